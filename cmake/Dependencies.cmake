@@ -1,0 +1,10 @@
+# Libraries, all from the system: packages.txt names their packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+foreach(library freetype2 glesv2 libcrypto libcurl liblzma openal pugixml sdl2 sqlite3 stb)
+  pkg_check_modules(${library} REQUIRED IMPORTED_TARGET GLOBAL QUIET ${library})
+endforeach()
