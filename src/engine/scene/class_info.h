@@ -1,0 +1,112 @@
+#pragma once
+// Describing classes for templates, cloning and widget events. A class lists its fields and actions
+// by name in a static Describe; registration is explicit, one line a class, so the linker keeps all.
+//
+//   static void Describe(Class<UIPauseSingle>& c) {
+//     c.Base<PanelBase>()
+//         .Field("PanelSubPause", &UIPauseSingle::PanelSubPause)
+//         .Action("OnResumeBtnClick", &UIPauseSingle::OnResumeBtnClick);
+//   }
+//   Classes::Register<UIPauseSingle>("UIPauseSingle");
+//
+// Fields may be numbers, bools, text, vectors, colours, enumerations, curves, arrays, handles to
+// nodes and components, nested described records, callbacks and resources: each type has a
+// FieldTraits specialisation, which other layers may add to. Cloning copies described fields and
+// remaps handles that point inside the cloned subtree; other members start fresh.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace brisvane {
+
+class Component;
+class Node;
+class FieldReader;  // reads a field's value from a template element
+class CloneMap;     // maps originals inside a cloned subtree to their copies
+
+// How a field type is read from a template and copied in a clone.
+//   static void Read(V& value, FieldReader& reader);
+//   static void Copy(V& to, const V& from, const CloneMap& map);
+template <class V, class Enable = void>
+struct FieldTraits;
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(void* object, FieldReader& reader)> read;
+  std::function<void(void* to, const void* from, const CloneMap& map)> copy;
+};
+
+struct ActionInfo {
+  std::string name;
+  // Calls the method; `argument` is parsed to its parameter's type (ignored without one).
+  std::function<void(void* object, std::string_view argument)> call;
+};
+
+class ClassInfo {
+ public:
+  const std::string& Name() const { return name_; }
+  const std::vector<FieldInfo>& Fields() const { return fields_; }
+  const FieldInfo* FindField(std::string_view name) const;
+  const ActionInfo* FindAction(std::string_view name) const;
+  // A new component of this class; only for component classes.
+  std::unique_ptr<Component> Create() const;
+  // Copies every described field, remapping handles.
+  void CopyFields(void* to, const void* from, const CloneMap& map) const;
+
+  // The registered class of that name, or nullptr.
+  static const ClassInfo* Find(std::string_view name);
+  template <class T>
+  static const ClassInfo& Of();
+
+ private:
+  template <class T>
+  friend class Class;
+  std::string name_;
+  std::vector<FieldInfo> fields_;
+  std::vector<ActionInfo> actions_;
+  std::function<std::unique_ptr<Component>()> create_;
+  static void Add(const ClassInfo* info);
+};
+
+template <class T>
+class Class {
+ public:
+  explicit Class(ClassInfo& info) : info_(info) {}
+  template <class V>
+  Class& Field(std::string_view name, V T::*member);
+  template <class B>
+  Class& Base();
+  Class& Action(std::string_view name, void (T::*method)());
+  template <class A>
+  Class& Action(std::string_view name, void (T::*method)(A));
+
+ private:
+  ClassInfo& info_;
+};
+
+namespace Classes {
+// Makes T known by name to templates.
+template <class T>
+void Register(std::string_view name);
+// Registers the engine's own components; the game registers its own beside it.
+void RegisterEngine();
+}  // namespace Classes
+
+// A widget event bound in a template: a method of a component, by name, with an optional argument.
+struct Callback {
+  Ref<Component> target;
+  std::string method;
+  std::string argument;
+  explicit operator bool() const { return static_cast<bool>(target) && !method.empty(); }
+  // Calls the method; a missing target or method is logged.
+  void Invoke() const;
+};
+
+}  // namespace brisvane
+
+#include "engine/scene/class_info_inl.h"
