@@ -1,0 +1,18 @@
+#pragma once
+// Where things live. The host sets both folders at start-up: content beside the build or the
+// installation, whatever the working directory; data under $XDG_DATA_HOME/brisvane or --data-dir.
+
+#include <filesystem>
+#include <string_view>
+
+namespace brisvane::Paths {
+
+const std::filesystem::path& ContentRoot();
+void SetContentRoot(std::filesystem::path root);
+// A file under the content root: Content("Scenes/Start.xml").
+std::filesystem::path Content(std::string_view relative);
+
+const std::filesystem::path& DataRoot();
+void SetDataRoot(std::filesystem::path root);
+
+}  // namespace brisvane::Paths
