@@ -3,7 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include <string_view>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/host/display.h"
@@ -19,6 +19,15 @@ glm::ivec2 FittedSize() {
     return Display::FirstWindowSize(Display::kDesignWidth, Display::kDesignHeight);
   }
   return Display::FirstWindowSize(usable.w, usable.h);
+}
+
+// Unless told otherwise, only drivers that show a window: SDL would fall back to an invisible
+// offscreen one. Wayland is left out where there is no session, as its client complains aloud.
+void ChooseDrivers() {
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return;
+  bool wayland =
+      std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("XDG_RUNTIME_DIR") != nullptr;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
 }
 
 void RequestContext() {
@@ -41,6 +50,7 @@ Window::Window(const Options& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  ChooseDrivers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Info("SDL video: {}", SDL_GetError());
     throw WindowError("Brisvane needs a display to run, and none was found.");
