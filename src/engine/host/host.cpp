@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/store.h"
 #include "engine/host/display.h"
-#include "engine/host/fingers.h"
+#include "engine/host/pointers.h"
 #include "engine/host/window.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
@@ -45,24 +45,18 @@ class Events {
       case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
       case SDL_WINDOWEVENT: OnWindow(event.window); break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.which == SDL_TOUCH_MOUSEID) break;
-        if (mouseButtons_++ == 0) {
-          Input::QueueTouch(fingers_.Begin(FingerIds::kMouse), TouchPhase::Began,
-                            FromPoints(event.button.x, event.button.y));
+        if (event.button.which != SDL_TOUCH_MOUSEID) {
+          pointers_.MouseDown(FromPoints(event.button.x, event.button.y));
         }
         break;
       case SDL_MOUSEMOTION:
-        if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-        if (std::optional<int> id = fingers_.Find(FingerIds::kMouse)) {
-          Input::QueueTouch(*id, TouchPhase::Moved, FromPoints(event.motion.x, event.motion.y));
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+          pointers_.MouseMove(FromPoints(event.motion.x, event.motion.y));
         }
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || mouseButtons_ == 0) break;
-        if (--mouseButtons_ == 0) {
-          if (std::optional<int> id = fingers_.End(FingerIds::kMouse)) {
-            Input::QueueTouch(*id, TouchPhase::Ended, FromPoints(event.button.x, event.button.y));
-          }
+        if (event.button.which != SDL_TOUCH_MOUSEID) {
+          pointers_.MouseUp(FromPoints(event.button.x, event.button.y));
         }
         break;
       case SDL_MOUSEWHEEL: {
@@ -71,22 +65,17 @@ class Events {
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
         int x, y;
         SDL_GetMouseState(&x, &y);
-        Input::QueueWheel(steps, FromPoints(x, y));
+        Input::QueueWheel(steps, Display::ToScreen(FromPoints(x, y)));
         break;
       }
       case SDL_FINGERDOWN:
-        Input::QueueTouch(fingers_.Begin(event.tfinger.fingerId), TouchPhase::Began,
-                          FromUnit(event.tfinger.x, event.tfinger.y));
+        pointers_.TouchDown(event.tfinger.fingerId, FromUnit(event.tfinger.x, event.tfinger.y));
         break;
       case SDL_FINGERMOTION:
-        if (std::optional<int> id = fingers_.Find(event.tfinger.fingerId)) {
-          Input::QueueTouch(*id, TouchPhase::Moved, FromUnit(event.tfinger.x, event.tfinger.y));
-        }
+        pointers_.TouchMove(event.tfinger.fingerId, FromUnit(event.tfinger.x, event.tfinger.y));
         break;
       case SDL_FINGERUP:
-        if (std::optional<int> id = fingers_.End(event.tfinger.fingerId)) {
-          Input::QueueTouch(*id, TouchPhase::Ended, FromUnit(event.tfinger.x, event.tfinger.y));
-        }
+        pointers_.TouchUp(event.tfinger.fingerId, FromUnit(event.tfinger.x, event.tfinger.y));
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
@@ -104,7 +93,7 @@ class Events {
     switch (event.event) {
       case SDL_WINDOWEVENT_FOCUS_GAINED: Loop::SendFocus(true); break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        CancelFingers();
+        pointers_.CancelAll();
         Loop::SendFocus(false);
         Store::Flush();
         break;
@@ -124,30 +113,23 @@ class Events {
   void SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (paused) CancelFingers();
+    if (paused) pointers_.CancelAll();
     Loop::SendPause(paused);
     if (paused) Store::Flush();
   }
 
-  // Fingers that were down when the window lost them end where they were.
-  void CancelFingers() {
-    mouseButtons_ = 0;
-    glm::vec2 last = Input::PointerPosition();
-    for (int id : fingers_.EndAll()) Input::QueueTouch(id, TouchPhase::Canceled, last);
-  }
-
+  // Drawable pixels from window points (mouse events) and from fractions of the window (touches).
   glm::vec2 FromPoints(int x, int y) const {
     glm::vec2 scale = window_.PixelScale();
-    return Display::ToScreen({static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y});
+    return {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
   }
   glm::vec2 FromUnit(float x, float y) const {
     glm::vec2 size = window_.DrawableSize();
-    return Display::ToScreen({x * size.x, y * size.y});
+    return {x * size.x, y * size.y};
   }
 
   Window& window_;
-  FingerIds fingers_;
-  int mouseButtons_ = 0;
+  Pointers pointers_;
   bool paused_ = false;
 };
 
