@@ -1,5 +1,7 @@
 #include "engine/host/startup.h"
 
+#include <fcntl.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -23,7 +25,9 @@ class LogFile {
   explicit LogFile(const fs::path& folder) {
     std::error_code ignored;
     fs::rename(folder / "log.txt", folder / "log.old.txt", ignored);
-    file_ = std::fopen((folder / "log.txt").c_str(), "w");
+    int descriptor =
+        open((folder / "log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor >= 0) file_ = fdopen(descriptor, "w");
   }
   ~LogFile() {
     if (file_ != nullptr) std::fclose(file_);
