@@ -77,7 +77,7 @@ class Routine {
     auto await_transform(Finished wait);
     Routine&& await_transform(Routine&& inner) { return std::move(inner); }
 
-    RoutineState* state = nullptr;         // the running routine this frame belongs to
+    RoutineState* state = nullptr;        // the running routine this frame belongs to
     std::coroutine_handle<> continuation;  // the routine that awaits this one
     std::exception_ptr error;
   };
@@ -101,17 +101,10 @@ class RoutineState final : public Object {
   Component* owner_ = nullptr;
   Routine::Handle root_;
   std::coroutine_handle<> resume_;  // the innermost frame, to resume next
-  enum class Wait {
-    None,
-    GameTime,
-    RealTime,
-    NextFrame,
-    EndOfFrame,
-    Until,
-    Finished
-  } wait_ = Wait::None;
-  double until_ = 0;   // for the time waits
-  int64_t frame_ = 0;  // the frame in which the wait began
+  enum class Wait { None, GameTime, RealTime, NextFrame, EndOfFrame, Until, Finished } wait_ =
+      Wait::None;
+  double until_ = 0;        // for the time waits
+  int64_t frame_ = 0;       // the frame in which the wait began
   std::function<bool()> test_;
   RoutineRef other_;
   bool stopped_ = false;
