@@ -7,7 +7,7 @@
 namespace brisvane {
 
 EnumTable::EnumTable(std::string_view declaration) {
-  int32_t next = 0;
+  int64_t next = 0;  // wide, since the value after the last may not fit
   for (std::string_view entry : Split(declaration, ',')) {
     entry = Trim(entry);
     if (entry.empty()) continue;  // a trailing comma
@@ -21,7 +21,7 @@ EnumTable::EnumTable(std::string_view declaration) {
       next = ParseInt(literal);
     }
     if (name.size() > 1 && name.back() == '_') name.remove_suffix(1);
-    entries_.emplace_back(std::string(name), next);
+    entries_.emplace_back(std::string(name), static_cast<int32_t>(next));
     ++next;
   }
 }
