@@ -2,6 +2,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_doc.h"
 #include "probe.h"
@@ -204,6 +205,21 @@ TEST_F(TemplateBuildTest, ASceneIsBuiltInFileOrderWithReferencesAcrossRoots) {
   EXPECT_EQ(Hooks(),
             (std::vector<std::string>{"made", "made", "made", "made", "made", "created 1",
                                       "created 2", "created 3", "created caption", "created 4"}));
+}
+
+TEST_F(TemplateBuildTest, ALoadedScenesObjectsAreAllCreatedBeforeAnyStarts) {
+  Scenes::Load("TestOrder");
+  Loop::Frame(1 / 30.0f);
+  ASSERT_EQ(Scenes::CurrentName(), "TestOrder");
+  Loop::Frame(1 / 30.0f);
+  const std::vector<std::string> made(5, "made");
+  std::vector<std::string> expected = made;
+  for (const char* label : {"1", "2", "3", "caption", "4"})
+    expected.push_back(std::string("created ") + label);
+  for (const char* label : {"1", "2", "3", "caption", "4"})
+    expected.push_back(std::string("started ") + label);
+  EXPECT_EQ(Hooks(), expected);
+  EXPECT_EQ(ProbeAt(*Scenes::Current().Roots()[0]).buddy, &ProbeAt(*Scenes::Current().Roots()[2]));
 }
 
 }  // namespace
