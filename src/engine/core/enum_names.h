@@ -48,22 +48,23 @@ E ParseEnum(std::string_view name) {
 template <class E>
 std::vector<E> EnumValues() {
   std::vector<E> values;
-  for (const auto& [name, value] : EnumTableOf(E{}).Entries()) values.push_back(static_cast<E>(value));
+  for (const auto& [name, value] : EnumTableOf(E{}).Entries())
+    values.push_back(static_cast<E>(value));
   return values;
 }
 
 }  // namespace brisvane
 
-#define BRISVANE_ENUM(Name, ...)                                     \
-  enum class Name : int32_t { __VA_ARGS__ };                         \
-  inline const ::brisvane::EnumTable& EnumTableOf(Name) {            \
-    static const ::brisvane::EnumTable table(#__VA_ARGS__);          \
-    return table;                                                    \
+#define BRISVANE_ENUM(Name, ...)                            \
+  enum class Name : int32_t { __VA_ARGS__ };                \
+  inline const ::brisvane::EnumTable& EnumTableOf(Name) {   \
+    static const ::brisvane::EnumTable table(#__VA_ARGS__); \
+    return table;                                           \
   }
 
-#define BRISVANE_MEMBER_ENUM(Name, ...)                              \
-  enum class Name : int32_t { __VA_ARGS__ };                         \
-  friend const ::brisvane::EnumTable& EnumTableOf(Name) {            \
-    static const ::brisvane::EnumTable table(#__VA_ARGS__);          \
-    return table;                                                    \
+#define BRISVANE_MEMBER_ENUM(Name, ...)                     \
+  enum class Name : int32_t { __VA_ARGS__ };                \
+  friend const ::brisvane::EnumTable& EnumTableOf(Name) {   \
+    static const ::brisvane::EnumTable table(#__VA_ARGS__); \
+    return table;                                           \
   }
