@@ -24,7 +24,7 @@ class TemplateBuildTest : public TemplateTest {
     errors_.clear();
     built_ = BuildTemplate(*doc, holder_);
     if (built_ != nullptr) return "";
-    return errors_.empty() ? "no message" : errors_.back();
+    return errors_.empty() ? "no message" : errors_.front();
   }
   Node& Built(std::string xml) {
     std::string error = ErrorOf(std::move(xml));
@@ -184,9 +184,11 @@ TEST_F(TemplateBuildTest, AMissingOrBrokenTemplateInstantiatesNothing) {
   EXPECT_FALSE(Scenes::Instantiate("Test/Nowhere", holder_));
   EXPECT_FALSE(Scenes::Instantiate("Test/BrokenInner", holder_));
   EXPECT_EQ(holder_->ChildCount(), 0);
-  ASSERT_EQ(errors_.size(), 2u);
-  EXPECT_THAT(errors_[0], testing::HasSubstr("Test/Nowhere"));
-  EXPECT_THAT(errors_[1], testing::HasSubstr("Templates/Test/BrokenInner.xml:2: field 'speed'"));
+  EXPECT_THAT(errors_, testing::ElementsAre(
+                           "missing template Test/Nowhere",
+                           testing::StartsWith("Templates/Test/BrokenInner.xml:2: field 'speed'"),
+                           "missing template Test/BrokenInner"));
+  EXPECT_EQ(Log::MissingCount(), 2);
 }
 
 TEST_F(TemplateBuildTest, ASceneIsBuiltInFileOrderWithReferencesAcrossRoots) {
