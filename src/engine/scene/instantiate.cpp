@@ -1,10 +1,9 @@
-// Scenes::Instantiate: copies of templates and of nodes.
+// Scenes::Instantiate of a node: a copy of its subtree.
 
 #include "engine/core/log.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
-#include "engine/scene/template.h"
 
 namespace brisvane {
 namespace {
@@ -44,11 +43,6 @@ std::unique_ptr<Node> CopyTree(const Node& original, CloneMap& map,
 }
 
 }  // namespace
-
-Ref<Node> Scenes::Instantiate(std::string_view templateName, Node* parent) {
-  std::shared_ptr<const TemplateDoc> doc = ParseTemplate(templateName);
-  return doc ? BuildTemplate(*doc, parent) : nullptr;
-}
 
 Ref<Node> Scenes::Instantiate(const Node& original, Node* parent) {
   CloneMap map;

@@ -235,7 +235,7 @@ bool BuildScene(const TemplateDoc& doc, Scene& scene) {
     }
     builder.SetFields();
   } catch (const TemplateError& error) {
-    Log::Missing("scene", error.what());
+    ReportBroken("scene", doc.name, error);
     return false;
   }
   std::vector<Node*> built;
@@ -254,7 +254,7 @@ Node* BuildTemplate(const TemplateDoc& doc, Node* parent) {
     builder.Fill(*root, doc.roots.at(0), *doc.source, FileTop{root.get(), nullptr}, false);
     builder.SetFields();
   } catch (const TemplateError& error) {
-    Log::Missing("template", error.what());
+    ReportBroken("template", doc.name, error);
     return nullptr;
   }
   Node* built = root.get();

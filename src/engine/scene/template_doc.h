@@ -50,10 +50,14 @@ struct DocNode {
 
 class TemplateDoc {
  public:
+  std::string name;  // the template's or scene's
   std::shared_ptr<const DocSource> source;
   std::vector<DocNode> roots;  // a scene's roots in file order, or a template's one root
   bool scene = false;
 };
+
+// Logs what is wrong, then counts the template or scene as missing, which the driver fails on.
+void ReportBroken(std::string_view kind, std::string_view name, const TemplateError& error);
 
 // Parses a file's text; throws TemplateError. `name` is the template's name (its root's default
 // name), or the scene's; `file` is what messages call the file.

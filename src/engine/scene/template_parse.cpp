@@ -165,6 +165,11 @@ std::shared_ptr<const TemplateDoc> LoadTemplate(std::string_view name) {
 
 }  // namespace
 
+void ReportBroken(std::string_view kind, std::string_view name, const TemplateError& error) {
+  Log::Error(error.what());
+  Log::Missing(kind, name);
+}
+
 int DocSource::LineAt(ptrdiff_t offset) const {
   auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), static_cast<size_t>(offset));
   return static_cast<int>(after - lineStarts.begin());
@@ -193,6 +198,7 @@ std::shared_ptr<const TemplateDoc> ParseDoc(std::string_view name, std::string f
   if (!result) source->Fail(source->LineAt(result.offset), result.description());
 
   auto doc = std::make_shared<TemplateDoc>();
+  doc->name = name;
   doc->scene = scene;
   Parser parser(*source);
   pugi::xml_node top = source->xml.document_element();
@@ -231,7 +237,7 @@ std::shared_ptr<const TemplateDoc> ParseScene(std::string_view name) {
   try {
     return ParseDoc(name, std::move(file), std::move(*text), true);
   } catch (const TemplateError& error) {
-    Log::Missing("scene", error.what());
+    ReportBroken("scene", name, error);
     return nullptr;
   }
 }
@@ -242,7 +248,7 @@ std::shared_ptr<const TemplateDoc> ParseTemplate(std::string_view name) {
     if (!doc) Log::Missing("template", name);
     return doc;
   } catch (const TemplateError& error) {
-    Log::Missing("template", error.what());
+    ReportBroken("template", name, error);
     return nullptr;
   }
 }

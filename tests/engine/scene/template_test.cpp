@@ -2,6 +2,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_doc.h"
 #include "probe.h"
@@ -23,7 +24,7 @@ class TemplateBuildTest : public TemplateTest {
     errors_.clear();
     built_ = BuildTemplate(*doc, holder_);
     if (built_ != nullptr) return "";
-    return errors_.empty() ? "no message" : errors_.back();
+    return errors_.empty() ? "no message" : errors_.front();
   }
   Node& Built(std::string xml) {
     std::string error = ErrorOf(std::move(xml));
@@ -183,9 +184,11 @@ TEST_F(TemplateBuildTest, AMissingOrBrokenTemplateInstantiatesNothing) {
   EXPECT_FALSE(Scenes::Instantiate("Test/Nowhere", holder_));
   EXPECT_FALSE(Scenes::Instantiate("Test/BrokenInner", holder_));
   EXPECT_EQ(holder_->ChildCount(), 0);
-  ASSERT_EQ(errors_.size(), 2u);
-  EXPECT_THAT(errors_[0], testing::HasSubstr("Test/Nowhere"));
-  EXPECT_THAT(errors_[1], testing::HasSubstr("Templates/Test/BrokenInner.xml:2: field 'speed'"));
+  EXPECT_THAT(errors_, testing::ElementsAre(
+                           "missing template Test/Nowhere",
+                           testing::StartsWith("Templates/Test/BrokenInner.xml:2: field 'speed'"),
+                           "missing template Test/BrokenInner"));
+  EXPECT_EQ(Log::MissingCount(), 2);
 }
 
 TEST_F(TemplateBuildTest, ASceneIsBuiltInFileOrderWithReferencesAcrossRoots) {
@@ -204,6 +207,21 @@ TEST_F(TemplateBuildTest, ASceneIsBuiltInFileOrderWithReferencesAcrossRoots) {
   EXPECT_EQ(Hooks(),
             (std::vector<std::string>{"made", "made", "made", "made", "made", "created 1",
                                       "created 2", "created 3", "created caption", "created 4"}));
+}
+
+TEST_F(TemplateBuildTest, ALoadedScenesObjectsAreAllCreatedBeforeAnyStarts) {
+  Scenes::Load("TestOrder");
+  Loop::Frame(1 / 30.0f);
+  ASSERT_EQ(Scenes::CurrentName(), "TestOrder");
+  Loop::Frame(1 / 30.0f);
+  const std::vector<std::string> made(5, "made");
+  std::vector<std::string> expected = made;
+  for (const char* label : {"1", "2", "3", "caption", "4"})
+    expected.push_back(std::string("created ") + label);
+  for (const char* label : {"1", "2", "3", "caption", "4"})
+    expected.push_back(std::string("started ") + label);
+  EXPECT_EQ(Hooks(), expected);
+  EXPECT_EQ(ProbeAt(*Scenes::Current().Roots()[0]).buddy, &ProbeAt(*Scenes::Current().Roots()[2]));
 }
 
 }  // namespace
