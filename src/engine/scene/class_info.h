@@ -1,7 +1,6 @@
 #pragma once
 // Describing classes for templates, cloning and widget events. A class lists its fields and actions
-// by name in a static Describe; registration is explicit, one line a class, so the linker keeps
-// all.
+// by name in a static Describe; registration is explicit, one line a class, so the linker keeps all.
 //
 //   static void Describe(Class<UIPauseSingle>& c) {
 //     c.Base<PanelBase>()
