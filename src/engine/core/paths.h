@@ -9,11 +9,8 @@ namespace brisvane::Paths {
 
 const std::filesystem::path& ContentRoot();
 void SetContentRoot(std::filesystem::path root);
-// A file under the content root: Content("Scenes/Start.xml"). One that is not there is looked
-// for in the fallback folders, in the order they were added; failing those, the root's path.
+// A file under the content root: Content("Scenes/Start.xml").
 std::filesystem::path Content(std::string_view relative);
-// Another folder of content, behind the root: the driver adds the test showrooms.
-void AddContentFallback(std::filesystem::path root);
 
 const std::filesystem::path& DataRoot();
 void SetDataRoot(std::filesystem::path root);
