@@ -39,5 +39,10 @@ TEST(EnumNames, ParsesByExactNameAndHoldsUnnamedNumbers) {
   EXPECT_NE(unnamed, Sample::Gamma);
 }
 
+TEST(EnumNames, FormatsAndTheLogWriteNames) {
+  EXPECT_EQ(Format("{0}/{1}", Sample::Gamma, static_cast<Sample>(16)), "Gamma/16");
+  EXPECT_EQ(fmt::format("[{:>6}]", Holder::Kind::First), "[ First]");
+}
+
 }  // namespace
 }  // namespace brisvane
