@@ -33,7 +33,7 @@ class Component : public Object {
   // Enabled, and its node active in the hierarchy.
   bool ActiveAndEnabled() const;
   // The class this component was made as, when it was made through the registry or AddComponent.
-  const ClassInfo* Class() const { return class_; }
+  const ClassInfo* GetClass() const { return class_; }
 
   // Shortcuts to the node's queries.
   template <class T>

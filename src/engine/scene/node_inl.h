@@ -11,6 +11,12 @@
 namespace brisvane {
 namespace scene_detail {
 
+// T's class description; dependent, so that class_info.h (included below) may come later.
+template <class T, class Info = ClassInfo>
+const Info& ClassInfoOf() {
+  return Info::template Of<T>();
+}
+
 // Visits the subtree depth first, the node before its children, skipping inactive nodes (and so
 // their subtrees) unless includeInactive. Stops when visit returns true.
 template <class F>
@@ -38,7 +44,9 @@ T* FirstOn(const Node& node) {
 template <class T>
 T* Node::AddComponent() {
   static_assert(std::derived_from<T, Component>);
-  return static_cast<T*>(AddComponent(std::make_unique<T>()));
+  auto component = std::make_unique<T>();
+  component->class_ = &scene_detail::ClassInfoOf<T>();
+  return static_cast<T*>(AddComponent(std::move(component)));
 }
 
 template <class T>
@@ -103,3 +111,5 @@ Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
 }
 
 }  // namespace brisvane
+
+#include "engine/scene/class_info.h"
