@@ -69,7 +69,7 @@ int64_t Time::LocalTicks() { return Now().source->LocalTicks(); }
 int64_t Time::FrameCount() { return Now().frames; }
 
 void Time::SetSource(std::unique_ptr<TimeSource> source) {
-  Now().source = std::move(source);
+  Now().source = source ? std::move(source) : SystemTimeSource();
   Now().realStart = Now().source->RealSeconds();
 }
 

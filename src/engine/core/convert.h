@@ -61,6 +61,8 @@ std::string Format(std::string_view pattern, const A&... args) {
     using V = std::decay_t<decltype(value)>;
     if constexpr (std::is_same_v<V, bool>)
       return std::string(value ? "True" : "False");
+    else if constexpr (std::is_same_v<V, char>)
+      return std::string(1, value);
     else if constexpr (NamedEnum<V>)
       return EnumName(value);
     else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)

@@ -200,6 +200,7 @@ TEST(Convert, FormatsCompositePatterns) {
            {"1E+09", Format("{0}", 1e9f)},
            {"True text", Format("{0} {1}", true, std::string("text"))},
            {"abc", Format("{0:00}", "abc")},
+           {"x=1", Format("{0}={1}", 'x', 1)},
            {"22:13:20 11/14/2023",
             Format("{0:00}:{1:00}:{2:00} {3:00}/{4:00}/{5}", 22, 13, 20, 11, 14, 2023)},
        }) {
