@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/log.h"
 #include "engine/core/store.h"
 #include "engine/host/display.h"
 #include "engine/host/frame_pacer.h"
@@ -156,8 +155,7 @@ void Run(Window& window) {
                                       std::chrono::duration<double>(pacer.EndFrame(seconds()))));
   }
   Loop::Shutdown();
-  if (!Store::Flush()) Log::Error("The game's progress could not be saved on quitting.");
-  Store::Close();
+  Store::Close();  // flushes, and reports a failure itself
 }
 
 }  // namespace brisvane::Host
