@@ -2,8 +2,8 @@
 
 namespace brisvane {
 
-void ConfigFile::LogFailure(const ConfigFileInfo& fileInfo, const std::exception& failure) {
-  Log::Error("{}: {}", fileInfo.Name, failure.what());
+void ConfigFile::LogFailure(std::string_view name, const std::exception& failure) {
+  Log::Error("{}: {}", name, failure.what());
 }
 
 }  // namespace brisvane

@@ -17,6 +17,7 @@
 #include "game/config/config_item.h"
 #include "game/config/csv_reader.h"
 #include "game/config/file_info.h"
+#include "game/config/file_util.h"
 
 namespace brisvane {
 
@@ -93,9 +94,12 @@ class ConfigFile {
   // empty map; a repeated id keeps the first row and logs "<name> <id>error ".
   template <class Row>
   static IdMap<Row> DoLoadFile(ConfigFileInfo& fileInfo);
+  // The rows of a table file's text, as DoLoadFile keys them; name is the file's, for the logs.
+  template <class Row>
+  static IdMap<Row> ParseText(std::string_view text, std::string_view name);
 
  protected:
-  static void LogFailure(const ConfigFileInfo& fileInfo, const std::exception& failure);
+  static void LogFailure(std::string_view name, const std::exception& failure);
 };
 
 template <class Row>
@@ -127,21 +131,32 @@ class Table : public ConfigFile {
 
 template <class Row>
 IdMap<Row> ConfigFile::DoLoadFile(ConfigFileInfo& fileInfo) {
+  std::optional<std::string> text;
+  try {
+    text = FileUtil::ReadLocalFile(fileInfo.LocalPath());
+  } catch (const std::exception& failure) {
+    LogFailure(fileInfo.Name, failure);
+    return {};
+  }
+  if (!text) {
+    Log::Error("no content {}", fileInfo.Name);
+    return {};
+  }
+  return ParseText<Row>(*text, fileInfo.Name);
+}
+
+template <class Row>
+IdMap<Row> ConfigFile::ParseText(std::string_view text, std::string_view name) {
   IdMap<Row> map;
   try {
-    std::optional<std::vector<std::string>> lines =
-        TxtReadUtil::ReadExternalCSVFilePathBySplit(fileInfo.LocalPath());
-    if (!lines) {
-      Log::Error("no content {}", fileInfo.Name);
-      return map;
-    }
-    int32_t count = ParseData::RowCount(*lines);
-    for (std::shared_ptr<Row>& row : ParseData::ParseObjects<Row>(*lines, 2, count)) {
+    std::vector<std::string> lines = TxtReadUtil::SplitLines(text);
+    int32_t count = ParseData::RowCount(lines);
+    for (std::shared_ptr<Row>& row : ParseData::ParseObjects<Row>(lines, 2, count)) {
       int32_t id = row->m_Id;
-      if (!map.Insert(id, std::move(row))) Log::Error("{} {}error ", fileInfo.Name, id);
+      if (!map.Insert(id, std::move(row))) Log::Error("{} {}error ", name, id);
     }
   } catch (const std::exception& failure) {
-    LogFailure(fileInfo, failure);
+    LogFailure(name, failure);
     return {};
   }
   return map;

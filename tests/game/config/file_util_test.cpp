@@ -72,8 +72,9 @@ TEST(FileUtilPack, SpeaksTheLayoutOfXz) {
   std::string ours = (dir.Path() / "ours.zip").string();
   FileUtil::CompressFileLZMA(in, ours);
   std::string theirs = (dir.Path() / "theirs.lzma").string();
-  std::string command = "xz --format=lzma --decompress --stdout '" + ours + "' > '" + in + ".x' && " +
-                        "xz --format=lzma --compress --stdout '" + in + "' > '" + theirs + "'";
+  std::string command = "xz --format=lzma --decompress --stdout '" + ours + "' > '" + in +
+                        ".x' && " + "xz --format=lzma --compress --stdout '" + in + "' > '" +
+                        theirs + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(ReadAll(in + ".x"), original) << "xz reads what we pack";
   std::string out = (dir.Path() / "out.bin").string();
@@ -92,8 +93,12 @@ TEST(FileUtilPack, RefusesShortOrAbsurdPacksAndLeavesNoOutput) {
   std::string wrong = bytes;
   wrong[5] += 1;  // one byte more than the stream holds
   const std::pair<const char*, std::string> cases[] = {
-      {"empty", ""}, {"header only", bytes.substr(0, 13)}, {"cut short", bytes.substr(0, bytes.size() / 2)},
-      {"absurd size", huge}, {"bad properties", "\xff" + bytes.substr(1)}, {"size one too large", wrong},
+      {"empty", ""},
+      {"header only", bytes.substr(0, 13)},
+      {"cut short", bytes.substr(0, bytes.size() / 2)},
+      {"absurd size", huge},
+      {"bad properties", "\xff" + bytes.substr(1)},
+      {"size one too large", wrong},
   };
   std::string out = (dir.Path() / "out.bin").string();
   for (const auto& [what, pack] : cases) {
@@ -104,7 +109,8 @@ TEST(FileUtilPack, RefusesShortOrAbsurdPacksAndLeavesNoOutput) {
   }
   // An earlier good file survives a failed unpack over it.
   dir.Write("out.bin", "kept");
-  EXPECT_THROW(FileUtil::DecompressFileLZMA(dir.Write("bad.zip", bytes.substr(0, 40)), out), FileError);
+  EXPECT_THROW(FileUtil::DecompressFileLZMA(dir.Write("bad.zip", bytes.substr(0, 40)), out),
+               FileError);
   EXPECT_EQ(ReadAll(out), "kept");
 }
 
@@ -165,7 +171,8 @@ TEST(FileInfoPaths, FollowTheKindsAndRefuseNamesThatLeaveTheirFolder) {
   EXPECT_EQ(config.LocalPath(), Paths::ContentRoot().string() + "/Cfg/StageCfg.csv");
 
   LogCapture log;
-  for (const char* name : {"/etc/passwd", "../escape.zip", "a/../../b.zip", "..", "C:\\x.zip", "a\\..\\..\\b.zip", ""}) {
+  for (const char* name : {"/etc/passwd", "../escape.zip", "a/../../b.zip", "..", "C:\\x.zip",
+                           "a\\..\\..\\b.zip", ""}) {
     PrefabFileInfo bad;
     bad.Name = name;
     EXPECT_EQ(bad.LocalPath(), "") << name;
