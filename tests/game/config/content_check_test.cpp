@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "engine/core/paths.h"
 #include "game/config/config_test_util.h"
 #include "game/config/file_util.h"
+#include "game/config/language_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
 
@@ -378,6 +382,28 @@ TEST_F(ContentCheck, EveryTextIsThereInEveryLanguage) {
     }
   }
   EXPECT_EQ((*R().LanguageCfg())["BT_Upgrade"]->Text(1), "UPGRADE");
+}
+
+// Every key that the code names, read from the header that names them so that the list has one
+// home; the prefixes to which screens append a number are checked with the numbers they use.
+TEST_F(ContentCheck, EveryKeyTheCodeNamesIsThere) {
+  std::filesystem::path source = std::filesystem::canonical(testing::ContentFolder()).parent_path();
+  std::ifstream header(source / "src/game/frame/language_var.h");
+  ASSERT_TRUE(header) << "the key constants are read from the source tree";
+  std::stringstream text;
+  text << header.rdbuf();
+  std::string all = text.str();
+  std::regex constant(R"re(std::string_view \w+ =\s*"(\w+)";)re");
+  size_t keys = 0;
+  for (std::sregex_iterator it(all.begin(), all.end(), constant), end; it != end; ++it) {
+    std::string key = (*it)[1];
+    ++keys;
+    if (key.ends_with('_')) continue;
+    Key(key, "language_var.h", 0);
+  }
+  EXPECT_GT(keys, 370u);
+  for (int i = 1; i <= 12; ++i) Key(fmt::format("Info_Chat_Text_{:02}", i), "quick chat", i);
+  EXPECT_GE(LanguageUtil::GetTipsValue().size(), 5u);
 }
 
 // The rows that code relies on.
