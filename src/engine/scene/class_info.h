@@ -1,6 +1,7 @@
 #pragma once
 // Describing classes for templates, cloning and widget events. A class lists its fields and actions
-// by name in a static Describe; registration is explicit, one line a class, so the linker keeps all.
+// by name in a static Describe; registration is explicit, one line a class, so the linker keeps
+// all.
 //
 //   static void Describe(Class<UIPauseSingle>& c) {
 //     c.Base<PanelBase>()
@@ -21,13 +22,20 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/scene/component.h"
 
 namespace brisvane {
 
-class Component;
 class Node;
+class ClassInfo;
 class FieldReader;  // reads a field's value from a template element
 class CloneMap;     // maps originals inside a cloned subtree to their copies
+
+namespace Classes {
+void Add(ClassInfo& info, std::string_view name);
+template <class T>
+void Register(std::string_view name);
+}  // namespace Classes
 
 // How a field type is read from a template and copied in a clone.
 //   static void Read(V& value, FieldReader& reader);
@@ -45,6 +53,8 @@ struct ActionInfo {
   std::string name;
   // Calls the method; `argument` is parsed to its parameter's type (ignored without one).
   std::function<void(void* object, std::string_view argument)> call;
+  // Throws ConvertError when the argument does not parse; null for a method without one.
+  std::function<void(std::string_view argument)> check;
 };
 
 class ClassInfo {
@@ -53,24 +63,36 @@ class ClassInfo {
   const std::vector<FieldInfo>& Fields() const { return fields_; }
   const FieldInfo* FindField(std::string_view name) const;
   const ActionInfo* FindAction(std::string_view name) const;
-  // A new component of this class; only for component classes.
+  bool IsComponent() const { return self_ != nullptr; }
+  // A new component of this class, or nullptr for a record or an abstract class.
   std::unique_ptr<Component> Create() const;
+  // The object that a component of this class is, as the fields and actions take it.
+  void* ObjectOf(Component* component) const { return self_(component); }
   // Copies every described field, remapping handles.
   void CopyFields(void* to, const void* from, const CloneMap& map) const;
 
   // The registered class of that name, or nullptr.
   static const ClassInfo* Find(std::string_view name);
+  // T's description, registered or not.
   template <class T>
   static const ClassInfo& Of();
 
  private:
   template <class T>
   friend class Class;
+  friend void Classes::Add(ClassInfo& info, std::string_view name);
+  template <class T>
+  friend void Classes::Register(std::string_view name);
+  template <class T>
+  static ClassInfo& Mutable();
+  // A later entry of the same name replaces an earlier one, so a class may redefine a base's.
+  void AddField(FieldInfo field);
+  void AddAction(ActionInfo action);
   std::string name_;
   std::vector<FieldInfo> fields_;
   std::vector<ActionInfo> actions_;
-  std::function<std::unique_ptr<Component>()> create_;
-  static void Add(const ClassInfo* info);
+  void* (*self_)(Component*) = nullptr;
+  std::unique_ptr<Component> (*create_)() = nullptr;
 };
 
 template <class T>
@@ -98,6 +120,7 @@ void RegisterEngine();
 }  // namespace Classes
 
 // A widget event bound in a template: a method of a component, by name, with an optional argument.
+// Clones copy it, pointing at the copy of a target inside the cloned subtree.
 struct Callback {
   Ref<Component> target;
   std::string method;

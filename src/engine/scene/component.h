@@ -33,7 +33,7 @@ class Component : public Object {
   // Enabled, and its node active in the hierarchy.
   bool ActiveAndEnabled() const;
   // The class this component was made as, when it was made through the registry or AddComponent.
-  const ClassInfo* Class() const { return class_; }
+  const ClassInfo* GetClass() const { return class_; }
 
   // Shortcuts to the node's queries.
   template <class T>
@@ -72,6 +72,7 @@ class Component : public Object {
   friend class Node;
   friend class SceneGraph;
   friend class ClassInfo;
+  friend class RoutineRunner;
   Node* node_ = nullptr;
   const ClassInfo* class_ = nullptr;
   bool enabled_ = true;
@@ -79,6 +80,8 @@ class Component : public Object {
   bool started_ = false;    // OnStarted has run
   bool awake_ = false;      // OnEnabled has run without a matching OnDisabled
   bool destroyed_ = false;  // OnDestroyed has run
+  bool destroyQueued_ = false;
+  bool dying_ = false;  // in a destruction batch: never woken again
 };
 
 // Schedules destruction in the frame's destruction step: nodes with their subtrees, or single
@@ -90,3 +93,6 @@ void DestroyNow(Node* node);
 void DestroyNow(Component* component);
 
 }  // namespace brisvane
+
+// The node's side, and the templates of both.
+#include "engine/scene/node.h"

@@ -118,6 +118,7 @@ class Node final : public Object {
   uint64_t PoseVersion() const;
 
  private:
+  friend class Component;
   friend class Scene;
   friend class SceneGraph;
   std::string name_;
@@ -132,10 +133,12 @@ class Node final : public Object {
   glm::quat rotation_{1, 0, 0, 0};
   glm::vec3 scale_{1};
   mutable glm::mat4 world_{1};
-  mutable bool worldDirty_ = true;
-  mutable uint64_t poseVersion_ = 1;
+  mutable uint64_t worldStamp_ = 0;  // the PoseVersion that world_ was computed for
+  uint64_t poseStamp_ = 0;           // when this node's own pose or parent last changed
+  bool woken_ = false;               // its components may run hooks: built and awakened
   bool destroyPending_ = false;
   void MarkPoseDirty();
+  std::vector<std::unique_ptr<Node>>& Siblings();
 };
 
 // Euler angles in degrees, applied z, then x, then y, and back.

@@ -16,8 +16,11 @@
 // capturing lambdas: a lambda's captures die before the routine resumes.
 
 #include <coroutine>
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/ref.h"
 
@@ -77,13 +80,13 @@ class Routine {
     auto await_transform(Finished wait);
     Routine&& await_transform(Routine&& inner) { return std::move(inner); }
 
-    RoutineState* state = nullptr;        // the running routine this frame belongs to
+    RoutineState* state = nullptr;         // the running routine this frame belongs to
     std::coroutine_handle<> continuation;  // the routine that awaits this one
     std::exception_ptr error;
   };
 
  private:
-  friend class RoutineState;
+  friend class RoutineRunner;
   explicit Routine(Handle handle) : handle_(handle) {}
   Handle handle_;
 };
@@ -93,18 +96,27 @@ class RoutineState final : public Object {
  public:
   bool Running() const { return !stopped_ && !done_; }
   void Stop() { stopped_ = true; }
+  Component* Owner() const { return owner_; }
 
  private:
   friend class Routine;
   friend class RoutineRunner;
   friend class Component;
+  friend struct RoutineWait;
   Component* owner_ = nullptr;
   Routine::Handle root_;
   std::coroutine_handle<> resume_;  // the innermost frame, to resume next
-  enum class Wait { None, GameTime, RealTime, NextFrame, EndOfFrame, Until, Finished } wait_ =
-      Wait::None;
-  double until_ = 0;        // for the time waits
-  int64_t frame_ = 0;       // the frame in which the wait began
+  enum class Wait {
+    None,
+    GameTime,
+    RealTime,
+    NextFrame,
+    EndOfFrame,
+    Until,
+    Finished
+  } wait_ = Wait::None;
+  double until_ = 0;   // for the time waits
+  int64_t frame_ = 0;  // the frame in which the wait began
   std::function<bool()> test_;
   RoutineRef other_;
   bool stopped_ = false;
@@ -124,7 +136,9 @@ class TimedCall final : public Object {
   std::function<void()> call_;
   double due_ = 0;
   float repeat_ = 0;
+  int64_t frame_ = 0;  // the frame in which it was set or last fired
   bool cancelled_ = false;
+  bool onStack_ = false;
 };
 
 }  // namespace brisvane

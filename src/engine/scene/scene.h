@@ -33,6 +33,7 @@ class Scene {
 // activation is held, and reaches 1 when the scene has replaced the old one.
 class SceneLoad final : public Object {
  public:
+  explicit SceneLoad(std::string name) : name_(std::move(name)) {}
   float Progress() const { return progress_; }
   bool IsDone() const { return done_; }
   bool AllowActivation() const { return allowActivation_; }

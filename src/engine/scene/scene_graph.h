@@ -2,8 +2,12 @@
 // The scene layer's inner workings, shared by the loop, scene loading and instantiation. Game code
 // never includes this.
 
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
 
 namespace brisvane {
 
@@ -23,6 +27,53 @@ class SceneGraph {
   static void AddChild(Node& parent, std::unique_ptr<Node> child);
   // Attaches a component made by the class registry without running any hook.
   static Component& Attach(Node& node, std::unique_ptr<Component> component);
+  // Moves a root node to another scene, hooks untouched.
+  static void MoveRoot(Node& root, Scene& scene);
+
+  // The loop's side.
+  // Brings the hooks of a subtree's components (or of one) in line with their activity: runs
+  // OnCreated, OnEnabled and OnDisabled as due, and stops the routines of deactivated nodes.
+  static void Refresh(Node& root);
+  static void Refresh(Component& component);
+  // Runs OnStarted on the components waiting for it, including those that wake meanwhile.
+  static void RunStarts();
+  enum class Hook { FixedStep, Frame, AfterFrame };
+  // Runs the hook on every started, active and enabled component, in tree order.
+  static void RunHook(Hook hook);
+  // Calls `send` on every live component in tree order (the host's reports).
+  static void SendToAll(std::string_view what, const std::function<void(Component&)>& send);
+  static void SendFocus(bool focused);
+  static void SendPause(bool paused);
+  static void SendQuit();
+
+  // Destruction. A batch runs OnDisabled, then OnDestroyed, for every component in it (and for
+  // whatever its hooks add to it), then kills them all and moves their memory aside.
+  static void QueueDestroy(Node* node);
+  static void QueueDestroy(Component* component);
+  static void DestroyNow(Node* node);
+  static void DestroyNow(Component* component);
+  // The frame's destruction step: the queued batch.
+  static void RunDestructions();
+  // Destroys every root of a scene as one batch, the queued destructions with it.
+  static void DestroyRoots(Scene& scene);
+  // Frees what destruction moved aside; at the frame's end.
+  static void FreeDestroyed();
+
+  // The frame's scene-change step.
+  static void RunSceneChange();
+  // Destroys every scene, then clears pending loads: the end of a run (or of a test).
+  static void DestroyAllScenes();
+
+  // An entry of a destruction batch: a node with its subtree, or one component.
+  struct Doomed {
+    Ref<Node> node;
+    Ref<Component> component;
+  };
+
+ private:
+  static void TearDown(std::vector<Doomed> items, bool drain);
+  static void KillBatch(const std::vector<Ref<Node>>& roots,
+                        const std::vector<Component*>& components);
 };
 
 }  // namespace brisvane
