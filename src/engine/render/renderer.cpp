@@ -47,7 +47,7 @@ struct SortEntry {
 
 struct State {
   bool started = false;
-  glm::ivec2 screen{0};
+  glm::ivec2 screen{0}, screenOrigin{0};
   Environment environment;
   RenderSettings settings;
   DrawStats stats;
@@ -481,6 +481,10 @@ void Renderer::Stop() {
 }
 
 void Renderer::SetScreenSize(int width, int height) { S().screen = {width, height}; }
+void Renderer::SetScreenArea(int x, int y, int width, int height) {
+  S().screenOrigin = {x, y};
+  S().screen = {width, height};
+}
 glm::ivec2 Renderer::ScreenSize() { return S().screen; }
 Environment& Renderer::Env() { return S().environment; }
 RenderSettings& Renderer::Settings() { return S().settings; }
@@ -568,16 +572,17 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   }
 
   // The target and its clearing.
-  glm::ivec2 size = s.screen;
+  glm::ivec2 size = s.screen, origin = s.screenOrigin;
   if (view.target != nullptr) {
     PrepareTarget(*view.target);
     glBindFramebuffer(GL_FRAMEBUFFER, view.target->TargetState().framebuffer);
     size = {view.target->Width(), view.target->Height()};
+    origin = {0, 0};
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  const glm::ivec4 rect(view.rect.x * size.x, view.rect.y * size.y, view.rect.z * size.x,
-                        view.rect.w * size.y);
+  const glm::ivec4 rect(origin.x + view.rect.x * size.x, origin.y + view.rect.y * size.y,
+                        view.rect.z * size.x, view.rect.w * size.y);
   glViewport(rect.x, rect.y, rect.z, rect.w);
   glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, rect.z, rect.w);
@@ -646,8 +651,9 @@ void Renderer::Finish() {
 void Renderer::ReadPixels(const RenderTexture* source, Texture& into) {
   State& s = S();
   if (!s.started) return;
-  glm::ivec2 size = s.screen;
+  glm::ivec2 size = s.screen, origin = s.screenOrigin;
   if (source != nullptr) {
+    origin = {0, 0};
     PrepareTarget(*source);
     glBindFramebuffer(GL_FRAMEBUFFER, source->TargetState().framebuffer);
     size = {source->Width(), source->Height()};
@@ -656,7 +662,7 @@ void Renderer::ReadPixels(const RenderTexture* source, Texture& into) {
   }
   if (into.Width() != size.x || into.Height() != size.y) into.Reshape(size.x, size.y);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.Pixels());
+  glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.Pixels());
   into.Apply();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

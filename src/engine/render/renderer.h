@@ -11,6 +11,7 @@
 #include <span>
 
 #include "engine/core/color.h"
+#include "engine/core/enum_names.h"
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -19,7 +20,7 @@
 namespace brisvane {
 
 // How a camera clears before drawing; the numbers are the ones content uses.
-enum class ClearMode { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+BRISVANE_ENUM(ClearMode, Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4)
 
 struct DrawItem {
   const Mesh* mesh = nullptr;
@@ -56,6 +57,8 @@ class Renderer {
   // Releases every GL object the renderer made; the context must still be current.
   static void Stop();
   static void SetScreenSize(int width, int height);
+  // The part of the window the game draws in, in pixels from the bottom left.
+  static void SetScreenArea(int x, int y, int width, int height);
   static glm::ivec2 ScreenSize();
 
   // Deletes what died since the last frame and starts the frame's figures.
