@@ -140,7 +140,7 @@ void Driver::RunUntil(std::string_view what, const std::function<bool()>& test) 
   const int limit = static_cast<int>(std::lround(kUntilSeconds / kFrameSeconds));
   for (int frame = 0; !test(); ++frame) {
     if (frame == limit) {
-      throw LineFailed(fmt::format("{} did not happen in {} s", what, kUntilSeconds));
+      throw LineFailed(fmt::format("still no {} after {} s of game time", what, kUntilSeconds));
     }
     RunFrames(1);
   }

@@ -31,7 +31,7 @@ class Event {
   bool Remove(C* owner, void (C::*method)(Args...)) {
     Key key = KeyOf(owner, method);
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-      if (it->key == key) {
+      if (it->key == key && it->owner) {  // a dead owner's address may have been reused
         entries_.erase(std::next(it).base());
         return true;
       }

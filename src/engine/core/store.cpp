@@ -67,7 +67,7 @@ class StoreState {
       throw;
     }
     if (failure) {
-      Report(*failure);
+      Report(*failure, "open");
     } else {
       Load();
     }
@@ -125,7 +125,7 @@ class StoreState {
       if (!failure) failure = Commit();
     }
     if (failure) {
-      Report(*failure);
+      Report(*failure, "save");
       return false;
     }
     pending_.clear();
@@ -322,9 +322,10 @@ class StoreState {
                aside.string());
   }
 
-  void Report(const Failure& failure) {
+  // `what` is "open" or "save". Once reported, the failure stays quiet until a flush succeeds.
+  void Report(const Failure& failure, std::string_view what) {
     if (!failing_) {
-      Log::Error("Could not save the game's data; it is kept and will be tried again ({}).",
+      Log::Error("Could not {} the game's data ({}). The game goes on and saves again later.", what,
                  failure.message);
     }
     failing_ = true;

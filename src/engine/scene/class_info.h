@@ -15,6 +15,7 @@
 // FieldTraits specialisation, which other layers may add to. Cloning copies described fields and
 // remaps handles that point inside the cloned subtree; other members start fresh.
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,13 +100,19 @@ template <class T>
 class Class {
  public:
   explicit Class(ClassInfo& info) : info_(info) {}
-  template <class V>
-  Class& Field(std::string_view name, V T::*member);
+  // Members and methods may be inherited: Owner is T or one of its bases.
+  template <class V, class Owner>
+    requires std::derived_from<T, Owner>
+  Class& Field(std::string_view name, V Owner::*member);
+  // Adds every field and action that B describes.
   template <class B>
   Class& Base();
-  Class& Action(std::string_view name, void (T::*method)());
-  template <class A>
-  Class& Action(std::string_view name, void (T::*method)(A));
+  template <class Owner>
+    requires std::derived_from<T, Owner>
+  Class& Action(std::string_view name, void (Owner::*method)());
+  template <class A, class Owner>
+    requires std::derived_from<T, Owner>
+  Class& Action(std::string_view name, void (Owner::*method)(A));
 
  private:
   ClassInfo& info_;

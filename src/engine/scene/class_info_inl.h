@@ -287,8 +287,9 @@ ClassInfo& ClassInfo::Mutable() {
 }
 
 template <class T>
-template <class V>
-Class<T>& Class<T>::Field(std::string_view name, V T::*member) {
+template <class V, class Owner>
+  requires std::derived_from<T, Owner>
+Class<T>& Class<T>::Field(std::string_view name, V Owner::*member) {
   info_.AddField(FieldInfo{std::string(name),
                            [member](void* object, FieldReader& reader) {
                              FieldTraits<V>::Read(static_cast<T*>(object)->*member, reader);
@@ -326,7 +327,9 @@ Class<T>& Class<T>::Base() {
 }
 
 template <class T>
-Class<T>& Class<T>::Action(std::string_view name, void (T::*method)()) {
+template <class Owner>
+  requires std::derived_from<T, Owner>
+Class<T>& Class<T>::Action(std::string_view name, void (Owner::*method)()) {
   info_.AddAction(ActionInfo{
       std::string(name),
       [method](void* object, std::string_view) { (static_cast<T*>(object)->*method)(); }, nullptr});
@@ -334,8 +337,9 @@ Class<T>& Class<T>::Action(std::string_view name, void (T::*method)()) {
 }
 
 template <class T>
-template <class A>
-Class<T>& Class<T>::Action(std::string_view name, void (T::*method)(A)) {
+template <class A, class Owner>
+  requires std::derived_from<T, Owner>
+Class<T>& Class<T>::Action(std::string_view name, void (Owner::*method)(A)) {
   info_.AddAction(
       ActionInfo{std::string(name),
                  [method](void* object, std::string_view argument) {

@@ -24,12 +24,14 @@
 // Values: numbers; true/false; text; vectors and rotations "1 2 3", where one number fills all;
 // colours "#rrggbb" or "#rrggbbaa"; enumerations by name. An array is "a, b, c", or one child
 // element per item, whatever its name: <Rings><Ring radius="1" score="10"/><Ring .../></Rings>.
-// A record is an element whose attributes and children set its fields: <Wind speed="3"/>.
+// Items with commas in them take the element form. A record is an element whose attributes and
+// children set its fields: <Wind speed="3"/>. A long text may be an element too: <Info>...</Info>.
 // A node is named by its path from the component's node ("Child/Leaf", "..", "../Sibling") or,
 // with a leading '/', from the top of the file (a scene's root by name first; a template's root).
 // A component is named by its node's path: the first component of the field's class there.
 // "" is none. A callback is "Method" or "Method(argument)", on the nearest component upwards that
-// has that method, or "path:Method(argument)" on the node at path.
+// has that method, or "path:Method(argument)" on the node at path. Paths never leave the tree
+// being built, so every reference is checked when the file is.
 //
 // <Use template="NAME"> builds that template in place, and its own attributes override those of
 // the template's root. Inside a <Use>, a component sets the fields of the root's component of that

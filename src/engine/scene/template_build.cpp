@@ -184,7 +184,8 @@ void FieldReader::ReadFields(const ClassInfo& info, void* record) const {
   for (pugi::xml_attribute attribute : element.attributes()) {
     std::string_view name = attribute.name();
     if (info.IsComponent() && name == "enabled") continue;
-    read(name, FieldReader(*context_, nullptr, attribute.value(), line_));
+    read(name, FieldReader(*context_, nullptr, attribute.value(),
+                           context_->source->LineOf(attribute, line_)));
   }
   for (pugi::xml_node child : element.children()) {
     if (child.type() != pugi::node_element) continue;

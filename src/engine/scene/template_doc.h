@@ -24,6 +24,8 @@ struct DocSource {
   std::vector<size_t> lineStarts;  // the offset of every line in text
 
   int LineOf(pugi::xml_node element) const;
+  // The line of an attribute's value; `fallback` (its element's) when that is unknown.
+  int LineOf(pugi::xml_attribute attribute, int fallback) const;
   int LineAt(ptrdiff_t offset) const;
   [[noreturn]] void Fail(int line, std::string_view what) const;
 };

@@ -75,14 +75,16 @@ class Parser {
           doc.at = value;
           if (Trim(value).empty()) throw ConvertError("an empty path");
         } else {
-          source_.Fail(doc.line, fmt::format("unknown attribute '{}' of <{}>", name, kind));
+          source_.Fail(source_.LineOf(attribute, doc.line),
+                       fmt::format("unknown attribute '{}' of <{}>", name, kind));
         }
       } catch (const ConvertError& error) {
-        source_.Fail(doc.line, fmt::format("attribute '{}': {}", name, error.what()));
+        source_.Fail(source_.LineOf(attribute, doc.line),
+                     fmt::format("attribute '{}': {}", name, error.what()));
       }
     }
     if (isUse && !doc.use) source_.Fail(doc.line, "<Use> names no template");
-    bool inside = overriding ? !doc.at.empty() || isUse : isUse;
+    bool inside = isUse || !doc.at.empty();  // children may open nodes with `at`
     for (pugi::xml_node child : element.children()) {
       if (child.type() != pugi::node_element) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
@@ -175,6 +177,12 @@ int DocSource::LineAt(ptrdiff_t offset) const {
   return static_cast<int>(after - lineStarts.begin());
 }
 
+int DocSource::LineOf(pugi::xml_attribute attribute, int fallback) const {
+  const char* value = attribute.value();
+  if (value < text.data() || value > text.data() + text.size()) return fallback;
+  return LineAt(value - text.data());
+}
+
 int DocSource::LineOf(pugi::xml_node element) const {
   ptrdiff_t offset = element.offset_debug();
   return offset < 0 ? 0 : LineAt(offset);
@@ -193,8 +201,9 @@ std::shared_ptr<const TemplateDoc> ParseDoc(std::string_view name, std::string f
   for (size_t i = 0; i < source->text.size(); ++i) {
     if (source->text[i] == '\n') source->lineStarts.push_back(i + 1);
   }
-  pugi::xml_parse_result result = source->xml.load_buffer(source->text.data(), source->text.size(),
-                                                          pugi::parse_default, pugi::encoding_utf8);
+  // In place, so that attribute values point into the text and know their line.
+  pugi::xml_parse_result result = source->xml.load_buffer_inplace(
+      source->text.data(), source->text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) source->Fail(source->LineAt(result.offset), result.description());
 
   auto doc = std::make_shared<TemplateDoc>();

@@ -13,7 +13,9 @@ class LoudProbe : public Probe {
         .Field("label", &LoudProbe::shout)
         .Field("volume", &LoudProbe::volume)
         .Action("Say", &LoudProbe::Say)
-        .Action("Turn", &LoudProbe::Turn);
+        .Action("Turn", &LoudProbe::Turn)
+        .Field("echo", &LoudProbe::count)
+        .Action("Twice", &LoudProbe::Add);
   }
   void Say(const std::string& text) { hits.push_back("say " + text); }
   void Turn(Motion motion) { hits.push_back("turn " + EnumName(motion)); }
@@ -47,18 +49,20 @@ TEST_F(ClassInfoTest, RegisteringTwoClassesUnderOneNameOrATemplateWordThrows) {
 
 TEST_F(ClassInfoTest, ABaseDescribesItsPartAndADerivedClassMayRedefineAField) {
   const ClassInfo& info = ClassInfo::Of<LoudProbe>();
-  EXPECT_EQ(info.Fields().size(), ClassInfo::Of<Probe>().Fields().size() + 1);
+  EXPECT_EQ(info.Fields().size(), ClassInfo::Of<Probe>().Fields().size() + 2);
   LoudProbe probe;
   CloneMap map;
   probe.shout = "hey";
   probe.speed = 3;
   probe.volume = 0.5;
+  probe.count = 4;
   LoudProbe copy;
   info.CopyFields(&copy, &probe, map);
   EXPECT_EQ(copy.shout, "hey");
   EXPECT_EQ(copy.label, "");
   EXPECT_EQ(copy.speed, 3);
   EXPECT_EQ(copy.volume, 0.5);
+  EXPECT_EQ(copy.count, 4);
 }
 
 TEST_F(ClassInfoTest, CallbacksParseTheirArgumentAndLogAMissingTarget) {
@@ -66,10 +70,11 @@ TEST_F(ClassInfoTest, CallbacksParseTheirArgumentAndLogAMissingTarget) {
   Node node("Speaker");
   auto* probe = static_cast<LoudProbe*>(node.AddComponent(ClassInfo::Of<LoudProbe>().Create()));
   for (auto [method, argument] :
-       {std::pair{"Say", "a, b"}, {"Turn", "Swing"}, {"Add", "-3"}, {"Hit", ""}}) {
+       {std::pair{"Say", "a, b"}, {"Turn", "Swing"}, {"Add", "-3"}, {"Hit", ""}, {"Twice", "2"}}) {
     Callback{probe, method, argument}.Invoke();
   }
-  EXPECT_EQ(probe->hits, (std::vector<std::string>{"say a, b", "turn Swing", "add -3", "hit"}));
+  EXPECT_EQ(probe->hits,
+            (std::vector<std::string>{"say a, b", "turn Swing", "add -3", "hit", "add 2"}));
 
   Callback{probe, "Missing", ""}.Invoke();
   Callback{nullptr, "Hit", ""}.Invoke();
