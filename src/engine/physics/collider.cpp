@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shape_components.h"
 #include "engine/scene/node.h"
 
 namespace brisvane {
@@ -53,7 +54,10 @@ std::optional<Collider::LocalHit> MeshCollider::CastLocal(const Ray& ray,
                                                           double maxDistance) const {
   const Mesh* source = mesh.get();
   if (source == nullptr) {
-    if (Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) source = renderer->mesh.get();
+    if (Ref<ShapeBase> shape = GetComponent<ShapeBase>())
+      source = const_cast<ShapeBase&>(*shape).Built().get();
+    else if (Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>())
+      source = renderer->mesh.get();
   }
   if (source == nullptr) return std::nullopt;
   if (!tree_ || treeMesh_ != source || treeVersion_ != source->Version()) {

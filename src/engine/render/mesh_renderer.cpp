@@ -37,16 +37,15 @@ const MaterialPtr& MeshRenderer::GetMaterial() {
 }
 
 void MeshRenderer::Collect(std::vector<DrawItem>& items) {
-  if (!mesh || batched) return;
+  if (batched) return;
   const Node& node = GetNode();
-  items.push_back({mesh.get(),
-                   SharedMaterial().get(),
-                   node.LocalToWorld(),
-                   {},
-                   node.Layer(),
-                   sortingOrder,
-                   castShadows,
-                   receiveShadows});
+  DrawItem item{mesh.get(),   SharedMaterial().get(), node.LocalToWorld(), {},
+                node.Layer(), sortingOrder,           castShadows,         receiveShadows};
+  if (mesh) items.push_back(item);
+  for (const MeshPtr& part : parts) {
+    item.mesh = part.get();
+    items.push_back(item);
+  }
 }
 
 }  // namespace brisvane

@@ -19,6 +19,8 @@ class MeshRenderer : public Renderable {
   static void Describe(Class<MeshRenderer>& c);
 
   MeshPtr mesh;
+  // Pieces drawn and culled one by one, for a mesh too spread out to cull whole.
+  std::vector<MeshPtr> parts;
   bool castShadows = true;
   bool receiveShadows = true;
   int sortingOrder = 0;

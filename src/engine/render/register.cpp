@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_lighting.h"
 #include "engine/render/shape_components.h"
 #include "engine/render/static_batch.h"
 
@@ -16,7 +17,9 @@ void RegisterDrawing() {
   Classes::Register<ExtrudeShape>("ExtrudeShape");
   Classes::Register<GroundShape>("GroundShape");
   Classes::Register<ScatterShape>("ScatterShape");
+  Classes::Register<RepeatShape>("RepeatShape");
   Classes::Register<StaticMerge>("StaticMerge");
+  Classes::Register<SceneLighting>("SceneLighting");
   Classes::Register<BoxCollider>("BoxCollider");
   Classes::Register<MeshCollider>("MeshCollider");
   RenderSystem::Install();

@@ -18,6 +18,7 @@ struct System {
   std::vector<Renderable*> renderables;
   std::vector<DrawItem> items;
   std::vector<Camera*> cameras;
+  std::vector<View> views;
   bool failed = false;
   double lastMs = 0;
 };
@@ -38,6 +39,7 @@ bool EnsureStarted() {
   }
   s.items.reserve(1024);
   s.cameras.reserve(16);
+  s.views.reserve(16);
   return true;
 }
 
@@ -68,6 +70,7 @@ void RenderSystem::DrawFrame() {
   s.cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
   std::stable_sort(s.cameras.begin(), s.cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  s.views.clear();
   for (Camera* camera : s.cameras) {
     View view;
     view.view = camera->ViewMatrix();
@@ -79,8 +82,10 @@ void RenderSystem::DrawFrame() {
     view.cullingMask = camera->cullingMask;
     view.target = camera->TargetTexture().get();
     view.shadowDistance = camera->shadowDistance;
-    Renderer::Render(view, s.items);
+    s.views.push_back(view);
   }
+  Renderer::ShareShadows(s.views, s.items);
+  for (const View& view : s.views) Renderer::Render(view, s.items);
   Renderer::Finish();
   s.lastMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -63,6 +63,9 @@ class Renderer {
 
   // Deletes what died since the last frame and starts the frame's figures.
   static void BeginFrame();
+  // Draws one shadow map for all of a frame's views when one ball around them is not much larger
+  // than the largest view's own; their Render calls then use it. Otherwise each draws its own.
+  static void ShareShadows(std::span<const View> views, std::span<const DrawItem> items);
   static void Render(const View& view, std::span<const DrawItem> items);
   // Waits for the GPU: what the driver's draw timing measures.
   static void Finish();

@@ -1,6 +1,8 @@
 #include "engine/render/shape_components.h"
 
+#include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
@@ -42,7 +44,9 @@ void MergeInto(Mesh& into, Node& node, const glm::mat4& toRoot) {
 
 }  // namespace
 
-void ShapeBase::Describe(Class<ShapeBase>& c) { c.Field("color", &ShapeBase::color); }
+void ShapeBase::Describe(Class<ShapeBase>& c) {
+  c.Field("color", &ShapeBase::color).Field("chunkSize", &ShapeBase::chunkSize);
+}
 
 const MeshPtr& ShapeBase::Built() {
   if (!mesh_) mesh_ = Build();
@@ -51,14 +55,22 @@ const MeshPtr& ShapeBase::Built() {
 
 void ShapeBase::Rebuild() {
   mesh_ = Build();
-  if (Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) renderer->mesh = mesh_;
+  Show();
 }
 
-void ShapeBase::OnCreated() {
+void ShapeBase::Show() {
   Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
   if (!renderer) renderer = GetNode().AddComponent<MeshRenderer>();
-  renderer->mesh = Built();
+  if (chunkSize > 0) {
+    renderer->mesh = nullptr;
+    renderer->parts = Shapes::SplitByCells(*Built(), chunkSize);
+  } else {
+    renderer->mesh = Built();
+    renderer->parts.clear();
+  }
 }
+
+void ShapeBase::OnCreated() { Show(); }
 
 void BoxShape::Describe(Class<BoxShape>& c) {
   c.Base<ShapeBase>().Field("size", &BoxShape::size).Field("center", &BoxShape::center);
@@ -115,14 +127,31 @@ float GroundShape::Height(float x, float z) const {
   return h;
 }
 
+void GroundShape::OnCreated() {
+  ShapeBase::OnCreated();
+  // Ground only takes shadows: its own would cost a pass over the largest mesh for little.
+  GetComponent<MeshRenderer>()->castShadows = false;
+}
+
 MeshPtr GroundShape::Build() const {
   const glm::vec4 base = Tint();
   const glm::vec4 lane(laneColor.r, laneColor.g, laneColor.b, laneColor.a);
+  // Grid lines at the lane's edges and where its flat shoulders end, so its colour is exact.
+  std::vector<float> xs, zs;
+  const int across = std::max(columns, 1), along = std::max(rows, 1);
+  for (int i = 0; i <= across; ++i) xs.push_back((static_cast<float>(i) / across - 0.5f) * size.x);
+  for (int j = 0; j <= along; ++j) zs.push_back((static_cast<float>(j) / along - 0.5f) * size.y);
+  if (laneWidth > 0) {
+    const float half = laneWidth * 0.5f;
+    std::erase_if(xs, [&](float x) { return std::abs(x) < half + 2.5f; });
+    for (float x : {-half - 2, -half - 1, -half, 0.f, half, half + 1, half + 2}) xs.push_back(x);
+    std::sort(xs.begin(), xs.end());
+  }
   return Shapes::HeightField(
-      size, columns, rows, [this](float x, float z) { return Height(x, z); },
+      xs, zs, [this](float x, float z) { return Height(x, z); },
       [&](float x, float z, float) {
-        const float shade = 1 + variation * Hash(static_cast<int>(std::floor(x * 3.1f)),
-                                                 static_cast<int>(std::floor(z * 2.7f)), seed + 7);
+        const float shade = 1 + variation * Hash(static_cast<int>(std::floor(x * 1.7f)),
+                                                 static_cast<int>(std::floor(z * 1.3f)), seed + 7);
         const bool onLane = laneWidth > 0 && std::abs(x) < laneWidth * 0.5f;
         return glm::vec4(glm::vec3(onLane ? lane : base) * shade, 1);
       });
@@ -169,6 +198,22 @@ MeshPtr ScatterShape::Build() const {
     scattered->MarkChanged();
   }
   return scattered;
+}
+
+void RepeatShape::Describe(Class<RepeatShape>& c) {
+  c.Base<ShapeBase>()
+      .Field("piece", &RepeatShape::piece)
+      .Field("count", &RepeatShape::count)
+      .Field("step", &RepeatShape::step);
+}
+
+MeshPtr RepeatShape::Build() const {
+  auto row = std::make_shared<Mesh>("Row");
+  if (!piece) return row;
+  MeshPtr model = MergeShapes(*piece);
+  for (int i = 0; i < count; ++i)
+    row->Append(*model, glm::translate(glm::mat4(1), step * static_cast<float>(i)), Tint());
+  return row;
 }
 
 MeshPtr MergeShapes(Node& root) {

@@ -21,6 +21,8 @@ class ShapeBase : public Component {
  public:
   static void Describe(Class<ShapeBase>& c);
   Color color = Color::White();
+  // Above 0: drawn in square pieces of this many metres, so that cameras cull what they miss.
+  float chunkSize = 0;
   // The mesh, built at the first call; in the node's own space.
   const MeshPtr& Built();
   // Builds again after a change of fields.
@@ -29,6 +31,8 @@ class ShapeBase : public Component {
  protected:
   virtual MeshPtr Build() const = 0;
   void OnCreated() override;
+  // Hands the mesh, whole or in pieces, to the node's renderer.
+  void Show();
   glm::vec4 Tint() const { return {color.r, color.g, color.b, color.a}; }
 
  private:
@@ -87,6 +91,7 @@ class GroundShape : public ShapeBase {
 
  protected:
   MeshPtr Build() const override;
+  void OnCreated() override;
 };
 
 // Copies of a piece (a node whose shapes, its own and its descendants', make one model; usually
@@ -102,6 +107,19 @@ class ScatterShape : public ShapeBase {
   float minScale = 1, maxScale = 1;
   float tintVariation = 0.1f;
   float keepOut = 0;  // no copy within this many metres of the ground's middle line
+
+ protected:
+  MeshPtr Build() const override;
+};
+
+// Copies of a piece in a row: the first at the node's origin, each next one `step` further, for
+// fences, posts and stands.
+class RepeatShape : public ShapeBase {
+ public:
+  static void Describe(Class<RepeatShape>& c);
+  Ref<Node> piece;
+  int count = 2;
+  glm::vec3 step{1, 0, 0};
 
  protected:
   MeshPtr Build() const override;
