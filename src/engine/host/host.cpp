@@ -5,11 +5,7 @@
 #include <chrono>
 #include <thread>
 
-<<<<<<< HEAD
-=======
 #include "engine/audio/audio_device.h"
-#include "engine/core/log.h"
->>>>>>> tables
 #include "engine/core/store.h"
 #include "engine/host/display.h"
 #include "engine/host/frame_pacer.h"
