@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/enum_names.h"
+
 namespace brisvane {
 
 class ConvertError : public std::invalid_argument {
@@ -49,16 +51,26 @@ std::string_view Trim(std::string_view text);
 
 // Run-time composite formats: "{0}", "{1:00}", "{0:000}", "{0:0.0}", "{0:F2}", "{0:D3}", "{0:N0}",
 // "{0,5}", "{{" and "}}". An index with no argument or a malformed pattern throws ConvertError.
-using FormatArg = std::variant<int64_t, double, std::string>;
+// A float stays a float, so that "{0}" shows its own shortest text ("0.1", not a double's), and a
+// named enumeration is written by name.
+using FormatArg = std::variant<int64_t, double, float, std::string>;
 std::string FormatText(std::string_view pattern, const std::vector<FormatArg>& args);
 template <class... A>
 std::string Format(std::string_view pattern, const A&... args) {
   auto arg = [](const auto& value) -> FormatArg {
     using V = std::decay_t<decltype(value)>;
-    if constexpr (std::is_same_v<V, bool>) return std::string(value ? "True" : "False");
-    else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) return static_cast<int64_t>(value);
-    else if constexpr (std::is_floating_point_v<V>) return static_cast<double>(value);
-    else return std::string(value);
+    if constexpr (std::is_same_v<V, bool>)
+      return std::string(value ? "True" : "False");
+    else if constexpr (NamedEnum<V>)
+      return EnumName(value);
+    else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)
+      return static_cast<int64_t>(value);
+    else if constexpr (std::is_same_v<V, float>)
+      return value;
+    else if constexpr (std::is_floating_point_v<V>)
+      return static_cast<double>(value);
+    else
+      return std::string(value);
   };
   return FormatText(pattern, {arg(args)...});
 }

@@ -3,12 +3,15 @@
 // `enum class Name : int32_t` at namespace scope, BRISVANE_MEMBER_ENUM the same inside a class.
 // Values are literals or follow the one before. A trailing '_' is dropped from the name, for names
 // that C++ reserves (NULL_ is "NULL"). A number without a name is held as it is and named by its
-// digits.
+// digits. Format() and the log (fmt) write them by name.
+
+#include <fmt/format.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,22 +51,33 @@ E ParseEnum(std::string_view name) {
 template <class E>
 std::vector<E> EnumValues() {
   std::vector<E> values;
-  for (const auto& [name, value] : EnumTableOf(E{}).Entries()) values.push_back(static_cast<E>(value));
+  for (const auto& [name, value] : EnumTableOf(E{}).Entries())
+    values.push_back(static_cast<E>(value));
   return values;
 }
 
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumTableOf(e); };
+
 }  // namespace brisvane
 
-#define BRISVANE_ENUM(Name, ...)                                     \
-  enum class Name : int32_t { __VA_ARGS__ };                         \
-  inline const ::brisvane::EnumTable& EnumTableOf(Name) {            \
-    static const ::brisvane::EnumTable table(#__VA_ARGS__);          \
-    return table;                                                    \
+template <brisvane::NamedEnum E>
+struct fmt::formatter<E> : fmt::formatter<std::string_view> {
+  auto format(E value, format_context& context) const {
+    return fmt::formatter<std::string_view>::format(brisvane::EnumName(value), context);
+  }
+};
+
+#define BRISVANE_ENUM(Name, ...)                            \
+  enum class Name : int32_t { __VA_ARGS__ };                \
+  inline const ::brisvane::EnumTable& EnumTableOf(Name) {   \
+    static const ::brisvane::EnumTable table(#__VA_ARGS__); \
+    return table;                                           \
   }
 
-#define BRISVANE_MEMBER_ENUM(Name, ...)                              \
-  enum class Name : int32_t { __VA_ARGS__ };                         \
-  friend const ::brisvane::EnumTable& EnumTableOf(Name) {            \
-    static const ::brisvane::EnumTable table(#__VA_ARGS__);          \
-    return table;                                                    \
+#define BRISVANE_MEMBER_ENUM(Name, ...)                     \
+  enum class Name : int32_t { __VA_ARGS__ };                \
+  friend const ::brisvane::EnumTable& EnumTableOf(Name) {   \
+    static const ::brisvane::EnumTable table(#__VA_ARGS__); \
+    return table;                                           \
   }

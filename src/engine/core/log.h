@@ -1,8 +1,8 @@
 #pragma once
 // The game's log. Three channels: ordinary, warning and error. A sink receives every line; the host
-// sends them to a bounded file beside the store and errors to standard error, and tests capture them.
-// Missing content (a template, node path, sprite, clip, sound or text that data names) is reported
-// through Missing(), which logs an error and is counted, so that the driver fails on it.
+// sends them to a bounded file beside the store and errors to standard error, and tests capture
+// them. Missing content (a template, node path, sprite, clip, sound or text that data names) is
+// reported through Missing(), which logs an error and is counted, so that the driver fails on it.
 
 #include <fmt/format.h>
 

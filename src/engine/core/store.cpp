@@ -1,0 +1,387 @@
+#include "engine/core/store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "engine/core/log.h"
+
+namespace brisvane {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = std::variant<int32_t, float, std::string>;
+
+constexpr const char* kFileName = "store.db";
+constexpr const char* kLockName = "store.lock";
+
+// Why a step against the file failed: a damaged file is set aside, anything else is retried.
+struct Failure {
+  bool corrupt = false;
+  std::string message;
+};
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr); }
+  ~Statement() { sqlite3_finalize(statement_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  bool Ok() const { return statement_ != nullptr; }
+  sqlite3_stmt* operator*() const { return statement_; }
+
+ private:
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+class StoreState {
+ public:
+  ~StoreState() {
+    Disconnect();
+    Unlock();
+  }
+
+  void Open(const fs::path& folder) {
+    Close();
+    folder_ = folder;
+    values_.clear();
+    pending_.clear();
+    clearAll_ = false;
+    failing_ = false;
+    PrepareFolder();
+    std::optional<Failure> failure;
+    try {
+      failure = Connect();
+    } catch (const StoreLocked&) {
+      folder_.clear();
+      throw;
+    }
+    if (failure) {
+      Report(*failure);
+    } else {
+      Load();
+    }
+  }
+
+  void Close() {
+    if (!folder_.empty()) Flush(true);
+    Disconnect();
+    Unlock();
+    folder_.clear();
+  }
+
+  const fs::path& Folder() const { return folder_; }
+  const Value* Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+  }
+
+  void Set(std::string_view key, Value value) {
+    values_.insert_or_assign(std::string(key), value);
+    pending_.insert_or_assign(std::string(key), std::move(value));
+  }
+  void Delete(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    pending_.insert_or_assign(std::string(key), std::nullopt);
+  }
+  void DeleteAll() {
+    values_.clear();
+    pending_.clear();
+    clearAll_ = true;
+  }
+  bool HasPending() const { return clearAll_ || !pending_.empty(); }
+
+  // `force` flushes even inside a batch: quitting must not lose what was written.
+  bool Flush(bool force = false) {
+    if (batchDepth_ > 0 && !force) {
+      flushWanted_ = true;
+      return true;
+    }
+    if (!HasPending()) return true;
+    if (folder_.empty()) {  // the store lives in memory
+      pending_.clear();
+      clearAll_ = false;
+      return true;
+    }
+    std::optional<Failure> failure = db_ ? std::nullopt : Reconnect();
+    if (!failure) failure = Commit();
+    if (failure && failure->corrupt) {
+      // The file went bad under us: set it aside and write everything we hold to a new one.
+      Disconnect();
+      MoveAside();
+      clearAll_ = true;
+      for (const auto& [key, value] : values_) pending_.insert_or_assign(key, value);
+      failure = Reconnect();
+      if (!failure) failure = Commit();
+    }
+    if (failure) {
+      Report(*failure);
+      return false;
+    }
+    pending_.clear();
+    clearAll_ = false;
+    if (failing_) Log::Info("The game's data is being saved again.");
+    failing_ = false;
+    return true;
+  }
+
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch() {
+    if (--batchDepth_ == 0 && std::exchange(flushWanted_, false)) Flush();
+  }
+
+ private:
+  fs::path FilePath() const { return folder_ / kFileName; }
+
+  // Made readable by its owner alone. A folder that exists loses the others' rights but gains
+  // none, so that a folder the player made read-only stays so.
+  void PrepareFolder() {
+    std::error_code error;
+    bool made = fs::create_directories(folder_, error);
+    if (error) return;  // Connect reports it
+    if (made) {
+      fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace, error);
+    } else {
+      fs::permissions(folder_, fs::perms::group_all | fs::perms::others_all,
+                      fs::perm_options::remove, error);
+    }
+    if (error)
+      Log::Warning("Could not limit {} to its owner: {}", folder_.string(), error.message());
+  }
+
+  // Takes the lock, which lives as long as this process holds its descriptor.
+  std::optional<Failure> Lock() {
+    if (lockFd_ >= 0) return std::nullopt;
+    fs::path path = folder_ / kLockName;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+      return Failure{false, fmt::format("cannot open {}: {}", path.string(), std::strerror(errno))};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      throw StoreLocked(fmt::format(
+          "Another Brisvane is already running with the saved data in {}. Close it and try again.",
+          folder_.string()));
+    }
+    lockFd_ = fd;
+    return std::nullopt;
+  }
+
+  // Connect for a flush, where another game holding the store is one more failure.
+  std::optional<Failure> Reconnect() {
+    try {
+      return Connect();
+    } catch (const StoreLocked& locked) {
+      return Failure{false, locked.what()};
+    }
+  }
+
+  // A damaged file is set aside once and a new one begun.
+  std::optional<Failure> Connect(bool setAside = true) {
+    if (auto failure = Lock()) return failure;
+    fs::path path = FilePath();
+    // Made before SQLite opens it so that it, its journal and its index are the owner's alone.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+      return Failure{false, fmt::format("cannot open {}: {}", path.string(), std::strerror(errno))};
+    ::fchmod(fd, 0600);
+    ::close(fd);
+
+    std::optional<Failure> failure;
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+      failure = Error();
+    }
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+          "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT"}) {
+      if (!failure) failure = Execute(sql);
+    }
+    if (!failure) failure = Check();
+    if (failure && failure->corrupt && setAside) {
+      Disconnect();
+      MoveAside();
+      return Connect(false);
+    }
+    if (failure) Disconnect();
+    return failure;
+  }
+
+  void Disconnect() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+  // Closing the descriptor releases the lock; LOCK_UN is not used, since a forked child shares it.
+  void Unlock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+  }
+
+  Failure Error() const {
+    int code = db_ ? sqlite3_extended_errcode(db_) & 0xff : SQLITE_CANTOPEN;
+    return {code == SQLITE_CORRUPT || code == SQLITE_NOTADB,
+            fmt::format("{}: {}", FilePath().string(), db_ ? sqlite3_errmsg(db_) : "cannot open")};
+  }
+
+  std::optional<Failure> Execute(const char* sql) {
+    Statement statement(db_, sql);
+    if (!statement.Ok()) return Error();
+    int step;
+    while ((step = sqlite3_step(*statement)) == SQLITE_ROW) {
+    }
+    if (step != SQLITE_DONE) return Error();
+    return std::nullopt;
+  }
+
+  // A file that SQLite opens can still be damaged inside, or hold another program's table.
+  std::optional<Failure> Check() {
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.Ok()) return Error();
+    if (sqlite3_step(*check) != SQLITE_ROW) return Error();
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(*check, 0));
+    if (text == nullptr || std::strcmp(text, "ok") != 0) {
+      return Failure{true, fmt::format("{}: {}", FilePath().string(), text ? text : "damaged")};
+    }
+    Statement shape(db_, "SELECT key, value FROM entries LIMIT 0");
+    if (!shape.Ok()) return Failure{true, Error().message};
+    return std::nullopt;
+  }
+
+  void Load() {
+    Statement select(db_, "SELECT key, value FROM entries");
+    while (select.Ok() && sqlite3_step(*select) == SQLITE_ROW) {
+      std::string key(reinterpret_cast<const char*>(sqlite3_column_text(*select, 0)));
+      switch (sqlite3_column_type(*select, 1)) {
+        case SQLITE_INTEGER:
+          values_[key] = static_cast<int32_t>(sqlite3_column_int64(*select, 1));
+          break;
+        case SQLITE_FLOAT:
+          values_[key] = static_cast<float>(sqlite3_column_double(*select, 1));
+          break;
+        case SQLITE_TEXT:
+          values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(*select, 1)),
+                                     sqlite3_column_bytes(*select, 1));
+          break;
+        default: break;
+      }
+    }
+  }
+
+  std::optional<Failure> Commit() {
+    if (auto failure = Execute("BEGIN IMMEDIATE")) return failure;
+    std::optional<Failure> failure;
+    if (clearAll_) failure = Execute("DELETE FROM entries");
+    Statement put(db_, "INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)");
+    Statement drop(db_, "DELETE FROM entries WHERE key = ?1");
+    if (!failure && (!put.Ok() || !drop.Ok())) failure = Error();
+    for (auto it = pending_.begin(); !failure && it != pending_.end(); ++it) {
+      const auto& [key, value] = *it;
+      sqlite3_stmt* statement = value ? *put : *drop;
+      sqlite3_reset(statement);
+      sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      if (value) {
+        if (auto* i = std::get_if<int32_t>(&*value)) sqlite3_bind_int64(statement, 2, *i);
+        if (auto* f = std::get_if<float>(&*value)) sqlite3_bind_double(statement, 2, *f);
+        if (auto* s = std::get_if<std::string>(&*value)) {
+          sqlite3_bind_text(statement, 2, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+        }
+      }
+      if (sqlite3_step(statement) != SQLITE_DONE) failure = Error();
+    }
+    if (!failure) failure = Execute("COMMIT");
+    if (failure) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return failure;
+  }
+
+  // store.db becomes store.db.corrupt-20261228-183722, with its journal beside it.
+  void MoveAside() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    fs::path aside = folder_ / fmt::format("{}.corrupt-{}", kFileName, stamp);
+    for (int n = 2; fs::exists(aside); ++n) {
+      aside = folder_ / fmt::format("{}.corrupt-{}-{}", kFileName, stamp, n);
+    }
+    std::error_code error;
+    fs::rename(FilePath(), aside, error);
+    if (error) fs::remove(FilePath(), error);
+    fs::path wal = FilePath().string() + "-wal";
+    if (fs::exists(wal, error)) fs::rename(wal, aside.string() + "-wal", error);
+    fs::remove(FilePath().string() + "-shm", error);
+    Log::Error("The saved data was damaged and has been moved to {}; starting afresh.",
+               aside.string());
+  }
+
+  void Report(const Failure& failure) {
+    if (!failing_) {
+      Log::Error("Could not save the game's data; it is kept and will be tried again ({}).",
+                 failure.message);
+    }
+    failing_ = true;
+  }
+
+  fs::path folder_;
+  sqlite3* db_ = nullptr;
+  int lockFd_ = -1;
+  std::map<std::string, Value, std::less<>> values_;
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt deletes
+  bool clearAll_ = false;
+  int batchDepth_ = 0;
+  bool flushWanted_ = false;
+  bool failing_ = false;  // reported once until a flush succeeds again
+};
+
+StoreState& State() {
+  static StoreState state;
+  return state;
+}
+
+template <class T>
+const T* Typed(std::string_view key) {
+  const Value* value = State().Find(key);
+  return value ? std::get_if<T>(value) : nullptr;
+}
+
+}  // namespace
+
+void Store::Open(const std::filesystem::path& folder) { State().Open(folder); }
+void Store::Close() { State().Close(); }
+const std::filesystem::path& Store::Folder() { return State().Folder(); }
+
+int32_t Store::GetInt(std::string_view key, int32_t fallback) {
+  const int32_t* value = Typed<int32_t>(key);
+  return value ? *value : fallback;
+}
+float Store::GetFloat(std::string_view key, float fallback) {
+  const float* value = Typed<float>(key);
+  return value ? *value : fallback;
+}
+std::string Store::GetText(std::string_view key, std::string_view fallback) {
+  const std::string* value = Typed<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+void Store::SetInt(std::string_view key, int32_t value) { State().Set(key, value); }
+void Store::SetFloat(std::string_view key, float value) { State().Set(key, value); }
+void Store::SetText(std::string_view key, std::string_view value) {
+  State().Set(key, std::string(value));
+}
+bool Store::HasKey(std::string_view key) { return State().Find(key) != nullptr; }
+void Store::DeleteKey(std::string_view key) { State().Delete(key); }
+void Store::DeleteAll() { State().DeleteAll(); }
+bool Store::Flush() { return State().Flush(); }
+bool Store::HasPendingWrites() { return State().HasPending(); }
+
+Store::Batch::Batch() { State().BeginBatch(); }
+Store::Batch::~Batch() { State().EndBatch(); }
+
+}  // namespace brisvane

@@ -1,0 +1,268 @@
+#include "engine/core/store.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace brisvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder for each test, and the store's errors caught.
+class StoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "brisvane-store-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    folder_ = root_ / "data";
+    previous_ = Log::SetSink([this](LogChannel channel, std::string_view message) {
+      if (channel == LogChannel::Error) errors_.emplace_back(message);
+    });
+  }
+  void TearDown() override {
+    Store::Close();
+    Log::SetSink(previous_);
+    std::error_code error;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(root_, error);
+  }
+
+  // Runs body in a child process, unprivileged when the test runs as root (root writes anywhere),
+  // and gives its exit code. The body returns false on failure, having said why.
+  int InChild(const std::function<bool()>& body) {
+    fs::create_directories(folder_);
+    bool root = geteuid() == 0;
+    if (root) {
+      fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec);
+      if (chown(folder_.c_str(), kNobody, kNobody) != 0) return -2;
+    }
+    pid_t child = fork();
+    if (child == 0) {
+      if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+        std::fprintf(stderr, "cannot drop privileges\n");
+        _exit(2);
+      }
+      bool ok = false;
+      try {
+        ok = body();
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "threw: %s\n", e.what());
+      }
+      _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  static constexpr uid_t kNobody = 65534;
+  fs::path root_, folder_;
+  Log::Sink previous_;
+  std::vector<std::string> errors_;
+};
+
+#define CHILD_CHECK(condition)                                           \
+  if (!(condition)) {                                                    \
+    std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition); \
+    return false;                                                        \
+  }
+
+TEST_F(StoreTest, TypedValuesSurviveAReopen) {
+  const std::string awkward = "'); DROP TABLE entries; --";
+  Store::Open(folder_);
+  Store::SetInt("coins", 120);
+  Store::SetFloat("volume", 0.35f);
+  Store::SetText("Scene Name", "Start");
+  Store::SetText(awkward, "kept");
+  Store::SetInt("gone", 1);
+  ASSERT_TRUE(Store::Flush());
+  Store::DeleteKey("gone");
+  Store::SetInt("coins", 130);
+  Store::Close();
+
+  Store::Open(folder_);
+  EXPECT_EQ(Store::GetInt("coins"), 130);
+  EXPECT_EQ(Store::GetFloat("volume"), 0.35f);
+  EXPECT_EQ(Store::GetText("Scene Name"), "Start");
+  EXPECT_EQ(Store::GetText(awkward), "kept");
+  EXPECT_FALSE(Store::HasKey("gone"));
+  // A value has one type: another type's getter gives the fallback.
+  EXPECT_EQ(Store::GetInt("volume", -1), -1);
+  EXPECT_EQ(Store::GetText("coins", "none"), "none");
+  EXPECT_EQ(Store::GetFloat("missing", 2.5f), 2.5f);
+
+  Store::DeleteAll();
+  Store::SetInt("after", 1);
+  Store::Close();
+  Store::Open(folder_);
+  EXPECT_FALSE(Store::HasKey("coins"));
+  EXPECT_EQ(Store::GetInt("after"), 1);
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(StoreTest, ABatchHoldsFlushesUntilTheOutermostEnds) {
+  Store::Open(folder_);
+  {
+    Store::Batch outer;
+    Store::SetInt("gold", 10);
+    {
+      Store::Batch inner;
+      Store::SetInt("gems", 2);
+      EXPECT_TRUE(Store::Flush());
+    }
+    EXPECT_TRUE(Store::HasPendingWrites());
+    EXPECT_TRUE(Store::Flush());
+    EXPECT_TRUE(Store::HasPendingWrites());
+  }
+  EXPECT_FALSE(Store::HasPendingWrites());
+  {
+    Store::Batch quiet;
+    Store::SetInt("gold", 11);
+  }
+  EXPECT_TRUE(Store::HasPendingWrites());  // nobody asked for a flush
+}
+
+TEST_F(StoreTest, WithoutAFolderTheStoreLivesInMemory) {
+  Store::SetInt("a", 1);
+  EXPECT_TRUE(Store::HasPendingWrites());
+  EXPECT_TRUE(Store::Flush());
+  EXPECT_FALSE(Store::HasPendingWrites());
+  EXPECT_EQ(Store::GetInt("a"), 1);
+  EXPECT_TRUE(Store::Folder().empty());
+}
+
+TEST_F(StoreTest, OnlyTheOwnerCanReadIt) {
+  Store::Open(folder_);
+  Store::SetInt("a", 1);
+  ASSERT_TRUE(Store::Flush());
+  auto mode = [](const fs::path& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+  };
+  EXPECT_EQ(mode(folder_), 0700u);
+  for (const char* name : {"store.db", "store.db-wal", "store.lock"}) {
+    EXPECT_EQ(mode(folder_ / name), 0600u) << name;
+  }
+  // A folder that was open to others is closed to them.
+  Store::Close();
+  fs::permissions(folder_, fs::perms::all);
+  Store::Open(folder_);
+  EXPECT_EQ(mode(folder_), 0700u);
+}
+
+std::vector<fs::path> SetAside(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with("store.db.corrupt-")) found.push_back(entry);
+  }
+  return found;
+}
+
+TEST_F(StoreTest, AJunkFileIsSetAsideAndANewStoreBegun) {
+  fs::create_directories(folder_);
+  std::ofstream(folder_ / "store.db") << "these are not the saved games you are looking for";
+  Store::Open(folder_);
+  ASSERT_EQ(errors_.size(), 1u);
+  auto aside = SetAside(folder_);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_NE(errors_[0].find(aside[0].string()), std::string::npos) << errors_[0];
+  std::ifstream junk(aside[0]);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(junk), {}).substr(0, 5), "these");
+
+  Store::SetInt("fresh", 1);
+  EXPECT_TRUE(Store::Flush());
+  Store::Close();
+  Store::Open(folder_);
+  EXPECT_EQ(Store::GetInt("fresh"), 1);
+}
+
+TEST_F(StoreTest, ADamagedDatabaseIsSetAside) {
+  Store::Open(folder_);
+  for (int i = 0; i < 2000; ++i) Store::SetText("key" + std::to_string(i), std::string(40, 'x'));
+  ASSERT_TRUE(Store::Flush());
+  Store::Close();  // the last connection folds the journal into the file
+  {
+    std::fstream file(folder_ / "store.db", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 + 100);
+    file << std::string(8192, '\xA5');
+  }
+  Store::Open(folder_);
+  EXPECT_EQ(SetAside(folder_).size(), 1u);
+  EXPECT_FALSE(Store::HasKey("key5"));
+  Store::SetInt("fresh", 1);
+  EXPECT_TRUE(Store::Flush());
+}
+
+TEST_F(StoreTest, ASecondGameOnTheSameStoreIsRefused) {
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  pid_t other = fork();
+  if (other == 0) {
+    Store::Open(folder_);
+    char byte = 1;
+    bool ok = write(ready[1], &byte, 1) == 1 && read(done[0], &byte, 1) == 1;
+    _exit(ok ? 0 : 1);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  try {
+    Store::Open(folder_);
+    ADD_FAILURE() << "the store opened twice";
+  } catch (const StoreLocked& locked) {
+    EXPECT_NE(std::string(locked.what()).find(folder_.string()), std::string::npos)
+        << locked.what();
+  }
+  EXPECT_TRUE(Store::Folder().empty());  // the game goes on in memory
+
+  ASSERT_EQ(write(done[1], &byte, 1), 1);
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_EQ(status, 0);
+  Store::Open(folder_);  // free once the other game has gone
+  EXPECT_EQ(Store::Folder(), folder_);
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeWrittenKeepsItsWritesForTheNextFlush) {
+  fs::path folder = folder_;
+  int code = InChild([folder] {
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogChannel channel, std::string_view message) {
+      if (channel == LogChannel::Error) errors.emplace_back(message);
+    });
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    Store::Open(folder);
+    CHILD_CHECK(errors.size() == 1);
+    Store::SetInt("stars", 3);
+    CHILD_CHECK(!Store::Flush());
+    CHILD_CHECK(!Store::Flush());
+    CHILD_CHECK(errors.size() == 1);  // reported once, not at every try
+    CHILD_CHECK(Store::HasPendingWrites());
+    CHILD_CHECK(Store::GetInt("stars") == 3);  // the game goes on
+
+    fs::permissions(folder, fs::perms::owner_all);
+    CHILD_CHECK(Store::Flush());
+    CHILD_CHECK(!Store::HasPendingWrites());
+    Store::Close();
+    Store::Open(folder);
+    CHILD_CHECK(Store::GetInt("stars") == 3);
+    return true;
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace brisvane
