@@ -254,8 +254,11 @@ class MessageBuilder {
     return ThisBuilder();
   }
   B& MergeFrom(CodedInputStream& input, const ExtensionRegistry&) { return MergeFrom(input); }
+  // Bytes that cannot be read leave the builder as it was.
   B& MergeFrom(ByteView data) {
-    internal::ReadAll(data, &MergeInto, this);
+    MessageBuilder merged(*this);
+    internal::ReadAll(data, &MergeInto, &merged);
+    *this = std::move(merged);
     return ThisBuilder();
   }
   B& MergeFrom(ByteView data, const ExtensionRegistry&) { return MergeFrom(data); }
