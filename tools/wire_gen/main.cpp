@@ -258,7 +258,6 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
     p.Print(vars,
             "\n private:\n"
             "  friend class MessageBuilder<Builder, $cls$, $cls$Fields>;\n"
-            "  friend struct internal::Access;\n"
             "  explicit $cls$(std::shared_ptr<const $cls$Fields> fields)\n"
             "      : Message(std::move(fields)) {}\n"
             "};\n");

@@ -70,18 +70,6 @@ class MessageBuilder;
 
 namespace internal {
 
-// The one way into the private parts of records and builders, for the bases and generated code.
-struct Access {
-  template <class T, class F>
-  static T Make(std::shared_ptr<const F> fields) {
-    return T(std::move(fields));
-  }
-  template <class T, class F>
-  static const std::shared_ptr<const F>& FieldsOf(const Message<T, F>& record) {
-    return record.fields_;
-  }
-};
-
 // Reads `data` through `merge` (a builder's field loop) and checks that it ended at a field
 // boundary. Throws InvalidMessageError.
 using MergeFunction = void (*)(void* builder, CodedInputStream& input);
@@ -173,7 +161,6 @@ class Message {
   const F& fields() const { return *fields_; }
 
  private:
-  friend struct internal::Access;
   template <class, class, class>
   friend class MessageBuilder;
 
