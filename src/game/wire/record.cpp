@@ -178,13 +178,14 @@ Bytes ReadDelimited(std::istream& input) {
   return bytes;
 }
 
-Bytes WriteAll(int size, WriteFunction write, const void* fields) {
+Bytes WriteAll(int size, void (*write)(const void* record, CodedOutputStream& output),
+               const void* record) {
   Bytes bytes(static_cast<std::size_t>(size));
   if (size == 0) return bytes;
   google::protobuf::io::ArrayOutputStream array(bytes.data(), size);
   {
     CodedOutputStream output(&array);
-    write(fields, output);
+    write(record, output);
     if (output.HadError() || output.ByteCount() != size) {
       throw std::logic_error("a record wrote other than its computed size");
     }
@@ -192,9 +193,10 @@ Bytes WriteAll(int size, WriteFunction write, const void* fields) {
   return bytes;
 }
 
-std::string PrintToString(void (*print)(const void* fields, std::ostream&), const void* fields) {
+std::string PrintToString(void (*print)(const void* record, std::ostream& output),
+                          const void* record) {
   std::ostringstream text;
-  print(fields, text);
+  print(record, text);
   return std::move(text).str();
 }
 
