@@ -574,8 +574,8 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
         "\nconst std::vector<OracleCase>& OracleCases() {\n"
         "  static const std::vector<OracleCase> cases = {\n");
     for (const Descriptor* message : all) {
-      p.Print("      {\"$full$\", &RoundTrip<$cls$>},\n", "full", message->full_name(), "cls",
-              message->name());
+      p.Print("      {\"$full$\", &RoundTrip<$cls$>, &ReadAlike<$cls$>},\n", "full",
+              message->full_name(), "cls", message->name());
     }
     p.Print("  };\n  return cases;\n}\n\n}  // namespace brisvane::wire\n");
   }

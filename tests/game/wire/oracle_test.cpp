@@ -156,6 +156,30 @@ TEST_P(WireOracleRoundTrip, AgreesByteForByte) {
   }
 }
 
+// Seeded damage to protobuf's bytes: flipped, dropped, inserted and cut-off bytes.
+TEST_P(WireOracleRoundTrip, ReadsDamagedBytesAsProtobufDoes) {
+  const OracleCase& test = GetParam();
+  for (int seed = 0; seed < kSeedsPerMessage; ++seed) {
+    SCOPED_TRACE(seed);
+    Values values(static_cast<unsigned>(seed * 104729 + test.full_name.size()));
+    std::mt19937 random(static_cast<unsigned>(seed));
+    auto message = Oracle::Get().New(test.full_name);
+    FillRandom(*message, values, true);
+    std::string bytes = message->SerializeAsString();
+    for (int damage = 1 + static_cast<int>(random() % 3); damage > 0 && !bytes.empty(); --damage) {
+      const std::size_t at = random() % bytes.size();
+      switch (random() % 4) {
+        case 0: bytes[at] = static_cast<char>(random()); break;
+        case 1: bytes.erase(at, 1); break;
+        case 2: bytes.insert(at, 1, static_cast<char>(random())); break;
+        default: bytes.resize(at);
+      }
+    }
+    test.read_alike(*message, bytes);
+    if (HasFatalFailure() || HasFailure()) return;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllMessages, WireOracleRoundTrip, testing::ValuesIn(OracleCases()),
                          [](const testing::TestParamInfo<OracleCase>& info) {
                            std::string_view name = info.param.full_name;
