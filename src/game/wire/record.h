@@ -46,6 +46,11 @@ class UninitializedMessageError : public std::runtime_error {
 // Passed on by the parse entry points that take one; the schema declares no extensions.
 struct ExtensionRegistry {};
 
+// The schema's file-level class. With no extensions declared, registering them adds nothing.
+struct Tavrin {
+  static void RegisterAllExtensions(ExtensionRegistry&) {}
+};
+
 template <class T, class F>
 class Message;
 template <class B, class T, class F>
