@@ -287,6 +287,10 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
                 "  Builder& AddRange$prop$(std::span<const $type$> values);\n"
                 "  Builder& AddRange$prop$(std::initializer_list<$type$> values);\n"
                 "  Builder& Clear$prop$();\n");
+        if (field->type() == FieldDescriptor::TYPE_STRING) {
+          p.Print(vars,
+                  "  Builder& Add$prop$(std::nullptr_t) = delete;  // a text is never null\n");
+        }
         if (IsMessage(field)) {
           p.Print(vars,
                   "  Builder& Set$prop$(int index, $type$::Builder& builderForValue);\n"
@@ -300,6 +304,10 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
                 "  $ret$ $prop$() const;\n"
                 "  Builder& Set$prop$($type$ value);\n"
                 "  Builder& Clear$prop$();\n");
+        if (field->type() == FieldDescriptor::TYPE_STRING) {
+          p.Print(vars,
+                  "  Builder& Set$prop$(std::nullptr_t) = delete;  // a text is never null\n");
+        }
         if (IsMessage(field)) {
           p.Print(vars,
                   "  Builder& Set$prop$($type$::Builder& builderForValue);\n"
