@@ -122,23 +122,6 @@ bool NeedsCheck(const Descriptor* message, std::map<const Descriptor*, bool>& kn
   return known[message] = needs;
 }
 
-// The messages of a file, each after those of the same file that it holds by value.
-std::vector<const Descriptor*> InDependencyOrder(const FileDescriptor* file) {
-  std::vector<const Descriptor*> order;
-  std::set<const Descriptor*> placed;
-  auto place = [&](auto& self, const Descriptor* message) -> void {
-    if (message->file() != file || placed.count(message)) return;
-    placed.insert(message);
-    for (int i = 0; i < message->field_count(); ++i) {
-      const FieldDescriptor* field = message->field(i);
-      if (IsMessage(field) && !field->is_repeated()) self(self, field->message_type());
-    }
-    order.push_back(message);
-  };
-  for (int i = 0; i < file->message_type_count(); ++i) place(place, file->message_type(i));
-  return order;
-}
-
 std::map<std::string, std::string> Vars(const Descriptor* message, const FieldDescriptor* field) {
   std::map<std::string, std::string> vars = {{"cls", message->name()}};
   if (field) {
@@ -203,7 +186,8 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
       p.Print("#include \"$dep$.wire.h\"\n", "dep", Stem(file->dependency(i)));
     }
     p.Print("\nnamespace brisvane::wire {\n\n");
-    const auto messages = InDependencyOrder(file);
+    std::vector<const Descriptor*> messages;
+    for (int i = 0; i < file->message_type_count(); ++i) messages.push_back(file->message_type(i));
     for (const Descriptor* message : messages) {
       p.Print("class $cls$;\nstruct $cls$Fields;\n", "cls", message->name());
     }

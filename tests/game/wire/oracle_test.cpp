@@ -51,11 +51,11 @@ class Values {
                   std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()});
   }
   std::string String() {
-    static const char* const kPieces[] = {
+    static const char* const kBits[] = {
         "a", "Z", "0", " ", "\"", "\\", "\n", "\xc3\xa9", "\xe6\xbc\xa2", "nil", "fb_", "\x01"};
     std::string text;
     for (int n = static_cast<int>(random_() % 8); n > 0; --n) {
-      text += kPieces[random_() % std::size(kPieces)];
+      text += kBits[random_() % std::size(kBits)];
     }
     return text;
   }
