@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/motion/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -29,8 +30,12 @@ void RegisterDrawing() {
   Classes::Register<BoxCollider>("BoxCollider");
   Classes::Register<MeshCollider>("MeshCollider");
   Classes::Register<AudioSource>("AudioSource");
+  Classes::Register<Animation>("Animation");
+  Classes::Register<Animator>("Animator");
   RenderSystem::Install();
   // Sources without a device run on the unscaled clock; with one, the device keeps their time.
+  static Object motion;
+  Loop::AddSystem(FrameStep::Clips, &motion, [] { Animation::AdvanceAll(Time::DeltaTime()); });
   static Object audio;
   Loop::AddSystem(FrameStep::Clips, &audio,
                   [] { AudioSource::AdvanceSilent(Time::UnscaledDeltaTime()); });
