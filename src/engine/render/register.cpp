@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/motion/animation.h"
+#include "engine/motion/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -32,10 +33,14 @@ void RegisterDrawing() {
   Classes::Register<AudioSource>("AudioSource");
   Classes::Register<Animation>("Animation");
   Classes::Register<Animator>("Animator");
+  Classes::Register<ParticleSystem>("ParticleSystem");
   RenderSystem::Install();
   // Sources without a device run on the unscaled clock; with one, the device keeps their time.
   static Object motion;
-  Loop::AddSystem(FrameStep::Clips, &motion, [] { Animation::AdvanceAll(Time::DeltaTime()); });
+  Loop::AddSystem(FrameStep::Clips, &motion, [] {
+    Animation::AdvanceAll(Time::DeltaTime());
+    ParticleSystem::AdvanceAll(Time::DeltaTime());
+  });
   static Object audio;
   Loop::AddSystem(FrameStep::Clips, &audio,
                   [] { AudioSource::AdvanceSilent(Time::UnscaledDeltaTime()); });
