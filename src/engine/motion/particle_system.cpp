@@ -45,7 +45,8 @@ void ParticleSystem::Describe(Class<ParticleSystem>& c) {
       .Field("coneRadius", &ParticleSystem::coneRadius)
       .Field("simulationSpace", &ParticleSystem::simulationSpace)
       .Field("seed", &ParticleSystem::seed)
-      .Field("material", &ParticleSystem::material);
+      .Field("material", &ParticleSystem::material)
+      .Field("sortingOrder", &ParticleSystem::sortingOrder);
 }
 
 ParticleSystem::ParticleSystem() : random_(Random::Game().Next()) {}
@@ -229,7 +230,7 @@ void ParticleSystem::Collect(std::vector<DrawItem>& items) {
   }
   mesh_.MarkChanged();
   const MaterialPtr& look = material ? material : DefaultParticleMaterial();
-  items.push_back({&mesh_, look.get(), model, {}, node.Layer(), 0, false, false});
+  items.push_back({&mesh_, look.get(), model, {}, node.Layer(), sortingOrder, false, false});
 }
 
 }  // namespace brisvane
