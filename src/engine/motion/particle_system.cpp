@@ -83,7 +83,11 @@ void ParticleSystem::Play(bool withChildren) {
       s.pending_ = 0;
     }
     s.playing_ = true;
-    s.particles_.reserve(static_cast<std::size_t>(std::max(s.maxParticles, 0)));
+    // Room for the most there may be, so that drawing them never grows a buffer.
+    const auto most = static_cast<std::size_t>(std::max(s.maxParticles, 0));
+    s.particles_.reserve(most);
+    s.mesh_.vertices.reserve(most * 4);
+    s.mesh_.indices.reserve(most * 6);
   });
 }
 
