@@ -1,9 +1,7 @@
 #include "game/net/net_quality_mgr_by_heartbeat.h"
 
-#include "game/frame/debugger_util.h"
 #include "game/frame/time_util.h"
 #include "game/net/config.h"
-#include "game/net/net_mgr.h"
 
 namespace brisvane {
 
@@ -31,19 +29,15 @@ void NetQualityMgrByHeartbeat::SetTimerInterval() {
   const Config& config = Config::Instance();
   m_MaxUnreachableTimes = config.HeartMaxUnreachableTimes();
   m_CheckInterval = config.HeartCheckInterval();
-  if (m_NetMgr != nullptr && m_NetMgr->IsInLocalServer()) {
-    DebuggerUtil::Log("local server simulate");
-    m_HeartbeatCheckTimer->SetTimerInterval(3);
-    m_UnReachableCheckTimer->SetTimerInterval(8);
-  } else {
-    m_HeartbeatCheckTimer->SetTimerInterval(m_CheckInterval);
-    m_UnReachableCheckTimer->SetTimerInterval(config.HeartUnReachableCheckInterval());
-  }
+  // TODO(NetMgr): when the front object reports the local test server (IsInLocalServer), log
+  // "local server simulate" and set the check timer to 3 s and the unreachable timer to 8 s.
+  m_HeartbeatCheckTimer->SetTimerInterval(m_CheckInterval);
+  m_UnReachableCheckTimer->SetTimerInterval(config.HeartUnReachableCheckInterval());
 }
 
 void NetQualityMgrByHeartbeat::OnHeartbeatCheck() {
   m_SendHeartbeatTime = TimeUtil::CurrentTimeMills();
-  if (m_NetMgr != nullptr) m_NetMgr->HeartbeatRequest();
+  // TODO(NetMgr): ask the front object to send the heartbeat now (HeartbeatRequest).
 }
 
 void NetQualityMgrByHeartbeat::OnUnReachableCheck() {

@@ -23,7 +23,7 @@ BRISVANE_ENUM(DisConnectReason, NONE = 0, SERVER_UNREACHABLE = 1, BAD_NET = 2)
 class NetQualityMgrByHeartbeat : public Object {
  public:
   // The front object is asked to send each heartbeat and whether it talks to the local test
-  // server; without one the rater only rates.
+  // server.
   explicit NetQualityMgrByHeartbeat(NetMgr* netMgr);
 
   void Init();
