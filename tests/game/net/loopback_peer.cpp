@@ -95,6 +95,12 @@ void PeerConnection::Close() {
   if (fd_ >= 0) close(std::exchange(fd_, -1));
 }
 
+void PeerConnection::Reset() {
+  linger now{1, 0};
+  setsockopt(fd_, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+  Close();
+}
+
 LoopbackPeer::LoopbackPeer(int backlog) : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   Check(fd_ >= 0, "socket");
   sockaddr_in address = Loopback(0);

@@ -40,6 +40,8 @@ class PeerConnection {
   // Whether the client has ended the stream (nothing more comes).
   bool AtEnd();
   void Close();
+  // Closes with a reset, as a crashed server's host does.
+  void Reset();
 
  private:
   int fd_;

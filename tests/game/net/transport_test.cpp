@@ -189,6 +189,19 @@ TEST_F(TransportTest, AFrameCutOffByTheStreamsEndIsDroppedAndTheLinkIsDown) {
   EXPECT_TRUE(Logged("the stream ended inside a frame"));
 }
 
+TEST_F(TransportTest, AResetConnectionIsReportedAndLeavesTheLinkDown) {
+  LoopbackPeer peer;
+  Collector got("got", nullptr);
+  owner_.RegisterMsgCallBack(&got);
+  PeerConnection connection = ConnectTo(peer);
+  connection.Write(ResponseFrame(1, 1001));
+  ASSERT_TRUE(Pump(owner_, [&] { return got.got.size() == 1; }));
+  connection.Reset();
+  ASSERT_TRUE(Pump(owner_, [&] { return !owner_.SocketMgr().Connected(); }));
+  EXPECT_TRUE(Logged("[***ReceiveThread***]: exception="));
+  EXPECT_FALSE(owner_._IsConnected());
+}
+
 TEST_F(TransportTest, RequestsSentAfterTheLinkIsLostWaitForTheNextConnection) {
   LoopbackPeer first, second;
   { PeerConnection gone = ConnectTo(first); }
