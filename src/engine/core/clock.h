@@ -3,6 +3,7 @@
 // start, and the local wall clock. The frame loop advances the first two; real time and the wall
 // clock come from a TimeSource, which the host takes from the system and tests and the driver fake.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -20,20 +21,21 @@ class TimeSource {
 // Reads the system clocks.
 std::unique_ptr<TimeSource> SystemTimeSource();
 
-// Moves only when told: real time by Advance, the wall clock with it from a given start.
+// Moves only when told: real time by Advance, the wall clock with it from a given start. Other
+// threads may read it while one thread advances it (the transport's threads stamp requests).
 class FakeTimeSource : public TimeSource {
  public:
   explicit FakeTimeSource(int64_t startTicks) : ticks_(startTicks) {}
   double RealSeconds() override { return seconds_; }
   int64_t LocalTicks() override { return ticks_; }
   void Advance(double seconds) {
-    seconds_ += seconds;
+    seconds_ = seconds_ + seconds;
     ticks_ += static_cast<int64_t>(seconds * 1e7);
   }
 
  private:
-  double seconds_ = 0;
-  int64_t ticks_;
+  std::atomic<double> seconds_ = 0;
+  std::atomic<int64_t> ticks_;
 };
 
 class Time {

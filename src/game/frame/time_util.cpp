@@ -26,7 +26,7 @@ void TimeUtil::UpdateTimeGapMills(int64_t serverTimeMills) {
   TIMEGAPMILLS = serverTimeMills - CurrentTimeMills();
   TIMEGAPSECONDS = serverTimeMills / 1000 - CurrentTimeSeconds();
   Log::Info(" **** startTime={} endTime={} locgap={} netgap={}", startTime, endTime,
-            endTime - startTime, TIMEGAPMILLS);
+            endTime - startTime, TIMEGAPMILLS.load());
 }
 
 bool TimeUtil::CheckNewDay(int64_t curTicks, int64_t lastTicks) {

@@ -3,6 +3,7 @@
 // the gap to the server's clock once a server time arrives; the unscaled time since start; the
 // calendar-day test; and the texts of durations and dates.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -19,9 +20,10 @@ class TimeUtil {
   static inline double Mills2Tick = 10000.0;
   static inline double Tick2Mills = 1.0 / 10000.0;
   static inline bool isServerTimeValid = false;
-  static inline int64_t startTime = 0;       // ms, local time of the last login request
-  static inline int64_t endTime = 0;         // ms
-  static inline int64_t TIMEGAPMILLS = 0;    // server clock minus local clock
+  static inline int64_t startTime = 0;  // ms, local time of the last login request
+  static inline int64_t endTime = 0;    // ms
+  // Server clock minus local clock; the transport's send thread reads it as it stamps requests.
+  static inline std::atomic<int64_t> TIMEGAPMILLS = 0;
   static inline int64_t TIMEGAPSECONDS = 0;  // the same in seconds
   static inline int64_t TIMEGAMEMILLS = 0;
   static inline int64_t TIMEGAMESECONDS = 0;
