@@ -23,7 +23,7 @@ struct Command {
 std::span<const Command> SceneCommands();  // wait, until scene, load
 std::span<const Command> TouchCommands();  // press, move, release, back
 std::span<const Command> StoreCommands();  // stored, expect stored
-std::span<const Command> StatsCommands();  // stats
+std::span<const Command> StatsCommands();  // stats, screenshot
 
 class CommandTable {
  public:

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/store.h"
 #include "engine/host/display.h"
 #include "engine/host/frame_pacer.h"
@@ -133,6 +134,7 @@ class Events {
 
 void Run(Window& window) {
   Events events(window);
+  Audio::Open();
   const Clock::time_point start = Clock::now();
   auto seconds = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   FramePacer pacer(kFrameSeconds, seconds());
@@ -155,6 +157,7 @@ void Run(Window& window) {
                                       std::chrono::duration<double>(pacer.EndFrame(seconds()))));
   }
   Loop::Shutdown();
+  Audio::Close();
   Store::Close();  // flushes, and reports a failure itself
 }
 
