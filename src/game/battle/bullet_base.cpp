@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "game/battle/target_base.h"
+#include "game/config/assets/assets_file_data_mgr.h"
+#include "game/frame/game_data.h"
 #include "game/frame/scene_name_util.h"
 
 namespace brisvane {
@@ -12,6 +15,56 @@ namespace brisvane {
 void BulletBase::Describe(Class<BulletBase>& c) {
   c.Field("bulletSlug", &BulletBase::bulletSlug).Field("bulletShell", &BulletBase::bulletShell);
 }
+
+void BulletBase::OnCreated() {
+  // Outside the menus the slug is seen from close by.
+  if (bulletSlug && !SceneNameUtil::IsMianUI()) bulletSlug->SetLocalScale(glm::vec3(0.3f));
+}
+
+void BulletBase::SetID(int id) {
+  const BulletCfg* table = GameData::Instance().ConfigFileMgr().BulletCfg();
+  SetID(table != nullptr ? (*table)[id].Get() : nullptr);
+}
+
+void BulletBase::SetID(const BulletCfgItem* bulletInfo) {
+  if (bulletInfo == nullptr) return;
+  m_bulletInfo = std::make_shared<BulletCfgItem>(*bulletInfo);
+  const MaterialCfg* materials = GameData::Instance().ConfigFileMgr().MaterialCfg();
+  CfgRow<MaterialCfgItem> material =
+      materials != nullptr ? (*materials)[bulletInfo->m_MatId] : CfgRow<MaterialCfgItem>();
+  if (material) {
+    MaterialPtr loaded = AssetsFileDataMgr::LoadMat(material->m_Name);
+    for (const Ref<Node>& part : {bulletSlug, bulletShell}) {
+      if (!part || !loaded) continue;
+      if (Ref<MeshRenderer> renderer = part->GetComponentInChildren<MeshRenderer>(true))
+        renderer->SetMaterial(loaded);
+    }
+  }
+  // TODO(BulletSpecialTail): the slug's tail takes the wind effect of
+  // ModelCfg[m_EffectWindyModelId] (SetEffectWindy) and the trail of ModelCfg[m_EffectModelId]
+  // (SetInit).
+  if (bulletSlug && bulletSlug->ChildCount() > 0) bulletSlug->Child(0)->SetActive(false);
+  GetNode().SetPosition({0, -1000, 0});
+}
+
+void BulletBase::SetInitBullet() {
+  bulletProperties.GetBulletInfo(BulletProperties::BulletType::Submachine);
+  // TODO(BulletHole): the hole template "Pfb/BulletHole"; TODO(Tailing1): the tail hook of this
+  // bullet and its body's renderer, with duration 5.
+  if (Node* pose = mTran()) {
+    pose->SetLocalPosition(glm::vec3(0));
+    pose->SetLocalEulerAngles(glm::vec3(0));
+  }
+  if (bulletSlug && bulletSlug->ChildCount() > 0) bulletSlug->Child(0)->SetActive(true);
+}
+
+void BulletBase::SetDestory() {
+  if (bulletShell && mTran() != nullptr) bulletShell->SetParent(mTran());
+  // TODO(BulletCamCtl): a bullet-time camera among the bullet's descendants goes to the scene root.
+  Destroy(&GetNode());
+}
+
+int BulletBase::GetBulletId() const { return m_bulletInfo ? m_bulletInfo->m_Id : -1; }
 
 std::vector<glm::vec3> BulletBase::GetHitPoint(glm::vec3 startPos, glm::vec3 dir, float windValue,
                                                glm::vec3 windDir, float antiWind,

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace brisvane {
 
 class Node;
 class TargetBase;
+class BulletCfgItem;
 
 // The bullet-time camera's follow kinds.
 BRISVANE_ENUM(EuFollowType, eu_hit_target_eye = 0, eu_great_follow = 1, eu_fast_follow = 2,
@@ -27,6 +29,15 @@ BRISVANE_ENUM(EuFollowType, eu_hit_target_eye = 0, eu_great_follow = 1, eu_fast_
 class BulletBase : public Component {
  public:
   static void Describe(Class<BulletBase>& c);
+
+  // Looks the bullet's row up and dresses the slug and shell; a missing row changes nothing.
+  void SetID(int id);
+  void SetID(const BulletCfgItem* bulletInfo);
+  // Readies the flight: the shot arithmetic, the slug shown at its pose.
+  void SetInitBullet();
+  // The shell goes home under the slug pose and the bullet object goes.
+  void SetDestory();
+  int GetBulletId() const;
 
   // The plane points of a shot; keeps the deviation at the first plane in OffRing().
   std::vector<glm::vec3> GetHitPoint(glm::vec3 startPos, glm::vec3 dir, float windValue,
@@ -61,8 +72,8 @@ class BulletBase : public Component {
   int HoleSlot() const { return m_iCurShowHoleIndex; }
   Node* mTran();
 
-  Ref<Node> bulletSlug;
-  Ref<Node> bulletShell;
+  Ref<Node> bulletSlug;   // its first child is the visible body
+  Ref<Node> bulletShell;  // the cartridge shown at the gun
   int HitThingLayer = -1;
   bool IsBulletHitTarget = false;
   glm::vec3 HitPos{0};
@@ -71,12 +82,14 @@ class BulletBase : public Component {
   int hitCount = 0;
 
  protected:
+  void OnCreated() override;
   void OnFrame() override;
   // After every flight frame.
   virtual void BulletUpdate();
 
  private:
   BulletProperties bulletProperties;
+  std::shared_ptr<const BulletCfgItem> m_bulletInfo;
   bool m_startMov = false;
   glm::vec3 _vtStartPos{0};
   glm::vec3 _vtDisplayEndPos{0};

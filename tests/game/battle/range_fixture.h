@@ -27,6 +27,7 @@ class RangeTest : public SceneTest {
           {"1,Paper,31", "2,Wide,32", "3,Two,31_33", "4,Broken,31_39"});
     Table("RoundCfg.csv", "m_Id,m_Name,m_MatId,m_RoundNumber,m_RoundIndex",
           {"31,Rings,0,10#9#8,0#1#2", "32,Rings,0,10#9#8#5,0#1#2#3", "33,Bull,0,10#7,0#1"});
+    Table("BulletCfg.csv", "m_Id,m_Name,m_Antiwind", {"6001,Match,40"});
     Table("TargetsCarrierCfg.csv", "m_Id,m_Name", {"7,Carrier_Stand", "8,Carrier_Pendulum"});
     // A square face 1 m across facing the shooter, its centre marker and the boundary markers.
     content_.Write("Templates/Pfb/Round_Rings.xml", R"(<Node layer="10" tag="TargetRound">

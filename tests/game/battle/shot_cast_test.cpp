@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/physics/collider.h"
+#include "game/battle/bullet_base.h"
 #include "game/battle/bullet_properties.h"
 #include "game/battle/range_fixture.h"
 #include "game/battle/shot_cast.h"
@@ -108,6 +109,24 @@ TEST_F(ShotCastTest, TheOtherSeatsTargetScoresNothing) {
   EXPECT_EQ(result.hitDis, 1000);
   ShotCastResult own = Shoot({0, 1.5f, 40}, 0, {target, other});
   EXPECT_EQ(own.ringNumber, 10);
+}
+
+TEST_F(ShotCastTest, ABulletTakesItsRowOrStaysUnset) {
+  Node* node = NewNode("Bullet");
+  Node* slug = NewNode("Slug", NewNode("Pose", node));
+  Node* body = NewNode("Body", slug);
+  auto* bullet = node->AddComponent<BulletBase>();
+  bullet->bulletSlug = slug;
+  testing::LogCapture log;
+  bullet->SetID(6002);
+  EXPECT_EQ(bullet->GetBulletId(), -1);
+  EXPECT_TRUE(body->ActiveSelf());
+  bullet->SetID(6001);
+  EXPECT_EQ(bullet->GetBulletId(), 6001);
+  EXPECT_FALSE(body->ActiveSelf()) << "hidden and parked until a flight";
+  EXPECT_EQ(node->Position().y, -1000);
+  bullet->SetInitBullet();
+  EXPECT_TRUE(body->ActiveSelf());
 }
 
 TEST_F(ShotCastTest, AnAimWithNoZIsAMiss) {
