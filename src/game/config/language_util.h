@@ -23,8 +23,8 @@ class LanguageUtil {
 
   // TODO(UILabel): SetText(node, key) and SetText(node, id) set the label on the node to
   // GetValue(...), logging "Language tInfo = <node> textKey = <key>" for no node, an empty key or
-  // a negative id; SetText(label, key) and SetText(label, id) log "Language labInfo is null  Key = "
-  // or "Language labInfo is null  textKeyId = " for no label.
+  // a negative id; SetText(label, key) and SetText(label, id) log "Language labInfo is null  Key =
+  // " or "Language labInfo is null  textKeyId = " for no label.
 };
 
 }  // namespace brisvane

@@ -103,6 +103,8 @@ TEST(AssetsFileDataMgr, BuildsScreensAndTemplatesUnderTheirFolders) {
   LogCapture log;
   EXPECT_FALSE(AssetsFileDataMgr::LoadUIAsset("UINothing"));
   EXPECT_FALSE(AssetsFileDataMgr::LoadModle("Nothing"));
+  EXPECT_FALSE(AssetsFileDataMgr::LoadTex("Nothing"));
+  EXPECT_FALSE(AssetsFileDataMgr::LoadMat("Nothing"));
   EXPECT_FALSE(log.Errors().empty());
 }
 

@@ -1,5 +1,7 @@
 #include "game/config/assets/assets_file_data_mgr.h"
 
+#include <filesystem>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -56,12 +58,23 @@ std::shared_ptr<Mesh> AssetsFileDataMgr::LoadModle(std::string_view modleName) {
   return mesh;
 }
 
+// The engine stands in a plain texture or material for a missing file; callers here want none.
 std::shared_ptr<Texture> AssetsFileDataMgr::LoadTex(std::string_view texName) {
-  return Texture::Load(Join("Tex/", texName));
+  std::string name = Join("Tex/", texName);
+  if (!std::filesystem::is_regular_file(Paths::Content("Textures/" + name + ".png"))) {
+    Log::Missing("texture", name);
+    return nullptr;
+  }
+  return Texture::Load(name);
 }
 
 std::shared_ptr<Material> AssetsFileDataMgr::LoadMat(std::string_view matName) {
-  return Material::Load(Join("Mat/", matName));
+  std::string name = Join("Mat/", matName);
+  if (!std::filesystem::is_regular_file(Paths::Content("Materials/" + name + ".mat"))) {
+    Log::Missing("material", name);
+    return nullptr;
+  }
+  return Material::Load(name);
 }
 
 std::shared_ptr<AudioClip> AssetsFileDataMgr::LoadAudio(std::string_view audioName) {
