@@ -13,9 +13,9 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/motion/key_curve.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/resource_fields.h"
 #include "engine/render/render_system.h"
-#include "engine/render/resource_fields.h"
 
 namespace brisvane {
 
@@ -62,6 +62,7 @@ class ParticleSystem : public Renderable {
   SimulationSpace simulationSpace = SimulationSpace::Local;
   int seed = 0;  // 0: from the game's random source
   MaterialPtr material;
+  int sortingOrder = 0;  // among transparent draws of one queue, higher draws later
 
   void Play(bool withChildren = true);
   // Stops emitting; the live particles live on unless clear.
