@@ -1,7 +1,7 @@
 #include "game/battle/carrier_parts.h"
 
 #include "engine/core/clock.h"
-#include "engine/render/static_batch.h"
+#include "engine/render/shapes/static_batch.h"
 #include "engine/scene/node.h"
 #include "game/battle/target_base.h"
 #include "game/battle/target_move_base.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/battle/carrier_moves.h"
