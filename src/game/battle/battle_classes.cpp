@@ -5,6 +5,7 @@
 #include "game/battle/carrier_moves.h"
 #include "game/battle/carrier_parts.h"
 #include "game/battle/target_base.h"
+#include "game/battle/target_round_data_store.h"
 #include "game/battle/targets_mgr.h"
 
 namespace brisvane {
@@ -26,6 +27,7 @@ void RegisterBattleClasses() {
   Classes::Register<TargetCracked>("TargetCracked");
   Classes::Register<BulletBase>("BulletBase");
   Classes::Register<TargetsMgr>("TargetsMgr");
+  Classes::Register<TargetRoundDataStore>("TargetRoundDataStore");
 }
 
 }  // namespace brisvane

@@ -233,10 +233,10 @@ glm::vec3 TargetsMgr::GetWantedDir(glm::vec3 eyePos, glm::vec3 aimDir, int targe
   TargetBase* target = At(targetsList, targetIndex);
   if (!(aimDir.z > 0) || target == nullptr) return glm::vec3(0);
   float z = GetTargetZPlane(targetIndex);
-  double f = static_cast<double>(z) - static_cast<double>(eyePos.z);
-  double z0 = aimDir.z;
-  glm::vec3 point(eyePos.x + static_cast<float>(f * (aimDir.x / z0)),
-                  eyePos.y + static_cast<float>(f * (aimDir.y / z0)), z);
+  // f * x / z in double precision from the single values, rounded to single, then added.
+  double f = static_cast<double>(z - eyePos.z);
+  glm::vec3 point(eyePos.x + static_cast<float>(f * aimDir.x / aimDir.z),
+                  eyePos.y + static_cast<float>(f * aimDir.y / aimDir.z), z);
   return target->GetNearestRound(point, toCenterDis);
 }
 

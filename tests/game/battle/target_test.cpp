@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/battle/range_fixture.h"
 #include "game/battle/target_base.h"
+#include "game/battle/target_round_data_store.h"
 #include "game/config/assets/assets_file_data_mgr.h"
 
 namespace brisvane {
@@ -132,6 +133,20 @@ TEST_F(TargetTest, AFlashPulsesSixTimesInTwoSlots) {
   EXPECT_EQ(material.GetFloat("_Range1"), 0);
   two->FlashingRingNumber(1, rings);
   EXPECT_TRUE(two->IsFlashing(0)) << "a free slot takes the next flash";
+}
+
+TEST_F(TargetTest, TheServersToolWritesEveryTargetsRings) {
+  testing::LogCapture log;  // the broken target's missing ring set
+  auto* store = NewNode("Store")->AddComponent<TargetRoundDataStore>();
+  // Radii are world distances: the bull stands 0.5 m aside, where 0.55 - 0.5 is 0.05000001.
+  EXPECT_EQ(store->TableText(),
+            "TargetsDataCfg,,,,[sp]\r\n"
+            "4,,,,[sp]\r\n"
+            "m_Count,m_Id,m_Name,m_Data,[sp]\r\n"
+            "1,1,Paper,0_0_0#10_9_8#0_1_2#0.1_0.2_0.3,[sp]\r\n"
+            "2,2,Wide,0_0_0#10_9_8_5#0_1_2_3#0.1_0.2_0.3,[sp]\r\n"
+            "3,3,Two,0_0_0#10_9_8#0_1_2#0.1_0.2_0.3|0.5_0_0#10_7#0_1#0.05000001_0.15,[sp]\r\n"
+            "4,4,Broken,0_0_0#10_9_8#0_1_2#0.1_0.2_0.3,[sp]\r\n");
 }
 
 }  // namespace
