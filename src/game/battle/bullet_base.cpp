@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "game/battle/pose_util.h"
 #include "game/battle/target_base.h"
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/frame/game_data.h"
@@ -124,16 +125,7 @@ void BulletBase::CalBulletMoveFactor(glm::vec3 camStartPos, glm::vec3 hitPos, fl
   _vtEndPos = hitPos;
   glm::vec3 v = hitPos - camStartPos;
   m_fSpeedFactor = CalSpeedFactor(BulletProperties::Length(v), p);
-  glm::vec3 up = BulletProperties::Normalized(v);
-  if (up != glm::vec3(0)) {
-    glm::vec3 current = GetNode().Up();
-    float cosine = std::clamp(glm::dot(current, up), -1.0f, 1.0f);
-    glm::vec3 axis = glm::cross(current, up);
-    if (glm::length(axis) > 1e-6f) {
-      GetNode().SetRotation(glm::angleAxis(std::acos(cosine), glm::normalize(axis)) *
-                            GetNode().Rotation());
-    }
-  }
+  TurnUpTo(GetNode(), v);
   t = 0;
   m_fBulletMoveTotalTime = 1 / (m_fSpeedFactor * 10);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/convert.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "game/battle/pose_util.h"
 #include "game/wire/match.wire.h"
 
 namespace brisvane {
@@ -39,21 +40,6 @@ void SetLocalAxis(Node* node, int axis, float value) {
   glm::vec3 position = node->LocalPosition();
   position[axis] = value;
   node->SetLocalPosition(position);
-}
-
-// Turns the node so that its up axis points along world up, by the shortest turn.
-void SetUpToWorldUp(Node* node) {
-  glm::vec3 up = node->Up();
-  const glm::vec3 worldUp(0, 1, 0);
-  float cosine = glm::dot(up, worldUp);
-  glm::vec3 axis = glm::cross(up, worldUp);
-  glm::quat turn(1, 0, 0, 0);
-  if (cosine < -0.99999f) {
-    turn = glm::angleAxis(glm::pi<float>(), glm::vec3(1, 0, 0));
-  } else if (glm::length(axis) > 1e-6f) {
-    turn = glm::angleAxis(std::acos(std::clamp(cosine, -1.0f, 1.0f)), glm::normalize(axis));
-  }
-  node->SetRotation(turn * node->Rotation());
 }
 
 std::string JoinLimits(float a, float b) { return FloatText(a) + "_" + FloatText(b); }
@@ -105,7 +91,7 @@ void HorizontalMove::SetTarget(Node* targetObj) {
   Init();
   _trsAnchor = NamedChild(center.Get(), "Anchor");
   Mount(targetObj, FirstChild(center.Get()), false);
-  if (targetObj != nullptr) SetUpToWorldUp(targetObj);
+  if (targetObj != nullptr) TurnUpTo(*targetObj, {0, 1, 0});
 }
 void HorizontalMove::TargetMovType() {
   float t = CalMoveTime();

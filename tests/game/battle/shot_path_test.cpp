@@ -139,6 +139,8 @@ TEST_F(FlightTest, FliesStraightToTheEndAndReportsIt) {
   EXPECT_TRUE(bullet->IsBulletMoving());
   EXPECT_NEAR(bullet->BulletMoveTotalTime(), 1 / (10 * (45 * -0.25f / 105 + 0.3f)), 1e-6f);
   EXPECT_NEAR(bullet->DisplayEndPos().z, 50.55f, 1e-5f);
+  EXPECT_NEAR(glm::dot(slug->Parent()->Up(), glm::vec3(0, 0, 1)), 1, 1e-5f)
+      << "up along the flight";
   Frames(8);
   EXPECT_NEAR(slug->Parent()->Position().z, 0.5f + 50 * bullet->BulletMovePercent(), 1e-4f);
   EXPECT_TRUE(ended.empty());
