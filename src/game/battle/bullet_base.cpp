@@ -50,8 +50,8 @@ void BulletBase::SetID(const BulletCfgItem* bulletInfo) {
 
 void BulletBase::SetInitBullet() {
   bulletProperties.GetBulletInfo(BulletProperties::BulletType::Submachine);
-  // TODO(BulletHole): the hole template "Pfb/BulletHole"; TODO(Tailing1): the tail hook of this
-  // bullet and its body's renderer, with duration 5.
+  // TODO(BulletHole): the hole template "Pfb/BulletHole" is loaded here.
+  // TODO(Tailing1): the tail hook of this bullet and its body's renderer, with duration 5.
   if (Node* pose = mTran()) {
     pose->SetLocalPosition(glm::vec3(0));
     pose->SetLocalEulerAngles(glm::vec3(0));
@@ -103,7 +103,7 @@ void BulletBase::StarMove(Node* trsMuzzle, glm::vec3 end, Node* holeContainer, i
                             ? holeContainer->Parent()->GetComponent<TargetBase>()
                             : Ref<TargetBase>();
     }
-    // TODO(TailingBase): StartTailing() once the tail hook exists.
+    // TODO(TailingBase): StartTailing() at each launch.
     // A miss flies at full power whatever the gun's.
     CalBulletMoveFactor(muzzle, end, canHit ? power : 100);
     m_iCurShowHoleIndex = (m_iCurShowHoleIndex + 1) % 5;
