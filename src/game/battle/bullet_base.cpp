@@ -178,6 +178,16 @@ void BulletBase::CameraLookTargetEvent() {
   // TODO(TimeMgr): ResetTimeScale() sets the time scale back to 1.
 }
 
+void BulletBase::SetShaderTimeScale(float ts) {
+  // TODO(SetShaderTime): the slug body's trail shader takes ts as its time scale.
+  (void)ts;
+}
+
+void BulletBase::SetBulletTailLine(bool active) {
+  // TODO(BulletSpecialTail): SetTail(active) shows or hides the trail.
+  (void)active;
+}
+
 void BulletBase::RegisterHitEvent(Object* owner, std::function<void()> look,
                                   std::function<void(Node* trsHit, int hitRingIndex)> end) {
   OnCameraLookTargetDelegate.Clear();

@@ -56,6 +56,10 @@ class BulletBase : public Component {
   void BulletMoveEndEvent(Node* trsHit, int hitRingIndex);
   void CameraLookTargetEvent();
   // Replaces the earlier listeners; each lives as long as its owner.
+  // The trail's scrolling speed under the bullet-time scale.
+  void SetShaderTimeScale(float ts);
+  // Shows or hides the trail lines; the bullet-time camera switches them.
+  void SetBulletTailLine(bool active);
   void RegisterHitEvent(Object* owner, std::function<void()> look,
                         std::function<void(Node* trsHit, int hitRingIndex)> end);
 
