@@ -8,3 +8,7 @@ find_package(nlohmann_json REQUIRED)
 foreach(library freetype2 glesv2 libcrypto libcurl liblzma openal pugixml sdl2 sqlite3 stb)
   pkg_check_modules(${library} REQUIRED IMPORTED_TARGET GLOBAL QUIET ${library})
 endforeach()
+
+# Wire messages: the game uses the lite runtime's coded streams, the generator libprotoc, and the
+# tests the full runtime as an oracle.
+find_package(Protobuf REQUIRED)
