@@ -1,0 +1,46 @@
+#include "game/config/language_util.h"
+
+#include "game/frame/game_data.h"
+
+namespace brisvane {
+namespace {
+
+const LanguageCfg* LanguageTable() { return GameData::Instance().ConfigFileMgr().LanguageCfg(); }
+
+}  // namespace
+
+int32_t LanguageUtil::Language() {
+  // TODO(SettingData): return GameData::Instance().SettingData().LANGUAGE_TYPE.
+  return static_cast<int32_t>(LanguageType::English);
+}
+
+std::string LanguageUtil::GetValue(std::string_view key) {
+  const LanguageCfg* table = LanguageTable();
+  if (table == nullptr) return "";
+  CfgRow<LanguageCfgItem> row = (*table)[key];
+  if (!row) return std::string(key);
+  return row->Text(Language()).value_or(std::string(key));
+}
+
+std::string LanguageUtil::GetValue(int32_t id) {
+  const LanguageCfg* table = LanguageTable();
+  if (table == nullptr) return "";
+  CfgRow<LanguageCfgItem> row = (*table)[id];
+  if (!row) return std::to_string(id);
+  return row->Text(Language()).value_or(std::to_string(id));
+}
+
+std::vector<std::string> LanguageUtil::GetTipsValue() {
+  std::vector<std::string> tips;
+  const LanguageCfg* table = LanguageTable();
+  if (table == nullptr) return tips;
+  int32_t language = Language();
+  for (const auto& [id, row] : table->Dict()) {
+    if (row->m_NameId.find("Info_Load_Tip_") != std::string::npos) {
+      tips.push_back(row->Text(language).value_or(row->m_NameId));
+    }
+  }
+  return tips;
+}
+
+}  // namespace brisvane

@@ -1,0 +1,68 @@
+#include "game/config/load_file_util.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "game/config/file_util.h"
+#include "game/frame/game_data.h"
+
+namespace brisvane {
+namespace {
+
+void LoadAll(const std::vector<std::string>& names, const std::string& folder) {
+  ConfigFileDataMgr& registry = GameData::Instance().ConfigFileMgr();
+  registry.ResetCfgFile();
+  for (const std::string& name : names) {
+    ConfigFileInfo info;
+    info.Name = name;
+    info.Folder = folder;
+    registry.LoadCfgFile(info);
+  }
+}
+
+}  // namespace
+
+void LoadFileUtil::LoadFiles() {
+  try {
+    LoadConfigFile();
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+    // TODO(NetSM): set loadFileState to 1 (failed) for the table-loading state.
+  }
+}
+
+void LoadFileUtil::Offline_LoadFiles() {
+  try {
+    LoadConfigFile();
+  } catch (const std::exception& e) {
+    Log::Error("LoadOfflineFileUtil LoadFiles is error ---------- {}", e.what());
+  }
+}
+
+void LoadFileUtil::LoadConfigFile() {
+  std::string root = Paths::ContentRoot().string() + "/";
+  std::vector<std::string> names;
+  for (const std::string& path : FileUtil::GetFilePaths(root + "Cfg", "csv")) {
+    // "Cfg/GunCfg.csv" names GunCfg.csv; "Cfg/Old/GunCfg.csv" names Old/GunCfg.csv.
+    names.push_back(*ConfigItem::StrReplace(path.substr(root.size()), "Cfg/", ""));
+  }
+  LoadAll(names, "");
+}
+
+void LoadFileUtil::Offline_LoadConfigFile() {
+  std::string folder = (Paths::DataRoot() / "Cfg").string();
+  std::vector<std::string> names;
+  for (const std::string& path : FileUtil::GetAllFilesInDir(folder)) {
+    names.push_back(path.substr(folder.size() + 1));
+  }
+  LoadAll(names, folder);
+}
+
+void LoadFileUtil::LoadLanguageFile() {
+  ConfigFileInfo info;
+  info.Name = "LanguageCfg.csv";
+  GameData::Instance().ConfigFileMgr().LoadLanguageFile(info);
+}
+
+}  // namespace brisvane
