@@ -11,6 +11,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/render/texture.h"
+#include "engine/scene/routine.h"
+#include "game/frame/mono_helper.h"
 
 namespace brisvane {
 namespace fs = std::filesystem;
@@ -198,17 +201,25 @@ void FileUtil::WWWReadFile(const std::string& path, WWWReadFileCallback callback
   WWWReadFile(path, false, std::move(callback));
 }
 
-void FileUtil::WWWReadFile(const std::string& path, bool isTex2D, WWWReadFileCallback callback) {
-  // TODO(MonoHelper): run the read as a step sequence and call back on a later frame.
-  WWWFileInfo info(path, isTex2D, std::move(callback));
-  std::ifstream in(path, std::ios::binary);
+namespace {
+
+// Reads the file a frame later, as a web request would complete, and hands the record on.
+Routine ReadSequence(FileUtil::WWWFileInfo info) {
+  co_await NextFrame();
+  std::ifstream in(info.path, std::ios::binary);
   if (!in) {
-    Log::Error("Couldn't open file: {}", path);
+    Log::Error("Couldn't open file: {}", info.path);
     info.errorOccurred = true;
   }
   info.content = std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-  // TODO(Texture): decode the content as a texture when isTex2D.
+  if (info.isTex2D && !info.errorOccurred) info.tex2D = Texture::FromPng(info.path, info.path);
   if (info.callback) info.callback(info);
+}
+
+}  // namespace
+
+void FileUtil::WWWReadFile(const std::string& path, bool isTex2D, WWWReadFileCallback callback) {
+  MonoHelper::MyStartCoroutine(ReadSequence(WWWFileInfo(path, isTex2D, std::move(callback))));
 }
 
 bool FileUtil::IsFileExist(const std::string& path) { return fs::is_regular_file(path); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace brisvane {
+
+class Texture;
 
 class FileError : public std::runtime_error {
  public:
@@ -32,6 +35,7 @@ class FileUtil {
     std::string path;
     std::optional<std::vector<uint8_t>> content;
     bool isTex2D = false;
+    std::shared_ptr<Texture> tex2D;  // the content as a texture, when isTex2D
     bool errorOccurred = false;
     WWWReadFileCallback callback;
   };

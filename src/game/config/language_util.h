@@ -20,6 +20,11 @@ class LanguageUtil {
   static std::vector<std::string> GetTipsValue();
   // The language of the settings, read at each use (a reload replaces the settings record).
   static int32_t Language();
+
+  // TODO(UILabel): SetText(node, key) and SetText(node, id) set the label on the node to
+  // GetValue(...), logging "Language tInfo = <node> textKey = <key>" for no node, an empty key or
+  // a negative id; SetText(label, key) and SetText(label, id) log "Language labInfo is null  Key =
+  // " or "Language labInfo is null  textKeyId = " for no label.
 };
 
 }  // namespace brisvane

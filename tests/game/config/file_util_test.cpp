@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/core/paths.h"
+#include "engine/scene/scene_fixture.h"
 #include "game/config/config_test_util.h"
 #include "game/config/file_info.h"
 #include "game/config/file_util.h"
@@ -138,6 +139,23 @@ TEST(FileUtilFiles, ListsWritesAndCopies) {
   FileUtil::WriteLocalFile(std::span<const uint8_t>(bytes), (dir.Path() / "new/x.bin").string());
   EXPECT_EQ(ReadAll((dir.Path() / "new/x.bin").string()), "\x01\x02\x03");
   EXPECT_FALSE(FileUtil::ReadLocalFile("bare.csv"));
+}
+
+class FileUtilRead : public testing::SceneTest {};
+
+TEST_F(FileUtilRead, CallsBackOnALaterFrameWithTheBytesOrTheError) {
+  ScratchDir dir;
+  std::string file = dir.Write("a.bin", "abc");
+  std::vector<std::string> seen;
+  auto record = [&seen](FileUtil::WWWFileInfo& info) {
+    seen.push_back(info.path + (info.errorOccurred ? " error " : " ok ") +
+                   std::string(info.content->begin(), info.content->end()));
+  };
+  FileUtil::WWWReadFile(file, record);
+  FileUtil::WWWReadFile(file + ".none", record);
+  EXPECT_TRUE(seen.empty());
+  Loop::Frame(kFrame);
+  EXPECT_EQ(seen, (std::vector<std::string>{file + " ok abc", file + ".none error "}));
 }
 
 TEST(FileInfoPaths, FollowTheKindsAndRefuseNamesThatLeaveTheirFolder) {

@@ -1,0 +1,42 @@
+#include "game/model/item.h"
+
+namespace brisvane {
+namespace {
+
+// first <= value <= last, as an unsigned difference so that a negative value never matches.
+bool InRange(int32_t value, int32_t first, int32_t last) {
+  return static_cast<uint32_t>(value - first) <= static_cast<uint32_t>(last - first);
+}
+
+}  // namespace
+
+bool Item::IsItemCurrency(int32_t type, int32_t id) {
+  return type == static_cast<int32_t>(ItemType::Currency) &&
+         id != static_cast<int32_t>(ItemId::Currency::Cup);
+}
+
+bool Item::IsItemBox(int32_t type, int32_t) { return InRange(type, 100, 103); }
+
+bool Item::IsItemWeapon(int32_t type, int32_t) { return InRange(type, 1, 6); }
+
+bool Item::IsItemShow(int32_t type, int32_t id) {
+  return IsItemCurrency(type, id) || IsItemWeapon(type, id) || IsItemBox(type, id);
+}
+
+std::string Item::GetCurrencySpriteName(int32_t currencyId) {
+  switch (currencyId) {
+    case 0: return "Icon_HBjinBi";
+    case 1: return "Icon_HBchaoPiao";
+    default: return "";
+  }
+}
+
+bool Item::IsItemSingleBuyExtraCnt(int32_t type, int32_t stageId) {
+  if (type != static_cast<int32_t>(ItemType::Single_extra_fire_cnt)) return false;
+  // TODO(InteractData): compare with GameData::Instance().InteractData().CurrentStageId(), which
+  // fills an unset stage id from the offline progress; until it exists no stage is being played.
+  (void)stageId;
+  return false;
+}
+
+}  // namespace brisvane
