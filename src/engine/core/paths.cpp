@@ -1,11 +1,18 @@
 #include "engine/core/paths.h"
 
+#include <system_error>
+#include <vector>
+
 namespace brisvane::Paths {
 namespace {
 
 std::filesystem::path& ContentFolder() {
   static std::filesystem::path folder = ".";
   return folder;
+}
+std::vector<std::filesystem::path>& Fallbacks() {
+  static std::vector<std::filesystem::path> folders;
+  return folders;
 }
 std::filesystem::path& DataFolder() {
   static std::filesystem::path folder = ".";
@@ -16,7 +23,16 @@ std::filesystem::path& DataFolder() {
 
 const std::filesystem::path& ContentRoot() { return ContentFolder(); }
 void SetContentRoot(std::filesystem::path root) { ContentFolder() = std::move(root); }
-std::filesystem::path Content(std::string_view relative) { return ContentFolder() / relative; }
+std::filesystem::path Content(std::string_view relative) {
+  std::filesystem::path path = ContentFolder() / relative;
+  std::error_code error;
+  if (Fallbacks().empty() || std::filesystem::exists(path, error)) return path;
+  for (const std::filesystem::path& fallback : Fallbacks()) {
+    if (std::filesystem::exists(fallback / relative, error)) return fallback / relative;
+  }
+  return path;
+}
+void AddContentFallback(std::filesystem::path root) { Fallbacks().push_back(std::move(root)); }
 
 const std::filesystem::path& DataRoot() { return DataFolder(); }
 void SetDataRoot(std::filesystem::path root) { DataFolder() = std::move(root); }

@@ -9,8 +9,10 @@ namespace brisvane::Paths {
 
 const std::filesystem::path& ContentRoot();
 void SetContentRoot(std::filesystem::path root);
-// A file under the content root: Content("Scenes/Start.xml").
+// A file under the content root: Content("Scenes/Start.xml"). Where the content root lacks it, the
+// first fallback root that has it; the driver adds the tests' showrooms this way.
 std::filesystem::path Content(std::string_view relative);
+void AddContentFallback(std::filesystem::path root);
 
 const std::filesystem::path& DataRoot();
 void SetDataRoot(std::filesystem::path root);

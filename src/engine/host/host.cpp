@@ -1,0 +1,173 @@
+#include "engine/host/host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/store.h"
+#include "engine/host/display.h"
+#include "engine/host/pointers.h"
+#include "engine/host/window.h"
+#include "engine/scene/input.h"
+#include "engine/scene/loop.h"
+
+namespace brisvane::Host {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A frame that took longer than this (a debugger stop, a dragged window) counts as this long.
+constexpr double kLongestFrame = 1.0 / 3;
+
+struct KeyName {
+  SDL_Keycode code;
+  Key key;
+};
+constexpr KeyName kKeys[] = {
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space},  {SDLK_a, Key::A},
+};
+
+class Events {
+ public:
+  explicit Events(Window& window) : window_(window) {}
+
+  bool Paused() const { return paused_; }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING: Loop::RequestQuit(); break;
+      case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+      case SDL_WINDOWEVENT: OnWindow(event.window); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID) {
+          pointers_.MouseDown(FromPoints(event.button.x, event.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+          pointers_.MouseMove(FromPoints(event.motion.x, event.motion.y));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID) {
+          pointers_.MouseUp(FromPoints(event.button.x, event.button.y));
+        }
+        break;
+      case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+        float steps = event.wheel.preciseY;
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+        int x, y;
+        SDL_GetMouseState(&x, &y);
+        Input::QueueWheel(steps, Display::ToScreen(FromPoints(x, y)));
+        break;
+      }
+      case SDL_FINGERDOWN:
+        pointers_.TouchDown(event.tfinger.fingerId, FromUnit(event.tfinger.x, event.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        pointers_.TouchMove(event.tfinger.fingerId, FromUnit(event.tfinger.x, event.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        pointers_.TouchUp(event.tfinger.fingerId, FromUnit(event.tfinger.x, event.tfinger.y));
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (event.key.repeat != 0) break;
+        for (const KeyName& k : kKeys) {
+          if (k.code == event.key.keysym.sym) Input::QueueKey(k.key, event.type == SDL_KEYDOWN);
+        }
+        break;
+      default: break;
+    }
+  }
+
+ private:
+  void OnWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED: Loop::SendFocus(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        pointers_.CancelAll();
+        Loop::SendFocus(false);
+        Store::Flush();
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        glm::ivec2 size = window_.DrawableSize();
+        Display::SetWindowSize(size.x, size.y);
+        break;
+      }
+      default: break;
+    }
+  }
+
+  void SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) pointers_.CancelAll();
+    Loop::SendPause(paused);
+    if (paused) Store::Flush();
+  }
+
+  // Drawable pixels from window points (mouse events) and from fractions of the window (touches).
+  glm::vec2 FromPoints(int x, int y) const {
+    glm::vec2 scale = window_.PixelScale();
+    return {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
+  }
+  glm::vec2 FromUnit(float x, float y) const {
+    glm::vec2 size = window_.DrawableSize();
+    return {x * size.x, y * size.y};
+  }
+
+  Window& window_;
+  Pointers pointers_;
+  bool paused_ = false;
+};
+
+}  // namespace
+
+void Run(Window& window) {
+  Events events(window);
+  const auto frame =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  Clock::time_point last = Clock::now();
+  Clock::time_point next = last + frame;
+  while (!Loop::QuitRequested()) {
+    SDL_Event event;
+    if (events.Paused()) {
+      // Minimised: no frames, and no waking but for events.
+      if (SDL_WaitEventTimeout(&event, 250) != 0) events.Handle(event);
+      last = Clock::now();
+      next = last + frame;
+      continue;
+    }
+    while (SDL_PollEvent(&event) != 0) events.Handle(event);
+
+    Clock::time_point now = Clock::now();
+    double delta = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+    last = now;
+    window.Clear();
+    Loop::Frame(static_cast<float>(delta));
+    window.Swap();
+
+    // Sleep to the next frame's moment; after a long stall, start counting afresh.
+    now = Clock::now();
+    if (next < now - frame) next = now;
+    std::this_thread::sleep_until(next);
+    next += frame;
+  }
+  Loop::Shutdown();
+  if (!Store::Flush()) Log::Error("The game's progress could not be saved on quitting.");
+  Store::Close();
+}
+
+}  // namespace brisvane::Host

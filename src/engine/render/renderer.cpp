@@ -1,0 +1,673 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gpu_garbage.h"
+#include "engine/render/shader_sources.h"
+
+namespace brisvane {
+
+namespace {
+
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Uniform places of one linked program; named ones are looked up once and kept.
+struct ProgramInfo {
+  GLint model = -1, viewProj = -1, lightViewProj = -1, normalMatrix = -1, cameraPos = -1;
+  GLint mainTexST = -1, color = -1, mainTex = -1, shadowMap = -1, inverseViewProj = -1;
+  GLint sunDir = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, skyTop = -1,
+        skyHorizon = -1, fogColor = -1, fogParams = -1, shadowParams = -1;
+  std::unordered_map<std::string, GLint, StringHash, std::equal_to<>> named;
+  uint64_t viewStamp = 0;  // the view whose uniforms it holds
+  GLint Named(const std::string& name, GLuint program) {
+    auto it = named.find(name);
+    if (it == named.end())
+      it = named.emplace(name, glGetUniformLocation(program, name.c_str())).first;
+    return it->second;
+  }
+};
+
+struct SortEntry {
+  uint64_t key;
+  float distance;
+  uint32_t index;
+};
+
+struct State {
+  bool started = false;
+  glm::ivec2 screen{0};
+  Environment environment;
+  RenderSettings settings;
+  DrawStats stats;
+  std::unordered_map<GLuint, ProgramInfo> programs;
+  std::shared_ptr<Shader> sky, depth, unlit;
+  GLuint emptyArray = 0, shadowMap = 0, shadowTarget = 0;
+  int shadowSize = 0;
+  uint64_t viewStamp = 0;
+  std::vector<SortEntry> visible;
+  std::vector<uint32_t> casters;
+  std::vector<Bounds> bounds;
+  GpuGarbage::Names garbage;
+  // What is bound, so that unchanged state is not sent again.
+  GLuint boundProgram = 0;
+  const Material* boundMaterial = nullptr;
+  int blend = -1, cull = -1, depthWrite = -1;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+void Uniform(GLint at, glm::vec3 v) {
+  if (at >= 0) glUniform3fv(at, 1, glm::value_ptr(v));
+}
+void Uniform(GLint at, glm::vec4 v) {
+  if (at >= 0) glUniform4fv(at, 1, glm::value_ptr(v));
+}
+void Uniform(GLint at, const glm::mat4& m) {
+  if (at >= 0) glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m));
+}
+glm::vec4 Vec(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+GLuint Compile(GLenum kind, const std::string& source, std::string& log) {
+  const std::string text = std::string(ShaderPrelude()) + source;
+  const char* data = text.c_str();
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &data, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char buffer[2048] = {};
+    glGetShaderInfoLog(shader, sizeof buffer, nullptr, buffer);
+    log += buffer;
+  }
+  return shader;
+}
+
+ProgramInfo& Info(GLuint program) {
+  auto [it, added] = S().programs.try_emplace(program);
+  ProgramInfo& p = it->second;
+  if (added) {
+    auto at = [program](const char* name) { return glGetUniformLocation(program, name); };
+    p.model = at("u_Model");
+    p.viewProj = at("u_ViewProj");
+    p.lightViewProj = at("u_LightViewProj");
+    p.normalMatrix = at("u_NormalMatrix");
+    p.cameraPos = at("u_CameraPos");
+    p.mainTexST = at("u_MainTex_ST");
+    p.color = at("u_Color");
+    p.mainTex = at("_MainTex");
+    p.shadowMap = at("u_ShadowMap");
+    p.inverseViewProj = at("u_InverseViewProj");
+    p.sunDir = at("u_SunDir");
+    p.sunColor = at("u_SunColor");
+    p.skyAmbient = at("u_SkyAmbient");
+    p.groundAmbient = at("u_GroundAmbient");
+    p.skyTop = at("u_SkyTop");
+    p.skyHorizon = at("u_SkyHorizon");
+    p.fogColor = at("u_FogColor");
+    p.fogParams = at("u_FogParams");
+    p.shadowParams = at("u_ShadowParams");
+  }
+  return p;
+}
+
+// The program of a shader, compiled at first use. One that fails is logged by name once and drawn
+// with the plain unlit program from then on.
+GLuint ProgramOf(const Shader& shader) {
+  Shader::Gpu& gpu = shader.GpuState();
+  if (gpu.program != 0) return gpu.program;
+  if (gpu.failed) return ProgramOf(*S().unlit);
+  std::string log;
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, shader.VertexSource(), log);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, shader.FragmentSource(), log);
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char buffer[2048] = {};
+    glGetProgramInfoLog(program, sizeof buffer, nullptr, buffer);
+    log += buffer;
+    glDeleteProgram(program);
+    gpu.failed = true;
+    Log::Missing("shader", shader.Name());
+    Log::Error("shader {} does not build: {}", shader.Name(), log);
+    return ProgramOf(*S().unlit);
+  }
+  gpu.program = program;
+  glUseProgram(program);
+  ProgramInfo& info = Info(program);
+  if (info.mainTex >= 0) glUniform1i(info.mainTex, 0);
+  if (info.shadowMap >= 0) glUniform1i(info.shadowMap, 1);
+  S().boundProgram = program;
+  return program;
+}
+
+void Upload(const Mesh& mesh) {
+  Mesh::Gpu& gpu = mesh.GpuState();
+  if (gpu.array != 0 && gpu.version == mesh.Version()) {
+    glBindVertexArray(gpu.array);
+    return;
+  }
+  if (gpu.array == 0) {
+    glGenVertexArrays(1, &gpu.array);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindVertexArray(gpu.array);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+  } else {
+    glBindVertexArray(gpu.array);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  }
+  // Grown buffers are made anew; smaller data goes into the old ones.
+  const std::size_t vertexBytes = mesh.vertices.size() * sizeof(Vertex);
+  const std::size_t indexBytes = mesh.indices.size() * sizeof(uint32_t);
+  if (vertexBytes > gpu.vertexCapacity) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+    gpu.vertexCapacity = vertexBytes;
+  } else if (vertexBytes > 0) {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), mesh.vertices.data());
+  }
+  if (indexBytes > gpu.indexCapacity) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    gpu.indexCapacity = indexBytes;
+  } else if (indexBytes > 0) {
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                    mesh.indices.data());
+  }
+  gpu.version = mesh.Version();
+}
+
+void SetSampling(const Texture& texture) {
+  const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  const bool mips = texture.mipmaps && !texture.IsRenderTarget();
+  GLint min = GL_LINEAR, mag = GL_LINEAR;
+  if (texture.filter == TextureFilter::Point) min = mag = GL_NEAREST;
+  if (mips) {
+    min = texture.filter == TextureFilter::Point      ? GL_NEAREST_MIPMAP_NEAREST
+          : texture.filter == TextureFilter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                      : GL_LINEAR_MIPMAP_LINEAR;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+}
+
+// Makes the colour texture and depth buffer of a render texture when its size changed.
+void PrepareTarget(const RenderTexture& target) {
+  Texture::Gpu& gpu = target.GpuState();
+  RenderTexture::Target& t = target.TargetState();
+  if (t.framebuffer != 0 && t.version == target.Version()) return;
+  if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
+  glBindTexture(GL_TEXTURE_2D, gpu.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.Width(), target.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  SetSampling(target);
+  if (t.framebuffer == 0) glGenFramebuffers(1, &t.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
+  if (target.DepthBits() > 0) {
+    if (t.depth == 0) glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER,
+                          target.DepthBits() > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
+                          target.Width(), target.Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  }
+  t.version = gpu.version = target.Version();
+}
+
+void Bind(const Texture* texture, int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (texture == nullptr) texture = Texture::White().get();
+  Texture::Gpu& gpu = texture->GpuState();
+  if (texture->IsRenderTarget()) {
+    PrepareTarget(static_cast<const RenderTexture&>(*texture));
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+    return;
+  }
+  if (gpu.texture != 0 && gpu.version == texture->Version()) {
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+    return;
+  }
+  if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
+  glBindTexture(GL_TEXTURE_2D, gpu.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, texture->Pixels());
+  if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  SetSampling(*texture);
+  gpu.version = texture->Version();
+}
+
+void SetBlend(BlendMode mode) {
+  const int value = static_cast<int>(mode);
+  if (S().blend == value) return;
+  S().blend = value;
+  if (mode == BlendMode::Opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    if (mode == BlendMode::Alpha)
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  }
+}
+
+void SetCull(bool on) {
+  if (S().cull == on) return;
+  S().cull = on;
+  if (on)
+    glEnable(GL_CULL_FACE);
+  else
+    glDisable(GL_CULL_FACE);
+}
+
+void SetDepthWrite(bool on) {
+  if (S().depthWrite == on) return;
+  S().depthWrite = on;
+  glDepthMask(on ? GL_TRUE : GL_FALSE);
+}
+
+void ResetBindings() {
+  State& s = S();
+  s.boundProgram = 0;
+  s.boundMaterial = nullptr;
+  s.blend = s.cull = s.depthWrite = -1;
+}
+
+void EnsureShadowMap() {
+  State& s = S();
+  const int size = std::clamp(s.settings.shadowMapSize, 256, 4096);
+  if (s.shadowMap != 0 && s.shadowSize == size) return;
+  if (s.shadowMap == 0) glGenTextures(1, &s.shadowMap);
+  glBindTexture(GL_TEXTURE_2D, s.shadowMap);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  if (s.shadowTarget == 0) glGenFramebuffers(1, &s.shadowTarget);
+  glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, s.shadowMap, 0);
+  s.shadowSize = size;
+}
+
+// An orthographic view from the sun around the part of the camera's volume that takes shadows,
+// moved in whole texels so that shadow edges do not crawl as the camera turns.
+glm::mat4 LightMatrix(const View& view, float shadowDistance) {
+  const Environment& env = S().environment;
+  const glm::mat4 inverse = glm::inverse(view.projection * view.view);
+  // Depth of the shadow distance in the projection's terms.
+  const glm::vec4 clip = view.projection * glm::vec4(0, 0, shadowDistance, 1);
+  const float farDepth = std::clamp(clip.z / clip.w, -1.f, 1.f);
+  glm::vec3 corners[8];
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec4 p =
+        inverse * glm::vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? farDepth : -1, 1);
+    corners[i] = glm::vec3(p) / p.w;
+  }
+  glm::vec3 center(0);
+  for (glm::vec3 c : corners) center += c / 8.f;
+  float radius = 0;
+  for (glm::vec3 c : corners) radius = std::max(radius, glm::length(c - center));
+  radius = std::ceil(radius);
+  const glm::vec3 sun = glm::normalize(env.sunDirection);
+  const glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  glm::mat4 lightView = glm::lookAt(glm::vec3(0), -sun, up);
+  // Snap the centre to the texel grid in the sun's frame.
+  const float texel = 2 * radius / static_cast<float>(S().shadowSize);
+  glm::vec3 local = glm::vec3(lightView * glm::vec4(center, 1));
+  local.x = std::floor(local.x / texel) * texel;
+  local.y = std::floor(local.y / texel) * texel;
+  const float back = 150;  // metres behind the volume, for casters between it and the sun
+  return glm::orthoLH_NO(local.x - radius, local.x + radius, local.y - radius, local.y + radius,
+                         local.z - radius - back, local.z + radius) *
+         lightView;
+}
+
+void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
+  State& s = S();
+  const Frustum frustum = Frustum::FromMatrix(light);
+  glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
+  glViewport(0, 0, s.shadowSize, s.shadowSize);
+  SetDepthWrite(true);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.f);
+  SetBlend(BlendMode::Opaque);
+  SetCull(false);
+  const GLuint program = ProgramOf(*s.depth);
+  glUseProgram(program);
+  s.boundProgram = program;
+  ProgramInfo& info = Info(program);
+  Uniform(info.viewProj, light);
+  for (uint32_t index : s.casters) {
+    const DrawItem& item = items[index];
+    if (!frustum.Intersects(s.bounds[index])) continue;
+    Upload(*item.mesh);
+    Uniform(info.model, item.model);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
+    ++s.stats.shadowDrawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SetViewUniforms(ProgramInfo& info, const View& view, const glm::mat4& viewProj,
+                     const glm::mat4& light, float shadowStrength) {
+  if (info.viewStamp == S().viewStamp) return;
+  info.viewStamp = S().viewStamp;
+  const Environment& env = S().environment;
+  Uniform(info.viewProj, viewProj);
+  Uniform(info.lightViewProj, light);
+  Uniform(info.cameraPos, view.position);
+  Uniform(info.sunDir, glm::normalize(env.sunDirection));
+  Uniform(info.sunColor, env.sunColor);
+  Uniform(info.skyAmbient, env.skyAmbient);
+  Uniform(info.groundAmbient, env.groundAmbient);
+  Uniform(info.skyTop, env.skyTop);
+  Uniform(info.skyHorizon, env.skyHorizon);
+  Uniform(info.fogColor, env.fogColor);
+  Uniform(info.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fogStrength));
+  const float texel = 1.f / static_cast<float>(std::max(S().shadowSize, 1));
+  // The normal push grows with the texel's size in metres.
+  const glm::vec3 axis(light[0][0], light[1][0], light[2][0]);
+  const float metresPerTexel = 2.f / std::max(glm::length(axis), 1e-6f) * texel;
+  Uniform(info.shadowParams, glm::vec4(shadowStrength, texel, 0.0005f, metresPerTexel * 1.5f));
+  if (info.inverseViewProj >= 0) Uniform(info.inverseViewProj, glm::inverse(viewProj));
+}
+
+void SetMaterial(ProgramInfo& info, GLuint program, const Material& material) {
+  Bind(material.mainTexture.get(), 0);
+  Uniform(info.color, Vec(material.color));
+  Uniform(info.mainTexST, glm::vec4(material.textureScale, material.textureOffset));
+  for (const auto& [name, value] : material.Floats()) {
+    const GLint at = info.Named(name, program);
+    if (at >= 0) glUniform1f(at, value);
+  }
+  for (const auto& [name, value] : material.Colors())
+    Uniform(info.Named(name, program), Vec(value));
+  int unit = 2;
+  for (const auto& [name, texture] : material.Textures()) {
+    const GLint at = info.Named(name, program);
+    if (at < 0) continue;
+    Bind(texture.get(), unit);
+    glUniform1i(at, unit++);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace
+
+bool Renderer::Start(int width, int height) {
+  State& s = S();
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (version == nullptr ||
+      std::string_view(version).find("OpenGL ES 3") == std::string_view::npos) {
+    Log::Error("drawing needs OpenGL ES 3.0; the context gives {}", version ? version : "none");
+    return false;
+  }
+  s.screen = {width, height};
+  s.sky = Shader::Find("Sky");
+  s.depth = Shader::Find("Depth");
+  s.unlit = Shader::Find("Unlit");
+  glGenVertexArrays(1, &s.emptyArray);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+  glDepthFunc(GL_LEQUAL);
+  s.visible.reserve(1024);
+  s.casters.reserve(1024);
+  s.bounds.reserve(1024);
+  s.started = true;
+  ResetBindings();
+  return true;
+}
+
+bool Renderer::Started() { return S().started; }
+
+void Renderer::Stop() {
+  State& s = S();
+  if (!s.started) return;
+  BeginFrame();
+  for (auto& [program, info] : s.programs) glDeleteProgram(program);
+  s.programs.clear();
+  glDeleteTextures(1, &s.shadowMap);
+  glDeleteFramebuffers(1, &s.shadowTarget);
+  glDeleteVertexArrays(1, &s.emptyArray);
+  s.shadowMap = s.shadowTarget = s.emptyArray = 0;
+  s.shadowSize = 0;
+  for (auto* shader : {s.sky.get(), s.depth.get(), s.unlit.get()}) shader->GpuState() = {};
+  s.started = false;
+}
+
+void Renderer::SetScreenSize(int width, int height) { S().screen = {width, height}; }
+glm::ivec2 Renderer::ScreenSize() { return S().screen; }
+Environment& Renderer::Env() { return S().environment; }
+RenderSettings& Renderer::Settings() { return S().settings; }
+const DrawStats& Renderer::Stats() { return S().stats; }
+
+void Renderer::BeginFrame() {
+  State& s = S();
+  s.stats = {};
+  if (!s.started) return;
+  GpuGarbage::Take(s.garbage);
+  auto& names = s.garbage.byKind;
+  using K = GpuGarbage::Kind;
+  auto list = [&](K kind) -> std::vector<uint32_t>& { return names[static_cast<int>(kind)]; };
+  auto count = [](const std::vector<uint32_t>& v) { return static_cast<GLsizei>(v.size()); };
+  if (!list(K::Buffer).empty()) glDeleteBuffers(count(list(K::Buffer)), list(K::Buffer).data());
+  if (!list(K::VertexArray).empty())
+    glDeleteVertexArrays(count(list(K::VertexArray)), list(K::VertexArray).data());
+  if (!list(K::Texture).empty()) glDeleteTextures(count(list(K::Texture)), list(K::Texture).data());
+  if (!list(K::Framebuffer).empty())
+    glDeleteFramebuffers(count(list(K::Framebuffer)), list(K::Framebuffer).data());
+  if (!list(K::Renderbuffer).empty())
+    glDeleteRenderbuffers(count(list(K::Renderbuffer)), list(K::Renderbuffer).data());
+  for (uint32_t program : list(K::Program)) {
+    s.programs.erase(program);
+    glDeleteProgram(program);
+  }
+}
+
+void Renderer::Render(const View& view, std::span<const DrawItem> items) {
+  State& s = S();
+  if (!s.started) return;
+  ++s.stats.views;
+  ++s.viewStamp;
+  ResetBindings();
+  const glm::mat4 viewProj = view.projection * view.view;
+  const Frustum frustum = Frustum::FromMatrix(viewProj);
+  const Environment& env = s.environment;
+  const float shadowDistance = view.shadowDistance >= 0 ? view.shadowDistance : env.shadowDistance;
+
+  // Cull, and sort opaque draws by queue and state, transparent ones back to front.
+  s.visible.clear();
+  s.casters.clear();
+  s.bounds.resize(items.size());
+  bool anyLit = false;
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    if ((view.cullingMask & (1u << (item.layer & 31))) == 0) continue;
+    s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+    const Shader& shader = *item.material->GetShader();
+    if (item.castShadows && shader.castsShadows) s.casters.push_back(i);
+    if (!frustum.Intersects(s.bounds[i])) {
+      ++s.stats.culled;
+      continue;
+    }
+    anyLit = anyLit || shader.lit;
+    const int queue = item.material->RenderQueue();
+    const float distance = glm::length(s.bounds[i].Center() - view.position);
+    uint64_t key = static_cast<uint64_t>(std::clamp(queue, 0, 0xffff)) << 48;
+    if (queue < RenderQueue::Transparent) {
+      key |= (static_cast<uint64_t>(shader.GpuState().program) & 0xffff) << 32;
+      key |= reinterpret_cast<uintptr_t>(item.material) >> 4 & 0xffffffff;
+    } else {
+      key |= static_cast<uint64_t>(static_cast<uint32_t>(item.sortingOrder + 0x8000) & 0xffff)
+             << 32;
+    }
+    s.visible.push_back({key, distance, i});
+  }
+  std::sort(s.visible.begin(), s.visible.end(), [](const SortEntry& a, const SortEntry& b) {
+    if (a.key != b.key) return a.key < b.key;
+    const bool transparent = (a.key >> 48) >= RenderQueue::Transparent;
+    return transparent ? a.distance > b.distance : a.distance < b.distance;
+  });
+
+  const bool shadows = anyLit && s.settings.shadows != ShadowQuality::Off &&
+                       env.shadowStrength > 0 && shadowDistance > 0;
+  glm::mat4 light(1);
+  if (shadows) {
+    EnsureShadowMap();
+    light = LightMatrix(view, shadowDistance);
+    glEnable(GL_DEPTH_TEST);
+    DrawShadows(items, light);
+  } else {
+    EnsureShadowMap();
+  }
+
+  // The target and its clearing.
+  glm::ivec2 size = s.screen;
+  if (view.target != nullptr) {
+    PrepareTarget(*view.target);
+    glBindFramebuffer(GL_FRAMEBUFFER, view.target->TargetState().framebuffer);
+    size = {view.target->Width(), view.target->Height()};
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  const glm::ivec4 rect(view.rect.x * size.x, view.rect.y * size.y, view.rect.z * size.x,
+                        view.rect.w * size.y);
+  glViewport(rect.x, rect.y, rect.z, rect.w);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
+  SetDepthWrite(true);
+  if (view.clear == ClearMode::SolidColor) {
+    glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (view.clear != ClearMode::Nothing) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  if (view.clear == ClearMode::Skybox) {
+    glDisable(GL_DEPTH_TEST);
+    SetBlend(BlendMode::Opaque);
+    const GLuint program = ProgramOf(*s.sky);
+    glUseProgram(program);
+    SetViewUniforms(Info(program), view, viewProj, light, 0);
+    glBindVertexArray(s.emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glEnable(GL_DEPTH_TEST);
+
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, s.shadowMap);
+  glActiveTexture(GL_TEXTURE0);
+  s.boundProgram = 0;
+  for (const SortEntry& entry : s.visible) {
+    const DrawItem& item = items[entry.index];
+    const Material& material = *item.material;
+    const Shader& shader = *material.GetShader();
+    const GLuint program = ProgramOf(shader);
+    if (program != s.boundProgram) {
+      glUseProgram(program);
+      s.boundProgram = program;
+      s.boundMaterial = nullptr;
+    }
+    ProgramInfo& info = Info(program);
+    SetViewUniforms(info, view, viewProj, light, shadows ? env.shadowStrength : 0);
+    if (s.boundMaterial != &material) {
+      SetMaterial(info, program, material);
+      s.boundMaterial = &material;
+    }
+    SetBlend(shader.blend);
+    SetCull(shader.cullBack);
+    SetDepthWrite(shader.depthWrite);
+    Upload(*item.mesh);
+    Uniform(info.model, item.model);
+    if (info.normalMatrix >= 0) {
+      const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      glUniformMatrix3fv(info.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
+    ++s.stats.drawCalls;
+    s.stats.triangles += item.mesh->TriangleCount();
+  }
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+  SetDepthWrite(true);
+  SetBlend(BlendMode::Opaque);
+}
+
+void Renderer::Finish() {
+  if (S().started) glFinish();
+}
+
+void Renderer::ReadPixels(const RenderTexture* source, Texture& into) {
+  State& s = S();
+  if (!s.started) return;
+  glm::ivec2 size = s.screen;
+  if (source != nullptr) {
+    PrepareTarget(*source);
+    glBindFramebuffer(GL_FRAMEBUFFER, source->TargetState().framebuffer);
+    size = {source->Width(), source->Height()};
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  if (into.Width() != size.x || into.Height() != size.y) into.Reshape(size.x, size.y);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.Pixels());
+  into.Apply();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+glm::mat4 PerspectiveProjection(float fovDegrees, float aspect, float nearClip, float farClip) {
+  return glm::perspectiveLH_NO(glm::radians(fovDegrees), aspect, nearClip, farClip);
+}
+
+glm::mat4 OrthographicProjection(float halfHeight, float aspect, float nearClip, float farClip) {
+  return glm::orthoLH_NO(-halfHeight * aspect, halfHeight * aspect, -halfHeight, halfHeight,
+                         nearClip, farClip);
+}
+
+}  // namespace brisvane

@@ -1,0 +1,78 @@
+#pragma once
+// Draws lists of meshes for a view with GL ES 3.0: a shadow map from the sun, the sky gradient,
+// opaque queues front to back by state, then transparent ones back to front, with fog. Cameras
+// hand it their view and the renderers they see; it culls by layer mask and by bounds. After the
+// first frames it allocates nothing. Only drawing needs a GL context: without Start everything
+// else in the game runs and Render does nothing.
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace brisvane {
+
+// How a camera clears before drawing; the numbers are the ones content uses.
+enum class ClearMode { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+struct DrawItem {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  glm::mat4 model{1};
+  Bounds bounds;  // in world space; taken from the mesh and matrix when empty
+  int layer = 0;
+  int sortingOrder = 0;  // among transparent draws of one queue, higher draws later
+  bool castShadows = true;
+  bool receiveShadows = true;
+};
+
+struct View {
+  glm::mat4 view{1};
+  glm::mat4 projection{1};
+  glm::vec3 position{0};
+  glm::vec4 rect{0, 0, 1, 1};  // x, y, width, height as fractions of the target
+  ClearMode clear = ClearMode::Skybox;
+  Color background = Color::Black();
+  uint32_t cullingMask = ~0u;
+  RenderTexture* target = nullptr;  // the screen when null
+  float shadowDistance = -1;        // the environment's when negative
+};
+
+struct DrawStats {
+  int views = 0, drawCalls = 0, triangles = 0, culled = 0, shadowDrawCalls = 0;
+};
+
+class Renderer {
+ public:
+  // With a current GL ES 3.0 context and the screen's size in pixels; false, logged, without one.
+  static bool Start(int width, int height);
+  static bool Started();
+  // Releases every GL object the renderer made; the context must still be current.
+  static void Stop();
+  static void SetScreenSize(int width, int height);
+  static glm::ivec2 ScreenSize();
+
+  // Deletes what died since the last frame and starts the frame's figures.
+  static void BeginFrame();
+  static void Render(const View& view, std::span<const DrawItem> items);
+  // Waits for the GPU: what the driver's draw timing measures.
+  static void Finish();
+  // Copies the screen (source null) or a render texture into `into`, resized to fit.
+  static void ReadPixels(const RenderTexture* source, Texture& into);
+
+  static Environment& Env();
+  static RenderSettings& Settings();
+  static const DrawStats& Stats();
+};
+
+// Projections for a left-handed view: z forward, depth -1 at near and 1 at far.
+glm::mat4 PerspectiveProjection(float fovDegrees, float aspect, float nearClip, float farClip);
+glm::mat4 OrthographicProjection(float halfHeight, float aspect, float nearClip, float farClip);
+
+}  // namespace brisvane

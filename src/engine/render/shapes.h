@@ -1,0 +1,49 @@
+#pragma once
+// The shapes that models are composed of: box, lathe, extruded outline, height field and seeded
+// scatter. All are flat-shaded, in the clean low-poly look: every triangle has its own normal.
+// Sizes are metres; the shapes stand centred on the origin unless said otherwise.
+
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <span>
+
+#include "engine/render/mesh.h"
+
+namespace brisvane::Shapes {
+
+MeshPtr Box(glm::vec3 size, glm::vec4 color = glm::vec4(1));
+
+// A profile of (radius, height) points, bottom to top, turned about the y axis. A point of radius 0
+// closes the shape there.
+MeshPtr Lathe(std::span<const glm::vec2> profile, int segments, glm::vec4 color = glm::vec4(1));
+
+// A simple polygon in the xy plane, counter-clockwise, pushed along z from -depth/2 to depth/2 with
+// both ends capped.
+MeshPtr Extrude(std::span<const glm::vec2> outline, float depth, glm::vec4 color = glm::vec4(1));
+
+// A grid in the xz plane of size.x by size.y metres and columns by rows cells, centred; the height
+// and the colour of each corner come from the functions, given (x, z) in metres.
+using HeightFn = std::function<float(float x, float z)>;
+using ColorFn = std::function<glm::vec4(float x, float z, float height)>;
+MeshPtr HeightField(glm::vec2 size, int columns, int rows, const HeightFn& height,
+                    const ColorFn& color = {});
+
+// Copies of a piece strewn over a rectangle of the xz plane, each turned about y, scaled and tinted
+// by chance from the seed: the same seed always gives the same layout. Ground gives each copy its
+// height; a copy for which Keep says false is left out.
+struct ScatterSettings {
+  int count = 10;
+  uint64_t seed = 1;
+  glm::vec2 min{-10}, max{10};
+  float minScale = 1, maxScale = 1;
+  float tintVariation = 0;  // each channel times 1 +- this
+  HeightFn ground;
+  std::function<bool(float x, float z)> keep;
+};
+MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings);
+
+// Gives every triangle its own three vertices with the face's normal.
+void Flatten(Mesh& mesh);
+
+}  // namespace brisvane::Shapes

@@ -1,0 +1,104 @@
+#include "engine/render/texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/render/gpu_garbage.h"
+
+namespace brisvane {
+
+namespace {
+
+uint8_t ToByte(float channel) {
+  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f));
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Color fill, std::string name)
+    : name_(std::move(name)), width_(std::max(width, 1)), height_(std::max(height, 1)) {
+  pixels_.assign(static_cast<std::size_t>(width_) * height_,
+                 glm::u8vec4(ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)));
+}
+
+Texture::~Texture() { GpuGarbage::Queue(GpuGarbage::Kind::Texture, gpu_.texture); }
+
+std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file, std::string name) {
+  int width = 0, height = 0, channels = 0;
+  stbi_set_flip_vertically_on_load(1);
+  stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
+  if (data == nullptr) return nullptr;
+  auto texture = std::make_shared<Texture>(width, height, Color::Clear(), std::move(name));
+  std::memcpy(texture->pixels_.data(), data, static_cast<std::size_t>(width) * height * 4);
+  stbi_image_free(data);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view name) {
+  static std::unordered_map<std::string, std::weak_ptr<Texture>> cache;
+  auto& slot = cache[std::string(name)];
+  if (auto cached = slot.lock()) return cached;
+  auto texture =
+      FromPng(Paths::Content("Textures/" + std::string(name) + ".png"), std::string(name));
+  if (!texture) {
+    Log::Missing("texture", name);
+    texture = std::make_shared<Texture>(4, 4, Color::White(), std::string(name));
+  }
+  slot = texture;
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::White() {
+  static auto white = std::make_shared<Texture>(4, 4, Color::White(), "White");
+  return white;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  const glm::u8vec4 p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+  return {p.r / 255.f, p.g / 255.f, p.b / 255.f, p.a / 255.f};
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::size_t>(y) * width_ + x] =
+      glm::u8vec4(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+}
+
+bool Texture::WritePng(const std::filesystem::path& file) const {
+  stbi_flip_vertically_on_write(1);
+  return stbi_write_png(file.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+}
+
+void Texture::Reshape(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, glm::u8vec4(0));
+  ++version_;
+}
+
+RenderTexture::RenderTexture(int width, int height, int depthBits, std::string name)
+    : Texture(width, height, Color::Clear(), std::move(name)), depthBits_(depthBits) {
+  mipmaps = false;
+  wrap = TextureWrap::Clamp;
+  filter = TextureFilter::Bilinear;
+}
+
+RenderTexture::~RenderTexture() {
+  GpuGarbage::Queue(GpuGarbage::Kind::Framebuffer, target_.framebuffer);
+  GpuGarbage::Queue(GpuGarbage::Kind::Renderbuffer, target_.depth);
+}
+
+void RenderTexture::Resize(int width, int height, int depthBits) {
+  depthBits_ = depthBits;
+  Reshape(width, height);
+}
+
+}  // namespace brisvane

@@ -1,0 +1,97 @@
+#pragma once
+// Pictures for materials: RGBA pixels that code can read and write, loaded from PNG files under
+// content/Textures, and render textures that cameras draw into. A texture is uploaded (with mip
+// maps when asked) at its first draw and again after Apply.
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace brisvane {
+
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Point, Bilinear, Trilinear };
+
+class Texture {
+ public:
+  Texture(int width, int height, Color fill = Color::Clear(), std::string name = "Texture");
+  virtual ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // content/Textures/NAME.png, cached by name. A missing or broken file is logged as missing and
+  // gives a white texture of the same name, so that drawing goes on.
+  static std::shared_ptr<Texture> Load(std::string_view name);
+  // Any PNG file; nullptr when it cannot be read.
+  static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file, std::string name);
+  static std::shared_ptr<Texture> White();
+
+  const std::string& Name() const { return name_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  virtual bool IsRenderTarget() const { return false; }
+
+  // Pixels from the bottom left, as drawing sees them. Outside the picture reads clear and writes
+  // nothing.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+  glm::u8vec4* Pixels() { return pixels_.data(); }
+  const glm::u8vec4* Pixels() const { return pixels_.data(); }
+  // Sends changed pixels or settings to the GPU at the next draw.
+  void Apply() { ++version_; }
+  // Writes the pixels as a PNG, top row first as files have it.
+  bool WritePng(const std::filesystem::path& file) const;
+
+  bool mipmaps = true;
+  TextureWrap wrap = TextureWrap::Repeat;
+  TextureFilter filter = TextureFilter::Trilinear;
+
+  struct Gpu {
+    uint32_t texture = 0;
+    uint64_t version = 0;
+  };
+  Gpu& GpuState() const { return gpu_; }
+  uint64_t Version() const { return version_; }
+
+  // A new size, every pixel clear.
+  void Reshape(int width, int height);
+
+ protected:
+  std::string name_;
+  int width_, height_;
+  std::vector<glm::u8vec4> pixels_;
+  uint64_t version_ = 1;
+  mutable Gpu gpu_;
+};
+
+// A texture that a camera draws into, with a depth buffer of 0, 16 or 24 bits. Its pixels live on
+// the GPU; the renderer's ReadPixels copies them back into Pixels().
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height, int depthBits = 16, std::string name = "RenderTexture");
+  ~RenderTexture() override;
+  bool IsRenderTarget() const override { return true; }
+  int DepthBits() const { return depthBits_; }
+  // Changes the size in place; the next draw makes the GPU side anew.
+  void Resize(int width, int height, int depthBits);
+
+  struct Target {
+    uint32_t framebuffer = 0, depth = 0;
+    uint64_t version = 0;
+  };
+  Target& TargetState() const { return target_; }
+
+ private:
+  int depthBits_;
+  mutable Target target_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace brisvane

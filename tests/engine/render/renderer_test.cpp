@@ -1,0 +1,173 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/gl_fixture.h"
+#include "engine/render/shapes.h"
+
+namespace brisvane {
+namespace {
+
+using testing::GlTest;
+
+View LookFrom(glm::vec3 eye, glm::vec3 at, float fov, float aspect) {
+  View view;
+  view.view = glm::lookAt(eye, at, glm::vec3(0, 1, 0));
+  view.projection = PerspectiveProjection(fov, aspect, 0.3f, 1000);
+  view.position = eye;
+  return view;
+}
+
+glm::vec3 Pixel(const Texture& t, int x, int y) {
+  const Color c = t.GetPixel(x, y);
+  return {c.r, c.g, c.b};
+}
+
+float Brightness(glm::vec3 c) { return c.r + c.g + c.b; }
+
+// A red box on a green field under the default sun, looked at from above and behind.
+class LitScene : public GlTest {
+ protected:
+  MeshPtr ground = Shapes::HeightField({400, 400}, 8, 8, {});
+  MeshPtr box = Shapes::Box({2, 2, 2});
+  Material grass{"Lit"}, paint{"Lit"};
+  std::vector<DrawItem> items;
+  Texture frame{1, 1};
+
+  void SetUp() override {
+    GlTest::SetUp();
+    if (IsSkipped()) return;
+    grass.color = {0.35f, 0.6f, 0.25f, 1};
+    paint.color = {0.8f, 0.1f, 0.1f, 1};
+    items.push_back({ground.get(), &grass});
+    items.push_back({box.get(), &paint, glm::translate(glm::mat4(1), glm::vec3(0, 1, 0))});
+  }
+  void Draw(const View& view) {
+    Renderer::BeginFrame();
+    Renderer::Render(view, items);
+    Renderer::ReadPixels(nullptr, frame);
+  }
+};
+
+TEST_F(LitScene, SkyBoxShadowAndFogShowWhereTheyShould) {
+  Renderer::Env().sunDirection = glm::normalize(glm::vec3(0, 1, -1));  // behind the camera, high
+  View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
+  Draw(view);
+  const glm::vec3 sky = Pixel(frame, kWidth / 2, kHeight - 2);
+  EXPECT_GT(sky.b, sky.r) << "sky is blue at the top";
+  const glm::vec3 boxFace = Pixel(frame, kWidth / 2, kHeight / 2 - 10);
+  EXPECT_GT(boxFace.r, 2 * boxFace.g) << "the box is red";
+  EXPECT_GT(boxFace.r, 0.4f) << "and lit by the sun behind the camera";
+
+  // The sun low behind the box throws its shadow towards the camera.
+  Renderer::Env().sunDirection = glm::normalize(glm::vec3(0, 0.5f, 1));
+  Draw(view);
+  const glm::vec3 shaded = Pixel(frame, kWidth / 2, 40);
+  const glm::vec3 sunny = Pixel(frame, 12, 40);
+  EXPECT_LT(Brightness(shaded), 0.8f * Brightness(sunny)) << "the ground behind the box is shaded";
+
+  // Far ground fades into the fog colour.
+  Renderer::Env().fogStart = 10;
+  Renderer::Env().fogEnd = 150;
+  Draw(view);
+  const glm::vec3 fog = Renderer::Env().fogColor;
+  const glm::vec3 near = Pixel(frame, 12, 4), far = Pixel(frame, 12, kHeight * 7 / 10);
+  EXPECT_LT(glm::length(far - fog), 0.75f * glm::length(near - fog));
+}
+
+TEST_F(LitScene, CullingMaskAndSolidClearLeaveTheBackground) {
+  items[1].layer = 5;
+  View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 1, 1};
+  view.cullingMask = ~(1u << 5);
+  Draw(view);
+  const glm::vec3 where = Pixel(frame, kWidth / 2, kHeight / 2 - 10);
+  EXPECT_LT(where.r, where.g) << "the box on a masked layer is not drawn";
+  const glm::vec3 top = Pixel(frame, kWidth / 2, kHeight - 2);
+  EXPECT_NEAR(top.b, 1, 0.01);
+  EXPECT_NEAR(top.r, 0, 0.01);
+}
+
+TEST_F(GlTest, NarrowLensKeepsFacesOneCentimetreApartAt120Metres) {
+  MeshPtr plate = Shapes::Box({1, 1, 0.001f});
+  Material front{"Unlit"}, back{"Unlit"};
+  front.color = {1, 0, 0, 1};
+  back.color = {0, 0, 1, 1};
+  for (bool frontFirst : {true, false}) {
+    const glm::mat4 nearPose = glm::translate(glm::mat4(1), glm::vec3(0, 0, 120));
+    const glm::mat4 farPose = glm::translate(glm::mat4(1), glm::vec3(0, 0, 120.01f));
+    std::vector<DrawItem> items = {{plate.get(), &front, nearPose}, {plate.get(), &back, farPose}};
+    if (!frontFirst) std::swap(items[0], items[1]);
+    for (float fov : {0.2f, 10.f, 70.f}) {
+      View view = LookFrom({0, 0, 0}, {0, 0, 1}, fov, float(kWidth) / kHeight);
+      Renderer::BeginFrame();
+      Renderer::Render(view, items);
+      Texture frame(1, 1);
+      Renderer::ReadPixels(nullptr, frame);
+      const glm::vec3 c = Pixel(frame, kWidth / 2, kHeight / 2);
+      EXPECT_GT(c.r, 0.9f) << "fov " << fov;
+      EXPECT_LT(c.b, 0.1f) << "fov " << fov;
+    }
+  }
+}
+
+TEST_F(GlTest, CameraDrawsIntoATextureThatAMaterialShows) {
+  RenderTexture lens(64, 64, 16);
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  Material green{"Unlit"};
+  green.color = {0, 1, 0, 1};
+  View inner = LookFrom({0, 0, -3}, {0, 0, 0}, 30, 1);
+  inner.target = &lens;
+  inner.clear = ClearMode::SolidColor;
+  inner.background = {1, 1, 0, 1};
+  DrawItem cube{box.get(), &green};
+  Renderer::BeginFrame();
+  Renderer::Render(inner, std::span(&cube, 1));
+  Texture read(1, 1);
+  Renderer::ReadPixels(&lens, read);
+  EXPECT_EQ(read.Width(), 64);
+  EXPECT_GT(read.GetPixel(32, 32).g, 0.9f);
+  EXPECT_LT(read.GetPixel(32, 32).r, 0.1f);
+  EXPECT_GT(read.GetPixel(1, 1).r, 0.9f) << "cleared to yellow around the box";
+
+  // The texture on a screen-filling plate seen by the main camera.
+  Material glass{"Unlit"};
+  glass.mainTexture = std::shared_ptr<Texture>(&lens, [](Texture*) {});
+  MeshPtr plate = Shapes::Box({4, 4, 0.01f});
+  View outer = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
+  DrawItem shown{plate.get(), &glass};
+  Renderer::Render(outer, std::span(&shown, 1));
+  Texture frame(1, 1);
+  Renderer::ReadPixels(nullptr, frame);
+  EXPECT_GT(frame.GetPixel(kWidth / 2, kHeight / 2).g, 0.9f);
+}
+
+TEST_F(GlTest, BrokenShaderIsLoggedByNameAndDrawsPlain) {
+  const int missingBefore = Log::MissingCount();
+  auto shader = std::make_shared<Shader>("Broken", "void main() { nonsense }", "void main() {}");
+  Material broken("Unlit");
+  broken.SetShader(shader);
+  broken.color = {1, 0, 1, 1};
+  // A material whose shader cannot be found by name stands in as unlit.
+  Material lost("NoSuchShader");
+  EXPECT_EQ(Log::MissingCount(), missingBefore + 1);
+  lost.color = {1, 0, 1, 1};
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  View view = LookFrom({0, 0, -3}, {0, 0, 0}, 40, float(kWidth) / kHeight);
+  for (Material* material : {&broken, &lost}) {
+    DrawItem item{box.get(), material};
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Texture frame(1, 1);
+    Renderer::ReadPixels(nullptr, frame);
+    EXPECT_GT(frame.GetPixel(kWidth / 2, kHeight / 2).r, 0.9f) << material->GetShader()->Name();
+  }
+  EXPECT_EQ(Log::MissingCount(), missingBefore + 2) << "the broken one is logged once";
+}
+
+}  // namespace
+}  // namespace brisvane

@@ -1,0 +1,80 @@
+#include "engine/render/shapes.h"
+
+#include <gtest/gtest.h>
+
+namespace brisvane {
+namespace {
+
+// Every triangle's winding (counter-clockwise from the front) agrees with its normal, and the
+// normal points away from the given centre line.
+void ExpectOutward(const Mesh& mesh, glm::vec3 center, glm::vec3 axisMask = glm::vec3(1)) {
+  ASSERT_GT(mesh.TriangleCount(), 0);
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const Vertex& a = mesh.vertices[mesh.indices[i]];
+    const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+    const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+    const glm::vec3 wound =
+        glm::normalize(glm::cross(c.position - a.position, b.position - a.position));
+    EXPECT_GT(glm::dot(wound, a.normal), 0.99f);
+    const glm::vec3 middle = (a.position + b.position + c.position) / 3.f;
+    EXPECT_GT(glm::dot(a.normal, (middle - center) * axisMask), 0) << "triangle " << i / 3;
+  }
+}
+
+TEST(Shapes, ClosedShapesFaceOutward) {
+  auto box = Shapes::Box({2, 4, 6});
+  EXPECT_EQ(box->TriangleCount(), 12);
+  EXPECT_EQ(box->GetBounds().max, glm::vec3(1, 2, 3));
+  ExpectOutward(*box, glm::vec3(0));
+
+  const glm::vec2 cylinder[] = {{0, 0}, {1, 0}, {1, 2}, {0, 2}};
+  auto lathe = Shapes::Lathe(cylinder, 12);
+  EXPECT_EQ(lathe->TriangleCount(), 12 * 4);  // the capping fans lose their degenerate halves
+  ExpectOutward(*lathe, glm::vec3(0, 1, 0));
+
+  // An L, which has a reflex corner that ear clipping must go round.
+  const glm::vec2 ell[] = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+  auto extrusion = Shapes::Extrude(ell, 0.5f);
+  EXPECT_EQ(extrusion->TriangleCount(), 2 * 4 + 6 * 2);
+  for (std::size_t i = 0; i < extrusion->vertices.size(); ++i) {
+    const Vertex& v = extrusion->vertices[i];
+    if (std::abs(v.normal.z) > 0.5f) EXPECT_GT(v.normal.z * v.position.z, 0);
+  }
+}
+
+TEST(Shapes, HeightFieldFollowsItsFunctionAndFacesUp) {
+  auto field =
+      Shapes::HeightField({10, 20}, 5, 10, [](float x, float z) { return x * 0.1f + z * 0.05f; });
+  EXPECT_EQ(field->TriangleCount(), 5 * 10 * 2);
+  EXPECT_FLOAT_EQ(field->GetBounds().min.x, -5);
+  EXPECT_FLOAT_EQ(field->GetBounds().max.z, 10);
+  for (const Vertex& v : field->vertices) {
+    EXPECT_NEAR(v.position.y, v.position.x * 0.1f + v.position.z * 0.05f, 1e-5f);
+    EXPECT_GT(v.normal.y, 0.9f);
+  }
+}
+
+TEST(Shapes, ScatterIsTheSameForTheSameSeed) {
+  auto piece = Shapes::Box({1, 1, 1});
+  Shapes::ScatterSettings settings;
+  settings.count = 20;
+  settings.seed = 7;
+  settings.minScale = 0.5f;
+  settings.maxScale = 2;
+  settings.ground = [](float, float) { return 3.f; };
+  settings.keep = [](float x, float) { return x > 0; };
+  auto a = Shapes::Scatter(*piece, settings), b = Shapes::Scatter(*piece, settings);
+  ASSERT_EQ(a->vertices.size(), b->vertices.size());
+  for (std::size_t i = 0; i < a->vertices.size(); ++i)
+    EXPECT_EQ(a->vertices[i].position, b->vertices[i].position);
+  EXPECT_GT(a->TriangleCount(), 0);
+  EXPECT_LT(a->TriangleCount(), 20 * 12) << "copies on the left were left out";
+  EXPECT_GT(a->GetBounds().min.x, -1.5f);
+  EXPECT_GT(a->GetBounds().min.y, 3 - 1.01f);
+  settings.seed = 8;
+  auto c = Shapes::Scatter(*piece, settings);
+  EXPECT_NE(c->vertices.front().position, a->vertices.front().position);
+}
+
+}  // namespace
+}  // namespace brisvane

@@ -1,0 +1,13 @@
+#include "showroom/showroom.h"
+
+#include "showroom/store_counter.h"
+#include "showroom/thrower.h"
+
+namespace brisvane::showroom {
+
+void Register() {
+  Classes::Register<StoreCounter>("StoreCounter");
+  Classes::Register<Thrower>("Thrower");
+}
+
+}  // namespace brisvane::showroom

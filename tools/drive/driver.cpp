@@ -1,0 +1,180 @@
+#include "driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "commands.h"
+#include "engine/core/clock.h"
+#include "engine/core/convert.h"
+#include "engine/core/random.h"
+#include "engine/host/display.h"
+#include "engine/host/window.h"
+#include "engine/scene/input.h"
+#include "engine/scene/loop.h"
+#include "script.h"
+
+namespace brisvane::drive {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The fake wall clock starts at 2025-01-01 12:00 local time, in ticks of 100 ns from year 1.
+constexpr int64_t kStartTicks = (int64_t{719162} * 86400 + 1735732800) * 10'000'000;
+
+double Milliseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The value at a fraction of the sorted list, by nearest rank.
+double Percentile(const std::vector<double>& sorted, double fraction) {
+  if (sorted.empty()) return 0;
+  auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+  return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmRSS:")) return std::strtod(line.c_str() + 6, nullptr) / 1024;
+  }
+  return 0;
+}
+
+glm::ivec2 ParseSize(std::string_view text) {
+  std::size_t x = text.find('x');
+  std::optional<int32_t> width, height;
+  if (x != std::string_view::npos) {
+    width = TryParseInt(text.substr(0, x));
+    height = TryParseInt(text.substr(x + 1));
+  }
+  if (!width || !height || *width <= 0 || *height <= 0 || *width > 16384 || *height > 16384) {
+    throw std::invalid_argument(fmt::format("--size wants WIDTHxHEIGHT, not \"{}\".", text));
+  }
+  return {*width, *height};
+}
+
+}  // namespace
+
+const char* const kDriveUsage =
+    "Usage: brisvane-drive [--data-dir DIR] [--seed N] [--size WxH] [--draw] SCRIPT\n"
+    "\n"
+    "Runs the game on fake clocks at 1/30 s a frame, with no display, following SCRIPT\n"
+    "(- reads standard input). It fails, naming the line, when a line fails, the game\n"
+    "throws or content is missing.\n"
+    "\n"
+    "  --data-dir DIR  the saved data (by default a fresh temporary folder)\n"
+    "  --seed N        the seed of the game's random source (1)\n"
+    "  --size WxH      the window in pixels (720x1280)\n"
+    "  --draw          draw every frame, on an offscreen GL context\n";
+
+DriveOptions ParseDriveOptions(std::span<const std::string_view> arguments) {
+  DriveOptions options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view argument = arguments[i];
+    auto value = [&]() -> std::string_view {
+      if (i + 1 == arguments.size()) {
+        throw std::invalid_argument(fmt::format("{} needs a value.", argument));
+      }
+      return arguments[++i];
+    };
+    if (argument == "--data-dir") {
+      options.dataDir = value();
+    } else if (argument == "--seed") {
+      std::string_view text = value();
+      std::optional<int64_t> seed = TryParseInt64(text);
+      if (!seed)
+        throw std::invalid_argument(fmt::format("--seed wants a number, not \"{}\".", text));
+      options.seed = static_cast<uint64_t>(*seed);
+    } else if (argument == "--size") {
+      options.size = ParseSize(value());
+    } else if (argument == "--draw") {
+      options.draw = true;
+    } else if (argument.starts_with("-") && argument != "-") {
+      throw std::invalid_argument(fmt::format("Unknown option {}.", argument));
+    } else if (!options.script.empty()) {
+      throw std::invalid_argument("Give one script.");
+    } else {
+      options.script = argument;
+    }
+  }
+  if (options.script.empty()) throw std::invalid_argument("Give a script.");
+  return options;
+}
+
+Driver::Driver(const DriveOptions& options, Clock::time_point launch) : launch_(launch) {
+  auto source = std::make_unique<FakeTimeSource>(kStartTicks);
+  time_ = source.get();
+  Time::SetSource(std::move(source));
+  Random::Game().Seed(options.seed);
+  if (options.draw) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    window_ = std::make_unique<Window>(Window::Options{.size = options.size, .hidden = true});
+  } else {
+    Display::SetWindowSize(options.size.x, options.size.y);
+  }
+  Loop::SetDrawing(options.draw);
+}
+
+Driver::~Driver() = default;
+
+void Driver::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) {
+    Clock::time_point start = Clock::now();
+    if (window_) window_->Clear();
+    time_->Advance(kFrameSeconds);
+    Loop::Frame(kFrameSeconds);
+    if (window_) window_->Swap();
+    Clock::time_point end = Clock::now();
+    frameMs_.push_back(Milliseconds(end - start));
+    if (!firstFrameMs_) firstFrameMs_ = Milliseconds(end - launch_);
+  }
+}
+
+void Driver::RunUntil(std::string_view what, const std::function<bool()>& test) {
+  const int limit = static_cast<int>(std::lround(kUntilSeconds / kFrameSeconds));
+  for (int frame = 0; !test(); ++frame) {
+    if (frame == limit) {
+      throw LineFailed(fmt::format("still no {} after {} s of game time", what, kUntilSeconds));
+    }
+    RunFrames(1);
+  }
+}
+
+void Driver::Press(glm::vec2 position) {
+  if (finger_) throw LineFailed("the finger is down already");
+  finger_ = position;
+  Input::QueueTouch(0, TouchPhase::Began, Display::ToScreen(position));
+  RunFrames(1);
+}
+
+void Driver::Move(glm::vec2 position) {
+  if (!finger_) throw LineFailed("the finger is not down");
+  finger_ = position;
+  Input::QueueTouch(0, TouchPhase::Moved, Display::ToScreen(position));
+  RunFrames(1);
+}
+
+void Driver::Release() {
+  if (!finger_) throw LineFailed("the finger is not down");
+  Input::QueueTouch(0, TouchPhase::Ended, Display::ToScreen(*finger_));
+  finger_.reset();
+  RunFrames(1);
+}
+
+std::string Driver::TakeStats() {
+  std::vector<double> sorted = std::exchange(frameMs_, {});
+  std::sort(sorted.begin(), sorted.end());
+  return fmt::format(
+      "{{\"frames\":{},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"slowest_frame_ms\":{:.3f},"
+      "\"first_frame_ms\":{:.3f},\"rss_mb\":{:.1f}}}",
+      sorted.size(), Percentile(sorted, 0.5), Percentile(sorted, 0.99),
+      sorted.empty() ? 0.0 : sorted.back(), firstFrameMs_.value_or(0), ResidentMegabytes());
+}
+
+}  // namespace brisvane::drive

@@ -1,0 +1,64 @@
+#pragma once
+// The game as the driver runs it: fake clocks at 1/30 s a frame, no display unless asked to draw,
+// one finger in window pixels, and the frame times that `stats` reports.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brisvane {
+class FakeTimeSource;
+class Window;
+}  // namespace brisvane
+
+namespace brisvane::drive {
+
+struct DriveOptions {
+  std::filesystem::path dataDir;  // empty: a fresh temporary folder
+  uint64_t seed = 1;
+  glm::ivec2 size{720, 1280};
+  bool draw = false;
+  std::string script;  // a file, or "-" for standard input
+};
+// Reads the command line; throws std::invalid_argument with what is wrong.
+DriveOptions ParseDriveOptions(std::span<const std::string_view> arguments);
+extern const char* const kDriveUsage;
+
+class Driver {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 30;
+  // Game time that `until` lines wait at most.
+  static constexpr float kUntilSeconds = 120;
+
+  // Starts the clocks, the seed and the screen; the caller has prepared the store and content.
+  Driver(const DriveOptions& options, std::chrono::steady_clock::time_point launch);
+  ~Driver();
+
+  void RunFrames(int count);
+  // Runs frames until the test passes, failing the line after kUntilSeconds of game time.
+  void RunUntil(std::string_view what, const std::function<bool()>& test);
+
+  // The one finger, in window pixels from the top left.
+  void Press(glm::vec2 position);
+  void Move(glm::vec2 position);
+  void Release();
+
+  // Frame times since the last call, as one JSON line.
+  std::string TakeStats();
+
+ private:
+  FakeTimeSource* time_ = nullptr;  // owned by Time
+  std::unique_ptr<Window> window_;
+  std::chrono::steady_clock::time_point launch_;
+  std::optional<double> firstFrameMs_;
+  std::vector<double> frameMs_;
+  std::optional<glm::vec2> finger_;
+};
+
+}  // namespace brisvane::drive
