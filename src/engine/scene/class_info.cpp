@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/register_widgets.h"
 
 namespace brisvane {
 namespace {
@@ -82,9 +83,9 @@ void Add(ClassInfo& info, std::string_view name) {
   Registry().emplace(std::string(name), &info);
 }
 
-// The engine's component classes register here as each folder of the engine gains them; today the
-// scene layer has none of its own.
-void RegisterEngine() {}
+// The engine's component classes register here as each folder of the engine gains them; the scene
+// layer has none of its own.
+void RegisterEngine() { RegisterWidgets(); }
 
 }  // namespace Classes
 

@@ -1,0 +1,20 @@
+#include "engine/widgets/register_widgets.h"
+
+#include "engine/scene/class_info.h"
+#include "engine/widgets/ui_event_listener.h"
+#include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_sprite.h"
+#include "engine/widgets/ui_texture.h"
+
+namespace brisvane {
+
+void RegisterWidgets() {
+  Classes::Register<UIRoot>("UIRoot");
+  Classes::Register<UIPanel>("UIPanel");
+  Classes::Register<UIEventListener>("UIEventListener");
+  Classes::Register<UISprite>("UISprite");
+  Classes::Register<UITexture>("UITexture");
+}
+
+}  // namespace brisvane
