@@ -2,6 +2,7 @@
 
 #include "engine/scene/class_info.h"
 #include "engine/widgets/ui_event_listener.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_sprite.h"
@@ -14,6 +15,7 @@ void RegisterWidgets() {
   Classes::Register<UIPanel>("UIPanel");
   Classes::Register<UIEventListener>("UIEventListener");
   Classes::Register<UISprite>("UISprite");
+  Classes::Register<UILabel>("UILabel");
   Classes::Register<UITexture>("UITexture");
 }
 

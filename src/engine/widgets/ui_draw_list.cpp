@@ -98,6 +98,7 @@ void UIDrawList::Walk(Node& node, UIPanel* panel, int panelDepth, int panelOrder
     auto* widget = dynamic_cast<UIWidget*>(component.get());
     if (widget == nullptr || !widget->Enabled()) continue;
     widget->UpdateAnchors();
+    widget->OnBeforeDraw();
     Entry entry{widget, panel, rootInverse * node.LocalToWorld(), alpha};
     if (clip != nullptr) {
       entry.clip = *clip;

@@ -81,6 +81,8 @@ class UIWidget : public Component {
   void MarkChanged() { changed_ = true; }
   // Sizes itself to its content where that means something (a sprite's native size).
   virtual void MakePixelPerfect() {}
+  // Called by the draw list before it reads the geometry, to notice outside changes.
+  virtual void OnBeforeDraw() {}
 
   // Anchors: when `anchorTarget` is set (or `anchorToScreen`), the sides follow the target's.
   Ref<Node> anchorTarget;
