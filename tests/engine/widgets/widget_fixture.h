@@ -2,9 +2,11 @@
 // A scene with a widget root on a 720 x 1280 screen, plain rectangles to touch, and a receiver that
 // notes every report it gets as "<node>.<report>".
 
+#include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "engine/core/paths.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/widgets/ui_camera.h"
@@ -36,6 +38,9 @@ class WidgetTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    // Atlases are built beside the content link of the build folder.
+    Paths::SetContentRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                          "content");
     Input::SetScreenSize(720, 1280);
     UICamera::Reset();
     UICamera::genericEventHandler = {};
