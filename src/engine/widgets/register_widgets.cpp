@@ -1,5 +1,6 @@
 #include "engine/widgets/register_widgets.h"
 
+#include "engine/motion/tweener.h"
 #include "engine/scene/class_info.h"
 #include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_label.h"
@@ -17,6 +18,11 @@ void RegisterWidgets() {
   Classes::Register<UISprite>("UISprite");
   Classes::Register<UILabel>("UILabel");
   Classes::Register<UITexture>("UITexture");
+  Classes::Register<TweenPosition>("TweenPosition");
+  Classes::Register<TweenScale>("TweenScale");
+  Classes::Register<TweenRotation>("TweenRotation");
+  Classes::Register<TweenColor>("TweenColor");
+  Classes::Register<TweenAlpha>("TweenAlpha");
 }
 
 }  // namespace brisvane
