@@ -7,7 +7,11 @@
 namespace brisvane {
 
 Component::Component() = default;
-Component::~Component() = default;
+// A component freed without a destruction batch (its tree was simply deleted) takes its routines
+// and timed calls with it.
+Component::~Component() {
+  if (ownsRoutines_ && !dying_) RoutineRunner::Drop({this});
+}
 
 Ref<Node> Component::NodeRef() const { return node_; }
 
@@ -27,6 +31,7 @@ RoutineRef Component::StartRoutine(Routine routine) {
                node_ != nullptr ? node_->Path() : std::string("(no node)"));
     return {};
   }
+  ownsRoutines_ = true;
   return RoutineRunner::Start(*this, std::move(routine));
 }
 
@@ -38,6 +43,7 @@ void Component::StopAllRoutines() { RoutineRunner::StopOwnedBy(*this); }
 
 TimedCallRef Component::After(float seconds, std::function<void()> call, float repeat) {
   if (!Alive()) return {};
+  ownsRoutines_ = true;
   return RoutineRunner::After(*this, seconds, std::move(call), repeat);
 }
 

@@ -81,7 +81,8 @@ class Component : public Object {
   bool awake_ = false;      // OnEnabled has run without a matching OnDisabled
   bool destroyed_ = false;  // OnDestroyed has run
   bool destroyQueued_ = false;
-  bool dying_ = false;  // in a destruction batch: never woken again
+  bool dying_ = false;         // in a destruction batch: never woken again
+  bool ownsRoutines_ = false;  // has started a routine or set a timed call
 };
 
 // Schedules destruction in the frame's destruction step: nodes with their subtrees, or single

@@ -96,7 +96,6 @@ class RoutineState final : public Object {
  public:
   bool Running() const { return !stopped_ && !done_; }
   void Stop() { stopped_ = true; }
-  Component* Owner() const { return owner_; }
 
  private:
   friend class Routine;
@@ -116,7 +115,7 @@ class RoutineState final : public Object {
     Finished
   } wait_ = Wait::None;
   double until_ = 0;   // for the time waits
-  int64_t frame_ = 0;  // the frame in which the wait began
+  int64_t frame_ = 0;  // the frame in which the wait began; for EndOfFrame, the frame to end
   std::function<bool()> test_;
   RoutineRef other_;
   bool stopped_ = false;

@@ -10,6 +10,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
@@ -27,6 +28,7 @@ inline void Note(std::string line) { Journal().push_back(std::move(line)); }
 // A component that notes each of its hooks as "<node>.<hook>" and runs an optional action there.
 class Probe : public Component {
  public:
+  static void Describe(Class<Probe>& c) { c.Field("value", &Probe::value); }
   using Action = std::function<void(Probe&)>;
   Action created, enabled, started, fixedStep, frame, afterFrame, disabled, destroyed, quit;
   bool quiet = false;           // runs the actions without noting the hooks

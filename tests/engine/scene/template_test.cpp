@@ -62,6 +62,7 @@ TEST_F(TemplateBuildTest, IncludeWithOverridesBuildsTheMergedTree) {
   EXPECT_EQ(resume.Components().size(), 1u) << "an override must not add a second probe";
   Probe& quitButton = ProbeAt(quit);
   EXPECT_FALSE(quit.ActiveSelf());
+  EXPECT_EQ(std::ranges::count(Hooks(), "created button"), 1) << "the inactive copy sleeps";
   EXPECT_EQ(quitButton.wind.speed, 1);
   EXPECT_EQ(quitButton.wind.gust, 4);
   EXPECT_EQ(quitButton.speed, 1);
