@@ -1,11 +1,13 @@
 #include "showroom/showroom.h"
 
+#include "showroom/lens_view.h"
 #include "showroom/store_counter.h"
 #include "showroom/thrower.h"
 
 namespace brisvane::showroom {
 
 void Register() {
+  Classes::Register<LensView>("LensView");
   Classes::Register<StoreCounter>("StoreCounter");
   Classes::Register<Thrower>("Thrower");
 }

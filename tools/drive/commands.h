@@ -23,7 +23,7 @@ struct Command {
 std::span<const Command> SceneCommands();  // wait, until scene, load
 std::span<const Command> TouchCommands();  // press, move, release, back
 std::span<const Command> StoreCommands();  // stored, expect stored
-std::span<const Command> StatsCommands();  // stats
+std::span<const Command> StatsCommands();  // stats, screenshot
 
 class CommandTable {
  public:
@@ -37,7 +37,9 @@ class CommandTable {
   };
   // The command a line's words name, the longest name first, and its arguments. Throws LineFailed
   // for an unknown command or a wrong number of arguments.
+  // The arguments view the words, which must outlive the match.
   Match Find(const std::vector<std::string>& words) const;
+  Match Find(std::vector<std::string>&& words) const = delete;
 
  private:
   std::vector<const Command*> commands_;

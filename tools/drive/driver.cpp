@@ -14,6 +14,8 @@
 #include "engine/core/random.h"
 #include "engine/host/display.h"
 #include "engine/host/window.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
 #include "script.h"
@@ -107,14 +109,14 @@ DriveOptions ParseDriveOptions(std::span<const std::string_view> arguments) {
   return options;
 }
 
-Driver::Driver(const DriveOptions& options, Clock::time_point launch) : launch_(launch) {
+Driver::Driver(const DriveOptions& options, Clock::time_point launch)
+    : launch_(launch), size_(options.size), draw_(options.draw) {
   auto source = std::make_unique<FakeTimeSource>(kStartTicks);
   time_ = source.get();
   Time::SetSource(std::move(source));
   Random::Game().Seed(options.seed);
   if (options.draw) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    window_ = std::make_unique<Window>(Window::Options{.size = options.size, .hidden = true});
+    OpenWindow();
   } else {
     Display::SetWindowSize(options.size.x, options.size.y);
   }
@@ -123,15 +125,26 @@ Driver::Driver(const DriveOptions& options, Clock::time_point launch) : launch_(
 
 Driver::~Driver() = default;
 
-void Driver::RunFrames(int count) {
+void Driver::OpenWindow() {
+  if (window_) return;
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  window_ = std::make_unique<Window>(Window::Options{.size = size_, .hidden = true});
+}
+
+void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
   for (int i = 0; i < count; ++i) {
     Clock::time_point start = Clock::now();
-    if (window_) window_->Clear();
+    const bool drawing = window_ && (draw_ || afterFrame);
+    if (drawing) window_->Clear();
     time_->Advance(kFrameSeconds);
     Loop::Frame(kFrameSeconds);
-    if (window_) window_->Swap();
+    if (afterFrame) afterFrame();
+    if (drawing) window_->Swap();
     Clock::time_point end = Clock::now();
-    frameMs_.push_back(Milliseconds(end - start));
+    // The drawing step's share, up to the GPU's finish, is the drawing figure; the rest is sim.
+    const double drawMs = drawing ? RenderSystem::LastDrawMs() : 0;
+    if (drawing) drawMs_.push_back(drawMs);
+    frameMs_.push_back(Milliseconds(end - start) - drawMs);
     if (!firstFrameMs_) firstFrameMs_ = Milliseconds(end - launch_);
   }
 }
@@ -167,14 +180,30 @@ void Driver::Release() {
   RunFrames(1);
 }
 
+void Driver::Screenshot(const std::filesystem::path& file) {
+  OpenWindow();
+  Loop::SetDrawing(true);
+  Texture shot(1, 1, Color::Clear(), file.filename().string());
+  RunFrames(1, [&] { Renderer::ReadPixels(nullptr, shot); });
+  Loop::SetDrawing(draw_);
+  if (!Renderer::Started()) throw LineFailed("nothing could be drawn: there is no GL ES 3.0");
+  if (!shot.WritePng(file)) throw LineFailed(fmt::format("cannot write {}", file.string()));
+}
+
 std::string Driver::TakeStats() {
   std::vector<double> sorted = std::exchange(frameMs_, {});
+  std::vector<double> draws = std::exchange(drawMs_, {});
   std::sort(sorted.begin(), sorted.end());
+  std::sort(draws.begin(), draws.end());
+  // The slowest frame counts its drawing too.
+  const double slowest =
+      sorted.empty() ? 0.0 : sorted.back() + (draws.empty() ? 0.0 : draws.back());
   return fmt::format(
-      "{{\"frames\":{},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"slowest_frame_ms\":{:.3f},"
-      "\"first_frame_ms\":{:.3f},\"rss_mb\":{:.1f}}}",
-      sorted.size(), Percentile(sorted, 0.5), Percentile(sorted, 0.99),
-      sorted.empty() ? 0.0 : sorted.back(), firstFrameMs_.value_or(0), ResidentMegabytes());
+      "{{\"frames\":{},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"draw_ms_p50\":{:.3f},"
+      "\"draw_ms_p99\":{:.3f},\"slowest_frame_ms\":{:.3f},\"first_frame_ms\":{:.3f},"
+      "\"rss_mb\":{:.1f}}}",
+      sorted.size(), Percentile(sorted, 0.5), Percentile(sorted, 0.99), Percentile(draws, 0.5),
+      Percentile(draws, 0.99), slowest, firstFrameMs_.value_or(0), ResidentMegabytes());
 }
 
 }  // namespace brisvane::drive

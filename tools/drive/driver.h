@@ -40,7 +40,8 @@ class Driver {
   Driver(const DriveOptions& options, std::chrono::steady_clock::time_point launch);
   ~Driver();
 
-  void RunFrames(int count);
+  // Runs frames; afterFrame runs after each frame's loop, before the window shows it.
+  void RunFrames(int count, const std::function<void()>& afterFrame = {});
   // Runs frames until the test passes, failing the line after kUntilSeconds of game time.
   void RunUntil(std::string_view what, const std::function<bool()>& test);
 
@@ -49,15 +50,22 @@ class Driver {
   void Move(glm::vec2 position);
   void Release();
 
+  // Draws one frame, making an offscreen context first if there is none, and writes it as a PNG.
+  void Screenshot(const std::filesystem::path& file);
+
   // Frame times since the last call, as one JSON line.
   std::string TakeStats();
 
  private:
+  void OpenWindow();
   FakeTimeSource* time_ = nullptr;  // owned by Time
   std::unique_ptr<Window> window_;
   std::chrono::steady_clock::time_point launch_;
   std::optional<double> firstFrameMs_;
   std::vector<double> frameMs_;
+  std::vector<double> drawMs_;
+  glm::ivec2 size_;
+  bool draw_ = false;
   std::optional<glm::vec2> finger_;
 };
 

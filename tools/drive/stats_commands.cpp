@@ -1,4 +1,4 @@
-// stats: the frames' figures since the last stats line.
+// stats: the frames' figures since the last stats line; screenshot: a PNG of the next frame.
 
 #include <fmt/format.h>
 
@@ -13,8 +13,11 @@ void Stats(Driver& driver, Arguments) {
   std::fflush(stdout);
 }
 
+void Screenshot(Driver& driver, Arguments arguments) { driver.Screenshot(arguments[0]); }
+
 constexpr Command kCommands[] = {
     {"stats", "", 0, 0, Stats},
+    {"screenshot", "FILE", 1, 1, Screenshot},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/store.h"
 #include "engine/host/display.h"
@@ -137,6 +138,7 @@ class Events {
 
 void Run(Window& window) {
   Events events(window);
+  Audio::Open();
   const auto frame =
       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   Clock::time_point last = Clock::now();
@@ -166,6 +168,7 @@ void Run(Window& window) {
     next += frame;
   }
   Loop::Shutdown();
+  Audio::Close();
   if (!Store::Flush()) Log::Error("The game's progress could not be saved on quitting.");
   Store::Close();
 }

@@ -2,8 +2,13 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/host/display.h"
@@ -28,6 +33,29 @@ void ChooseDrivers() {
   bool wayland =
       std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("XDG_RUNTIME_DIR") != nullptr;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+}
+
+std::vector<std::string> LoadedModules() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        if (info->dlpi_name != nullptr && *info->dlpi_name != '\0') {
+          static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name);
+        }
+        return 0;
+      },
+      &names);
+  return names;
+}
+
+// Keeps the modules that opening the context loaded (the GL driver) until the process ends.
+// Unloaded at exit, they would drop memory that they still hold, which leak checkers then report.
+void PinModulesLoadedSince(const std::vector<std::string>& before) {
+  for (const std::string& name : LoadedModules()) {
+    if (std::find(before.begin(), before.end(), name) == before.end()) {
+      dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+  }
 }
 
 void RequestContext() {
@@ -55,6 +83,7 @@ Window::Window(const Options& options) {
     Log::Info("SDL video: {}", SDL_GetError());
     throw WindowError("Brisvane needs a display to run, and none was found.");
   }
+  std::vector<std::string> modules = LoadedModules();
   RequestContext();
   glm::ivec2 size = options.size.x > 0 ? options.size : FittedSize();
   uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -68,6 +97,7 @@ Window::Window(const Options& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw WindowError("Brisvane needs OpenGL ES 3.0, which this display does not offer.");
   }
+  PinModulesLoadedSince(modules);
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   Log::Info("GL: {} on {}", version != nullptr ? version : "?",
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -82,6 +112,7 @@ Window::~Window() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 glm::ivec2 Window::DrawableSize() const {

@@ -47,7 +47,7 @@ struct SortEntry {
 
 struct State {
   bool started = false;
-  glm::ivec2 screen{0};
+  glm::ivec2 screen{0}, screenOrigin{0};
   Environment environment;
   RenderSettings settings;
   DrawStats stats;
@@ -56,6 +56,9 @@ struct State {
   GLuint emptyArray = 0, shadowMap = 0, shadowTarget = 0;
   int shadowSize = 0;
   uint64_t viewStamp = 0;
+  // A shadow map drawn once for every view of the frame, when one ball holds them all.
+  bool sharedShadow = false;
+  glm::mat4 sharedLight{1};
   std::vector<SortEntry> visible;
   std::vector<uint32_t> casters;
   std::vector<Bounds> bounds;
@@ -332,31 +335,41 @@ void EnsureShadowMap() {
   s.shadowSize = size;
 }
 
-// An orthographic view from the sun around the part of the camera's volume that takes shadows,
-// moved in whole texels so that shadow edges do not crawl as the camera turns.
-glm::mat4 LightMatrix(const View& view, float shadowDistance) {
-  const Environment& env = S().environment;
+struct Sphere {
+  glm::vec3 center{0};
+  float radius = 0;
+};
+
+// The ball around the part of a view's volume that takes shadows.
+Sphere ShadowSphere(const View& view, float shadowDistance) {
   const glm::mat4 inverse = glm::inverse(view.projection * view.view);
   // Depth of the shadow distance in the projection's terms.
   const glm::vec4 clip = view.projection * glm::vec4(0, 0, shadowDistance, 1);
   const float farDepth = std::clamp(clip.z / clip.w, -1.f, 1.f);
   glm::vec3 corners[8];
+  Sphere sphere;
   for (int i = 0; i < 8; ++i) {
     const glm::vec4 p =
         inverse * glm::vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? farDepth : -1, 1);
     corners[i] = glm::vec3(p) / p.w;
+    sphere.center += corners[i] / 8.f;
   }
-  glm::vec3 center(0);
-  for (glm::vec3 c : corners) center += c / 8.f;
-  float radius = 0;
-  for (glm::vec3 c : corners) radius = std::max(radius, glm::length(c - center));
-  radius = std::ceil(radius);
+  for (glm::vec3 c : corners)
+    sphere.radius = std::max(sphere.radius, glm::length(c - sphere.center));
+  sphere.radius = std::ceil(sphere.radius);
+  return sphere;
+}
+
+// An orthographic view from the sun around a ball, moved in whole texels so that shadow edges do
+// not crawl as the camera turns.
+glm::mat4 LightMatrix(Sphere sphere) {
+  const Environment& env = S().environment;
+  const float radius = sphere.radius;
   const glm::vec3 sun = glm::normalize(env.sunDirection);
   const glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   glm::mat4 lightView = glm::lookAt(glm::vec3(0), -sun, up);
-  // Snap the centre to the texel grid in the sun's frame.
   const float texel = 2 * radius / static_cast<float>(S().shadowSize);
-  glm::vec3 local = glm::vec3(lightView * glm::vec4(center, 1));
+  glm::vec3 local = glm::vec3(lightView * glm::vec4(sphere.center, 1));
   local.x = std::floor(local.x / texel) * texel;
   local.y = std::floor(local.y / texel) * texel;
   const float back = 150;  // metres behind the volume, for casters between it and the sun
@@ -367,6 +380,15 @@ glm::mat4 LightMatrix(const View& view, float shadowDistance) {
 
 void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   State& s = S();
+  s.casters.clear();
+  s.bounds.resize(std::max(s.bounds.size(), items.size()));
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    if (!item.castShadows || !item.material->GetShader()->castsShadows) continue;
+    s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+    s.casters.push_back(i);
+  }
   const Frustum frustum = Frustum::FromMatrix(light);
   glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
   glViewport(0, 0, s.shadowSize, s.shadowSize);
@@ -481,6 +503,10 @@ void Renderer::Stop() {
 }
 
 void Renderer::SetScreenSize(int width, int height) { S().screen = {width, height}; }
+void Renderer::SetScreenArea(int x, int y, int width, int height) {
+  S().screenOrigin = {x, y};
+  S().screen = {width, height};
+}
 glm::ivec2 Renderer::ScreenSize() { return S().screen; }
 Environment& Renderer::Env() { return S().environment; }
 RenderSettings& Renderer::Settings() { return S().settings; }
@@ -489,6 +515,7 @@ const DrawStats& Renderer::Stats() { return S().stats; }
 void Renderer::BeginFrame() {
   State& s = S();
   s.stats = {};
+  s.sharedShadow = false;
   if (!s.started) return;
   GpuGarbage::Take(s.garbage);
   auto& names = s.garbage.byKind;
@@ -522,7 +549,6 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
 
   // Cull, and sort opaque draws by queue and state, transparent ones back to front.
   s.visible.clear();
-  s.casters.clear();
   s.bounds.resize(items.size());
   bool anyLit = false;
   for (uint32_t i = 0; i < items.size(); ++i) {
@@ -531,7 +557,6 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     if ((view.cullingMask & (1u << (item.layer & 31))) == 0) continue;
     s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
     const Shader& shader = *item.material->GetShader();
-    if (item.castShadows && shader.castsShadows) s.casters.push_back(i);
     if (!frustum.Intersects(s.bounds[i])) {
       ++s.stats.culled;
       continue;
@@ -558,26 +583,27 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   const bool shadows = anyLit && s.settings.shadows != ShadowQuality::Off &&
                        env.shadowStrength > 0 && shadowDistance > 0;
   glm::mat4 light(1);
-  if (shadows) {
-    EnsureShadowMap();
-    light = LightMatrix(view, shadowDistance);
+  EnsureShadowMap();
+  if (shadows && s.sharedShadow) {
+    light = s.sharedLight;
+  } else if (shadows) {
+    light = LightMatrix(ShadowSphere(view, shadowDistance));
     glEnable(GL_DEPTH_TEST);
     DrawShadows(items, light);
-  } else {
-    EnsureShadowMap();
   }
 
   // The target and its clearing.
-  glm::ivec2 size = s.screen;
+  glm::ivec2 size = s.screen, origin = s.screenOrigin;
   if (view.target != nullptr) {
     PrepareTarget(*view.target);
     glBindFramebuffer(GL_FRAMEBUFFER, view.target->TargetState().framebuffer);
     size = {view.target->Width(), view.target->Height()};
+    origin = {0, 0};
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  const glm::ivec4 rect(view.rect.x * size.x, view.rect.y * size.y, view.rect.z * size.x,
-                        view.rect.w * size.y);
+  const glm::ivec4 rect(origin.x + view.rect.x * size.x, origin.y + view.rect.y * size.y,
+                        view.rect.z * size.x, view.rect.w * size.y);
   glViewport(rect.x, rect.y, rect.z, rect.w);
   glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, rect.z, rect.w);
@@ -639,6 +665,45 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   SetBlend(BlendMode::Opaque);
 }
 
+void Renderer::ShareShadows(std::span<const View> views, std::span<const DrawItem> items) {
+  State& s = S();
+  s.sharedShadow = false;
+  if (!s.started || views.size() < 2 || s.settings.shadows == ShadowQuality::Off ||
+      s.environment.shadowStrength <= 0)
+    return;
+  // One ball around the views' balls; shared only when it is not much larger than the largest.
+  Sphere all, largest;
+  bool first = true;
+  for (const View& view : views) {
+    const float distance =
+        view.shadowDistance >= 0 ? view.shadowDistance : s.environment.shadowDistance;
+    if (distance <= 0) continue;
+    const Sphere ball = ShadowSphere(view, distance);
+    if (ball.radius > largest.radius) largest = ball;
+    if (first) {
+      all = ball;
+      first = false;
+      continue;
+    }
+    const float gap = glm::length(ball.center - all.center);
+    if (gap + ball.radius <= all.radius) continue;
+    if (gap + all.radius <= ball.radius) {
+      all = ball;
+      continue;
+    }
+    const float radius = (gap + all.radius + ball.radius) * 0.5f;
+    all.center += (ball.center - all.center) * ((radius - all.radius) / gap);
+    all.radius = radius;
+  }
+  if (first || all.radius > largest.radius * 1.25f) return;
+  all.radius = std::ceil(all.radius);
+  EnsureShadowMap();
+  s.sharedLight = LightMatrix(all);
+  glEnable(GL_DEPTH_TEST);
+  DrawShadows(items, s.sharedLight);
+  s.sharedShadow = true;
+}
+
 void Renderer::Finish() {
   if (S().started) glFinish();
 }
@@ -646,8 +711,9 @@ void Renderer::Finish() {
 void Renderer::ReadPixels(const RenderTexture* source, Texture& into) {
   State& s = S();
   if (!s.started) return;
-  glm::ivec2 size = s.screen;
+  glm::ivec2 size = s.screen, origin = s.screenOrigin;
   if (source != nullptr) {
+    origin = {0, 0};
     PrepareTarget(*source);
     glBindFramebuffer(GL_FRAMEBUFFER, source->TargetState().framebuffer);
     size = {source->Width(), source->Height()};
@@ -656,7 +722,7 @@ void Renderer::ReadPixels(const RenderTexture* source, Texture& into) {
   }
   if (into.Width() != size.x || into.Height() != size.y) into.Reshape(size.x, size.y);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.Pixels());
+  glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.Pixels());
   into.Apply();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

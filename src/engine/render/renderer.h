@@ -11,6 +11,7 @@
 #include <span>
 
 #include "engine/core/color.h"
+#include "engine/core/enum_names.h"
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -19,7 +20,7 @@
 namespace brisvane {
 
 // How a camera clears before drawing; the numbers are the ones content uses.
-enum class ClearMode { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+BRISVANE_ENUM(ClearMode, Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4)
 
 struct DrawItem {
   const Mesh* mesh = nullptr;
@@ -56,10 +57,15 @@ class Renderer {
   // Releases every GL object the renderer made; the context must still be current.
   static void Stop();
   static void SetScreenSize(int width, int height);
+  // The part of the window the game draws in, in pixels from the bottom left.
+  static void SetScreenArea(int x, int y, int width, int height);
   static glm::ivec2 ScreenSize();
 
   // Deletes what died since the last frame and starts the frame's figures.
   static void BeginFrame();
+  // Draws one shadow map for all of a frame's views when one ball around them is not much larger
+  // than the largest view's own; their Render calls then use it. Otherwise each draws its own.
+  static void ShareShadows(std::span<const View> views, std::span<const DrawItem> items);
   static void Render(const View& view, std::span<const DrawItem> items);
   // Waits for the GPU: what the driver's draw timing measures.
   static void Finish();

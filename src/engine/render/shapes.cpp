@@ -1,7 +1,9 @@
 #include "engine/render/shapes.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,7 +20,14 @@ void Triangle(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color
   if (length <= 0) return;
   const glm::vec3 n = cross / length;
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
-  for (glm::vec3 p : {a, b, c}) mesh.vertices.push_back({p, n, glm::vec2(p.x, p.z), color});
+  // Texture coordinates in metres, projected along the axis the face looks down.
+  const glm::vec3 m = glm::abs(n);
+  auto uv = [&](glm::vec3 p) {
+    if (m.z >= m.x && m.z >= m.y) return glm::vec2(n.z < 0 ? p.x : -p.x, p.y);
+    if (m.y >= m.x) return glm::vec2(p.x, n.y > 0 ? p.z : -p.z);
+    return glm::vec2(n.x > 0 ? p.z : -p.z, p.y);
+  };
+  for (glm::vec3 p : {a, b, c}) mesh.vertices.push_back({p, n, uv(p), color});
   mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2});
 }
 
@@ -137,20 +146,27 @@ MeshPtr Extrude(std::span<const glm::vec2> outline, float depth, glm::vec4 color
 
 MeshPtr HeightField(glm::vec2 size, int columns, int rows, const HeightFn& height,
                     const ColorFn& color) {
-  auto mesh = std::make_shared<Mesh>("HeightField");
   columns = std::max(columns, 1);
   rows = std::max(rows, 1);
-  auto corner = [&](int i, int j) {
-    const float x = (static_cast<float>(i) / columns - 0.5f) * size.x;
-    const float z = (static_cast<float>(j) / rows - 0.5f) * size.y;
-    return glm::vec3(x, height ? height(x, z) : 0.f, z);
+  std::vector<float> xs, zs;
+  for (int i = 0; i <= columns; ++i)
+    xs.push_back((static_cast<float>(i) / columns - 0.5f) * size.x);
+  for (int j = 0; j <= rows; ++j) zs.push_back((static_cast<float>(j) / rows - 0.5f) * size.y);
+  return HeightField(xs, zs, height, color);
+}
+
+MeshPtr HeightField(std::span<const float> xs, std::span<const float> zs, const HeightFn& height,
+                    const ColorFn& color) {
+  auto mesh = std::make_shared<Mesh>("HeightField");
+  auto corner = [&](std::size_t i, std::size_t j) {
+    return glm::vec3(xs[i], height ? height(xs[i], zs[j]) : 0.f, zs[j]);
   };
   auto tint = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     const glm::vec3 m = (a + b + c) / 3.f;
     return color ? color(m.x, m.z, m.y) : glm::vec4(1);
   };
-  for (int j = 0; j < rows; ++j) {
-    for (int i = 0; i < columns; ++i) {
+  for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
       const glm::vec3 a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1),
                       d = corner(i, j + 1);
       // Alternate the diagonal so that the facets do not all lean one way.
@@ -185,6 +201,34 @@ MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings) {
     mesh->Append(piece, m, tint);
   }
   return Finish(mesh);
+}
+
+std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize) {
+  std::map<std::pair<int, int>, MeshPtr> cells;
+  std::map<std::pair<int, int>, std::unordered_map<uint32_t, uint32_t>> remap;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const glm::vec3 centre =
+        (mesh.vertices[mesh.indices[i]].position + mesh.vertices[mesh.indices[i + 1]].position +
+         mesh.vertices[mesh.indices[i + 2]].position) /
+        3.f;
+    const std::pair<int, int> key(static_cast<int>(std::floor(centre.x / cellSize)),
+                                  static_cast<int>(std::floor(centre.z / cellSize)));
+    MeshPtr& cell = cells[key];
+    if (!cell) cell = std::make_shared<Mesh>(mesh.Name());
+    auto& map = remap[key];
+    for (int k = 0; k < 3; ++k) {
+      const uint32_t from = mesh.indices[i + k];
+      auto [it, added] = map.try_emplace(from, static_cast<uint32_t>(cell->vertices.size()));
+      if (added) cell->vertices.push_back(mesh.vertices[from]);
+      cell->indices.push_back(it->second);
+    }
+  }
+  std::vector<MeshPtr> out;
+  for (auto& [key, cell] : cells) {
+    cell->MarkChanged();
+    out.push_back(cell);
+  }
+  return out;
 }
 
 void Flatten(Mesh& mesh) {

@@ -28,6 +28,9 @@ using HeightFn = std::function<float(float x, float z)>;
 using ColorFn = std::function<glm::vec4(float x, float z, float height)>;
 MeshPtr HeightField(glm::vec2 size, int columns, int rows, const HeightFn& height,
                     const ColorFn& color = {});
+// The same over grid lines at given x and z positions, each list ascending.
+MeshPtr HeightField(std::span<const float> xs, std::span<const float> zs, const HeightFn& height,
+                    const ColorFn& color = {});
 
 // Copies of a piece strewn over a rectangle of the xz plane, each turned about y, scaled and tinted
 // by chance from the seed: the same seed always gives the same layout. Ground gives each copy its
@@ -42,6 +45,10 @@ struct ScatterSettings {
   std::function<bool(float x, float z)> keep;
 };
 MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings);
+
+// The triangles of a mesh in square cells of the xz plane, by their centres: big flat-spread
+// meshes split so that culling can leave out what a camera does not see.
+std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize);
 
 // Gives every triangle its own three vertices with the face's normal.
 void Flatten(Mesh& mesh);

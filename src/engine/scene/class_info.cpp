@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/render/register.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/register_widgets.h"
@@ -83,9 +84,11 @@ void Add(ClassInfo& info, std::string_view name) {
   Registry().emplace(std::string(name), &info);
 }
 
-// The engine's component classes register here as each folder of the engine gains them; the scene
-// layer has none of its own.
-void RegisterEngine() { RegisterWidgets(); }
+// The engine's component classes register here as each folder of the engine gains them.
+void RegisterEngine() {
+  RegisterDrawing();
+  RegisterWidgets();
+}
 
 }  // namespace Classes
 

@@ -78,3 +78,19 @@ TEST(Shapes, ScatterIsTheSameForTheSameSeed) {
 
 }  // namespace
 }  // namespace brisvane
+
+namespace brisvane {
+namespace {
+TEST(Shapes, SplitByCellsKeepsEveryTriangle) {
+  auto field = Shapes::HeightField({100, 100}, 20, 20, {});
+  auto parts = Shapes::SplitByCells(*field, 30);
+  int triangles = 0;
+  for (const MeshPtr& part : parts) {
+    triangles += part->TriangleCount();
+    EXPECT_LE(part->GetBounds().max.x - part->GetBounds().min.x, 30 + 5.01f);
+  }
+  EXPECT_EQ(triangles, field->TriangleCount());
+  EXPECT_EQ(parts.size(), 16u);
+}
+}  // namespace
+}  // namespace brisvane

@@ -48,10 +48,12 @@ constexpr Command kFakes[] = {
 
 TEST(CommandTableTest, TheLongestNameWinsAndArgumentsAreCounted) {
   CommandTable table({kFakes});
-  CommandTable::Match stored = table.Find({"expect", "stored", "Coins", "3"});
+  Words line{"expect", "stored", "Coins", "3"};
+  CommandTable::Match stored = table.Find(line);
   EXPECT_EQ(stored.command->name, "expect stored");
   EXPECT_EQ(Words(stored.arguments.begin(), stored.arguments.end()), (Words{"Coins", "3"}));
-  EXPECT_EQ(table.Find({"expect", "stars"}).command->name, "expect");
+  Words other{"expect", "stars"};
+  EXPECT_EQ(table.Find(other).command->name, "expect");
 
   auto failure = [&](const Words& words) {
     try {

@@ -1,0 +1,126 @@
+#include "engine/audio/audio_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio_internal.h"
+#include "engine/core/log.h"
+
+namespace brisvane {
+
+namespace {
+
+struct Device {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  bool loopback = false;
+  uint64_t generation = 1;
+  LPALCRENDERSAMPLESSOFT render = nullptr;
+  bool warned = false;
+};
+
+Device& D() {
+  static Device device;
+  return device;
+}
+
+bool Start(ALCdevice* device, const ALCint* attributes) {
+  Device& d = D();
+  if (device == nullptr) return false;
+  d.context = alcCreateContext(device, attributes);
+  if (d.context == nullptr || !alcMakeContextCurrent(d.context)) {
+    if (d.context != nullptr) alcDestroyContext(d.context);
+    alcCloseDevice(device);
+    d.context = nullptr;
+    return false;
+  }
+  d.device = device;
+  ++d.generation;
+  alListener3f(AL_POSITION, 0, 0, 0);
+  return true;
+}
+
+}  // namespace
+
+bool Audio::Open() {
+  Device& d = D();
+  if (d.device != nullptr) return true;
+  if (Start(alcOpenDevice(nullptr), nullptr)) return true;
+  if (!d.warned) Log::Warning("no sound device: the game is silent");
+  d.warned = true;
+  return false;
+}
+
+bool Audio::OpenLoopback(int sampleRate) {
+  Device& d = D();
+  Close();
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
+  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  d.render =
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  if (open == nullptr || d.render == nullptr) return false;
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,
+                               sampleRate,
+                               ALC_HRTF_SOFT,
+                               ALC_FALSE,
+                               0};
+  d.loopback = Start(open(nullptr), attributes);
+  return d.loopback;
+}
+
+void Audio::Close() {
+  Device& d = D();
+  if (d.device == nullptr) return;
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(d.context);
+  alcCloseDevice(d.device);
+  d.device = nullptr;
+  d.context = nullptr;
+  d.loopback = false;
+  ++d.generation;  // every source and buffer of the old device is gone with it
+}
+
+bool Audio::Active() { return D().device != nullptr; }
+bool Audio::IsLoopback() { return D().loopback; }
+
+void Audio::Render(std::span<float> stereo) {
+  Device& d = D();
+  if (!d.loopback) return;
+  d.render(d.device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+}
+
+void Audio::SetVolume(float volume) {
+  if (Active()) alListenerf(AL_GAIN, std::max(volume, 0.f));
+}
+
+void Audio::ReleaseBuffer(uint32_t buffer) {
+  if (buffer != 0 && Active()) {
+    ALuint name = buffer;
+    alDeleteBuffers(1, &name);
+  }
+}
+
+uint64_t AudioInternal::Generation() { return D().generation; }
+
+uint32_t AudioInternal::BufferOf(AudioClip& clip) {
+  // A buffer made on an earlier device is gone with it.
+  if (clip.buffer != 0 && clip.bufferGeneration == D().generation) return clip.buffer;
+  ALuint name = 0;
+  alGenBuffers(1, &name);
+  alBufferData(name, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+               clip.Samples().data(), static_cast<ALsizei>(clip.Samples().size() * 2),
+               clip.SampleRate());
+  clip.buffer = name;
+  clip.bufferGeneration = D().generation;
+  return name;
+}
+
+}  // namespace brisvane

@@ -1,0 +1,73 @@
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shape_components.h"
+#include "engine/scene/node.h"
+
+namespace brisvane {
+
+namespace {
+std::vector<Collider*>& Colliders() {
+  static std::vector<Collider*> colliders;
+  return colliders;
+}
+}  // namespace
+
+void Collider::Describe(Class<Collider>& c) { c.Field("isTrigger", &Collider::isTrigger); }
+void Collider::OnEnabled() { Colliders().push_back(this); }
+void Collider::OnDisabled() { std::erase(Colliders(), this); }
+const std::vector<Collider*>& Collider::All() { return Colliders(); }
+
+void BoxCollider::Describe(Class<BoxCollider>& c) {
+  c.Base<Collider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+}
+
+std::optional<Collider::LocalHit> BoxCollider::CastLocal(const Ray& ray, double maxDistance) const {
+  const glm::dvec3 half = glm::dvec3(glm::abs(size)) * 0.5;
+  const glm::dvec3 min = glm::dvec3(center) - half, max = glm::dvec3(center) + half;
+  const auto distance = RayBox(ray, min, max);
+  if (!distance || *distance > maxDistance) return std::nullopt;
+  // The face entered: the axis whose side the entry point lies on.
+  const glm::dvec3 p = ray.origin + ray.direction * *distance;
+  glm::dvec3 normal(0);
+  double best = std::numeric_limits<double>::infinity();
+  for (int axis = 0; axis < 3; ++axis) {
+    for (double side : {-1.0, 1.0}) {
+      const double gap = std::abs(p[axis] - (side < 0 ? min[axis] : max[axis]));
+      if (gap < best) {
+        best = gap;
+        normal = glm::dvec3(0);
+        normal[axis] = side;
+      }
+    }
+  }
+  return LocalHit{*distance, normal};
+}
+
+void MeshCollider::Describe(Class<MeshCollider>& c) {
+  c.Base<Collider>().Field("twoSided", &MeshCollider::twoSided);
+}
+
+std::optional<Collider::LocalHit> MeshCollider::CastLocal(const Ray& ray,
+                                                          double maxDistance) const {
+  const Mesh* source = mesh.get();
+  if (source == nullptr) {
+    if (Ref<ShapeBase> shape = GetComponent<ShapeBase>())
+      source = const_cast<ShapeBase&>(*shape).Built().get();
+    else if (Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>())
+      source = renderer->mesh.get();
+  }
+  if (source == nullptr) return std::nullopt;
+  if (!tree_ || treeMesh_ != source || treeVersion_ != source->Version()) {
+    tree_ = std::make_unique<TriangleTree>(*source);
+    treeMesh_ = source;
+    treeVersion_ = source->Version();
+  }
+  const auto hit = tree_->Cast(ray, maxDistance, twoSided);
+  if (!hit) return std::nullopt;
+  return LocalHit{hit->distance, hit->normal, hit->triangle};
+}
+
+}  // namespace brisvane

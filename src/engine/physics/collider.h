@@ -1,0 +1,59 @@
+#pragma once
+// Shapes that rays strike: boxes and triangle meshes on nodes. A collider answers in its node's
+// present pose, layer and flags, so a ray sees what was changed earlier in the same call.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/ray_math.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/component.h"
+
+namespace brisvane {
+
+class Collider : public Component {
+ public:
+  static void Describe(Class<Collider>& c);
+  // Rays pass through triggers.
+  bool isTrigger = false;
+
+  struct LocalHit {
+    double distance;  // along the ray in the node's space, whose direction need not be unit
+    glm::dvec3 normal;
+    int triangle = -1;
+  };
+  // The nearest hit of a ray given in the node's own space.
+  virtual std::optional<LocalHit> CastLocal(const Ray& ray, double maxDistance) const = 0;
+
+  static const std::vector<Collider*>& All();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
+
+class BoxCollider : public Collider {
+ public:
+  static void Describe(Class<BoxCollider>& c);
+  glm::vec3 center{0};
+  glm::vec3 size{1};
+  std::optional<LocalHit> CastLocal(const Ray& ray, double maxDistance) const override;
+};
+
+// Front faces of a mesh; the mesh of the MeshRenderer on the node unless one is given.
+class MeshCollider : public Collider {
+ public:
+  static void Describe(Class<MeshCollider>& c);
+  MeshPtr mesh;
+  bool twoSided = false;
+  std::optional<LocalHit> CastLocal(const Ray& ray, double maxDistance) const override;
+
+ private:
+  mutable std::unique_ptr<TriangleTree> tree_;
+  mutable const Mesh* treeMesh_ = nullptr;
+  mutable uint64_t treeVersion_ = 0;
+};
+
+}  // namespace brisvane

@@ -1,0 +1,96 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "engine/host/display.h"
+#include "engine/render/camera.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/node.h"
+
+namespace brisvane {
+
+namespace {
+
+struct System {
+  Object owner;  // the loop's handle on the drawing step
+  std::vector<Renderable*> renderables;
+  std::vector<DrawItem> items;
+  std::vector<Camera*> cameras;
+  std::vector<View> views;
+  bool failed = false;
+  double lastMs = 0;
+};
+
+System& Sys() {
+  static System system;
+  return system;
+}
+
+bool EnsureStarted() {
+  System& s = Sys();
+  if (Renderer::Started()) return true;
+  if (s.failed) return false;
+  const PixelRect game = Display::Game();
+  if (!Renderer::Start(game.width, game.height)) {
+    s.failed = true;
+    return false;
+  }
+  s.items.reserve(1024);
+  s.cameras.reserve(16);
+  s.views.reserve(16);
+  return true;
+}
+
+}  // namespace
+
+void Renderable::OnEnabled() { Sys().renderables.push_back(this); }
+void Renderable::OnDisabled() { std::erase(Sys().renderables, this); }
+const std::vector<Renderable*>& Renderable::All() { return Sys().renderables; }
+
+void RenderSystem::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Loop::AddSystem(FrameStep::Draw, &Sys().owner, [] { DrawFrame(); });
+}
+
+void RenderSystem::DrawFrame() {
+  System& s = Sys();
+  if (!EnsureStarted()) return;
+  const auto start = std::chrono::steady_clock::now();
+  const PixelRect game = Display::Game();
+  Renderer::SetScreenArea(game.x, game.y, game.width, game.height);
+  Renderer::BeginFrame();
+  s.items.clear();
+  for (Renderable* renderable : s.renderables) {
+    Loop::Guard(&renderable->GetNode(), "drawing", [&] { renderable->Collect(s.items); });
+  }
+  s.cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
+  std::stable_sort(s.cameras.begin(), s.cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  s.views.clear();
+  for (Camera* camera : s.cameras) {
+    View view;
+    view.view = camera->ViewMatrix();
+    view.projection = camera->ProjectionMatrix();
+    view.position = camera->GetNode().Position();
+    view.rect = camera->rect;
+    view.clear = camera->clearFlags;
+    view.background = camera->backgroundColor;
+    view.cullingMask = camera->cullingMask;
+    view.target = camera->TargetTexture().get();
+    view.shadowDistance = camera->shadowDistance;
+    s.views.push_back(view);
+  }
+  Renderer::ShareShadows(s.views, s.items);
+  for (const View& view : s.views) Renderer::Render(view, s.items);
+  Renderer::Finish();
+  s.lastMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double RenderSystem::LastDrawMs() { return Sys().lastMs; }
+
+}  // namespace brisvane

@@ -1,0 +1,20 @@
+#pragma once
+// Materials and textures as template fields, by name: material="Wood" loads
+// content/Materials/Wood.mat, texture="Rings" content/Textures/Rings.png. Clones share them.
+
+#include "engine/render/material.h"
+#include "engine/scene/class_info.h"
+
+namespace brisvane {
+
+template <>
+struct FieldTraits<MaterialPtr> : detail::PlainCopy<MaterialPtr> {
+  static void Read(MaterialPtr& value, FieldReader& reader);
+};
+
+template <>
+struct FieldTraits<TexturePtr> : detail::PlainCopy<TexturePtr> {
+  static void Read(TexturePtr& value, FieldReader& reader);
+};
+
+}  // namespace brisvane

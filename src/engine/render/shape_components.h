@@ -1,0 +1,131 @@
+#pragma once
+// Models composed in templates from shapes. Each shape builds its mesh once, when created, and
+// hands it to the MeshRenderer on its node (adding one when there is none). Colours are per
+// vertex, so one shared material serves a whole range.
+//
+//   <Node name="Post"><BoxShape size="0.1 1.2 0.1" color="#6b4a2b"/></Node>
+//   <Node name="Stand"><LatheShape profile="0 0, 0.3 0, 0.05 1.4, 0 1.4" segments="8"/></Node>
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/component.h"
+
+namespace brisvane {
+
+class ShapeBase : public Component {
+ public:
+  static void Describe(Class<ShapeBase>& c);
+  Color color = Color::White();
+  // Above 0: drawn in square pieces of this many metres, so that cameras cull what they miss.
+  float chunkSize = 0;
+  // The mesh, built at the first call; in the node's own space.
+  const MeshPtr& Built();
+  // Builds again after a change of fields.
+  void Rebuild();
+
+ protected:
+  virtual MeshPtr Build() const = 0;
+  void OnCreated() override;
+  // Hands the mesh, whole or in pieces, to the node's renderer.
+  void Show();
+  glm::vec4 Tint() const { return {color.r, color.g, color.b, color.a}; }
+
+ private:
+  MeshPtr mesh_;
+};
+
+class BoxShape : public ShapeBase {
+ public:
+  static void Describe(Class<BoxShape>& c);
+  glm::vec3 size{1};
+  glm::vec3 center{0};
+
+ protected:
+  MeshPtr Build() const override;
+};
+
+// Points of (radius, height), bottom to top, turned about the node's y axis.
+class LatheShape : public ShapeBase {
+ public:
+  static void Describe(Class<LatheShape>& c);
+  std::vector<glm::vec2> profile;
+  int segments = 12;
+
+ protected:
+  MeshPtr Build() const override;
+};
+
+// A counter-clockwise outline in the node's xy plane, pushed along z.
+class ExtrudeShape : public ShapeBase {
+ public:
+  static void Describe(Class<ExtrudeShape>& c);
+  std::vector<glm::vec2> outline;
+  float depth = 0.1f;
+
+ protected:
+  MeshPtr Build() const override;
+};
+
+// Ground: a faceted field of size.x by size.y metres with seeded bumps of `bumps` metres, hills
+// that rise towards its far end by `rise` metres, and a flat lane of laneWidth metres along z
+// through its middle. Its colour varies by `variation` from facet to facet.
+class GroundShape : public ShapeBase {
+ public:
+  static void Describe(Class<GroundShape>& c);
+  glm::vec2 size{100};
+  int columns = 24, rows = 24;
+  float bumps = 0.3f;
+  float bumpSize = 8;  // metres between bumps
+  float rise = 0;
+  float laneWidth = 0;
+  Color laneColor = Color::FromHex("#c9a46a");
+  float variation = 0.06f;
+  int seed = 1;
+  // The height at (x, z) of the node's space, the same as the mesh has at its corners.
+  float Height(float x, float z) const;
+
+ protected:
+  MeshPtr Build() const override;
+  void OnCreated() override;
+};
+
+// Copies of a piece (a node whose shapes, its own and its descendants', make one model; usually
+// inactive) strewn by a seed over a rectangle, standing on a ground, away from its lane.
+class ScatterShape : public ShapeBase {
+ public:
+  static void Describe(Class<ScatterShape>& c);
+  Ref<Node> piece;
+  Ref<GroundShape> ground;
+  int count = 10;
+  int seed = 1;
+  glm::vec2 min{-10}, max{10};
+  float minScale = 1, maxScale = 1;
+  float tintVariation = 0.1f;
+  float keepOut = 0;  // no copy within this many metres of the ground's middle line
+
+ protected:
+  MeshPtr Build() const override;
+};
+
+// Copies of a piece in a row: the first at the node's origin, each next one `step` further, for
+// fences, posts and stands.
+class RepeatShape : public ShapeBase {
+ public:
+  static void Describe(Class<RepeatShape>& c);
+  Ref<Node> piece;
+  int count = 2;
+  glm::vec3 step{1, 0, 0};
+
+ protected:
+  MeshPtr Build() const override;
+};
+
+// The shapes under a node, its own included, merged in its space.
+MeshPtr MergeShapes(Node& root);
+
+}  // namespace brisvane

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace brisvane {
+namespace {
+
+constexpr int kRate = 48000;
+
+AudioClipPtr Tone(float hertz, float seconds, float amplitude) {
+  std::vector<int16_t> samples(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<int16_t>(
+        std::lround(amplitude * 32767 *
+                    std::sin(2 * std::numbers::pi * hertz * static_cast<double>(i) / kRate)));
+  return std::make_shared<AudioClip>("tone", kRate, 1, std::move(samples));
+}
+
+// Frames of the loopback device's mix, left channel.
+std::vector<float> Mix(int frames) {
+  std::vector<float> stereo(static_cast<std::size_t>(frames) * 2);
+  Audio::Render(stereo);
+  std::vector<float> left(static_cast<std::size_t>(frames));
+  for (int i = 0; i < frames; ++i) left[i] = stereo[2 * static_cast<std::size_t>(i)];
+  return left;
+}
+
+float Peak(const std::vector<float>& samples) {
+  float peak = 0;
+  for (float s : samples) peak = std::max(peak, std::abs(s));
+  return peak;
+}
+
+class Loopback : public ::testing::Test {
+ protected:
+  Node* node = Scenes::Current().CreateNode("Speaker");
+  AudioSource* low = node->AddComponent<AudioSource>();
+  AudioSource* high = node->AddComponent<AudioSource>();
+  void SetUp() override {
+    if (!Audio::OpenLoopback(kRate)) GTEST_SKIP() << "no loopback device";
+    low->SetClip(Tone(440, 0.25f, 0.3f));
+    high->SetClip(Tone(1000, 0.25f, 0.3f));
+  }
+  void TearDown() override {
+    DestroyNow(node);
+    Audio::Close();
+  }
+};
+
+TEST_F(Loopback, OverlappingSourcesAddUpAndFollowTheirVolume) {
+  low->Play();
+  const std::vector<float> alone = Mix(2048);
+  ASSERT_GT(Peak(alone), 0.05f) << "the device gives real samples";
+  low->Stop();
+  high->Play();
+  const std::vector<float> other = Mix(2048);
+  high->Stop();
+  low->Play();
+  high->Play();
+  const std::vector<float> both = Mix(2048);
+  float worst = 0;
+  for (std::size_t i = 0; i < both.size(); ++i)
+    worst = std::max(worst, std::abs(both[i] - (alone[i] + other[i])));
+  EXPECT_LT(worst, 1e-3f) << "two sources playing together mix as the sum of each";
+
+  // The volume changes what is already playing.
+  low->Stop();
+  high->Stop();
+  low->Play();
+  Mix(512);
+  low->SetVolume(0.5f);
+  Mix(2048);
+  const float half = Peak(Mix(1024));
+  EXPECT_NEAR(half, Peak(alone) * 0.5f, Peak(alone) * 0.1f);
+}
+
+TEST_F(Loopback, PauseResumeStopLoopAndTheEnd) {
+  low->Play();
+  Mix(1024);
+  EXPECT_TRUE(low->IsPlaying());
+  low->Pause();
+  EXPECT_FALSE(low->IsPlaying());
+  EXPECT_LT(Peak(Mix(1024)), 1e-6f) << "paused is silent";
+  const float at = low->Time();
+  low->UnPause();
+  EXPECT_TRUE(low->IsPlaying());
+  EXPECT_NEAR(low->Time(), at, 1e-3f) << "resumes where it was";
+  EXPECT_GT(Peak(Mix(1024)), 0.05f);
+
+  // A clip of a quarter second ends, unless it loops.
+  Mix(kRate / 4);
+  EXPECT_FALSE(low->IsPlaying());
+  high->SetLoop(true);
+  high->Play();
+  Mix(kRate / 2);
+  EXPECT_TRUE(high->IsPlaying());
+  high->Stop();
+  EXPECT_FALSE(high->IsPlaying());
+  EXPECT_LT(Peak(Mix(512)), 1e-6f);
+}
+
+TEST(SilentAudio, ClipsStillEndOnTheUnscaledClock) {
+  Audio::Close();
+  Node* node = Scenes::Current().CreateNode("Speaker");
+  auto* source = node->AddComponent<AudioSource>();
+  source->SetClip(Tone(440, 0.5f, 0.3f));
+  source->Play();
+  AudioSource::AdvanceSilent(0.3f);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_NEAR(source->Time(), 0.3f, 1e-6f);
+  source->Pause();
+  AudioSource::AdvanceSilent(1);
+  source->UnPause();
+  EXPECT_TRUE(source->IsPlaying()) << "a pause holds the clip";
+  AudioSource::AdvanceSilent(0.25f);
+  EXPECT_FALSE(source->IsPlaying());
+
+  // A missing sound is logged by name and plays nothing, without stopping the game.
+  const int missing = Log::MissingCount();
+  source->SetClip(AudioClip::Load("no_such_sound"));
+  EXPECT_EQ(Log::MissingCount(), missing + 1);
+  source->Play();
+  EXPECT_FALSE(source->IsPlaying());
+  DestroyNow(node);
+}
+
+}  // namespace
+}  // namespace brisvane
