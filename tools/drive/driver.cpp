@@ -150,9 +150,11 @@ void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
 }
 
 void Driver::RunUntil(std::string_view what, const std::function<bool()>& test) {
-  const int limit = static_cast<int>(std::lround(kUntilSeconds / kFrameSeconds));
+  // Game time, as the game's own waits count it; frames bound it while the game is paused.
+  const double end = Time::GameTime() + kUntilSeconds;
+  const int frameLimit = 10 * static_cast<int>(std::lround(kUntilSeconds / kFrameSeconds));
   for (int frame = 0; !test(); ++frame) {
-    if (frame == limit) {
+    if (Time::GameTime() >= end || frame == frameLimit) {
       throw LineFailed(fmt::format("still no {} after {} s of game time", what, kUntilSeconds));
     }
     RunFrames(1);

@@ -42,7 +42,8 @@ class Driver {
 
   // Runs frames; afterFrame runs after each frame's loop, before the window shows it.
   void RunFrames(int count, const std::function<void()>& afterFrame = {});
-  // Runs frames until the test passes, failing the line after kUntilSeconds of game time.
+  // Runs frames until the test passes, failing the line after kUntilSeconds of game time (or ten
+  // times as many frames, when the game is paused).
   void RunUntil(std::string_view what, const std::function<bool()>& test);
 
   // The one finger, in window pixels from the top left.

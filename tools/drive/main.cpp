@@ -129,6 +129,9 @@ int Run(const DriveOptions& options, std::chrono::steady_clock::time_point launc
       } catch (const LineFailed& failure) {
         fail(where(line), failure.what());
         break;
+      } catch (const std::exception& error) {
+        fail(where(line), fmt::format("threw: {}", error.what()));
+        break;
       }
       if (std::optional<std::string> why = trouble.Since()) {
         fail(where(line), *why);

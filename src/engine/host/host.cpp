@@ -2,14 +2,13 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
-#include "engine/core/log.h"
 #include "engine/core/store.h"
 #include "engine/host/display.h"
+#include "engine/host/frame_pacer.h"
 #include "engine/host/pointers.h"
 #include "engine/host/window.h"
 #include "engine/scene/input.h"
@@ -19,9 +18,6 @@ namespace brisvane::Host {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A frame that took longer than this (a debugger stop, a dragged window) counts as this long.
-constexpr double kLongestFrame = 1.0 / 3;
 
 struct KeyName {
   SDL_Keycode code;
@@ -139,38 +135,30 @@ class Events {
 void Run(Window& window) {
   Events events(window);
   Audio::Open();
-  const auto frame =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-  Clock::time_point last = Clock::now();
-  Clock::time_point next = last + frame;
+  const Clock::time_point start = Clock::now();
+  auto seconds = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  FramePacer pacer(kFrameSeconds, seconds());
   while (!Loop::QuitRequested()) {
     SDL_Event event;
     if (events.Paused()) {
       // Minimised: no frames, and no waking but for events.
       if (SDL_WaitEventTimeout(&event, 250) != 0) events.Handle(event);
-      last = Clock::now();
-      next = last + frame;
+      pacer.Restart(seconds());
       continue;
     }
     while (SDL_PollEvent(&event) != 0) events.Handle(event);
 
-    Clock::time_point now = Clock::now();
-    double delta = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
-    last = now;
+    float delta = static_cast<float>(pacer.BeginFrame(seconds()));
     window.Clear();
-    Loop::Frame(static_cast<float>(delta));
+    Loop::Frame(delta);
     window.Swap();
-
-    // Sleep to the next frame's moment; after a long stall, start counting afresh.
-    now = Clock::now();
-    if (next < now - frame) next = now;
-    std::this_thread::sleep_until(next);
-    next += frame;
+    std::this_thread::sleep_until(start +
+                                  std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(pacer.EndFrame(seconds()))));
   }
   Loop::Shutdown();
   Audio::Close();
-  if (!Store::Flush()) Log::Error("The game's progress could not be saved on quitting.");
-  Store::Close();
+  Store::Close();  // flushes, and reports a failure itself
 }
 
 }  // namespace brisvane::Host

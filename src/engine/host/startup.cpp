@@ -29,10 +29,6 @@ class LogFile {
         open((folder / "log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor >= 0) file_ = fdopen(descriptor, "w");
   }
-  ~LogFile() {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-
   void Write(LogChannel channel, std::string_view message) {
     static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
     const char* prefix = kPrefix[static_cast<int>(channel)];
@@ -94,8 +90,9 @@ std::optional<std::string> Prepare(const fs::path& dataRoot) {
     return fmt::format("Brisvane cannot keep its saved data in {}: {}", data.string(),
                        failure.what());
   }
-  static LogFile log(data);
-  Log::SetSink([](LogChannel channel, std::string_view message) { log.Write(channel, message); });
+  // Never destroyed, so that a line logged while statics are torn down still finds it.
+  static LogFile* log = new LogFile(data);
+  Log::SetSink([](LogChannel channel, std::string_view message) { log->Write(channel, message); });
   Log::Info("content {}, data {}", content->string(), data.string());
   return std::nullopt;
 }

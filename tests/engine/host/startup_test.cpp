@@ -4,6 +4,10 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
 
 namespace brisvane {
 namespace {
@@ -52,6 +56,33 @@ TEST_F(StartupTest, DataLivesUnderXdgDataHomeOrElseTheHomeFolder) {
   EXPECT_EQ(Startup::DefaultDataRoot(), fs::path("/home/player/.local/share/brisvane"));
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(Startup::DefaultDataRoot(), fs::path("/home/player/.local/share/brisvane"));
+}
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(StartupTest, PrepareFindsTheContentAndLogsBesideTheStore) {
+  fs::path data = Make("data");
+  std::ofstream(data / "log.txt") << "the run before\n";
+  ASSERT_EQ(Startup::Prepare(data), std::nullopt);
+  // The content beside this test's executable, as beside the game's.
+  EXPECT_TRUE(fs::exists(Paths::ContentRoot()));
+  EXPECT_EQ(Paths::DataRoot(), data);
+
+  Log::Info("an ordinary line");
+  testing::internal::CaptureStderr();
+  Log::Error("a bad line");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: a bad line\n");
+  std::string log = Read(data / "log.txt");
+  EXPECT_NE(log.find("an ordinary line\nerror: a bad line\n"), std::string::npos) << log;
+  EXPECT_EQ(Read(data / "log.old.txt"), "the run before\n");
+  EXPECT_EQ(
+      fs::status(data / "log.txt").permissions() & (fs::perms::group_all | fs::perms::others_all),
+      fs::perms::none);
 }
 
 TEST(GameOptionsTest, CommandLines) {
