@@ -2,10 +2,14 @@
 
 #include "engine/motion/tweener.h"
 #include "engine/scene/class_info.h"
+#include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_event_listener.h"
+#include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_scroll_view.h"
+#include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/ui_texture.h"
 
@@ -18,6 +22,12 @@ void RegisterWidgets() {
   Classes::Register<UISprite>("UISprite");
   Classes::Register<UILabel>("UILabel");
   Classes::Register<UITexture>("UITexture");
+  Classes::Register<UIButton>("UIButton");
+  Classes::Register<UISlider>("UISlider");
+  Classes::Register<UIScrollView>("UIScrollView");
+  Classes::Register<UIDragScrollView>("UIDragScrollView");
+  Classes::Register<UIGrid>("UIGrid");
+  Classes::Register<UITable>("UITable");
   Classes::Register<TweenPosition>("TweenPosition");
   Classes::Register<TweenScale>("TweenScale");
   Classes::Register<TweenRotation>("TweenRotation");

@@ -1,0 +1,177 @@
+#include "engine/widgets/ui_button.h"
+#include "engine/widgets/ui_grid.h"
+#include "engine/widgets/ui_scroll_view.h"
+#include "engine/widgets/ui_slider.h"
+#include "engine/widgets/widget_fixture.h"
+
+namespace brisvane::testing {
+namespace {
+
+using Controls = WidgetTest;
+
+TEST_F(Controls, ButtonsClickTintAndIgnoreTouchesWhenDisabled) {
+  UIPanel* panel = NewPanel("Panel", 0);
+  UISprite* sprite = NewRect("Ok", &panel->GetNode(), {0, 0}, 200, 80, 0, false);
+  auto* button = sprite->GetNode().AddComponent<UIButton>();
+  button->pressedColor = {0.5f, 0.5f, 0.5f, 1};
+  Object owner;
+  int clicks = 0;
+  button->clicked.Add(&owner, [&](UIButton*) { ++clicks; });
+  Touch(TouchPhase::Began, {0, 0});
+  Frames(6);  // past the tint's 0.1 s
+  EXPECT_EQ(sprite->GetColor(), button->pressedColor);
+  Touch(TouchPhase::Ended, {0, 0});
+  Frames(6);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(sprite->GetColor(), Color::White());
+  button->SetEnabled(false);
+  EXPECT_EQ(sprite->GetColor(), button->disabledColor);
+  Touch(TouchPhase::Began, {0, 0});
+  Touch(TouchPhase::Ended, {0, 0});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(sprite->GetColor(), button->disabledColor);
+}
+
+TEST_F(Controls, SlidersFollowTheFingerAndSnapToSteps) {
+  UIPanel* panel = NewPanel("Panel", 0);
+  UISprite* back = NewRect("Slider", &panel->GetNode(), {0, 0}, 400, 40, 0, false);
+  UISprite* fill = NewRect("Fill", &back->GetNode(), {0, 0}, 400, 40, 1, false);
+  fill->SetType(UISpriteType::Filled);
+  Node* thumb = NewNode("Thumb", &back->GetNode());
+  auto* slider = back->GetNode().AddComponent<UISlider>();
+  slider->foregroundWidget = &fill->GetNode();
+  slider->thumb = thumb;
+  std::vector<float> values;
+  Object owner;
+  slider->changed.Add(&owner, [&](float v) { values.push_back(v); });
+  Touch(TouchPhase::Began, {-100, 0});  // a quarter of the way
+  EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.25f);
+  EXPECT_FLOAT_EQ(thumb->LocalPosition().x, -100);
+  Touch(TouchPhase::Moved, {100, 0});
+  Touch(TouchPhase::Moved, {300, 30});  // beyond the end
+  Touch(TouchPhase::Ended, {300, 30});
+  EXPECT_FLOAT_EQ(slider->Value(), 1);
+  EXPECT_THAT(values, ::testing::ElementsAre(0.25f, 0.75f, 1.0f));
+  slider->numberOfSteps = 5;
+  slider->SetValue(0.3f);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
+}
+
+class Scrolling : public WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    view = NewPanel("View", 0);
+    view->SetClipping(UIClipping::SoftClip);
+    view->SetBaseClipRegion({0, 0, 400, 400});
+    scroll = view->GetNode().AddComponent<UIScrollView>();
+    for (int i = 0; i < 20; ++i) {
+      UISprite* row = NewRect("Row" + std::to_string(i), &view->GetNode(), {0, 150 - i * 100}, 400,
+                              100, 0, false);
+      row->GetNode().AddComponent<UIDragScrollView>();
+    }
+    Frames(1);
+  }
+  float Scrolled() const { return view->GetNode().LocalPosition().y; }
+  void Drag(float from, float to, int steps) {
+    Touch(TouchPhase::Began, {0, from});
+    for (int i = 1; i <= steps; ++i) Touch(TouchPhase::Moved, {0, from + (to - from) * i / steps});
+    Touch(TouchPhase::Ended, {0, to});
+  }
+  UIPanel* view = nullptr;
+  UIScrollView* scroll = nullptr;
+};
+
+TEST_F(Scrolling, DragsFlingsAndSpringsBack) {
+  // A slow drag moves the content with the finger and stops with it.
+  Touch(TouchPhase::Began, {0, -100});
+  for (int i = 1; i <= 10; ++i) Touch(TouchPhase::Moved, {0, -100 + 20.0f * i});
+  Frames(3);  // held still
+  Touch(TouchPhase::Ended, {0, 100});
+  float held = Scrolled();
+  EXPECT_NEAR(held, 200, 1);
+  Frames(30);
+  EXPECT_NEAR(Scrolled(), held, 1);              // no fling from a finger that stopped
+  EXPECT_EQ(view->ClipOffset().y, -Scrolled());  // the region stays where it was on screen
+  // A fling carries on, slows down and stops.
+  Drag(-100, 100, 4);
+  float released = Scrolled();
+  Frames(10);
+  float gliding = Scrolled();
+  EXPECT_GT(gliding, released + 50);
+  Frames(120);
+  EXPECT_FALSE(scroll->IsMoving());
+  EXPECT_GT(Scrolled(), gliding);
+  // Pulled down past the top, the content springs back to it.
+  scroll->ResetPosition();
+  EXPECT_NEAR(Scrolled(), 0, 0.01);
+  Touch(TouchPhase::Began, {0, 0});
+  for (int i = 1; i <= 10; ++i) Touch(TouchPhase::Moved, {0, -15.0f * i});
+  EXPECT_NEAR(Scrolled(), -15 - 9 * 7.5f, 0.01);  // half speed once past the end
+  Touch(TouchPhase::Ended, {0, -150});
+  Frames(60);
+  EXPECT_NEAR(Scrolled(), 0, 0.5);
+}
+
+TEST_F(Scrolling, TheWheelScrollsWithinTheEnds) {
+  Input::QueueWheel(-2, Screen({0, 0}));
+  Frames(1);
+  EXPECT_NEAR(Scrolled(), 2 * scroll->scrollWheelFactor, 0.01);
+  for (int i = 0; i < 40; ++i) Input::QueueWheel(-5, Screen({0, 0}));
+  Frames(90);
+  // The last row's bottom sits at the region's bottom: 20 rows of 100 in a region of 400.
+  EXPECT_NEAR(Scrolled(), 2000 - 400, 0.5);
+}
+
+class ReversedGrid : public UIGrid {
+ protected:
+  void Sort(std::vector<Node*>& children) override {
+    std::reverse(children.begin(), children.end());
+  }
+};
+
+TEST_F(Controls, GridsAndTablesPlaceTheirChildren) {
+  Node* g = NewNode("Grid", root);
+  auto* grid = g->AddComponent<UIGrid>();
+  grid->cellWidth = 100;
+  grid->cellHeight = 50;
+  grid->maxPerLine = 2;
+  for (const char* name : {"c", "a", "b", "d", "e"}) NewNode(name, g);
+  g->Find("d")->SetActive(false);
+  grid->sorting = UIGridSorting::Alphabetic;
+  grid->Reposition();
+  auto at = [&](const char* name) { return glm::vec2(g->Find(name)->LocalPosition()); };
+  EXPECT_EQ(at("a"), glm::vec2(0, 0));
+  EXPECT_EQ(at("b"), glm::vec2(100, 0));
+  EXPECT_EQ(at("c"), glm::vec2(0, -50));
+  EXPECT_EQ(at("e"), glm::vec2(100, -50));  // the inactive one takes no cell
+  // Deferred: at the end of the frame.
+  grid->arrangement = UIGridArrangement::Vertical;
+  grid->repositionNow = true;
+  EXPECT_EQ(at("b"), glm::vec2(100, 0));
+  Frames(1);
+  EXPECT_EQ(at("b"), glm::vec2(0, -50));
+  // A subclass orders its own way.
+  Node* r = NewNode("Reversed", root);
+  auto* reversed = r->AddComponent<ReversedGrid>();
+  reversed->sorting = UIGridSorting::Custom;
+  reversed->cellWidth = 10;
+  for (const char* name : {"x", "y", "z"}) NewNode(name, r);
+  reversed->Reposition();
+  EXPECT_EQ(r->Find("z")->LocalPosition().x, 0);
+  EXPECT_EQ(r->Find("x")->LocalPosition().x, 20);
+
+  Node* t = NewNode("Table", root);
+  auto* table = t->AddComponent<UITable>();
+  table->columns = 2;
+  NewRect("A", t, {0, 0}, 100, 40, 0, false)->SetPivot(UIPivot::TopLeft);
+  NewRect("B", t, {0, 0}, 60, 80, 0, false)->SetPivot(UIPivot::TopLeft);
+  NewRect("C", t, {0, 0}, 120, 30, 0, false)->SetPivot(UIPivot::TopLeft);
+  table->Reposition();
+  EXPECT_EQ(glm::vec2(t->Find("B")->LocalPosition()), glm::vec2(120, 0));  // after the widest
+  EXPECT_EQ(glm::vec2(t->Find("C")->LocalPosition()), glm::vec2(0, -80));  // below the tallest
+}
+
+}  // namespace
+}  // namespace brisvane::testing
