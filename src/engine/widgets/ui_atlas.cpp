@@ -7,6 +7,7 @@
 #include "engine/core/convert.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/host/startup.h"
 #include "engine/render/texture.h"
 
 namespace brisvane {
@@ -56,7 +57,11 @@ std::shared_ptr<UIAtlas> UIAtlas::Parse(std::string name, std::string_view descr
 std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view name) {
   static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> cache;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
+  // Generated files sit beside the content of an installation, or beside a build's executables.
   std::filesystem::path dir = Paths::ContentRoot().parent_path() / "generated" / "Atlases";
+  std::error_code error;
+  if (!std::filesystem::exists(dir, error))
+    dir = Startup::ExecutablePath().parent_path() / "generated" / "Atlases";
   std::ifstream in(dir / (std::string(name) + ".atlas"));
   auto sheet = Texture::FromPng(dir / (std::string(name) + ".png"), std::string(name));
   std::shared_ptr<UIAtlas> atlas;
