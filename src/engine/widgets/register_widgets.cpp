@@ -26,6 +26,7 @@ void RegisterWidgets() {
   Classes::Register<UISlider>("UISlider");
   Classes::Register<UIScrollView>("UIScrollView");
   Classes::Register<UIDragScrollView>("UIDragScrollView");
+  Classes::Register<UICenterOnChild>("UICenterOnChild");
   Classes::Register<UIGrid>("UIGrid");
   Classes::Register<UITable>("UITable");
   Classes::Register<TweenPosition>("TweenPosition");

@@ -117,6 +117,7 @@ void UIScrollView::OnPress(bool pressed) {
     StopMoving();
     pressed_ = true;
     dragged_ = false;
+    dragTotal_ = {0, 0};
     return;
   }
   pressed_ = false;
@@ -137,6 +138,7 @@ void UIScrollView::OnDragStart() {
 
 void UIScrollView::OnDrag(glm::vec2 delta) {
   delta = Allowed(delta);
+  dragTotal_ += delta;
   // Past an end the content follows the finger at half speed.
   glm::vec2 c = Constraint();
   for (int axis = 0; axis < 2; ++axis)
@@ -180,6 +182,7 @@ void UIScrollView::OnFrame() {
   } else if (glm::length(velocity_) > kStill) {
     MoveRelative(velocity_ * dt);
     velocity_ *= std::exp(-deceleration * dt);
+    if (glm::length(velocity_) <= kStill && restrictWithinPanel) RestrictWithinBounds(false);
     if (restrictWithinPanel && glm::length(Constraint()) >= 0.01f) {
       if (dragEffect == UIDragEffect::MomentumAndSpring) {
         velocity_ *= std::exp(-20 * dt);  // brakes hard past an end, then springs back
@@ -190,10 +193,74 @@ void UIScrollView::OnFrame() {
       }
     }
   } else {
+    // At rest: a centred child may sit off the ends, so nothing is pulled back here.
     velocity_ = {0, 0};
-    if (restrictWithinPanel && !RestrictWithinBounds(false)) moving_ = false;
+    moving_ = false;
   }
   if (wasMoving && !moving_) onStoppedMoving.Fire();
+}
+
+void UICenterOnChild::Describe(Class<UICenterOnChild>& c) {
+  c.Field("nextPageThreshold", &UICenterOnChild::nextPageThreshold)
+      .Field("onFinished", &UICenterOnChild::onFinished)
+      .Action("Recenter", &UICenterOnChild::Recenter);
+}
+
+UIScrollView* UICenterOnChild::ScrollView() const {
+  return GetComponentInParent<UIScrollView>(true).Get();
+}
+
+void UICenterOnChild::OnEnabled() {
+  UIScrollView* view = ScrollView();
+  if (view != nullptr && subscribed_.Get() != view) {
+    view->onDragFinished.Add(this, [this] { Recenter(); });
+    subscribed_ = view;
+  }
+}
+
+void UICenterOnChild::Recenter() {
+  UIScrollView* view = ScrollView();
+  UIPanel* panel = view != nullptr ? view->Panel() : nullptr;
+  if (panel == nullptr) return;
+  Node& viewNode = view->GetNode();
+  glm::vec2 middle = panel->ClipRect().Center();
+  auto axisDistance = [&](Node& child) {
+    glm::vec2 d = glm::vec2(viewNode.InverseTransformPoint(child.Position())) - middle;
+    if (view->movement == UIScrollMovement::Horizontal) return std::abs(d.x);
+    if (view->movement == UIScrollMovement::Vertical) return std::abs(d.y);
+    return glm::length(d);
+  };
+  std::vector<Node*> children;
+  for (const auto& child : GetNode().Children())
+    if (child->ActiveSelf()) children.push_back(child.get());
+  if (children.empty()) return;
+  std::size_t nearest = 0;
+  for (std::size_t i = 1; i < children.size(); ++i)
+    if (axisDistance(*children[i]) < axisDistance(*children[nearest])) nearest = i;
+  // A long drag that would land back on the same child turns the page instead.
+  glm::vec2 drag = view->DragTotal();
+  float along = view->movement == UIScrollMovement::Horizontal ? -drag.x : drag.y;
+  if (nextPageThreshold > 0 && centered_.Get() == children[nearest] &&
+      std::abs(along) > nextPageThreshold) {
+    if (along > 0 && nearest + 1 < children.size()) ++nearest;
+    if (along < 0 && nearest > 0) --nearest;
+  }
+  CenterOn(children[nearest]);
+}
+
+void UICenterOnChild::CenterOn(Node* target) {
+  UIScrollView* view = ScrollView();
+  UIPanel* panel = view != nullptr ? view->Panel() : nullptr;
+  if (panel == nullptr || target == nullptr) return;
+  Node& viewNode = view->GetNode();
+  glm::vec2 offset =
+      glm::vec2(viewNode.InverseTransformPoint(target->Position())) - panel->ClipRect().Center();
+  if (view->movement == UIScrollMovement::Horizontal) offset.y = 0;
+  if (view->movement == UIScrollMovement::Vertical) offset.x = 0;
+  view->SpringTo(viewNode.LocalPosition() - glm::vec3(offset, 0));
+  centered_ = target;
+  onCenter.Fire(target);
+  if (onFinished) onFinished.Invoke();
 }
 
 void UIDragScrollView::Describe(Class<UIDragScrollView>& c) {

@@ -51,6 +51,8 @@ class UIScrollView : public UIEventReceiver {
   bool IsDragging() const { return pressed_; }
   bool IsMoving() const;
   glm::vec2 Velocity() const { return velocity_; }
+  // How far the current or last drag has moved the finger, in layout pixels.
+  glm::vec2 DragTotal() const { return dragTotal_; }
 
   void OnPress(bool pressed) override;
   void OnDragStart() override;
@@ -64,8 +66,31 @@ class UIScrollView : public UIEventReceiver {
  private:
   glm::vec2 Allowed(glm::vec2 delta) const;
   bool pressed_ = false, dragged_ = false, movedThisFrame_ = false, moving_ = false;
-  glm::vec2 velocity_{0};
+  glm::vec2 velocity_{0}, dragTotal_{0};
   std::optional<glm::vec3> springTarget_;
+};
+
+// Centres the child of its node nearest to the middle of the scroll view's region once a drag
+// ends, springing there; with `nextPageThreshold` above 0, a drag longer than that moves at least
+// one child on, as pages do.
+class UICenterOnChild : public Component {
+ public:
+  static void Describe(Class<UICenterOnChild>& c);
+  void Recenter();
+  void CenterOn(Node* target);
+  Ref<Node> CenteredObject() const { return centered_; }
+
+  float nextPageThreshold = 0;
+  Event<Node*> onCenter;
+  Callback onFinished;  // bound in templates: after each centring starts
+
+ protected:
+  void OnEnabled() override;
+
+ private:
+  UIScrollView* ScrollView() const;
+  Ref<Node> centered_;
+  Ref<UIScrollView> subscribed_;
 };
 
 // Passes the presses, drags and wheel steps of the widget it sits on to a scroll view: the one

@@ -1,5 +1,6 @@
 #include "engine/widgets/ui_widget.h"
 
+#include "engine/render/resource_fields.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_panel.h"
@@ -19,7 +20,8 @@ void UIWidget::Describe(Class<UIWidget>& c) {
       .Field("rightAnchor", &UIWidget::rightAnchor)
       .Field("bottomAnchor", &UIWidget::bottomAnchor)
       .Field("topAnchor", &UIWidget::topAnchor)
-      .Field("blocksTouches", &UIWidget::blocksTouches);
+      .Field("blocksTouches", &UIWidget::blocksTouches)
+      .Field("material", &UIWidget::material);
 }
 
 void UIWidget::SetDepth(int value) { depth = value; }

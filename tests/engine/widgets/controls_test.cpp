@@ -124,6 +124,42 @@ TEST_F(Scrolling, TheWheelScrollsWithinTheEnds) {
   EXPECT_NEAR(Scrolled(), 2000 - 400, 0.5);
 }
 
+TEST_F(Controls, PagesCentreAfterADragAndLongDragsTurnThePage) {
+  UIPanel* view = NewPanel("Pager", 0);
+  view->SetClipping(UIClipping::SoftClip);
+  view->SetBaseClipRegion({0, 0, 400, 300});
+  auto* scroll = view->GetNode().AddComponent<UIScrollView>();
+  scroll->movement = UIScrollMovement::Horizontal;
+  Node* pages = NewNode("Pages", &view->GetNode());
+  for (int i = 0; i < 5; ++i) {
+    NewRect("Page" + std::to_string(i), pages, {i * 400.0f, 0}, 380, 300, 0, false)
+        ->GetNode()
+        .AddComponent<UIDragScrollView>();
+  }
+  auto* centre = pages->AddComponent<UICenterOnChild>();
+  centre->nextPageThreshold = 50;
+  std::vector<std::string> centred;
+  Object owner;
+  centre->onCenter.Add(&owner, [&](Node* page) { centred.push_back(page->Name()); });
+  auto slowDrag = [&](float dx) {
+    Touch(TouchPhase::Began, {0, 0});
+    for (int i = 1; i <= 5; ++i) Touch(TouchPhase::Moved, {dx * i / 5, 0});
+    Frames(3);  // held still: no fling
+    Touch(TouchPhase::Ended, {dx, 0});
+    Frames(60);
+  };
+  slowDrag(-30);  // short: back to the first page
+  EXPECT_NEAR(view->GetNode().LocalPosition().x, 0, 0.5);
+  slowDrag(-100);  // past the threshold: the next page
+  EXPECT_NEAR(view->GetNode().LocalPosition().x, -400, 0.5);
+  slowDrag(-260);  // more than half a page lands on the one after by itself
+  EXPECT_NEAR(view->GetNode().LocalPosition().x, -800, 0.5);
+  slowDrag(120);
+  EXPECT_NEAR(view->GetNode().LocalPosition().x, -400, 0.5);
+  EXPECT_THAT(centred, ::testing::ElementsAre("Page0", "Page1", "Page2", "Page1"));
+  EXPECT_NEAR(view->ClipOffset().x, 400, 0.01);
+}
+
 class ReversedGrid : public UIGrid {
  protected:
   void Sort(std::vector<Node*>& children) override {

@@ -3,10 +3,12 @@
 
 #include "engine/host/display.h"
 #include "engine/host/window.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/ui_draw_list.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_texture.h"
 #include "engine/widgets/widget_fixture.h"
 
 namespace brisvane::testing {
@@ -94,6 +96,32 @@ TEST_F(WidgetDraw, ClippingAlphaAndDepthShowOnScreen) {
   blue->GetNode().SetLocalScale({1, 0, 1});  // flat: not drawn
   Draw();
   EXPECT_GT(Pixel({100, 0}).r, 0.9f);
+}
+
+TEST_F(WidgetDraw, TheButtonMaterialReadsBlackAsGreyAndBlueAsBrightness) {
+  UIPanel* panel = NewPanel("Panel", 0);
+  auto picture = std::make_shared<Texture>(4, 4, Color{1, 0, 0, 1});
+  UITexture* button = NewNode("Button", &panel->GetNode())->AddComponent<UITexture>();
+  button->SetMainTexture(picture);
+  button->SetDimensions(200, 200);
+  button->material = Material::Load("ButtonTint");
+  struct Case {
+    Color tint, expected;
+  };
+  const Case cases[] = {
+      {{0, 0, 1, 1}, {1, 0, 0, 1}},                 // at rest: as drawn
+      {{0, 0, 0.5f, 1}, {0.5f, 0, 0, 1}},           // pressed: darker
+      {{0, 0, 0, 1}, {0.299f, 0.299f, 0.299f, 1}},  // unavailable: grey
+      {{1, 1, 0, 1}, {1, 0, 0, 1}},                 // any other tint multiplies
+  };
+  for (const Case& c : cases) {
+    button->SetColor(c.tint);
+    Draw();
+    Color got = Pixel({0, 0});
+    EXPECT_NEAR(got.r, c.expected.r, 0.02f);
+    EXPECT_NEAR(got.g, c.expected.g, 0.02f);
+    EXPECT_NEAR(got.b, c.expected.b, 0.02f);
+  }
 }
 
 }  // namespace
