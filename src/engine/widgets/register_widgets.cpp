@@ -8,8 +8,10 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_scroll_bar.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_slider.h"
+#include "engine/widgets/ui_spring_position.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/ui_texture.h"
 
@@ -27,6 +29,8 @@ void RegisterWidgets() {
   Classes::Register<UIScrollView>("UIScrollView");
   Classes::Register<UIDragScrollView>("UIDragScrollView");
   Classes::Register<UICenterOnChild>("UICenterOnChild");
+  Classes::Register<UIScrollBar>("UIScrollBar");
+  Classes::Register<SpringPosition>("SpringPosition");
   Classes::Register<UIGrid>("UIGrid");
   Classes::Register<UITable>("UITable");
   Classes::Register<TweenPosition>("TweenPosition");

@@ -1,7 +1,9 @@
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_grid.h"
+#include "engine/widgets/ui_scroll_bar.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_slider.h"
+#include "engine/widgets/ui_spring_position.h"
 #include "engine/widgets/widget_fixture.h"
 
 namespace brisvane::testing {
@@ -158,6 +160,45 @@ TEST_F(Controls, PagesCentreAfterADragAndLongDragsTurnThePage) {
   EXPECT_NEAR(view->GetNode().LocalPosition().x, -400, 0.5);
   EXPECT_THAT(centred, ::testing::ElementsAre("Page0", "Page1", "Page2", "Page1"));
   EXPECT_NEAR(view->ClipOffset().x, 400, 0.01);
+}
+
+TEST_F(Scrolling, TheBarShowsTheShownShareAndScrollsWhenDragged) {
+  UISprite* back = NewRect("Bar", root, {300, 0}, 20, 400, 0, false);
+  UISprite* thumb = NewRect("Thumb", &back->GetNode(), {0, 0}, 20, 20, 1, false);
+  auto* bar = back->GetNode().AddComponent<UIScrollBar>();
+  bar->scrollView = scroll;
+  bar->foreground = &thumb->GetNode();
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->BarSize(), 0.2f);  // 400 of 2000
+  EXPECT_EQ(thumb->Height(), 80);
+  EXPECT_FLOAT_EQ(thumb->GetNode().LocalPosition().y, 160);  // at the top
+  scroll->MoveRelative({0, 800});
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
+  EXPECT_NEAR(thumb->GetNode().LocalPosition().y, 0, 1e-3);
+  // Dragging the bar down 80 moves the content up by five times that.
+  Touch(TouchPhase::Began, {300, 0});
+  Touch(TouchPhase::Moved, {300, -40});
+  Touch(TouchPhase::Moved, {300, -80});
+  Touch(TouchPhase::Ended, {300, -80});
+  EXPECT_NEAR(Scrolled(), 800 + 80 * 5, 0.01);
+}
+
+TEST_F(Controls, SpringsBringANodeToItsPlaceAndReport) {
+  Node* node = NewNode("Moved", root);
+  Object owner;
+  int finished = 0;
+  SpringPosition* spring = SpringPosition::Begin(*node, {100, 0, 0}, 10);
+  spring->finished.Add(&owner, [&](SpringPosition*) { ++finished; });
+  Frames(3);
+  float early = node->LocalPosition().x;
+  EXPECT_GT(early, 50);
+  EXPECT_LT(early, 100);
+  Frames(60);
+  EXPECT_EQ(node->LocalPosition(), glm::vec3(100, 0, 0));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(spring->Enabled());
+  EXPECT_EQ(SpringPosition::Begin(*node, {0, 0, 0}, 10), spring);  // reused
 }
 
 class ReversedGrid : public UIGrid {
