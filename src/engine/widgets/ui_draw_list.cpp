@@ -78,8 +78,8 @@ void UIDrawList::Collect() {
 }
 
 void UIDrawList::Walk(Node& node, UIPanel* panel, int panelDepth, int panelOrder, float alpha,
-                      const UIRectangle* clip, const glm::mat4& rootInverse) {
-  UIRectangle ownClip;
+                      const Clip* clip, const glm::mat4& rootInverse) {
+  Clip ownClip;
   for (const auto& component : node.Components()) {
     auto* p = dynamic_cast<UIPanel*>(component.get());
     if (p == nullptr || !p->Enabled()) continue;
@@ -88,8 +88,11 @@ void UIDrawList::Walk(Node& node, UIPanel* panel, int panelDepth, int panelOrder
     panelOrder = ++panels_;
     alpha *= p->Alpha();
     if (p->Clips()) {
-      ownClip = BoxInRoot(rootInverse * node.LocalToWorld(), p->ClipRect());
-      if (clip != nullptr) ownClip = Intersect(ownClip, *clip);
+      glm::mat4 toRoot = rootInverse * node.LocalToWorld();
+      ownClip.rect = BoxInRoot(toRoot, p->ClipRect());
+      if (clip != nullptr) ownClip.rect = Intersect(ownClip.rect, clip->rect);
+      ownClip.softness = p->ClipSoftness() * glm::vec2(glm::length(glm::vec3(toRoot[0])),
+                                                       glm::length(glm::vec3(toRoot[1])));
       clip = &ownClip;
     }
     break;
@@ -101,7 +104,8 @@ void UIDrawList::Walk(Node& node, UIPanel* panel, int panelDepth, int panelOrder
     widget->OnBeforeDraw();
     Entry entry{widget, panel, rootInverse * node.LocalToWorld(), alpha};
     if (clip != nullptr) {
-      entry.clip = *clip;
+      entry.clip = clip->rect;
+      entry.softness = clip->softness;
       entry.clipped = true;
     }
     entry.panelDepth = panelDepth;
@@ -161,7 +165,9 @@ bool UIDrawList::Same(const Batch& batch, const std::vector<Entry>& entries, std
     if (a.widget != b.widget || batch.versions[i] != b.widget->GeometryVersion() ||
         a.alpha != b.alpha || a.clipped != b.clipped || a.toRoot != b.toRoot)
       return false;
-    if (a.clipped && (a.clip.min != b.clip.min || a.clip.max != b.clip.max)) return false;
+    if (a.clipped &&
+        (a.clip.min != b.clip.min || a.clip.max != b.clip.max || a.softness != b.softness))
+      return false;
   }
   return true;
 }
@@ -173,6 +179,7 @@ void UIDrawList::Build(Batch& batch) {
   mesh.vertices.clear();
   mesh.indices.clear();
   std::vector<UIVertex> poly, scratch;
+  std::vector<std::vector<UIVertex>> pieces;
   for (const Entry& e : batch.entries) {
     const std::vector<UIVertex>& source = e.widget->Geometry().vertices;
     for (std::size_t q = 0; q + 3 < source.size(); q += 4) {
@@ -186,25 +193,57 @@ void UIDrawList::Build(Batch& batch) {
       if (poly[0].color.a <= 0 && poly[1].color.a <= 0 && poly[2].color.a <= 0 &&
           poly[3].color.a <= 0)
         continue;
+      pieces.clear();
       if (e.clipped) {
         ClipSide(poly, scratch, 0, e.clip.min.x, false);
         ClipSide(poly, scratch, 0, e.clip.max.x, true);
         ClipSide(poly, scratch, 1, e.clip.min.y, false);
         ClipSide(poly, scratch, 1, e.clip.max.y, true);
         if (poly.size() < 3) continue;
+        // Soft edges: cut at the inner side of each band, so that alpha, which falls off across a
+        // band, is linear in every piece.
+        pieces.push_back(poly);
+        for (int axis = 0; axis < 2; ++axis) {
+          float soft = e.softness[axis];
+          if (soft <= 0) continue;
+          for (float cut : {e.clip.min[axis] + soft, e.clip.max[axis] - soft}) {
+            std::vector<std::vector<UIVertex>> split;
+            for (const auto& piece : pieces) {
+              for (bool below : {true, false}) {
+                std::vector<UIVertex> part = piece;
+                ClipSide(part, scratch, axis, cut, below);
+                if (part.size() >= 3) split.push_back(std::move(part));
+              }
+            }
+            pieces.swap(split);
+          }
+        }
+      } else {
+        pieces.push_back(poly);
       }
-      auto base = static_cast<uint32_t>(mesh.vertices.size());
-      for (const UIVertex& v : poly) {
-        Vertex out;
-        out.position = {v.position, 0};
-        out.normal = {0, 0, -1};
-        out.uv = v.uv;
-        out.color = v.color;
-        mesh.vertices.push_back(out);
-      }
-      // A fan, wound so that it faces the camera; culling is off for widgets anyway.
-      for (uint32_t k = 1; k + 1 < poly.size(); ++k) {
-        mesh.indices.insert(mesh.indices.end(), {base, base + k, base + k + 1});
+      for (auto& piece : pieces) {
+        auto base = static_cast<uint32_t>(mesh.vertices.size());
+        for (const UIVertex& v : piece) {
+          Vertex out;
+          out.position = {v.position, 0};
+          out.normal = {0, 0, -1};
+          out.uv = v.uv;
+          out.color = v.color;
+          if (e.clipped) {
+            for (int axis = 0; axis < 2; ++axis) {
+              float soft = e.softness[axis];
+              if (soft <= 0) continue;
+              float edge = std::min(v.position[axis] - e.clip.min[axis],
+                                    e.clip.max[axis] - v.position[axis]);
+              out.color.a *= glm::clamp(edge / soft, 0.0f, 1.0f);
+            }
+          }
+          mesh.vertices.push_back(out);
+        }
+        // A fan, wound so that it faces the camera; culling is off for widgets anyway.
+        for (uint32_t k = 1; k + 1 < piece.size(); ++k) {
+          mesh.indices.insert(mesh.indices.end(), {base, base + k, base + k + 1});
+        }
       }
     }
   }

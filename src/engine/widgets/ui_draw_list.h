@@ -26,9 +26,10 @@ class UIDrawList {
   struct Entry {
     UIWidget* widget = nullptr;
     UIPanel* panel = nullptr;
-    glm::mat4 toRoot{1};  // the widget's node space to the root's
-    float alpha = 1;      // inherited from panels and widgets above, not its own
-    UIRectangle clip;     // in the root's space
+    glm::mat4 toRoot{1};    // the widget's node space to the root's
+    float alpha = 1;        // inherited from panels and widgets above, not its own
+    UIRectangle clip;       // in the root's space
+    glm::vec2 softness{0};  // of the clip's edges, in the root's space
     bool clipped = false;
     int panelDepth = 0, panelOrder = 0, order = 0;
   };
@@ -57,8 +58,12 @@ class UIDrawList {
     std::unique_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
   };
+  struct Clip {
+    UIRectangle rect;
+    glm::vec2 softness{0};
+  };
   void Walk(Node& node, UIPanel* panel, int panelDepth, int panelOrder, float alpha,
-            const UIRectangle* clip, const glm::mat4& rootInverse);
+            const Clip* clip, const glm::mat4& rootInverse);
   static bool Same(const Batch& batch, const std::vector<Entry>& entries, std::size_t from,
                    std::size_t to);
   void Build(Batch& batch);

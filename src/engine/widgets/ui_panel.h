@@ -39,7 +39,9 @@ class UIPanel : public Component {
   glm::vec2 ClipOffset() const { return clipOffset; }
   // Moves what the region shows; fires onClipMove.
   void SetClipOffset(glm::vec2 offset);
+  // Layout pixels over which widgets fade out towards the region's edges.
   glm::vec2 ClipSoftness() const { return clipSoftness; }
+  void SetClipSoftness(glm::vec2 softness) { clipSoftness = glm::max(softness, glm::vec2(0)); }
   // The size of the clip region, or of the screen for a panel that does not clip.
   glm::vec2 GetViewSize() const;
   // The shown region in the node's space.

@@ -98,6 +98,20 @@ TEST_F(WidgetDraw, ClippingAlphaAndDepthShowOnScreen) {
   EXPECT_GT(Pixel({100, 0}).r, 0.9f);
 }
 
+TEST_F(WidgetDraw, SoftClippingFadesTowardsTheEdges) {
+  UIPanel* panel = NewPanel("Soft", 0);
+  panel->SetClipping(UIClipping::SoftClip);
+  panel->SetBaseClipRegion({0, 0, 200, 200});
+  panel->SetClipSoftness({40, 0});
+  NewRect("Red", &panel->GetNode(), {0, 0}, 400, 400, 0, false)->SetColor({1, 0, 0, 1});
+  Draw();
+  EXPECT_GT(Pixel({0, 0}).r, 0.95f);
+  EXPECT_NEAR(Pixel({80, 0}).r, 0.5f, 0.1f);  // half way into the band
+  EXPECT_LT(Pixel({99, 0}).r, 0.12f);
+  EXPECT_GT(Pixel({0, 98}).r, 0.95f);  // no softness along y
+  EXPECT_LT(Pixel({0, 104}).r, 0.1f);  // the background
+}
+
 TEST_F(WidgetDraw, TheButtonMaterialReadsBlackAsGreyAndBlueAsBrightness) {
   UIPanel* panel = NewPanel("Panel", 0);
   auto picture = std::make_shared<Texture>(4, 4, Color{1, 0, 0, 1});
