@@ -1,5 +1,5 @@
-// tap, until shown, until hidden, expect text, dump: lines about widgets, found by any tail of
-// their node's path.
+// tap, until shown, until hidden, expect text, dump, type: lines about widgets, found by any tail
+// of their node's path.
 
 #include <fmt/format.h>
 
@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "driver.h"
 #include "engine/host/display.h"
+#include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_camera.h"
@@ -110,6 +111,12 @@ void ExpectText(Driver&, Arguments arguments) {
     throw LineFailed(fmt::format("\"{}\" shows \"{}\"", arguments[0], label->Text()));
 }
 
+// Text from the keyboard, as the host passes it.
+void Type(Driver& driver, Arguments arguments) {
+  Input::QueueText(arguments[0]);
+  driver.RunFrames(1);
+}
+
 void Dump(Driver&, Arguments) {
   for (UIRoot* root : UIRoot::List()) {
     root->DrawList().Collect();
@@ -136,6 +143,7 @@ constexpr Command kCommands[] = {
     {"until hidden", "PATH", 1, 1, UntilHidden},
     {"expect text", "PATH TEXT", 2, 2, ExpectText},
     {"dump", "", 0, 0, Dump},
+    {"type", "TEXT", 1, 1, Type},
 };
 
 }  // namespace

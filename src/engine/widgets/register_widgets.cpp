@@ -5,6 +5,7 @@
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_grid.h"
+#include "engine/widgets/ui_input.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
@@ -26,6 +27,7 @@ void RegisterWidgets() {
   Classes::Register<UITexture>("UITexture");
   Classes::Register<UIButton>("UIButton");
   Classes::Register<UISlider>("UISlider");
+  Classes::Register<UIInput>("UIInput");
   Classes::Register<UIScrollView>("UIScrollView");
   Classes::Register<UIDragScrollView>("UIDragScrollView");
   Classes::Register<UICenterOnChild>("UICenterOnChild");

@@ -1,5 +1,6 @@
 #include "engine/widgets/ui_widget.h"
 
+#include "engine/core/log.h"
 #include "engine/render/resource_fields.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -22,6 +23,12 @@ void UIWidget::Describe(Class<UIWidget>& c) {
       .Field("topAnchor", &UIWidget::topAnchor)
       .Field("blocksTouches", &UIWidget::blocksTouches)
       .Field("material", &UIWidget::material);
+}
+
+void UIWidget::OnEnabled() {
+  changed_ = true;
+  if (GetNode().GetComponents<UIWidget>().size() > 1)
+    Log::Error("'{}' has more than one widget; only its first is drawn", GetNode().Path());
 }
 
 void UIWidget::SetDepth(int value) { depth = value; }

@@ -100,7 +100,7 @@ class UIWidget : public Component {
   // Fills the geometry in the node's space with the widget's colour (final alpha is applied by
   // the draw list).
   virtual void OnFill(UIGeometry& geometry) = 0;
-  void OnEnabled() override { changed_ = true; }
+  void OnEnabled() override;
 
   int depth = 0;
   int width = 100, height = 100;

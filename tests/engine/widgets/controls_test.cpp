@@ -1,5 +1,7 @@
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_grid.h"
+#include "engine/widgets/ui_input.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_scroll_bar.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_slider.h"
@@ -199,6 +201,57 @@ TEST_F(Controls, SpringsBringANodeToItsPlaceAndReport) {
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(spring->Enabled());
   EXPECT_EQ(SpringPosition::Begin(*node, {0, 0, 0}, 10), spring);  // reused
+}
+
+TEST_F(Controls, TextFieldsTakeTypingUntilEnterOrATapElsewhere) {
+  UIPanel* panel = NewPanel("Panel", 0);
+  UISprite* box = NewRect("Name", &panel->GetNode(), {0, 0}, 300, 60, 0, false);
+  NewRect("Elsewhere", &panel->GetNode(), {0, 300});
+  UILabel* label = box->GetNode().AddComponent<UILabel>();
+  label->SetDimensions(300, 60);
+  auto* input = box->GetNode().AddComponent<UIInput>();
+  input->defaultText = "Your name";
+  input->characterLimit = 6;
+  std::vector<std::string> submitted;
+  Object owner;
+  input->submitted.Add(&owner, [&](const std::string& v) { submitted.push_back(v); });
+  Frames(1);
+  EXPECT_EQ(label->Text(), "Your name");
+  auto type = [&](std::string_view text) {
+    Input::QueueText(text);
+    Frames(1);
+  };
+  auto key = [&](Key k) {
+    Input::QueueKey(k, true);
+    Frames(1);
+    Input::QueueKey(k, false);
+    Frames(1);
+  };
+  type("lost");  // not selected: nothing
+  EXPECT_EQ(input->Value(), "");
+  Touch(TouchPhase::Began, {0, 0});
+  Touch(TouchPhase::Ended, {0, 0});
+  ASSERT_TRUE(input->IsSelected());
+  type("[b]李");
+  EXPECT_EQ(input->Value(), "[b]李");
+  EXPECT_EQ(label->Text(), "[b]李|");                 // a caret blinks
+  EXPECT_EQ(label->Layout().lines.at(0), U"[b]李|");  // typed codes are not read
+  type(
+      "\xff"
+      "89");  // the limit counts characters; broken bytes become a mark
+  EXPECT_EQ(input->Value(), "[b]李\uFFFD8");
+  key(Key::Backspace);
+  EXPECT_EQ(input->Value(), "[b]李\uFFFD");
+  key(Key::Enter);
+  EXPECT_FALSE(input->IsSelected());
+  EXPECT_THAT(submitted, ::testing::ElementsAre("[b]李\uFFFD"));
+  EXPECT_EQ(label->Text(), input->Value());  // no caret once done
+  Touch(TouchPhase::Began, {0, 0});
+  Touch(TouchPhase::Ended, {0, 0});
+  ASSERT_TRUE(input->IsSelected());
+  Touch(TouchPhase::Began, {0, 300});
+  EXPECT_FALSE(input->IsSelected());
+  Touch(TouchPhase::Ended, {0, 300});
 }
 
 class ReversedGrid : public UIGrid {
