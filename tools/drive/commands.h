@@ -25,7 +25,7 @@ std::span<const Command> TouchCommands();  // press, move, release, back
 std::span<const Command> StoreCommands();  // stored, expect stored
 std::span<const Command> StatsCommands();  // stats, screenshot
 std::span<const Command>
-WidgetCommands();  // tap, until shown, until hidden, expect text, dump, type
+WidgetCommands();  // tap, until shown, until hidden, expect text, dump, type, monkey
 
 class CommandTable {
  public:

@@ -1,5 +1,5 @@
-// tap, until shown, until hidden, expect text, dump, type: lines about widgets, found by any tail
-// of their node's path.
+// tap, until shown, until hidden, expect text, dump, type, monkey: lines about widgets, found by
+// any tail of their node's path.
 
 #include <fmt/format.h>
 
@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "driver.h"
+#include "engine/core/random.h"
 #include "engine/host/display.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
@@ -137,6 +138,51 @@ void Dump(Driver&, Arguments) {
   std::fflush(stdout);
 }
 
+// Random taps on what takes touches, drags, back keys and waits, from a copy of the game's random
+// source, so that the same seed gives the same run. The driver never quits on the game's request.
+void Monkey(Driver& driver, Arguments arguments) {
+  int count = ArgumentInt(arguments[0], "N");
+  Random chance = Random::Game();
+  glm::vec2 window(Display::WindowSize());
+  auto anywhere = [&] {
+    return glm::vec2(chance.Range(0.0f, window.x), chance.Range(0.0f, window.y));
+  };
+  for (int i = 0; i < count; ++i) {
+    float roll = chance.Value();
+    if (roll < 0.45f) {
+      std::vector<glm::vec2> targets;
+      for (UIRoot* root : UIRoot::List()) {
+        root->DrawList().Collect();
+        for (const auto& e : root->DrawList().Entries()) {
+          if (e.alpha * e.widget->Alpha() <= 0.001f || !Unclipped(e)) continue;
+          glm::vec2 centre = Centre(e);
+          if (UICamera::HitTest(centre).Get() == &e.widget->GetNode()) targets.push_back(centre);
+        }
+      }
+      glm::vec2 at = targets.empty() ? anywhere()
+                                     : ToWindow(targets[static_cast<std::size_t>(
+                                           chance.Range(0, static_cast<int32_t>(targets.size())))]);
+      driver.Press(at);
+      driver.Release();
+    } else if (roll < 0.65f) {
+      glm::vec2 from = anywhere(), to = anywhere();
+      driver.Press(from);
+      int steps = chance.Range(3, 7);
+      for (int k = 1; k <= steps; ++k)
+        driver.Move(glm::mix(from, to, static_cast<float>(k) / steps));
+      driver.Release();
+    } else if (roll < 0.75f) {
+      Input::QueueKey(Key::Back, true);
+      driver.RunFrames(1);
+      Input::QueueKey(Key::Back, false);
+      driver.RunFrames(1);
+    } else {
+      driver.RunFrames(
+          static_cast<int>(std::lround(chance.Range(0.1f, 1.0f) / Driver::kFrameSeconds)));
+    }
+  }
+}
+
 constexpr Command kCommands[] = {
     {"tap", "PATH", 1, 1, Tap},
     {"until shown", "PATH", 1, 1, UntilShown},
@@ -144,6 +190,7 @@ constexpr Command kCommands[] = {
     {"expect text", "PATH TEXT", 2, 2, ExpectText},
     {"dump", "", 0, 0, Dump},
     {"type", "TEXT", 1, 1, Type},
+    {"monkey", "N", 1, 1, Monkey},
 };
 
 }  // namespace
