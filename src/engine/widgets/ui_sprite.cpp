@@ -87,7 +87,22 @@ void UISprite::OnFill(UIGeometry& geometry) {
     uvMin = glm::vec2(s->x, s->y) / sheetSize;
     uvMax = glm::vec2(s->x + s->width, s->y + s->height) / sheetSize;
   }
-  if (type == UISpriteType::Sliced && s != nullptr && s->HasBorder()) {
+  if (type == UISpriteType::Filled) {
+    if (fillAmount <= 0) return;
+    int axis = fillDirection == UIFillDirection::Horizontal ? 0 : 1;
+    float f = fillAmount;
+    // A sprite with borders fills as a shorter sliced sprite, keeping its rounded ends; one
+    // without is cut, picture and all.
+    bool keepsEnds = s != nullptr && s->HasBorder();
+    if (!invert) {
+      r.max[axis] = r.min[axis] + (r.max[axis] - r.min[axis]) * f;
+      if (!keepsEnds) uvMax[axis] = uvMin[axis] + (uvMax[axis] - uvMin[axis]) * f;
+    } else {
+      r.min[axis] = r.max[axis] - (r.max[axis] - r.min[axis]) * f;
+      if (!keepsEnds) uvMin[axis] = uvMax[axis] - (uvMax[axis] - uvMin[axis]) * f;
+    }
+  }
+  if (type != UISpriteType::Simple && s != nullptr && s->HasBorder()) {
     // Borders keep their layout size, shrunk together when the widget is smaller than both.
     float scale = atlas_->Scale();
     glm::vec2 lo(s->borderLeft / scale, s->borderBottom / scale);
@@ -115,18 +130,6 @@ void UISprite::OnFill(UIGeometry& geometry) {
       }
     }
     return;
-  }
-  if (type == UISpriteType::Filled) {
-    if (fillAmount <= 0) return;
-    int axis = fillDirection == UIFillDirection::Horizontal ? 0 : 1;
-    float f = fillAmount;
-    if (!invert) {
-      r.max[axis] = r.min[axis] + (r.max[axis] - r.min[axis]) * f;
-      uvMax[axis] = uvMin[axis] + (uvMax[axis] - uvMin[axis]) * f;
-    } else {
-      r.min[axis] = r.max[axis] - (r.max[axis] - r.min[axis]) * f;
-      uvMin[axis] = uvMax[axis] - (uvMax[axis] - uvMin[axis]) * f;
-    }
   }
   geometry.AddQuad(r.min, r.max, uvMin, uvMax, tint);
 }

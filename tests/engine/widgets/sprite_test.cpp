@@ -33,6 +33,14 @@ TEST_F(Sprites, BuiltAtlasesKeepNativeSizesAndSliceBorders) {
   EXPECT_EQ(quads[0].min, glm::vec2(-150, -50));
   EXPECT_EQ(quads[0].Size(), glm::vec2(22, 22));  // a corner keeps its size
   EXPECT_EQ(quads[4].Size(), glm::vec2(300 - 44, 100 - 44));
+  // Filled, a sprite with borders keeps its ends and grows from the left.
+  frame->SetType(UISpriteType::Filled);
+  frame->SetFillAmount(0.5f);
+  quads = Quads(*frame);
+  ASSERT_EQ(quads.size(), 9u);
+  EXPECT_EQ(quads[0].Size(), glm::vec2(22, 22));
+  EXPECT_EQ(quads[8].max, glm::vec2(0, 50));
+  frame->SetType(UISpriteType::Sliced);
   // Smaller than its borders, the corners shrink together.
   frame->SetDimensions(22, 100);
   quads = Quads(*frame);
