@@ -45,7 +45,8 @@ void ParticleSystem::Describe(Class<ParticleSystem>& c) {
       .Field("coneRadius", &ParticleSystem::coneRadius)
       .Field("simulationSpace", &ParticleSystem::simulationSpace)
       .Field("seed", &ParticleSystem::seed)
-      .Field("material", &ParticleSystem::material);
+      .Field("material", &ParticleSystem::material)
+      .Field("sortingOrder", &ParticleSystem::sortingOrder);
 }
 
 ParticleSystem::ParticleSystem() : random_(Random::Game().Next()) {}
@@ -82,7 +83,11 @@ void ParticleSystem::Play(bool withChildren) {
       s.pending_ = 0;
     }
     s.playing_ = true;
-    s.particles_.reserve(static_cast<std::size_t>(std::max(s.maxParticles, 0)));
+    // Room for the most there may be, so that drawing them never grows a buffer.
+    const auto most = static_cast<std::size_t>(std::max(s.maxParticles, 0));
+    s.particles_.reserve(most);
+    s.mesh_.vertices.reserve(most * 4);
+    s.mesh_.indices.reserve(most * 6);
   });
 }
 
@@ -229,7 +234,7 @@ void ParticleSystem::Collect(std::vector<DrawItem>& items) {
   }
   mesh_.MarkChanged();
   const MaterialPtr& look = material ? material : DefaultParticleMaterial();
-  items.push_back({&mesh_, look.get(), model, {}, node.Layer(), 0, false, false});
+  items.push_back({&mesh_, look.get(), model, {}, node.Layer(), sortingOrder, false, false});
 }
 
 }  // namespace brisvane

@@ -62,6 +62,7 @@ class ParticleSystem : public Renderable {
   SimulationSpace simulationSpace = SimulationSpace::Local;
   int seed = 0;  // 0: from the game's random source
   MaterialPtr material;
+  int sortingOrder = 0;  // among transparent draws of one queue, higher draws later
 
   void Play(bool withChildren = true);
   // Stops emitting; the live particles live on unless clear.

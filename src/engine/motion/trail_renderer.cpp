@@ -38,7 +38,9 @@ void TrailRenderer::OnDisabled() {
 
 void TrailRenderer::Advance(double now) {
   now_ = now;
-  while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
+  auto alive = std::find_if(points_.begin(), points_.end(),
+                            [&](const Point& p) { return now - p.born <= time; });
+  points_.erase(points_.begin(), alive);
   if (!emitting) return;
   const glm::vec3 here = GetNode().Position();
   if (points_.empty() || glm::length(here - points_.back().position) >= minVertexDistance)

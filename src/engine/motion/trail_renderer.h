@@ -2,8 +2,8 @@
 // A ribbon left behind a moving node: points dropped as it moves, each living `time` seconds,
 // narrowing from startWidth to endWidth and fading between two colours, facing the main camera.
 
-#include <deque>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/render/mesh.h"
@@ -41,7 +41,7 @@ class TrailRenderer : public Renderable {
     glm::vec3 position;
     double born;
   };
-  std::deque<Point> points_;  // oldest first
+  std::vector<Point> points_;  // oldest first; a vector, so that steady use allocates nothing
   double now_ = 0;
   Mesh mesh_{"Trail"};
 };
