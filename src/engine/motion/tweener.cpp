@@ -35,7 +35,8 @@ float Shape(TweenMethod method, float t) {
 namespace TweenSystems {
 void StepComponents() {
   // Tweeners made or destroyed during the step are seen next time.
-  std::vector<Ref<UITweener>> live(Live().begin(), Live().end());
+  static std::vector<Ref<UITweener>> live;  // kept: a warm frame allocates nothing
+  live.assign(Live().begin(), Live().end());
   for (const Ref<UITweener>& ref : live) {
     UITweener* t = ref.Get();
     if (t != nullptr && t->ActiveAndEnabled()) t->Advance();

@@ -272,8 +272,8 @@ void UIDrawList::Render() {
       UIRoot::kWorldHeight * 0.5f, static_cast<float>(w) / static_cast<float>(h), 0.1f, 100.0f);
   view.clear = ClearMode::Depth;
   view.shadowDistance = 0;
-  std::vector<DrawItem> items;
-  items.reserve(batches_.size());
+  std::vector<DrawItem>& items = items_;  // kept, so that a warm frame allocates nothing
+  items.clear();
   int order = 0;
   for (const auto& b : batches_) {
     ++order;

@@ -12,13 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/renderer.h"
 #include "engine/widgets/ui_widget.h"
 
 namespace brisvane {
 
-class Mesh;
-class Material;
-class Texture;
 class UIRoot;
 
 class UIDrawList {
@@ -73,6 +71,7 @@ class UIDrawList {
   UIRoot& root_;
   std::vector<Entry> entries_;
   std::vector<std::unique_ptr<Batch>> batches_;
+  std::vector<DrawItem> items_;
   std::map<std::pair<const Texture*, const Material*>, std::shared_ptr<Material>> materials_;
   int panels_ = 0;
   uint64_t rebuilds_ = 0;

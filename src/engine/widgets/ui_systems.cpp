@@ -14,8 +14,9 @@ void Ensure() {
   added = true;
   Loop::AddSystem(FrameStep::Input, &owner, [] { UICamera::ProcessInput(); });
   Loop::AddSystem(FrameStep::Draw, &owner, [] {
-    std::vector<UIRoot*> roots = UIRoot::List();
-    for (UIRoot* root : roots) root->Draw();
+    // By index: a root made while drawing waits for the next frame, and nothing is copied.
+    const auto& roots = UIRoot::List();
+    for (std::size_t i = 0, n = roots.size(); i < n && i < roots.size(); ++i) roots[i]->Draw();
   });
 }
 
