@@ -254,6 +254,40 @@ TEST_F(Controls, TextFieldsTakeTypingUntilEnterOrATapElsewhere) {
   Touch(TouchPhase::Ended, {0, 300});
 }
 
+TEST_F(Controls, AnchorsFollowTheScreenAndTheirTarget) {
+  UIPanel* panel = NewPanel("Panel", 0);
+  UISprite* bar = NewRect("TopBar", &panel->GetNode(), {0, 0}, 10, 10, 0, false);
+  bar->anchorToScreen = true;
+  bar->bottomAnchor = {1, -120};  // the top 120 of the screen, full width
+  UISprite* button = NewRect("Settings", &bar->GetNode(), {0, 0}, 10, 10, 1, false);
+  button->anchorTarget = &bar->GetNode();
+  button->leftAnchor = {1, -120};
+  button->rightAnchor = {1, -40};
+  button->bottomAnchor = {0.5f, -40};
+  button->topAnchor = {0.5f, 40};
+  struct Case {
+    glm::ivec2 screen;
+    glm::vec2 layout;
+  };
+  for (const Case& c : {Case{{720, 1280}, {720, 1280}}, Case{{720, 1680}, {720, 1680}},
+                        Case{{960, 1280}, {960, 1280}}, Case{{1440, 2560}, {720, 1280}}}) {
+    Input::SetScreenSize(c.screen.x, c.screen.y);
+    Frames(1);
+    glm::vec3 corners[4];
+    bar->WorldCorners(corners);
+    glm::vec2 lo(root->InverseTransformPoint(corners[0])),
+        hi(root->InverseTransformPoint(corners[2]));
+    EXPECT_NEAR(hi.x - lo.x, c.layout.x, 0.01) << c.screen.x << "x" << c.screen.y;
+    EXPECT_NEAR(hi.y, c.layout.y / 2, 0.01);
+    EXPECT_NEAR(lo.y, c.layout.y / 2 - 120, 0.01);
+    button->WorldCorners(corners);
+    glm::vec2 b(root->InverseTransformPoint(corners[2]));
+    EXPECT_NEAR(b.x, c.layout.x / 2 - 40, 0.01);  // 40 from the right edge, whatever the width
+    EXPECT_NEAR(b.y, c.layout.y / 2 - 20, 0.01);
+    EXPECT_EQ(button->Width(), 80);
+  }
+}
+
 class ReversedGrid : public UIGrid {
  protected:
   void Sort(std::vector<Node*>& children) override {
