@@ -1,8 +1,10 @@
 #include "engine/motion/tween.h"
 
+#include "engine/motion/tween_widgets.h"
 #include "engine/motion/tweener.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/widgets/ui_label.h"
 
 namespace brisvane::testing {
 namespace {
@@ -94,6 +96,22 @@ TEST_F(Tweening, TypedTextShowsCharactersAndKeepsCodesWhole) {
   Frames(13);
   EXPECT_THAT(texts, ::testing::ElementsAre("[ffb62e]", "[ffb62e]G", "[ffb62e]Go[-]",
                                             "[ffb62e]Go[-]好", "[ffb62e]Go[-]好!"));
+}
+
+TEST_F(Tweening, WidgetShortcutsWriteTheirWidgetsAndDieWithThem) {
+  Node* node = NewNode("Label");
+  auto* label = node->AddComponent<UILabel>();
+  Tweens::Number(*label, -5, 1'000'000'000'000, 0.5f);
+  Tweens::Fade(*label, 0, 0.5f).SetEase(Ease::Linear);
+  Frames(8);
+  EXPECT_NEAR(label->Alpha(), 0.5f, 0.04f);
+  Frames(8);
+  EXPECT_EQ(label->Text(), "1000000000000");
+  EXPECT_EQ(label->Alpha(), 0);
+  Tweens::Typing(*label, "Hi", 1);
+  Destroy(node);
+  Frames(40);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
 TEST(Eases, EndsAreFixedAndCurvesHaveTheirShape) {
