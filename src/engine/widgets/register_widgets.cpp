@@ -2,6 +2,8 @@
 
 #include "engine/motion/tweener.h"
 #include "engine/scene/class_info.h"
+#include "engine/widgets/canvas/canvas_controls.h"
+#include "engine/widgets/canvas/canvas_widgets.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_grid.h"
@@ -35,6 +37,14 @@ void RegisterWidgets() {
   Classes::Register<SpringPosition>("SpringPosition");
   Classes::Register<UIGrid>("UIGrid");
   Classes::Register<UITable>("UITable");
+  // The canvas family.
+  Classes::Register<Canvas>("Canvas");
+  Classes::Register<CanvasImage>("CanvasImage");
+  Classes::Register<CanvasRawImage>("CanvasRawImage");
+  Classes::Register<CanvasText>("CanvasText");
+  Classes::Register<CanvasButton>("CanvasButton");
+  Classes::Register<CanvasSlider>("CanvasSlider");
+  Classes::Register<CanvasScrollRect>("CanvasScrollRect");
   Classes::Register<TweenPosition>("TweenPosition");
   Classes::Register<TweenScale>("TweenScale");
   Classes::Register<TweenRotation>("TweenRotation");

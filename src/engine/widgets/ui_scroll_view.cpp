@@ -70,10 +70,16 @@ glm::vec2 UIScrollView::Constraint() const {
 void UIScrollView::MoveRelative(glm::vec2 delta) {
   delta = Allowed(delta);
   if (delta == glm::vec2(0)) return;
+  Shift(delta);
+  moving_ = true;
+}
+
+glm::vec3 UIScrollView::ScrollPosition() const { return GetNode().LocalPosition(); }
+
+void UIScrollView::Shift(glm::vec2 delta) {
   Node& node = GetNode();
   node.SetLocalPosition(node.LocalPosition() + glm::vec3(delta, 0));
   if (UIPanel* panel = Panel()) panel->SetClipOffset(panel->ClipOffset() - delta);
-  moving_ = true;
 }
 
 bool UIScrollView::RestrictWithinBounds(bool instant) {
@@ -83,7 +89,7 @@ bool UIScrollView::RestrictWithinBounds(bool instant) {
     MoveRelative(c);
     StopMoving();
   } else {
-    springTarget_ = GetNode().LocalPosition() + glm::vec3(c, 0);
+    springTarget_ = ScrollPosition() + glm::vec3(c, 0);
     velocity_ = {0, 0};
   }
   return true;
@@ -174,7 +180,7 @@ void UIScrollView::OnFrame() {
   }
   bool wasMoving = moving_;
   if (springTarget_) {
-    glm::vec3 at = GetNode().LocalPosition();
+    glm::vec3 at = ScrollPosition();
     glm::vec3 gap = *springTarget_ - at;
     glm::vec3 step = glm::length(gap) < 0.5f ? gap : gap * (1 - std::exp(-springStrength * dt));
     MoveRelative(glm::vec2(step));
@@ -257,7 +263,7 @@ void UICenterOnChild::CenterOn(Node* target) {
       glm::vec2(viewNode.InverseTransformPoint(target->Position())) - panel->ClipRect().Center();
   if (view->movement == UIScrollMovement::Horizontal) offset.y = 0;
   if (view->movement == UIScrollMovement::Vertical) offset.x = 0;
-  view->SpringTo(viewNode.LocalPosition() - glm::vec3(offset, 0));
+  view->SpringTo(view->ScrollPosition() - glm::vec3(offset, 0));
   centered_ = target;
   onCenter.Fire(target);
   if (onFinished) onFinished.Invoke();

@@ -45,7 +45,9 @@ class UIScrollView : public UIEventReceiver {
   bool RestrictWithinBounds(bool instant);
   // Back to the start: the content's top left at the region's top left.
   void ResetPosition();
-  // Springs the panel's node to a local position (centring a cell), then stops.
+  // Where the content is: the panel node's local position, which moving changes.
+  virtual glm::vec3 ScrollPosition() const;
+  // Springs the content to a scroll position (centring a cell), then stops.
   void SpringTo(glm::vec3 localPosition);
   void StopMoving();
   bool IsDragging() const { return pressed_; }
@@ -62,9 +64,11 @@ class UIScrollView : public UIEventReceiver {
 
  protected:
   void OnFrame() override;
+  // Moves the content: the panel's node one way and its clip offset the other.
+  virtual void Shift(glm::vec2 delta);
+  glm::vec2 Allowed(glm::vec2 delta) const;
 
  private:
-  glm::vec2 Allowed(glm::vec2 delta) const;
   bool pressed_ = false, dragged_ = false, movedThisFrame_ = false, moving_ = false;
   glm::vec2 velocity_{0}, dragTotal_{0};
   std::optional<glm::vec3> springTarget_;
