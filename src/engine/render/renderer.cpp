@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/assets/shader_sources.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_garbage.h"
-#include "engine/render/shader_sources.h"
 
 namespace brisvane {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_fixture.h"
-#include "engine/render/shapes.h"
+#include "engine/render/shapes/shapes.h"
 
 namespace brisvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 
 namespace brisvane {
 namespace {

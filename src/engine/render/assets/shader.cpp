@@ -1,4 +1,4 @@
-#include "engine/render/shader.h"
+#include "engine/render/assets/shader.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/render/assets/shader_sources.h"
 #include "engine/render/gpu_garbage.h"
-#include "engine/render/shader_sources.h"
 
 namespace brisvane {
 
