@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/host/startup.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 namespace brisvane {
 

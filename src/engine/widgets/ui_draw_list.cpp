@@ -4,10 +4,10 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_panel.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/widgets/utf8.h"
 
 namespace brisvane {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_font.h"
 #include "engine/widgets/ui_root.h"

@@ -1,7 +1,7 @@
 #include "engine/widgets/ui_sprite.h"
 
 #include "engine/core/log.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 namespace brisvane {
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/ui_texture.h"
 
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 namespace brisvane {
 

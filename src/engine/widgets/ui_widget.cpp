@@ -1,8 +1,8 @@
 #include "engine/widgets/ui_widget.h"
 
 #include "engine/core/log.h"
-#include "engine/render/resource_fields.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/resource_fields.h"
+#include "engine/render/assets/texture.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"

@@ -3,9 +3,9 @@
 
 #include "engine/host/display.h"
 #include "engine/host/window.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture.h"
 #include "engine/widgets/ui_draw_list.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_texture.h"

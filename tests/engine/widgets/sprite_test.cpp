@@ -1,4 +1,4 @@
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/widgets/ui_atlas.h"
 #include "engine/widgets/widget_fixture.h"
 
