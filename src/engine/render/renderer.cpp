@@ -470,6 +470,12 @@ bool Renderer::Start(int width, int height) {
     return false;
   }
   s.screen = {width, height};
+  // A software renderer cannot afford multisampling.
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = renderer != nullptr ? renderer : "";
+  if (name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
+      name.find("Software") != name.npos)
+    s.settings.antiAliasing = 0;
   s.sky = Shader::Find("Sky");
   s.depth = Shader::Find("Depth");
   s.unlit = Shader::Find("Unlit");
