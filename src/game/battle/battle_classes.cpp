@@ -1,0 +1,33 @@
+#include "game/battle/battle_classes.h"
+
+#include "engine/scene/class_info.h"
+#include "game/battle/bullet_base.h"
+#include "game/battle/carrier_moves.h"
+#include "game/battle/carrier_parts.h"
+#include "game/battle/target_base.h"
+#include "game/battle/target_round_data_store.h"
+#include "game/battle/targets_mgr.h"
+
+namespace brisvane {
+
+void RegisterBattleClasses() {
+  Classes::Register<CarrierStatic>("CarrierStatic");
+  Classes::Register<VerticalMove>("VerticalMove");
+  Classes::Register<HorizontalMove>("HorizontalMove");
+  Classes::Register<FlipOver>("FlipOver");
+  Classes::Register<RoundMove>("RoundMove");
+  Classes::Register<CarrierPendulum>("CarrierPendulum");
+  Classes::Register<CarrierTumbler>("CarrierTumbler");
+  Classes::Register<TargetMov>("TargetMov");
+  Classes::Register<CombineStatic>("CombineStatic");
+  Classes::Register<CarrierCracked>("CarrierCracked");
+  Classes::Register<TargetBase>("TargetBase");
+  Classes::Register<RoundTarget>("RoundTarget");
+  Classes::Register<HumanFormTarget>("HumanFormTarget");
+  Classes::Register<TargetCracked>("TargetCracked");
+  Classes::Register<BulletBase>("BulletBase");
+  Classes::Register<TargetsMgr>("TargetsMgr");
+  Classes::Register<TargetRoundDataStore>("TargetRoundDataStore");
+}
+
+}  // namespace brisvane

@@ -1,0 +1,8 @@
+#pragma once
+// Makes the battle core's components known to templates by name.
+
+namespace brisvane {
+
+void RegisterBattleClasses();
+
+}  // namespace brisvane

@@ -1,0 +1,34 @@
+#pragma once
+// The build switches. Each reads as the value fixed for this build whatever the store holds; its
+// setter writes the store key of the same name, which nothing reads.
+
+#include "engine/core/enum_names.h"
+
+namespace brisvane {
+
+class GameSetting {
+ public:
+  BRISVANE_MEMBER_ENUM(HostIpMode, OfficialServer = 0, LocalServer = 1, TestServer = 2)
+  BRISVANE_MEMBER_ENUM(StageState, Normal = 0, FullUnlock = 1)
+  BRISVANE_MEMBER_ENUM(ArenaState, Normal = 0, FullUnlock = 1)
+  BRISVANE_MEMBER_ENUM(Decompression, Normal = 0, ResetDecompression = 1)
+  BRISVANE_MEMBER_ENUM(ResourcesState, Server = 0, Local = 1)
+  BRISVANE_MEMBER_ENUM(TutorialState, Normal = 0, Close = 1)
+
+  static HostIpMode HOST_IP_MODE() { return HostIpMode::OfficialServer; }
+  static StageState STAGE_STATE() { return StageState::Normal; }
+  static ArenaState ARENA_STATE() { return ArenaState::Normal; }
+  static Decompression DECOMPRESSION() { return Decompression::Normal; }
+  static ResourcesState RESOURCESSTATE() { return ResourcesState::Local; }
+  static TutorialState TUTORIALSTATE() { return TutorialState::Close; }
+
+  static void SetHOST_IP_MODE(HostIpMode value);
+  static void SetSTAGE_STATE(StageState value);
+  static void SetARENA_STATE(ArenaState value);
+  static void SetDECOMPRESSION(Decompression value);
+  // These two always store 1.
+  static void SetRESOURCESSTATE(ResourcesState value);
+  static void SetTUTORIALSTATE(TutorialState value);
+};
+
+}  // namespace brisvane
