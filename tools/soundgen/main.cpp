@@ -337,6 +337,14 @@ std::vector<double> RenderClip(Clip& clip) {
     Render(v, out, clip.rate, clip.loop);
   }
   Reverb(out, clip.rate, clip.wet, clip.room, clip.loop);
+  if (!clip.loop) {
+    // A one-shot ends in silence: what still rings in the last stretch fades out.
+    const auto fade = static_cast<std::size_t>(std::min(0.25 * clip.length, 0.4) * clip.rate);
+    for (std::size_t i = 0; i < fade && i < out.size(); ++i) {
+      const double g = std::sin(0.5 * kPi * static_cast<double>(i) / static_cast<double>(fade));
+      out[out.size() - 1 - i] *= g * g;
+    }
+  }
   return out;
 }
 
