@@ -159,14 +159,42 @@ TEST_F(SoundPlayer, ScoresHitsAndButtonsPlayTheirClips) {
   }
 }
 
-TEST_F(SoundPlayer, SurvivesSceneLoadsAsTheOneInstance) {
+// Scenes of a battle kind and of none, each holding its music component as the real ones do.
+class SceneChange : public testing::SoundTest {
+ protected:
+  void SetUp() override {
+    SoundTest::SetUp();
+    for (const char* name : {"SceneSnow", "Showroom"})
+      scenes_.Write(std::string("Scenes/") + name + ".xml",
+                    R"(<Scene><Node name="Music"><MusicSetUp/></Node></Scene>)");
+    Paths::AddContentFallback(scenes_.Path());
+  }
+  void Enter(std::string_view scene) {
+    Scenes::Load(scene);
+    Frames(2);
+    ASSERT_EQ(Scenes::CurrentName(), scene);
+  }
+  testing::ScratchDir scenes_;
+};
+
+TEST_F(SceneChange, BothPlayersSurviveLoadsAndTheSceneSetsTheMusic) {
   Ref<AudioSoundCtrl> player = AudioSoundCtrl::Instance();
-  Sounds().Sound_Game().PlayBreath();
-  Scenes::Load("Nowhere");  // the frame's scene step replaces the scene, or keeps it when missing
-  Frames(2);
+  SoundMgr::Instance().Sound_Game().PlayBulletFly();
+  Enter("SceneSnow");
+  Ref<AudioMusicCtrl> music = AudioMusicCtrl::Instance();
+  ASSERT_TRUE(music->music_AudioSource);
+  EXPECT_EQ(music->music_AudioSource->Clip()->Name(), "Audio/bgs_snow");
+  EXPECT_TRUE(music->music_AudioSource->IsPlaying());
+
+  const float before = music->music_AudioSource->Time();
+  Enter("Showroom");  // no music kind: the snow plays on
   EXPECT_TRUE(player);
   EXPECT_EQ(AudioSoundCtrl::Instance().Get(), player.Get());
   EXPECT_EQ(Scenes::FindObjectsOfType<AudioSoundCtrl>().size(), 1u);
+  EXPECT_TRUE(player->map_Sound.at("game_arrowfly")->IsPlaying());
+  EXPECT_EQ(AudioMusicCtrl::Instance().Get(), music.Get());
+  EXPECT_EQ(music->music_AudioSource->Clip()->Name(), "Audio/bgs_snow");
+  EXPECT_NEAR(music->music_AudioSource->Time(), before + 2 / 30.f, 0.005f) << "no restart";
 }
 
 class MusicPlayer : public testing::SoundTest {
@@ -236,13 +264,6 @@ TEST_F(MusicPlayer, PauseAndStopWithoutMusicOnlyLog) {
   Music().StopMusic();
   EXPECT_TRUE(log.Has(" PauseMusic music_AudioSource is null !!!"));
   EXPECT_TRUE(log.Has("music_AudioSource is null !!!"));
-}
-
-TEST_F(MusicPlayer, MusicSetUpPlaysWhenItsSceneStarts) {
-  // The fixture's scene has no kind; a scene component asks only for a kind it knows.
-  NewNode("Music")->AddComponent<MusicSetUp>();
-  Frames(1);
-  EXPECT_FALSE(Music().music_AudioSource);
 }
 
 }  // namespace

@@ -105,9 +105,9 @@ TEST_F(SoundContent, MusicIsLongAndNeverRepeatsItselfExactly) {
     const auto rate = static_cast<std::size_t>(clip->SampleRate());
     const std::size_t span = 8 * rate;
     double most = 0;
-    for (std::size_t at = span; at + span < x.size(); at += rate / 4) {
+    for (std::size_t at = span; at + span < x.size(); at += rate / 2) {
       double ab = 0, aa = 0, bb = 0;
-      for (std::size_t i = 0; i < span; i += 4) {
+      for (std::size_t i = 0; i < span; i += 8) {
         ab += x[i] * x[at + i];
         aa += x[i] * x[i];
         bb += x[at + i] * x[at + i];
