@@ -18,7 +18,8 @@
 //   section NAME BARS DEGREE... : PART...      (one chord degree a bar; parts pad bass arp lead
 //                                               drums hats bell)
 //   form NAME NAME...
-// Every repeat of a section varies its melody, arpeggio and drums; the piece loops without a seam.
+// Every repeat of a section varies its melody, arpeggio, drums, scoring and at times its key; the
+// piece loops without a seam.
 
 #include <algorithm>
 #include <cmath>
@@ -460,6 +461,10 @@ std::vector<Voice> Compose(const Song& song, double& length) {
       }
     }
     const int arpShape = vary.Below(3);
+    // Later repeats lift the key a whole tone now and then, and trade the arpeggio for bells.
+    const double lift = repeat >= 2 && vary.Unit() < 0.5 ? std::pow(2.0, 2 / 12.0) : 1.0;
+    const bool bellsForArp = repeat % 2 == 1 && vary.Unit() < 0.4;
+    auto hz = [&](int step) { return StepHertz(song, step) * lift; };
     for (int b = 0; b < s.bars; ++b) {
       const int degree = s.degrees[static_cast<std::size_t>(b) % s.degrees.size()] - 1;
       const double at = t + b * bar;
@@ -468,32 +473,32 @@ std::vector<Voice> Compose(const Song& song, double& length) {
       if (s.Has("pad")) {
         for (int c : chord) {
           for (double detune : {0.997, 1.003})
-            AddNote(voices, Kind::Saw, StepHertz(song, c + 7) * detune, at, bar, 0.045, 0.6, 0, 0.8,
-                    1400, ++seed);
+            AddNote(voices, Kind::Saw, hz(c + 7) * detune, at, bar, 0.045, 0.6, 0, 0.8, 1400,
+                    ++seed);
         }
       }
       if (s.Has("bass")) {
         const double hits[] = {0, 1.5, 2.5, 3};
         for (double h : hits) {
           if (h == 3 && vary.Unit() < 0.5) continue;
-          AddNote(voices, Kind::Triangle, StepHertz(song, degree - 7), at + h * beat,
+          AddNote(voices, Kind::Triangle, hz(degree - 7), at + h * beat,
                   (h == 0 ? 1.4 : 0.45) * beat, 0.32, 0.005, 0.5, 0.05, 900, ++seed);
         }
       }
-      if (s.Has("arp")) {
+      if (s.Has("arp") && !bellsForArp) {
         for (int e = 0; e < 8; ++e) {
           int i = e % 3;
           if (arpShape == 1) i = 2 - e % 3;
           if (arpShape == 2) i = (e / 2) % 3;
           const int octave = (e >= 4 && repeat % 2 == 1) ? 14 : 7;
-          AddNote(voices, Kind::Triangle, StepHertz(song, chord[i] + octave), at + e * beat / 2,
-                  beat / 2, 0.09, 0.003, 0.12, 0.05, 3200, ++seed);
+          AddNote(voices, Kind::Triangle, hz(chord[i] + octave), at + e * beat / 2, beat / 2, 0.09,
+                  0.003, 0.12, 0.05, 3200, ++seed);
         }
       }
-      if (s.Has("bell") && (b % 2 == 0)) {
+      if ((s.Has("bell") || (bellsForArp && s.Has("arp"))) && (b % 2 == 0)) {
         Voice v;
         v.kind = Kind::Fm;
-        v.pitch = {StepHertz(song, chord[vary.Below(3)] + 14), 0, false};
+        v.pitch = {hz(chord[vary.Below(3)] + 14), 0, false};
         v.pitch.b = v.pitch.a;
         v.ratio = 3.5;
         v.index = {2.5, 0.2, true};
@@ -510,10 +515,10 @@ std::vector<Voice> Compose(const Song& song, double& length) {
           int st = step + degree % 7;
           if (repeat > 0 && vary.Unit() < 0.25 * repeat) st += vary.Below(3) - 1;  // variation
           if (last && beatAt >= 6) continue;
-          AddNote(voices, Kind::Square, StepHertz(song, st + 7), at + beatAt * beat, beat * 0.45,
-                  0.07, 0.01, 0.25, 0.08, 2400, ++seed);
-          AddNote(voices, Kind::Sine, StepHertz(song, st + 14), at + beatAt * beat, beat * 0.45,
-                  0.05, 0.01, 0.3, 0.08, 0, ++seed);
+          AddNote(voices, Kind::Square, hz(st + 7), at + beatAt * beat, beat * 0.45, 0.07, 0.01,
+                  0.25, 0.08, 2400, ++seed);
+          AddNote(voices, Kind::Sine, hz(st + 14), at + beatAt * beat, beat * 0.45, 0.05, 0.01, 0.3,
+                  0.08, 0, ++seed);
         }
       }
       if (s.Has("drums")) {
