@@ -11,6 +11,7 @@
 #include "engine/host/window.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/scene.h"
+#include "game/game_classes.h"
 
 using namespace brisvane;
 
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
   Random::Game().Seed(static_cast<uint64_t>(Time::LocalTicks()));
   try {
     Window window({});
-    Startup::RegisterClasses();
+    Classes::RegisterEngine();
+    RegisterGameClasses();
     Scenes::Load(Startup::kFirstScene);
     Host::Run(window);
   } catch (const WindowError& error) {

@@ -18,8 +18,10 @@
 #include "engine/core/store.h"
 #include "engine/host/startup.h"
 #include "engine/host/window.h"
+#include "engine/scene/class_info.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
+#include "game/game_classes.h"
 #include "script.h"
 #include "showroom/showroom.h"
 
@@ -112,7 +114,8 @@ int Run(const DriveOptions& options, std::chrono::steady_clock::time_point launc
   }
   fs::path showrooms = Startup::ExecutablePath().parent_path() / "test-content";
   if (fs::is_directory(showrooms)) Paths::AddContentFallback(fs::canonical(showrooms));
-  Startup::RegisterClasses();
+  Classes::RegisterEngine();
+  RegisterGameClasses();
   showroom::Register();
 
   try {

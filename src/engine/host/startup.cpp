@@ -107,11 +107,6 @@ std::optional<std::string> Prepare(const fs::path& dataRoot) {
   return std::nullopt;
 }
 
-void RegisterClasses() {
-  Classes::RegisterEngine();
-  // TODO(GameClasses): register the game's components beside the engine's.
-}
-
 const char* const kGameUsage =
     "Usage: brisvane [--data-dir DIR]\n"
     "\n"

@@ -25,9 +25,6 @@ std::filesystem::path DefaultDataRoot();
 // the player, and nothing has been written.
 std::optional<std::string> Prepare(const std::filesystem::path& dataRoot);
 
-// Makes the engine's and the game's components known to scenes and templates.
-void RegisterClasses();
-
 // The game's command line.
 struct GameOptions {
   bool help = false;

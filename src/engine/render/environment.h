@@ -29,9 +29,18 @@ struct Environment {
 struct RenderSettings {
   ShadowQuality shadows = ShadowQuality::High;
   int shadowMapSize = 2048;
-  int antiAliasing = 0;  // samples: 0, 2 or 4
+  int antiAliasing = 0;  // samples: 0, 2 or 4; the host asks the window for them
   bool vSync = true;
   int qualityLevel = 2;  // 0 low, 1 medium, 2 high
+
+  // Low draws no shadows, medium a map of 1024 texels a side, high 2048.
+  void SetQualityLevel(int level) {
+    qualityLevel = level < 0 ? 0 : level > 2 ? 2 : level;
+    shadows = qualityLevel == 0   ? ShadowQuality::Off
+              : qualityLevel == 1 ? ShadowQuality::Low
+                                  : ShadowQuality::High;
+    shadowMapSize = qualityLevel == 1 ? 1024 : 2048;
+  }
 };
 
 }  // namespace brisvane

@@ -2,12 +2,16 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/motion/animation.h"
+#include "engine/motion/particle_system.h"
+#include "engine/motion/trail_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_lighting.h"
-#include "engine/render/shape_components.h"
-#include "engine/render/static_batch.h"
+#include "engine/render/shapes/shape_components.h"
+#include "engine/render/shapes/static_batch.h"
 #include "engine/scene/loop.h"
 
 namespace brisvane {
@@ -29,8 +33,19 @@ void RegisterDrawing() {
   Classes::Register<BoxCollider>("BoxCollider");
   Classes::Register<MeshCollider>("MeshCollider");
   Classes::Register<AudioSource>("AudioSource");
+  Classes::Register<Animation>("Animation");
+  Classes::Register<Animator>("Animator");
+  Classes::Register<ParticleSystem>("ParticleSystem");
+  Classes::Register<TrailRenderer>("TrailRenderer");
+  Classes::Register<Rigidbody>("Rigidbody");
   RenderSystem::Install();
   // Sources without a device run on the unscaled clock; with one, the device keeps their time.
+  static Object motion;
+  Loop::AddSystem(FrameStep::Clips, &motion, [] {
+    Animation::AdvanceAll(Time::DeltaTime());
+    ParticleSystem::AdvanceAll(Time::DeltaTime());
+    TrailRenderer::AdvanceAll(Time::GameTime());
+  });
   static Object audio;
   Loop::AddSystem(FrameStep::Clips, &audio,
                   [] { AudioSource::AdvanceSilent(Time::UnscaledDeltaTime()); });

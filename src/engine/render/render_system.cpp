@@ -68,8 +68,11 @@ void RenderSystem::DrawFrame() {
     Loop::Guard(&renderable->GetNode(), "drawing", [&] { renderable->Collect(s.items); });
   }
   s.cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
-  std::stable_sort(s.cameras.begin(), s.cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: stable, and unlike std::stable_sort it needs no buffer.
+  for (std::size_t i = 1; i < s.cameras.size(); ++i) {
+    for (std::size_t j = i; j > 0 && s.cameras[j]->depth < s.cameras[j - 1]->depth; --j)
+      std::swap(s.cameras[j], s.cameras[j - 1]);
+  }
   s.views.clear();
   for (Camera* camera : s.cameras) {
     View view;

@@ -8,7 +8,8 @@ namespace brisvane::testing {
 
 class GlTest : public ::testing::Test {
  protected:
-  static constexpr int kWidth = 160, kHeight = 240;
+  // The window's least size.
+  static constexpr int kWidth = 180, kHeight = 320;
   void SetUp() override;
   void TearDown() override;
 };

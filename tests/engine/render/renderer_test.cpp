@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_fixture.h"
-#include "engine/render/shapes.h"
+#include "engine/render/shapes/shapes.h"
 
 namespace brisvane {
 namespace {
@@ -24,6 +24,14 @@ View LookFrom(glm::vec3 eye, glm::vec3 at, float fov, float aspect) {
 glm::vec3 Pixel(const Texture& t, int x, int y) {
   const Color c = t.GetPixel(x, y);
   return {c.r, c.g, c.b};
+}
+
+// The pixel where a view sees a world point.
+glm::vec3 PixelAt(const Texture& t, const View& view, glm::vec3 world) {
+  const glm::vec4 clip = view.projection * view.view * glm::vec4(world, 1);
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  return Pixel(t, static_cast<int>((ndc.x * 0.5f + 0.5f) * t.Width()),
+               static_cast<int>((ndc.y * 0.5f + 0.5f) * t.Height()));
 }
 
 float Brightness(glm::vec3 c) { return c.r + c.g + c.b; }
@@ -58,15 +66,15 @@ TEST_F(LitScene, SkyBoxShadowAndFogShowWhereTheyShould) {
   Draw(view);
   const glm::vec3 sky = Pixel(frame, kWidth / 2, kHeight - 2);
   EXPECT_GT(sky.b, sky.r) << "sky is blue at the top";
-  const glm::vec3 boxFace = Pixel(frame, kWidth / 2, kHeight / 2 - 10);
+  const glm::vec3 boxFace = PixelAt(frame, view, {0, 1, -1.01f});
   EXPECT_GT(boxFace.r, 2 * boxFace.g) << "the box is red";
   EXPECT_GT(boxFace.r, 0.4f) << "and lit by the sun behind the camera";
 
   // The sun low behind the box throws its shadow towards the camera.
   Renderer::Env().sunDirection = glm::normalize(glm::vec3(0, 0.5f, 1));
   Draw(view);
-  const glm::vec3 shaded = Pixel(frame, kWidth / 2, 40);
-  const glm::vec3 sunny = Pixel(frame, 12, 40);
+  const glm::vec3 shaded = PixelAt(frame, view, {0, 0, -3});
+  const glm::vec3 sunny = PixelAt(frame, view, {1.8f, 0, -3});
   EXPECT_LT(Brightness(shaded), 0.8f * Brightness(sunny)) << "the ground behind the box is shaded";
 
   // Far ground fades into the fog colour.
@@ -74,7 +82,8 @@ TEST_F(LitScene, SkyBoxShadowAndFogShowWhereTheyShould) {
   Renderer::Env().fogEnd = 150;
   Draw(view);
   const glm::vec3 fog = Renderer::Env().fogColor;
-  const glm::vec3 near = Pixel(frame, 12, 4), far = Pixel(frame, 12, kHeight * 7 / 10);
+  const glm::vec3 near = PixelAt(frame, view, {1.8f, 0, -4}),
+                  far = PixelAt(frame, view, {3, 0, 120});
   EXPECT_LT(glm::length(far - fog), 0.75f * glm::length(near - fog));
 }
 
@@ -85,7 +94,7 @@ TEST_F(LitScene, CullingMaskAndSolidClearLeaveTheBackground) {
   view.background = {0, 0, 1, 1};
   view.cullingMask = ~(1u << 5);
   Draw(view);
-  const glm::vec3 where = Pixel(frame, kWidth / 2, kHeight / 2 - 10);
+  const glm::vec3 where = PixelAt(frame, view, {0, 1, -1.01f});
   EXPECT_LT(where.r, where.g) << "the box on a masked layer is not drawn";
   const glm::vec3 top = Pixel(frame, kWidth / 2, kHeight - 2);
   EXPECT_NEAR(top.b, 1, 0.01);
@@ -167,6 +176,37 @@ TEST_F(GlTest, BrokenShaderIsLoggedByNameAndDrawsPlain) {
     EXPECT_GT(frame.GetPixel(kWidth / 2, kHeight / 2).r, 0.9f) << material->GetShader()->Name();
   }
   EXPECT_EQ(Log::MissingCount(), missingBefore + 2) << "the broken one is logged once";
+}
+
+}  // namespace
+}  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+// What was uploaded for one context is made again for the next, as when a phone loses its GL.
+using testing::GlTest;
+
+TEST_F(GlTest, ANewContextUploadsEverythingAgain) {
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  Material paint("Unlit");
+  paint.color = {0, 1, 0, 1};
+  DrawItem item{box.get(), &paint};
+  View view;
+  view.view = glm::lookAt(glm::vec3(0, 0, -3), glm::vec3(0), glm::vec3(0, 1, 0));
+  view.projection = PerspectiveProjection(40, float(kWidth) / kHeight, 0.3f, 100);
+  view.clear = ClearMode::SolidColor;
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) {
+      Renderer::Stop();
+      ASSERT_TRUE(Renderer::Start(kWidth, kHeight));
+    }
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Texture frame(1, 1);
+    Renderer::ReadPixels(nullptr, frame);
+    EXPECT_GT(frame.GetPixel(kWidth / 2, kHeight / 2).g, 0.9f) << "round " << round;
+  }
 }
 
 }  // namespace

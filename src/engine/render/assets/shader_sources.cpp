@@ -1,4 +1,4 @@
-#include "engine/render/shader_sources.h"
+#include "engine/render/assets/shader_sources.h"
 
 namespace brisvane {
 
@@ -57,12 +57,8 @@ uniform float _Metallic, _Glossiness;
 float Shadow() {
   vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float t = u_ShadowParams.y, z = p.z - u_ShadowParams.z;
-  float lit = texture(u_ShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * t, z)) +
-              texture(u_ShadowMap, vec3(p.xy + vec2(0.5, -0.5) * t, z)) +
-              texture(u_ShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * t, z)) +
-              texture(u_ShadowMap, vec3(p.xy + vec2(0.5, 0.5) * t, z));
-  return mix(1.0, lit * 0.25, u_ShadowParams.x);
+  // One tap: the map's linear filter compares the four nearest texels and blends them.
+  return mix(1.0, texture(u_ShadowMap, vec3(p.xy, p.z - u_ShadowParams.z)), u_ShadowParams.x);
 }
 void main() {
   vec4 albedo = texture(_MainTex, v_Uv) * u_Color * v_Color;
@@ -74,14 +70,16 @@ void main() {
   vec3 diffuse = albedo.rgb * mix(1.0, 0.35, _Metallic);
   vec3 colour = diffuse * (ambient + u_SunColor * direct * shadow);
   // Metal: a tight highlight of the sun and a tint of the sky in the faces that look up.
-  vec3 view = normalize(u_CameraPos - v_World);
-  vec3 halfway = normalize(u_SunDir + view);
-  float power = mix(16.0, 256.0, _Glossiness);
-  float highlight = pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 25.0;
-  vec3 reflected = reflect(-view, n);
-  vec3 sky = mix(u_SkyHorizon, u_SkyTop, clamp(reflected.y, 0.0, 1.0));
-  colour += _Metallic * (u_SunColor * highlight * shadow * mix(vec3(1.0), albedo.rgb, 0.3) +
-                         sky * albedo.rgb * 0.25);
+  if (_Metallic > 0.0) {
+    vec3 view = normalize(u_CameraPos - v_World);
+    vec3 halfway = normalize(u_SunDir + view);
+    float power = mix(16.0, 256.0, _Glossiness);
+    float highlight = pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 25.0;
+    vec3 reflected = reflect(-view, n);
+    vec3 sky = mix(u_SkyHorizon, u_SkyTop, clamp(reflected.y, 0.0, 1.0));
+    colour += _Metallic * (u_SunColor * highlight * shadow * mix(vec3(1.0), albedo.rgb, 0.3) +
+                           sky * albedo.rgb * 0.25);
+  }
   o_Colour = vec4(ApplyFog(colour, v_World), albedo.a);
 }
 )";

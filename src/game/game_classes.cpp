@@ -1,0 +1,17 @@
+#include "game/game_classes.h"
+
+#include "engine/scene/class_info.h"
+#include "game/frame/dev_test_components.h"
+#include "game/frame/logo_main.h"
+#include "game/frame/timer_scheduler.h"
+
+namespace brisvane {
+
+void RegisterGameClasses() {
+  Classes::Register<LogoMain>("LogoMain");
+  Classes::Register<Test>("Test");
+  Classes::Register<TestBundle>("TestBundle");
+  Classes::Register<TimerScheduler>("TimerScheduler");
+}
+
+}  // namespace brisvane
