@@ -9,7 +9,7 @@
 #include "engine/scene/class_info.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/config/config_test_util.h"
-#include "game/services/service_classes.h"
+#include "game/game_classes.h"
 
 namespace brisvane::testing {
 
@@ -24,7 +24,7 @@ class SoundTest : public SceneTest {
     Paths::SetContentRoot(ContentFolder());
     Paths::AddContentFallback(GeneratedFolder());
     Classes::RegisterEngine();
-    RegisterServiceClasses();
+    RegisterGameClasses();
   }
   void TearDown() override {
     SceneTest::TearDown();
