@@ -451,7 +451,7 @@ std::vector<Voice> Compose(const Song& song, double& length) {
              std::hash<std::string>{}(name));
     auto& motif = motifs[name];
     if (motif.empty()) {
-      // Two bars of melody: rhythm on eighths, steps by a walk that leans back to chord tones.
+      // Two bars of melody: a rhythm on eighths, and a walk of small steps over the chord.
       int step = 4;
       for (double b = 0; b < 8; b += 0.5) {
         if (rng.Unit() < (std::fmod(b, 1.0) == 0 ? 0.75 : 0.35)) {
