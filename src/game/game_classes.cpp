@@ -5,6 +5,10 @@
 #include "game/frame/dev_test_components.h"
 #include "game/frame/logo_main.h"
 #include "game/frame/timer_scheduler.h"
+#include "game/services/audio_music_ctrl.h"
+#include "game/services/audio_sound_ctrl.h"
+#include "game/services/music_set_up.h"
+#include "game/services/sound_ui_button.h"
 
 namespace brisvane {
 
@@ -14,6 +18,10 @@ void RegisterGameClasses() {
   Classes::Register<TestBundle>("TestBundle");
   Classes::Register<TimerScheduler>("TimerScheduler");
   RegisterBattleClasses();
+  Classes::Register<AudioSoundCtrl>("AudioSoundCtrl");
+  Classes::Register<AudioMusicCtrl>("AudioMusicCtrl");
+  Classes::Register<MusicSetUp>("MusicSetUp");
+  Classes::Register<Sound_UIButton>("Sound_UIButton");
 }
 
 }  // namespace brisvane
