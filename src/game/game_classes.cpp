@@ -2,6 +2,7 @@
 
 #include "engine/scene/class_info.h"
 #include "game/battle/battle_classes.h"
+#include "game/config/assets/scene_holders.h"
 #include "game/frame/dev_test_components.h"
 #include "game/frame/logo_main.h"
 #include "game/frame/timer_scheduler.h"
@@ -13,6 +14,9 @@
 namespace brisvane {
 
 void RegisterGameClasses() {
+  Classes::Register<AddUIAtlas>("AddUIAtlas");
+  Classes::Register<LoadShader>("LoadShader");
+  Classes::Register<PrintAtlas>("PrintAtlas");
   Classes::Register<LogoMain>("LogoMain");
   Classes::Register<Test>("Test");
   Classes::Register<TestBundle>("TestBundle");
