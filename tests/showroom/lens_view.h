@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
-#include "engine/render/texture.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 

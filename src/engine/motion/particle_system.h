@@ -13,9 +13,9 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/motion/key_curve.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/resource_fields.h"
 #include "engine/render/render_system.h"
-#include "engine/render/resource_fields.h"
 
 namespace brisvane {
 

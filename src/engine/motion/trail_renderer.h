@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/resource_fields.h"
 #include "engine/render/render_system.h"
-#include "engine/render/resource_fields.h"
 
 namespace brisvane {
 

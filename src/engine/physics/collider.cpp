@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/shape_components.h"
+#include "engine/render/shapes/shape_components.h"
 #include "engine/scene/node.h"
 
 namespace brisvane {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace brisvane {
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/resource_fields.h"
 #include "engine/render/render_system.h"
-#include "engine/render/resource_fields.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 

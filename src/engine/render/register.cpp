@@ -10,8 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_lighting.h"
-#include "engine/render/shape_components.h"
-#include "engine/render/static_batch.h"
+#include "engine/render/shapes/shape_components.h"
+#include "engine/render/shapes/static_batch.h"
 #include "engine/scene/loop.h"
 
 namespace brisvane {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/assets/shader_sources.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_garbage.h"
-#include "engine/render/shader_sources.h"
 
 namespace brisvane {
 
@@ -77,6 +77,17 @@ State& S() {
   return state;
 }
 
+// GL state made in an earlier context is gone with it: such a record starts again from nothing.
+template <class G>
+G& Fresh(G& gpu) {
+  const uint32_t context = GpuGarbage::Context();
+  if (gpu.context != context) {
+    gpu = {};
+    gpu.context = context;
+  }
+  return gpu;
+}
+
 void Uniform(GLint at, glm::vec3 v) {
   if (at >= 0) glUniform3fv(at, 1, glm::value_ptr(v));
 }
@@ -135,7 +146,7 @@ ProgramInfo& Info(GLuint program) {
 // The program of a shader, compiled at first use. One that fails is logged by name once and drawn
 // with the plain unlit program from then on.
 GLuint ProgramOf(const Shader& shader) {
-  Shader::Gpu& gpu = shader.GpuState();
+  Shader::Gpu& gpu = Fresh(shader.GpuState());
   if (gpu.program != 0) return gpu.program;
   if (gpu.failed) return ProgramOf(*S().unlit);
   std::string log;
@@ -169,7 +180,7 @@ GLuint ProgramOf(const Shader& shader) {
 }
 
 void Upload(const Mesh& mesh) {
-  Mesh::Gpu& gpu = mesh.GpuState();
+  Mesh::Gpu& gpu = Fresh(mesh.GpuState());
   if (gpu.array != 0 && gpu.version == mesh.Version()) {
     glBindVertexArray(gpu.array);
     return;
@@ -237,8 +248,8 @@ void SetSampling(const Texture& texture) {
 
 // Makes the colour texture and depth buffer of a render texture when its size changed.
 void PrepareTarget(const RenderTexture& target) {
-  Texture::Gpu& gpu = target.GpuState();
-  RenderTexture::Target& t = target.TargetState();
+  Texture::Gpu& gpu = Fresh(target.GpuState());
+  RenderTexture::Target& t = Fresh(target.TargetState());
   if (t.framebuffer != 0 && t.version == target.Version()) return;
   if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
@@ -262,7 +273,7 @@ void PrepareTarget(const RenderTexture& target) {
 void Bind(const Texture* texture, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (texture == nullptr) texture = Texture::White().get();
-  Texture::Gpu& gpu = texture->GpuState();
+  Texture::Gpu& gpu = Fresh(texture->GpuState());
   if (texture->IsRenderTarget()) {
     PrepareTarget(static_cast<const RenderTexture&>(*texture));
     glBindTexture(GL_TEXTURE_2D, gpu.texture);
@@ -476,6 +487,8 @@ bool Renderer::Start(int width, int height) {
     Log::Error("drawing needs OpenGL ES 3.0; the context gives {}", version ? version : "none");
     return false;
   }
+  static uint32_t contexts = 0;
+  GpuGarbage::SetContext(++contexts);
   s.screen = {width, height};
   // A software renderer cannot afford multisampling.
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -511,8 +524,8 @@ void Renderer::Stop() {
   glDeleteVertexArrays(1, &s.emptyArray);
   s.shadowMap = s.shadowTarget = s.emptyArray = 0;
   s.shadowSize = 0;
-  for (auto* shader : {s.sky.get(), s.depth.get(), s.unlit.get()}) shader->GpuState() = {};
   s.started = false;
+  GpuGarbage::SetContext(0);
 }
 
 void Renderer::SetScreenSize(int width, int height) { S().screen = {width, height}; }

@@ -12,10 +12,10 @@
 
 #include "engine/core/color.h"
 #include "engine/core/enum_names.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/environment.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/texture.h"
 
 namespace brisvane {
 

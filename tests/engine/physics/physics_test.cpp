@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
-#include "engine/render/shape_components.h"
+#include "engine/render/shapes/shape_components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 

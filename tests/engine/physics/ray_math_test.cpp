@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
-#include "engine/render/shapes.h"
+#include "engine/render/shapes/shapes.h"
 
 namespace brisvane {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl_fixture.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/shape_components.h"
+#include "engine/render/shapes/shape_components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 

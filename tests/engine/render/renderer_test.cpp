@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_fixture.h"
-#include "engine/render/shapes.h"
+#include "engine/render/shapes/shapes.h"
 
 namespace brisvane {
 namespace {
@@ -176,6 +176,37 @@ TEST_F(GlTest, BrokenShaderIsLoggedByNameAndDrawsPlain) {
     EXPECT_GT(frame.GetPixel(kWidth / 2, kHeight / 2).r, 0.9f) << material->GetShader()->Name();
   }
   EXPECT_EQ(Log::MissingCount(), missingBefore + 2) << "the broken one is logged once";
+}
+
+}  // namespace
+}  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+// What was uploaded for one context is made again for the next, as when a phone loses its GL.
+using testing::GlTest;
+
+TEST_F(GlTest, ANewContextUploadsEverythingAgain) {
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  Material paint("Unlit");
+  paint.color = {0, 1, 0, 1};
+  DrawItem item{box.get(), &paint};
+  View view;
+  view.view = glm::lookAt(glm::vec3(0, 0, -3), glm::vec3(0), glm::vec3(0, 1, 0));
+  view.projection = PerspectiveProjection(40, float(kWidth) / kHeight, 0.3f, 100);
+  view.clear = ClearMode::SolidColor;
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) {
+      Renderer::Stop();
+      ASSERT_TRUE(Renderer::Start(kWidth, kHeight));
+    }
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Texture frame(1, 1);
+    Renderer::ReadPixels(nullptr, frame);
+    EXPECT_GT(frame.GetPixel(kWidth / 2, kHeight / 2).g, 0.9f) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ class Texture {
   struct Gpu {
     uint32_t texture = 0;
     uint64_t version = 0;
+    uint32_t context = 0;
   };
   Gpu& GpuState() const { return gpu_; }
   uint64_t Version() const { return version_; }
@@ -84,6 +85,7 @@ class RenderTexture : public Texture {
   struct Target {
     uint32_t framebuffer = 0, depth = 0;
     uint64_t version = 0;
+    uint32_t context = 0;
   };
   Target& TargetState() const { return target_; }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/render/shader.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/shader.h"
+#include "engine/render/assets/texture.h"
 
 namespace brisvane {
 

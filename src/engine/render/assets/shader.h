@@ -45,6 +45,7 @@ class Shader {
   struct Gpu {
     uint32_t program = 0;
     bool failed = false;  // compiled and did not link: logged once, drawn as the fallback
+    uint32_t context = 0;
   };
   Gpu& GpuState() const { return gpu_; }
 

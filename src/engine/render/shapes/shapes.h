@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 #include <span>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace brisvane::Shapes {
 

@@ -1,4 +1,4 @@
-#include "engine/render/shader_sources.h"
+#include "engine/render/assets/shader_sources.h"
 
 namespace brisvane {
 

@@ -2,7 +2,7 @@
 // Materials and textures as template fields, by name: material="Wood" loads
 // content/Materials/Wood.mat, texture="Rings" content/Textures/Rings.png. Clones share them.
 
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "engine/scene/class_info.h"
 
 namespace brisvane {

@@ -1,4 +1,4 @@
-#include "engine/render/resource_fields.h"
+#include "engine/render/assets/resource_fields.h"
 
 namespace brisvane {
 

@@ -1,11 +1,11 @@
-#include "engine/render/shape_components.h"
+#include "engine/render/shapes/shape_components.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/shapes.h"
+#include "engine/render/shapes/shapes.h"
 #include "engine/scene/node.h"
 
 namespace brisvane {

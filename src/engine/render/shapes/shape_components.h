@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 

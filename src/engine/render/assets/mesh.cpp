@@ -1,6 +1,7 @@
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "engine/render/gpu_garbage.h"
@@ -10,10 +11,19 @@ namespace brisvane {
 namespace {
 std::mutex garbageLock;
 GpuGarbage::Names garbage;
+std::atomic<uint32_t> currentContext{0};
 }  // namespace
 
-void GpuGarbage::Queue(Kind kind, uint32_t name) {
-  if (name == 0) return;
+uint32_t GpuGarbage::Context() { return currentContext; }
+
+void GpuGarbage::SetContext(uint32_t context) {
+  std::lock_guard lock(garbageLock);
+  currentContext = context;
+  for (auto& names : garbage.byKind) names.clear();
+}
+
+void GpuGarbage::Queue(Kind kind, uint32_t name, uint32_t context) {
+  if (name == 0 || context == 0 || context != currentContext) return;
   std::lock_guard lock(garbageLock);
   garbage.byKind[static_cast<int>(kind)].push_back(name);
 }
@@ -57,9 +67,9 @@ Bounds Bounds::Transformed(const glm::mat4& matrix) const {
 }
 
 Mesh::~Mesh() {
-  GpuGarbage::Queue(GpuGarbage::Kind::VertexArray, gpu_.array);
-  GpuGarbage::Queue(GpuGarbage::Kind::Buffer, gpu_.vertexBuffer);
-  GpuGarbage::Queue(GpuGarbage::Kind::Buffer, gpu_.indexBuffer);
+  GpuGarbage::Queue(GpuGarbage::Kind::VertexArray, gpu_.array, gpu_.context);
+  GpuGarbage::Queue(GpuGarbage::Kind::Buffer, gpu_.vertexBuffer, gpu_.context);
+  GpuGarbage::Queue(GpuGarbage::Kind::Buffer, gpu_.indexBuffer, gpu_.context);
 }
 
 void Mesh::RecalculateBounds() {

@@ -1,4 +1,4 @@
-#include "engine/render/shader.h"
+#include "engine/render/assets/shader.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/render/assets/shader_sources.h"
 #include "engine/render/gpu_garbage.h"
-#include "engine/render/shader_sources.h"
 
 namespace brisvane {
 
@@ -41,7 +41,7 @@ std::shared_ptr<Shader> Builtin(std::string_view name) {
 Shader::Shader(std::string name, std::string vertex, std::string fragment)
     : name_(std::move(name)), vertex_(std::move(vertex)), fragment_(std::move(fragment)) {}
 
-Shader::~Shader() { GpuGarbage::Queue(GpuGarbage::Kind::Program, gpu_.program); }
+Shader::~Shader() { GpuGarbage::Queue(GpuGarbage::Kind::Program, gpu_.program, gpu_.context); }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
   static std::unordered_map<std::string, std::shared_ptr<Shader>> cache;

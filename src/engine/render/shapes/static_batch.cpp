@@ -1,4 +1,4 @@
-#include "engine/render/static_batch.h"
+#include "engine/render/shapes/static_batch.h"
 
 #include <map>
 #include <tuple>

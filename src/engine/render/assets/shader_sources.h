@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "engine/render/shader.h"
+#include "engine/render/assets/shader.h"
 
 namespace brisvane {
 

@@ -1,4 +1,4 @@
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -28,7 +28,7 @@ Texture::Texture(int width, int height, Color fill, std::string name)
                  glm::u8vec4(ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)));
 }
 
-Texture::~Texture() { GpuGarbage::Queue(GpuGarbage::Kind::Texture, gpu_.texture); }
+Texture::~Texture() { GpuGarbage::Queue(GpuGarbage::Kind::Texture, gpu_.texture, gpu_.context); }
 
 std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file, std::string name) {
   int width = 0, height = 0, channels = 0;
@@ -92,8 +92,8 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, std::string n
 }
 
 RenderTexture::~RenderTexture() {
-  GpuGarbage::Queue(GpuGarbage::Kind::Framebuffer, target_.framebuffer);
-  GpuGarbage::Queue(GpuGarbage::Kind::Renderbuffer, target_.depth);
+  GpuGarbage::Queue(GpuGarbage::Kind::Framebuffer, target_.framebuffer, target_.context);
+  GpuGarbage::Queue(GpuGarbage::Kind::Renderbuffer, target_.depth, target_.context);
 }
 
 void RenderTexture::Resize(int width, int height, int depthBits) {

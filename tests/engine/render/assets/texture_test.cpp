@@ -1,0 +1,78 @@
+#include "engine/render/assets/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/render/assets/material.h"
+
+namespace brisvane {
+namespace {
+
+class Content : public ::testing::Test {
+ protected:
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("brisvane-texture-" + std::to_string(::getpid()));
+  void SetUp() override {
+    std::filesystem::create_directories(root / "Textures");
+    std::filesystem::create_directories(root / "Materials");
+    Paths::SetContentRoot(root);
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+  void Write(const std::string& relative, const std::string& text) {
+    std::ofstream(root / relative) << text;
+  }
+};
+
+TEST_F(Content, PixelsGoThroughAPngAndBackTheRightWayUp) {
+  Texture picture(3, 2);
+  picture.SetPixel(0, 0, {1, 0, 0, 1});  // bottom left
+  picture.SetPixel(2, 1, {0, 0, 1, 0.5f});
+  picture.SetPixel(5, 5, {1, 1, 1, 1});  // outside: nothing
+  ASSERT_TRUE(picture.WritePng(root / "Textures/Marks.png"));
+  const auto loaded = Texture::Load("Marks");
+  ASSERT_EQ(loaded->Width(), 3);
+  EXPECT_EQ(loaded->GetPixel(0, 0), (Color{1, 0, 0, 1}));
+  EXPECT_NEAR(loaded->GetPixel(2, 1).a, 0.5f, 0.01f);
+  EXPECT_EQ(loaded->GetPixel(1, 0), Color::Clear());
+  EXPECT_EQ(loaded->GetPixel(-1, 0), Color::Clear());
+  EXPECT_EQ(Texture::Load("Marks"), loaded) << "cached by name";
+}
+
+TEST_F(Content, BrokenOrMissingFilesAreLoggedByNameAndStandIn) {
+  Write("Textures/Broken.png", "not a picture");
+  Write("Materials/Wood.mat",
+        "shader Lit\ncolor #8a6a43\nfloat _Metallic 0.5\nqueue 2100\nscale 2 3\n");
+  Write("Materials/Bad.mat", "color #zz\n");
+  std::vector<std::string> missing;
+  auto previous =
+      Log::SetSink([&](LogChannel, std::string_view line) { missing.emplace_back(line); });
+  const int before = Log::MissingCount();
+  EXPECT_EQ(Texture::Load("Broken")->GetPixel(0, 0), Color::White());
+  EXPECT_EQ(Texture::Load("Absent")->GetPixel(0, 0), Color::White());
+  const auto wood = Material::Load("Wood");
+  EXPECT_EQ(wood->GetShader()->Name(), "Lit");
+  EXPECT_NEAR(wood->color.g, 0x6a / 255.f, 1e-6);
+  EXPECT_EQ(wood->GetFloat("_Metallic"), 0.5f);
+  EXPECT_EQ(wood->RenderQueue(), 2100);
+  EXPECT_EQ(wood->textureScale, glm::vec2(2, 3));
+  EXPECT_EQ(Material::Load("Bad")->color, Color::White());
+  EXPECT_EQ(Log::MissingCount(), before + 3);
+  Log::SetSink(previous);
+  auto names = [&](std::string_view name) {
+    return std::any_of(missing.begin(), missing.end(),
+                       [&](const std::string& line) { return line.find(name) != line.npos; });
+  };
+  EXPECT_TRUE(names("Broken") && names("Absent") && names("Bad"));
+
+  // A renderer's own copy changes alone.
+  const auto copy = wood->Clone();
+  copy->SetFloat("_Metallic", 1);
+  EXPECT_EQ(wood->GetFloat("_Metallic"), 0.5f);
+}
+
+}  // namespace
+}  // namespace brisvane
