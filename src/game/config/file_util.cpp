@@ -11,7 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/scene/routine.h"
 #include "game/frame/mono_helper.h"
 

@@ -1,6 +1,6 @@
 #include "game/frame/logo_main.h"
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/frame/logo_main.h"
