@@ -1,4 +1,6 @@
 #include "game/model/player_asset_data.h"
+#include "game/model/managers/arsenal_mgr.h"
+#include "game/model/managers/box_mgr.h"
 
 #include <algorithm>
 #include <exception>
@@ -110,8 +112,7 @@ void PlayerAssetData::UpdatePlayerInfoAssertData(const wire::CCAssetData& assetD
     User_ComBoxs.insert_or_assign(position++, UserItem::ComBoxItem(box));
   for (const wire::CCTimeBoxItem& box : assetData.TimeBoxesList()) {
     if (UserItem::TimeBoxItem* slot = Find(User_TimeBoxs, box.LocId())) {
-      // TODO(CrateOpenMgr): UpdateVsBoxNew(box.LocId(), slot->m_State, box.State()) marks a new
-      // crate when an empty slot fills.
+      Mgr::BoxMgr::Instance().UpdateVsBoxNew(box.LocId(), slot->m_State, box.State());
       slot->UpdateData(box);
     } else {
       User_TimeBoxs.insert_or_assign(box.LocId(), UserItem::TimeBoxItem(box));
@@ -124,7 +125,7 @@ void PlayerAssetData::UpdatePlayerInfoAssertData(const wire::CCAssetData& assetD
     User_FreeEnterTickets.insert_or_assign(item.m_Id, item);
   }
   if (assetData.HasRelatedData()) UpdateStecialStatus(assetData.RelatedData().StoreSpecialStatus());
-  // TODO(ArsenalMgr): RefreshWeaponState() refreshes the weapon look states.
+  Mgr::ArsenalMgr::Instance().RefreshWeaponState();
 }
 
 void PlayerAssetData::UpdateStecialStatus(const wire::CCStoreSpecialStatus& status) {
@@ -153,8 +154,7 @@ void PlayerAssetData::UpdateStecialStatus(const wire::CCStoreSpecialStatus& stat
 
 void PlayerAssetData::UpdateUI() {
   NetData::UpdateUI();
-  // TODO(CrateOpenMgr): UpdateOpenCrate() takes the first common crate with a count above 0 as
-  // the crate being opened and sends the open-crate request.
+  Mgr::CrateOpenMgr::Instance().UpdateOpenCrate();
 }
 
 }  // namespace brisvane

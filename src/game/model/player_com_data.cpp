@@ -1,4 +1,6 @@
 #include "game/model/player_com_data.h"
+#include "game/model/managers/box_mgr.h"
+#include "game/model/managers/match_event_mgrs.h"
 
 #include <algorithm>
 #include <exception>
@@ -87,8 +89,7 @@ void PlayerComData::UpdateArenaStatus(const wire::CCArenaStatus& status) {
         UserItem::ArenaStateItem::timingArenalCup += item.m_Cup;
       }
     }
-    // TODO(ArenaMgr): when the arena manager exists, OnRefreshArenaState() raises its
-    // unlocked-or-full-cup event for each arena.
+    Mgr::ArenaMgr::Instance().OnRefreshArenaState();
   } catch (const std::exception& failure) {
     Log::Error("UpdateArenaStatus error!!!{}", failure.what());
   }
@@ -114,8 +115,7 @@ void Keep(std::unique_ptr<Item>& member, const Message& message, std::string_vie
 template <class Response>
 std::vector<UserItem::RewardItem> Rewards(const Response& response) {
   std::vector<UserItem::RewardItem> rewards;
-  for (const wire::CCRewardItem& reward : response.RitemsList())
-    rewards.emplace_back().UpdateData(reward);
+  for (const wire::CCRewardItem& reward : response.RitemsList()) rewards.emplace_back(reward);
   return rewards;
 }
 
@@ -136,9 +136,10 @@ void PlayerComData::UpdateDailyLoginRewardStatus(const wire::CCDailyLoginRewardS
 }
 
 void PlayerComData::UpdateOpenBoxResponse(const wire::CCOpenBoxResponse& response) {
-  std::vector<UserItem::RewardItem> rewards = Rewards(response);
-  // TODO(CrateOpenMgr): AddCrateOpenItem(currentOpenBoxItem, rewards), then UpdateUICrateOpen().
-  (void)rewards;
+  Mgr::CrateOpenMgr& crates = Mgr::CrateOpenMgr::Instance();
+  crates.AddCrateOpenItem(crates.currentOpenBoxItem,
+                          std::make_shared<std::vector<UserItem::RewardItem>>(Rewards(response)));
+  crates.UpdateUICrateOpen();
 }
 
 void PlayerComData::UpdateHandleTimeBoxResponse(const wire::CCHandleTimeBoxResponse& response) {
@@ -146,10 +147,11 @@ void PlayerComData::UpdateHandleTimeBoxResponse(const wire::CCHandleTimeBoxRespo
   if (response.OpType() == 0 || !response.HasTimeBoxItem()) return;
   UserItem::ComItem crate(static_cast<int32_t>(Item::ItemType::VsBox), response.TimeBoxItem().Id(),
                           1);
-  std::vector<UserItem::RewardItem> rewards = Rewards(response);
-  // TODO(CrateOpenMgr): currentOpenBoxItem = crate; AddCrateOpenItem(crate, rewards), then
-  // UpdateUICrateOpen().
-  (void)crate, (void)rewards;
+  Mgr::CrateOpenMgr& crates = Mgr::CrateOpenMgr::Instance();
+  crates.currentOpenBoxItem = crate;
+  crates.AddCrateOpenItem(crate,
+                          std::make_shared<std::vector<UserItem::RewardItem>>(Rewards(response)));
+  crates.UpdateUICrateOpen();
 }
 
 void PlayerComData::UpdateGetCycleTimeRewardResponse(const wire::CCGetCycleTimeRewardResponse&) {
@@ -157,16 +159,20 @@ void PlayerComData::UpdateGetCycleTimeRewardResponse(const wire::CCGetCycleTimeR
   CfgRow<FreeBoxCfgItem> row =
       boxes ? boxes->IndexOfTier(UserItem::ArenaStateItem::arenaTier) : CfgRow<FreeBoxCfgItem>();
   // Without a crate of the player's tier there is no crate to open.
-  // TODO(CrateOpenMgr): currentOpenBoxItem = (FreeBox, the row's id, 1) when the row exists.
-  (void)row;
+  if (row) {
+    Mgr::CrateOpenMgr::Instance().currentOpenBoxItem =
+        UserItem::ComItem(static_cast<int32_t>(Item::ItemType::FreeBox), row->m_Id, 1);
+  }
 }
 
 void PlayerComData::UpdateGetAccWinRewardResponse(const wire::CCGetAccWinRewardResponse&) {
   const AccWinBoxCfg* boxes = GameData::Instance().ConfigFileMgr().AccWinBoxCfg();
   CfgRow<AccWinBoxCfgItem> row =
       boxes ? boxes->IndexOfTier(UserItem::ArenaStateItem::arenaTier) : CfgRow<AccWinBoxCfgItem>();
-  // TODO(CrateOpenMgr): currentOpenBoxItem = (AccWinBox, the row's id, 1) when the row exists.
-  (void)row;
+  if (row) {
+    Mgr::CrateOpenMgr::Instance().currentOpenBoxItem =
+        UserItem::ComItem(static_cast<int32_t>(Item::ItemType::AccWinBox), row->m_Id, 1);
+  }
 }
 
 void PlayerComData::UpdateIncentiveRewardItem(

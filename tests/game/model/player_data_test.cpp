@@ -7,6 +7,7 @@
 
 #include "engine/core/paths.h"
 #include "engine/core/store.h"
+#include "engine/scene/loop.h"
 #include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
@@ -24,6 +25,8 @@ using testing::ScratchDir;
 
 class PlayerDataTest : public ::testing::Test {
  protected:
+  // Ends the routines that the asset data start, before the scene goes.
+  ~PlayerDataTest() override { Loop::Shutdown(); }
   PlayerDataTest() : net_(RecordingNetMgr::Install()) {
     Store::DeleteAll();
     Paths::SetContentRoot(content_.Path());

@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/paths.h"
 #include "engine/core/store.h"
+#include "engine/scene/loop.h"
 #include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
@@ -43,6 +44,8 @@ wire::CCRewardItem Reward(int32_t type, int32_t id, int64_t num) {
 
 class PlayerRecordsTest : public ::testing::Test {
  protected:
+  // Ends the routines that the asset data start, before the scene goes.
+  ~PlayerRecordsTest() override { Loop::Shutdown(); }
   PlayerRecordsTest() {
     Time::SetSource(std::make_unique<FakeTimeSource>(kStart));  // a clock that stands still
     Store::DeleteAll();

@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/store.h"
+#include "engine/scene/loop.h"
 #include "game/config/config_test_util.h"
 #include "game/frame/game_data.h"
 #include "game/frame/offline_data.h"
@@ -24,6 +25,8 @@ using testing::LogCapture;
 // The server clock of the events, moved by hand.
 class NetDataTest : public ::testing::Test {
  protected:
+  // Ends the routines that the asset data start, before the scene goes.
+  ~NetDataTest() override { Loop::Shutdown(); }
   NetDataTest() {
     auto source = std::make_unique<FakeTimeSource>(kStart);
     clock_ = source.get();
