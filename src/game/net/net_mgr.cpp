@@ -21,11 +21,7 @@ bool NetMgr::IsConnected_WithLogined() {
   return IsConnected_WithoutLogin();
 }
 
-bool NetMgr::CheckNetConnect(int32_t msgCode) {
-  (void)msgCode;
-  // TODO(NetSocketMgr): whether the socket reports itself connected; no socket exists here.
-  return false;
-}
+bool NetMgr::CheckNetConnect(int32_t /*msgCode*/) { return _IsConnected(); }
 
 void NetMgr::HandleRec_CallWait(const NetMessage& msg) {
   (void)msg;

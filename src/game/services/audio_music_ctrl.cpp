@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/frame/game_data.h"
 #include "game/services/audio_settings.h"
 
 namespace brisvane {
@@ -23,8 +24,7 @@ void AudioMusicCtrl::OnCreated() {
 }
 
 void AudioMusicCtrl::OnStarted() {
-  // TODO(SettingData): GameData::Instance().onChangeMusicVolume.Add(this,
-  // &AudioMusicCtrl::OnChangeMusicVolume); SettingData::SetMusicVolume fires it after saving.
+  GameData::Instance().onChangeMusicVolume.Add(this, &AudioMusicCtrl::OnChangeMusicVolume);
 }
 
 void AudioMusicCtrl::OnDestroyed() {

@@ -1,15 +1,12 @@
 #include "game/services/audio_settings.h"
 
+#include "game/frame/game_data.h"
+#include "game/frame/setting_data.h"
+
 namespace brisvane {
 
-int AudioSettings::SoundVolume() {
-  // TODO(SettingData): return GameData::Instance().SettingData().SoundVolume.
-  return kDefaultVolume;
-}
+int AudioSettings::SoundVolume() { return GameData::Instance().SettingData().SoundVolume; }
 
-int AudioSettings::MusicVolume() {
-  // TODO(SettingData): return GameData::Instance().SettingData().MusicVolume.
-  return kDefaultVolume;
-}
+int AudioSettings::MusicVolume() { return GameData::Instance().SettingData().MusicVolume; }
 
 }  // namespace brisvane

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/frame/game_data.h"
 #include "game/services/audio_settings.h"
 #include "game/services/audio_var.h"
 
@@ -29,8 +30,7 @@ void AudioSoundCtrl::OnCreated() {
 }
 
 void AudioSoundCtrl::OnStarted() {
-  // TODO(SettingData): GameData::Instance().onChangeSoundVolume.Add(this,
-  // &AudioSoundCtrl::OnChangeSoundVolume); SettingData::SetSoundVolume fires it after saving.
+  GameData::Instance().onChangeSoundVolume.Add(this, &AudioSoundCtrl::OnChangeSoundVolume);
 }
 
 void AudioSoundCtrl::OnDestroyed() {

@@ -1,7 +1,9 @@
 #include "game/services/vibration.h"
 
 #include "engine/scene/routine.h"
+#include "game/frame/game_data.h"
 #include "game/frame/mono_helper.h"
+#include "game/frame/setting_data.h"
 
 namespace brisvane {
 
@@ -31,7 +33,7 @@ VibratorCtrl& VibratorCtrl::Instance() {
 }
 
 void VibratorCtrl::PlayVibrator(VibratorMode mode) {
-  // TODO(SettingData): only when GameData::Instance().SettingData().Vibrator is on.
+  if (!GameData::Instance().SettingData().Vibrator) return;
   // TODO(Platform): Platform::Instance().SetVibrate(mode), which is empty on this device.
   (void)mode;
 }
