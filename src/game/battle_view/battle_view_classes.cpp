@@ -4,6 +4,7 @@
 #include "game/battle_view/bullet_shell_flip.h"
 #include "game/battle_view/gun_models.h"
 #include "game/battle_view/part_base.h"
+#include "game/battle_view/player_ani_mgr.h"
 #include "game/battle_view/sight.h"
 
 namespace brisvane {
@@ -21,6 +22,7 @@ void RegisterBattleViewClasses() {
   Classes::Register<Handle>("Handle");
   Classes::Register<Cheekpiece>("Cheekpiece");
   Classes::Register<BulletShellFlip>("BulletShellFlip");
+  Classes::Register<PlayerAniMgr>("PlayerAniMgr");
 }
 
 }  // namespace brisvane
