@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/motion/animation.h"
+#include "game/services/sound_mgr.h"
 
 namespace brisvane {
 
@@ -26,9 +27,7 @@ class ShootState : public BaseState {
   void Enter() override { PlaySound(); }
 
  protected:
-  void PlaySound() override {
-    // TODO(SoundMgr): Sound_Game.PlayShoot(), the gunshot.
-  }
+  void PlaySound() override { SoundMgr::Instance().Sound_Game().PlayShoot(); }
 };
 
 class AimState : public BaseState {
@@ -59,9 +58,7 @@ class LoadState : public BaseState {
   bool CanExit() override { return Time::GameTime() - enterTime_ >= duration_; }
 
  protected:
-  void PlaySound() override {
-    // TODO(SoundMgr): Sound_Game.PlayGunLoading(), the chambering.
-  }
+  void PlaySound() override { SoundMgr::Instance().Sound_Game().PlayGunLoading(); }
 };
 
 class ChangeMagzineState : public BaseState {

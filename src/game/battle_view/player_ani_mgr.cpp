@@ -11,6 +11,8 @@
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/gun_models.h"
 #include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
+#include "game/services/sound_mgr.h"
 
 namespace brisvane {
 
@@ -233,19 +235,18 @@ void PlayerAniMgr::SetForward(glm::vec3 direction) {
 
 bool PlayerAniMgr::IsChangeMagazine() const {
   if (playerType != RoundPlayer::Player) return false;
-  // TODO(GameStateMgr): true when GameStateMgr::GetPlayerMagazineSize() is below 1.
-  return false;
+  return GameData::Instance().GameStateManager().GetPlayerMagazineSize() < 1;
 }
 
 void PlayerAniMgr::ReloadMagazine() {
   if (playerType != RoundPlayer::Player) return;
-  // TODO(GameStateMgr): GameStateMgr::ReloadPlayerMagazineSize() refills the magazine.
+  GameData::Instance().GameStateManager().ReloadPlayerMagazineSize();
 }
 
 EuFollowType PlayerAniMgr::GetFollowType(bool canHit, int32_t ringNumber, float distance) {
-  // TODO(GameStateMgr): the two mode flags are GameStateMgr::GameMode being Timing and Single;
-  // the single-player stage is the mode that runs until then.
-  return GetFollowType(canHit, ringNumber, distance, false, true);
+  const State::GameMode mode = GameData::Instance().GameStateManager().GameMode();
+  return GetFollowType(canHit, ringNumber, distance, mode == State::GameMode::Timing,
+                       mode == State::GameMode::Single);
 }
 
 EuFollowType PlayerAniMgr::GetFollowType(bool canHit, int32_t ringNumber, float distance,
@@ -305,7 +306,7 @@ void PlayerAniMgr::BulletMoveAhead(glm::vec3 direction) {
 
 void PlayerAniMgr::OnBulletTimeEnd() {
   if (playerType == RoundPlayer::Player) {
-    // TODO(GameStateMgr): GameStateMgr::ConsumPlayerMagazineSize(0).
+    GameData::Instance().GameStateManager().ConsumPlayerMagazineSize(0);
   }
   if (m_gunScript) m_gunScript->SetBulletSmokeActive(false);
   ChangePlayerAnimationState(AnimState::Stand);
@@ -329,20 +330,10 @@ void PlayerAniMgr::RegisterCameraLookTargetAction(Object* owner, std::function<v
 }
 
 // The reload clip's sounds.
-void PlayerAniMgr::GunPullMagazine() {
-  // TODO(SoundMgr): Sound_Game.PlayGunPullMagazine().
-}
-void PlayerAniMgr::GunPushMagazine() {
-  // TODO(SoundMgr): Sound_Game.PlayGunPushMagazine().
-}
-void PlayerAniMgr::GunPullBolt() {
-  // TODO(SoundMgr): Sound_Game.PlayGunLoading().
-}
-void PlayerAniMgr::GunPutBullet() {
-  // TODO(SoundMgr): Sound_Game.PlayGunPutBullet().
-}
-void PlayerAniMgr::PlaySound_Breath() {
-  // TODO(SoundMgr): Sound_Game.PlayBreath().
-}
+void PlayerAniMgr::GunPullMagazine() { SoundMgr::Instance().Sound_Game().PlayGunPullMagazine(); }
+void PlayerAniMgr::GunPushMagazine() { SoundMgr::Instance().Sound_Game().PlayGunPushMagazine(); }
+void PlayerAniMgr::GunPullBolt() { SoundMgr::Instance().Sound_Game().PlayGunLoading(); }
+void PlayerAniMgr::GunPutBullet() { SoundMgr::Instance().Sound_Game().PlayGunPutBullet(); }
+void PlayerAniMgr::PlaySound_Breath() { SoundMgr::Instance().Sound_Game().PlayBreath(); }
 
 }  // namespace brisvane

@@ -8,8 +8,13 @@
 namespace brisvane {
 
 namespace {
-void Play(std::string_view name) { AudioSoundCtrl::Instance()->PlaySound(name); }
-void Stop(std::string_view name) { AudioSoundCtrl::Instance()->StopSound(name); }
+// Without a player (its template missing, which is logged) the game goes on silent.
+void Play(std::string_view name) {
+  if (Ref<AudioSoundCtrl> player = AudioSoundCtrl::Instance()) player->PlaySound(name);
+}
+void Stop(std::string_view name) {
+  if (Ref<AudioSoundCtrl> player = AudioSoundCtrl::Instance()) player->StopSound(name);
+}
 }  // namespace
 
 void Sound_Collect::PlayCollectCoin() { Play(AudioVar::sound_collect_coin); }

@@ -16,6 +16,7 @@
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
+#include "game/services/audio_sound_ctrl.h"
 
 namespace brisvane::testing {
 
@@ -26,6 +27,7 @@ class GunTest : public SceneTest {
     Classes::RegisterEngine();
     RegisterBattleClasses();
     RegisterBattleViewClasses();
+    Classes::Register<AudioSoundCtrl>("AudioSoundCtrl");
     Paths::SetContentRoot(content_.Path());
     // magazine#power#range#accuracy per level
     Table("GunCfg.csv", "m_Id,m_Name,m_Attributes,m_MatId",
@@ -40,6 +42,8 @@ class GunTest : public SceneTest {
     Table("MaterialCfg.csv", "m_Id,m_Name", {"1,Body", "2,Magazine", "3,Bolt", "4,Stock"});
     for (std::string name : {"Body", "Magazine", "Bolt", "Stock", "SightLenMat"})
       content_.Write("Materials/Mat/" + name + ".mat", "shader Lit\n");
+    // The sound player, silent here: the gun's clips play their sounds through it.
+    content_.Write("Templates/Pfb/AudioSoundCtrl.xml", "<Node><AudioSoundCtrl/></Node>");
     content_.Write("Templates/Pfb/Gun_Test.xml", R"(<Node>
   <GunBase gunName="AWM" m_fFovBeforeAim="6" magzine="Magazine" bolt="Bolt" qiangtuo="Stock"
       tSightPosition="SightPosition" tCheekpiecePosition="CheekPosition"
