@@ -122,23 +122,6 @@ bool NeedsCheck(const Descriptor* message, std::map<const Descriptor*, bool>& kn
   return known[message] = needs;
 }
 
-// The messages of a file, each after those of the same file that it holds by value.
-std::vector<const Descriptor*> InDependencyOrder(const FileDescriptor* file) {
-  std::vector<const Descriptor*> order;
-  std::set<const Descriptor*> placed;
-  auto place = [&](auto& self, const Descriptor* message) -> void {
-    if (message->file() != file || placed.count(message)) return;
-    placed.insert(message);
-    for (int i = 0; i < message->field_count(); ++i) {
-      const FieldDescriptor* field = message->field(i);
-      if (IsMessage(field) && !field->is_repeated()) self(self, field->message_type());
-    }
-    order.push_back(message);
-  };
-  for (int i = 0; i < file->message_type_count(); ++i) place(place, file->message_type(i));
-  return order;
-}
-
 std::map<std::string, std::string> Vars(const Descriptor* message, const FieldDescriptor* field) {
   std::map<std::string, std::string> vars = {{"cls", message->name()}};
   if (field) {
@@ -203,15 +186,21 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
       p.Print("#include \"$dep$.wire.h\"\n", "dep", Stem(file->dependency(i)));
     }
     p.Print("\nnamespace brisvane::wire {\n\n");
-    const auto messages = InDependencyOrder(file);
+    std::vector<const Descriptor*> messages;
+    for (int i = 0; i < file->message_type_count(); ++i) messages.push_back(file->message_type(i));
     for (const Descriptor* message : messages) {
       p.Print("class $cls$;\nstruct $cls$Fields;\n", "cls", message->name());
     }
     for (const Descriptor* message : messages) WriteClass(p, message);
     for (const Descriptor* message : messages) WriteBuilderClass(p, message);
-    for (const Descriptor* message : messages) WriteFields(p, message);
-    for (const Descriptor* message : messages) WriteInlines(p, message);
-    p.Print("}  // namespace brisvane::wire\n");
+    p.Print("\n// Made in $stem$.wire.cpp, the only place that sees the fields.\n", "stem",
+            Stem(file).substr(Stem(file).rfind('/') + 1));
+    for (const Descriptor* message : messages) {
+      p.Print(Vars(message, nullptr),
+              "extern template class Message<$cls$, $cls$Fields>;\n"
+              "extern template class MessageBuilder<$cls$::Builder, $cls$, $cls$Fields>;\n");
+    }
+    p.Print("\n}  // namespace brisvane::wire\n");
   }
 
   static void WriteClass(Printer& p, const Descriptor* message) {
@@ -258,7 +247,7 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
     p.Print(vars,
             "\n private:\n"
             "  friend class MessageBuilder<Builder, $cls$, $cls$Fields>;\n"
-            "  explicit $cls$(std::shared_ptr<const $cls$Fields> fields)\n"
+            "  explicit $cls$(std::shared_ptr<const void> fields)\n"
             "      : Message(std::move(fields)) {}\n"
             "};\n");
   }
@@ -282,6 +271,10 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
                 "  Builder& AddRange$prop$(std::span<const $type$> values);\n"
                 "  Builder& AddRange$prop$(std::initializer_list<$type$> values);\n"
                 "  Builder& Clear$prop$();\n");
+        if (field->type() == FieldDescriptor::TYPE_STRING) {
+          p.Print(vars,
+                  "  Builder& Add$prop$(std::nullptr_t) = delete;  // a text is never null\n");
+        }
         if (IsMessage(field)) {
           p.Print(vars,
                   "  Builder& Set$prop$(int index, $type$::Builder& builderForValue);\n"
@@ -295,6 +288,10 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
                 "  $ret$ $prop$() const;\n"
                 "  Builder& Set$prop$($type$ value);\n"
                 "  Builder& Clear$prop$();\n");
+        if (field->type() == FieldDescriptor::TYPE_STRING) {
+          p.Print(vars,
+                  "  Builder& Set$prop$(std::nullptr_t) = delete;  // a text is never null\n");
+        }
         if (IsMessage(field)) {
           p.Print(vars,
                   "  Builder& Set$prop$($type$::Builder& builderForValue);\n"
@@ -319,99 +316,92 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
                                                  : "  $type$ $member$ = $default$;\n");
       }
     }
-    p.Print(Vars(message, nullptr),
-            "  SizeMemo memoizedSerializedSize;\n\n"
-            "  bool IsInitialized() const;\n"
-            "  int SerializedSize() const;\n"
-            "  void WriteTo(CodedOutputStream& output) const;\n"
-            "  void MergeFrom(const $cls$Fields& other);\n"
-            "  void MergeFrom(CodedInputStream& input);\n"
-            "  bool Equals(const $cls$Fields& other) const;\n"
-            "  std::size_t GetHashCode() const;\n"
-            "  void PrintTo(std::ostream& output) const;\n"
-            "  template <class V, class... S>\n"
-            "  static void Visit(V&& visit, S&... fields);\n"
-            "};\n");
+    p.Print(
+        "  SizeMemo memoizedSerializedSize;\n\n"
+        "  bool IsInitialized() const;\n"
+        "  template <class V, class... S>\n"
+        "  static void Visit(V&& visit, S&... fields);\n"
+        "};\n");
   }
 
-  static void WriteInlines(Printer& p, const Descriptor* message) {
+  static void WriteAccessors(Printer& p, const Descriptor* message) {
     p.Print("\n");
     for (int i = 0; i < message->field_count(); ++i) {
       const FieldDescriptor* field = message->field(i);
       const auto vars = Vars(message, field);
       if (field->is_repeated()) {
         p.Print(vars,
-                "inline const std::vector<$type$>& $cls$::$prop$List() const {\n"
+                "const std::vector<$type$>& $cls$::$prop$List() const {\n"
                 "  return fields().$member$;\n}\n"
-                "inline int $cls$::$prop$Count() const {\n"
+                "int $cls$::$prop$Count() const {\n"
                 "  return static_cast<int>(fields().$member$.size());\n}\n"
-                "inline const $type$& $cls$::Get$prop$(int index) const {\n"
+                "const $type$& $cls$::Get$prop$(int index) const {\n"
                 "  return fields().$member$.at(static_cast<std::size_t>(index));\n}\n"
-                "inline std::vector<$type$>& $cls$::Builder::$prop$List() {\n"
+                "std::vector<$type$>& $cls$::Builder::$prop$List() {\n"
                 "  return PrepareBuilder().$member$;\n}\n"
-                "inline int $cls$::Builder::$prop$Count() const {\n"
+                "int $cls$::Builder::$prop$Count() const {\n"
                 "  return static_cast<int>(Current().$member$.size());\n}\n"
-                "inline const $type$& $cls$::Builder::Get$prop$(int index) const {\n"
+                "const $type$& $cls$::Builder::Get$prop$(int index) const {\n"
                 "  return Current().$member$.at(static_cast<std::size_t>(index));\n}\n"
-                "inline $cls$::Builder& $cls$::Builder::Set$prop$(int index, $type$ value) {\n"
+                "$cls$::Builder& $cls$::Builder::Set$prop$(int index, $type$ value) {\n"
                 "  PrepareBuilder().$member$.at(static_cast<std::size_t>(index)) = "
                 "std::move(value);\n"
                 "  return *this;\n}\n"
-                "inline $cls$::Builder& $cls$::Builder::Add$prop$($type$ value) {\n"
+                "$cls$::Builder& $cls$::Builder::Add$prop$($type$ value) {\n"
                 "  PrepareBuilder().$member$.push_back(std::move(value));\n"
                 "  return *this;\n}\n"
-                "inline $cls$::Builder& $cls$::Builder::AddRange$prop$("
+                "$cls$::Builder& $cls$::Builder::AddRange$prop$("
                 "std::span<const $type$> values) {\n"
                 "  auto& list = PrepareBuilder().$member$;\n"
                 "  list.insert(list.end(), values.begin(), values.end());\n"
                 "  return *this;\n}\n"
-                "inline $cls$::Builder& $cls$::Builder::AddRange$prop$("
+                "$cls$::Builder& $cls$::Builder::AddRange$prop$("
                 "std::initializer_list<$type$> values) {\n"
                 "  return AddRange$prop$(std::span<const $type$>(values.begin(), values.size()));\n"
                 "}\n"
-                "inline $cls$::Builder& $cls$::Builder::Clear$prop$() {\n"
+                "$cls$::Builder& $cls$::Builder::Clear$prop$() {\n"
                 "  PrepareBuilder().$member$.clear();\n"
                 "  return *this;\n}\n");
         if (IsMessage(field)) {
           p.Print(vars,
-                  "inline $cls$::Builder& $cls$::Builder::Set$prop$(int index, "
+                  "$cls$::Builder& $cls$::Builder::Set$prop$(int index, "
                   "$type$::Builder& builderForValue) {\n"
                   "  return Set$prop$(index, builderForValue.Build());\n}\n"
-                  "inline $cls$::Builder& $cls$::Builder::Set$prop$(int index, "
+                  "$cls$::Builder& $cls$::Builder::Set$prop$(int index, "
                   "$type$::Builder&& builderForValue) {\n"
                   "  return Set$prop$(index, builderForValue.Build());\n}\n"
-                  "inline $cls$::Builder& $cls$::Builder::Add$prop$("
+                  "$cls$::Builder& $cls$::Builder::Add$prop$("
                   "$type$::Builder& builderForValue) {\n"
                   "  return Add$prop$(builderForValue.Build());\n}\n"
-                  "inline $cls$::Builder& $cls$::Builder::Add$prop$("
+                  "$cls$::Builder& $cls$::Builder::Add$prop$("
                   "$type$::Builder&& builderForValue) {\n"
                   "  return Add$prop$(builderForValue.Build());\n}\n");
         }
       } else {
         p.Print(vars,
-                "inline bool $cls$::Has$prop$() const { return fields().has$prop$; }\n"
-                "inline $ret$ $cls$::$prop$() const { return fields().$member$; }\n"
-                "inline bool $cls$::Builder::Has$prop$() const { return Current().has$prop$; }\n"
-                "inline $ret$ $cls$::Builder::$prop$() const { return Current().$member$; }\n"
-                "inline $cls$::Builder& $cls$::Builder::Set$prop$($type$ value) {\n"
+                "bool $cls$::Has$prop$() const { return fields().has$prop$; }\n"
+                "$ret$ $cls$::$prop$() const { return fields().$member$; }\n"
+                "bool $cls$::Builder::Has$prop$() const { return Current().has$prop$; }\n"
+                "$ret$ $cls$::Builder::$prop$() const { return Current().$member$; }\n"
+                "$cls$::Builder& $cls$::Builder::Set$prop$($type$ value) {\n"
                 "  auto& fields = PrepareBuilder();\n"
                 "  fields.$member$ = std::move(value);\n"
                 "  fields.has$prop$ = true;\n"
                 "  return *this;\n}\n"
-                "inline $cls$::Builder& $cls$::Builder::Clear$prop$() {\n"
+                "$cls$::Builder& $cls$::Builder::Clear$prop$() {\n"
                 "  auto& fields = PrepareBuilder();\n"
                 "  fields.$member$ = $type$($default$);\n"
                 "  fields.has$prop$ = false;\n"
                 "  return *this;\n}\n");
         if (IsMessage(field)) {
           p.Print(vars,
-                  "inline $cls$::Builder& $cls$::Builder::Set$prop$("
+                  "$cls$::Builder& $cls$::Builder::Set$prop$("
                   "$type$::Builder& builderForValue) {\n"
                   "  return Set$prop$(builderForValue.Build());\n}\n"
-                  "inline $cls$::Builder& $cls$::Builder::Set$prop$("
+                  "$cls$::Builder& $cls$::Builder::Set$prop$("
                   "$type$::Builder&& builderForValue) {\n"
                   "  return Set$prop$(builderForValue.Build());\n}\n"
-                  "inline $cls$::Builder& $cls$::Builder::Merge$prop$(const $type$& value) {\n"
+                  "$cls$::Builder& $cls$::Builder::Merge$prop$(const $type$& value) {\n"
                   "  auto& fields = PrepareBuilder();\n"
                   "  internal::MergeMessage(fields.has$prop$, fields.$member$, value);\n"
                   "  return *this;\n}\n");
@@ -425,10 +415,10 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
         context->Open(Stem(file) + ".wire.cpp"));
     Printer p(stream.get(), '$');
     p.Print(
-        "// Made from $file$ by protoc-gen-wire: each message's field visitor, and the machinery\n"
-        "// of codec.h over it.\n"
+        "// Made from $file$ by protoc-gen-wire: each message's fields, their visitor, and the\n"
+        "// accessors over them.\n"
         "#include \"$stem$.wire.h\"\n\n"
-        "#include \"game/wire/codec.h\"\n\n"
+        "#include \"game/wire/record_impl.h\"\n\n"
         "namespace brisvane::wire {\n\n"
         "using internal::FieldDef;\n"
         "using internal::Label;\n"
@@ -436,9 +426,13 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
         "using internal::Singular;\n",
         "file", file->name(), "stem", Stem(file));
     std::map<const Descriptor*, bool> known;
+    for (int i = 0; i < file->message_type_count(); ++i) WriteFields(p, file->message_type(i));
     for (int i = 0; i < file->message_type_count(); ++i) {
       const Descriptor* message = file->message_type(i);
-      p.Print(Vars(message, nullptr),
+      auto vars = Vars(message, nullptr);
+      vars["initialized"] =
+          NeedsCheck(message, known) ? "internal::IsInitializedOf(*this)" : "true";
+      p.Print(vars,
               "\ntemplate <class V, class... S>\n"
               "void $cls$Fields::Visit(V&& visit, S&... fields) {\n");
       if (message->field_count() == 0) p.Print("  (void)visit;\n");
@@ -451,27 +445,11 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
                                        "Singular{fields.has$prop$, fields.$member$}...);\n");
       }
       p.Print("}\n");
-    }
-    for (int i = 0; i < file->message_type_count(); ++i) {
-      const Descriptor* message = file->message_type(i);
-      auto vars = Vars(message, nullptr);
-      vars["initialized"] =
-          NeedsCheck(message, known) ? "internal::IsInitializedOf(*this)" : "true";
+      p.Print(vars, "bool $cls$Fields::IsInitialized() const { return $initialized$; }\n");
+      WriteAccessors(p, message);
       p.Print(vars,
-              "\nbool $cls$Fields::IsInitialized() const { return $initialized$; }\n"
-              "int $cls$Fields::SerializedSize() const { return internal::SizeOf(*this); }\n"
-              "void $cls$Fields::WriteTo(CodedOutputStream& output) const {\n"
-              "  internal::WriteOf(*this, output);\n}\n"
-              "void $cls$Fields::MergeFrom(const $cls$Fields& other) {\n"
-              "  internal::MergeOf(*this, other);\n}\n"
-              "void $cls$Fields::MergeFrom(CodedInputStream& input) {\n"
-              "  internal::ReadOf(*this, input);\n}\n"
-              "bool $cls$Fields::Equals(const $cls$Fields& other) const {\n"
-              "  return internal::EqualsOf(*this, other);\n}\n"
-              "std::size_t $cls$Fields::GetHashCode() const {\n"
-              "  return internal::HashOf(*this, $cls$::kFullName);\n}\n"
-              "void $cls$Fields::PrintTo(std::ostream& output) const {\n"
-              "  internal::PrintOf(*this, output);\n}\n");
+              "\ntemplate class Message<$cls$, $cls$Fields>;\n"
+              "template class MessageBuilder<$cls$::Builder, $cls$, $cls$Fields>;\n");
     }
     p.Print("\n}  // namespace brisvane::wire\n");
   }
@@ -588,8 +566,8 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
         "\nconst std::vector<OracleCase>& OracleCases() {\n"
         "  static const std::vector<OracleCase> cases = {\n");
     for (const Descriptor* message : all) {
-      p.Print("      {\"$full$\", &RoundTrip<$cls$>},\n", "full", message->full_name(), "cls",
-              message->name());
+      p.Print("      {\"$full$\", &RoundTrip<$cls$>, &ReadAlike<$cls$>},\n", "full",
+              message->full_name(), "cls", message->name());
     }
     p.Print("  };\n  return cases;\n}\n\n}  // namespace brisvane::wire\n");
   }

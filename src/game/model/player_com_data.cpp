@@ -244,8 +244,8 @@ void PlayerComData::UpdateRewardItem(const std::vector<wire::CCRewardItem>* rewa
     }
   }
   if (wanted && !User_Other_Show_RewardItems->empty()) {
-    // TODO(UIMgr): only while a panel manager exists in the scene.
-    // TODO(CrateOpenMgr): IsGetRewardWindowState = true.
+    // TODO(UIMgr): while a panel manager exists in the scene, and only then,
+    // CrateOpenMgr::Instance().SetIsGetRewardWindowState(true) and the step below.
     // TODO(PopWindowMgr): ask the pop-up chain for its get-reward step (Go_GetReward).
   }
 }

@@ -7,6 +7,7 @@
 
 #include <google/protobuf/io/coded_stream.h>
 
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -18,7 +19,44 @@
 
 #include "game/wire/record.h"
 
+namespace brisvane::wire {
+
+// A record's encoded size, computed on first request. A copy (a builder's private record) starts
+// over, since its fields are about to change.
+class SizeMemo {
+ public:
+  SizeMemo() = default;
+  SizeMemo(const SizeMemo&) {}
+  SizeMemo& operator=(const SizeMemo&) {
+    value_.store(-1, std::memory_order_relaxed);
+    return *this;
+  }
+  int Get() const { return value_.load(std::memory_order_relaxed); }
+  void Set(int size) const { value_.store(size, std::memory_order_relaxed); }
+
+ private:
+  mutable std::atomic<int> value_{-1};
+};
+
+}  // namespace brisvane::wire
+
 namespace brisvane::wire::internal {
+
+// Runs `write` over a coded writer on exactly `size` bytes and checks that it filled them.
+Bytes WriteAll(int size, void (*write)(const void* record, CodedOutputStream& output),
+               const void* record);
+std::string PrintToString(void (*print)(const void* record, std::ostream& output),
+                          const void* record);
+
+template <class T>
+void MergeMessage(bool& has, T& field, const T& value) {
+  if (has && !field.SameObject(T::DefaultInstance())) {
+    field = T::CreateBuilder(field).MergeFrom(value).BuildPartial();
+  } else {
+    field = value;
+  }
+  has = true;
+}
 
 enum class Label : std::uint8_t { Optional, Required, Repeated };
 

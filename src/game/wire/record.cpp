@@ -29,6 +29,18 @@ VarintShape ShapeOf(const void* data, int size) {
   return VarintShape::kTooLong;
 }
 
+// Tags and lengths take at most five bytes, however they are padded.
+constexpr int kMaxTagBytes = 5;
+constexpr int kMaxLengthBytes = 5;
+
+// The bytes of the well-formed varint at `data`.
+int LengthOf(const void* data, int size) {
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  int length = 1;
+  while (length < size && bytes[length - 1] >= 0x80) ++length;
+  return length;
+}
+
 [[noreturn]] void FailVarint(const void* data, int size) {
   Fail(ShapeOf(data, size) == VarintShape::kTooLong ? ReadError::kMalformedVarint
                                                     : ReadError::kTruncated);
@@ -77,6 +89,9 @@ std::uint32_t ReadTag(CodedInputStream& input) {
     Fail(ReadError::kZeroTag);
   }
   if (tag >> 3 == 0) Fail(ReadError::kZeroTag);
+  if (static_cast<const std::uint8_t*>(data)[0] >= 0x80 && LengthOf(data, size) > kMaxTagBytes) {
+    Fail(ReadError::kMalformedVarint);
+  }
   return tag;
 }
 
@@ -90,10 +105,14 @@ std::uint64_t ReadVarint(CodedInputStream& input) {
 }
 
 int ReadLength(CodedInputStream& input) {
+  const void* data = nullptr;
+  int size = 0;
+  input.GetDirectBufferPointerInline(&data, &size);
   const std::uint64_t length = ReadVarint(input);
   if (length > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
     Fail(ReadError::kNegativeLength);
   }
+  if (LengthOf(data, size) > kMaxLengthBytes) Fail(ReadError::kMalformedVarint);
   const int left = input.BytesUntilLimit();
   if (left >= 0 && length > static_cast<std::uint64_t>(left)) Fail(ReadError::kTruncated);
   return static_cast<int>(length);
@@ -178,13 +197,14 @@ Bytes ReadDelimited(std::istream& input) {
   return bytes;
 }
 
-Bytes WriteAll(int size, WriteFunction write, const void* fields) {
+Bytes WriteAll(int size, void (*write)(const void* record, CodedOutputStream& output),
+               const void* record) {
   Bytes bytes(static_cast<std::size_t>(size));
   if (size == 0) return bytes;
   google::protobuf::io::ArrayOutputStream array(bytes.data(), size);
   {
     CodedOutputStream output(&array);
-    write(fields, output);
+    write(record, output);
     if (output.HadError() || output.ByteCount() != size) {
       throw std::logic_error("a record wrote other than its computed size");
     }
@@ -192,9 +212,10 @@ Bytes WriteAll(int size, WriteFunction write, const void* fields) {
   return bytes;
 }
 
-std::string PrintToString(void (*print)(const void* fields, std::ostream&), const void* fields) {
+std::string PrintToString(void (*print)(const void* record, std::ostream& output),
+                          const void* record) {
   std::ostringstream text;
-  print(fields, text);
+  print(record, text);
   return std::move(text).str();
 }
 

@@ -2,11 +2,11 @@
 // What every wire message shares. A message is an immutable record whose fields sit behind a shared
 // pointer, so copying one is cheap and a nested record outlives its parent; it is made through its
 // Builder, which copies the record on its first change after a build. The classes in
-// game/wire/*.wire.h are generated from the schema and derive from these two bases; the encoding,
-// decoding and the rest are written once, over each message's field visitor, in codec.h.
+// game/wire/*.wire.h are generated from the schema and derive from these two bases. Only
+// declarations are here: the members that reach into a record's fields are defined in
+// record_impl.h and codec.h, which only the generated sources include.
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -46,21 +46,9 @@ class UninitializedMessageError : public std::runtime_error {
 // Passed on by the parse entry points that take one; the schema declares no extensions.
 struct ExtensionRegistry {};
 
-// A record's encoded size, computed on first request. A copy (a builder's private record) starts
-// over, since its fields are about to change.
-class SizeMemo {
- public:
-  SizeMemo() = default;
-  SizeMemo(const SizeMemo&) {}
-  SizeMemo& operator=(const SizeMemo&) {
-    value_.store(-1, std::memory_order_relaxed);
-    return *this;
-  }
-  int Get() const { return value_.load(std::memory_order_relaxed); }
-  void Set(int size) const { value_.store(size, std::memory_order_relaxed); }
-
- private:
-  mutable std::atomic<int> value_{-1};
+// The schema's file-level class. With no extensions declared, registering them adds nothing.
+struct Tavrin {
+  static void RegisterAllExtensions(ExtensionRegistry&) {}
 };
 
 template <class T, class F>
@@ -77,19 +65,10 @@ void ReadAll(ByteView data, MergeFunction merge, void* builder);
 // Reads a varint length from `input` and then that many bytes.
 Bytes ReadDelimited(std::istream& input);
 Bytes ReadStream(std::istream& input);
-using WriteFunction = void (*)(const void* fields, CodedOutputStream& output);
-Bytes WriteAll(int size, WriteFunction write, const void* fields);
-std::string PrintToString(void (*print)(const void* fields, std::ostream&), const void* fields);
 [[noreturn]] void ThrowMissingRequired(std::string_view full_name, bool parsing);
 
-template <class T>
-void MergeMessage(bool& has, T& field, const T& value) {
-  if (has && !field.SameObject(T::DefaultInstance())) {
-    field = T::CreateBuilder(field).MergeFrom(value).BuildPartial();
-  } else {
-    field = value;
-  }
-  has = true;
+inline ByteView AsBytes(std::string_view data) {
+  return {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
 }
 
 }  // namespace internal
@@ -98,12 +77,9 @@ void MergeMessage(bool& has, T& field, const T& value) {
 template <class T, class F>
 class Message {
  public:
-  Message() : fields_(DefaultFields()) {}
+  Message();
 
-  static const T& DefaultInstance() {
-    static const T instance;
-    return instance;
-  }
+  static const T& DefaultInstance();
   const T& DefaultInstanceForType() const { return DefaultInstance(); }
   const T& ThisMessage() const { return static_cast<const T&>(*this); }
   // The same record, not merely an equal one.
@@ -114,31 +90,21 @@ class Message {
   auto ToBuilder() const { return typename T::Builder(ThisMessage()); }
   auto CreateBuilderForType() const { return typename T::Builder(); }
 
-  bool IsInitialized() const { return fields_->IsInitialized(); }
-  int SerializedSize() const { return fields_->SerializedSize(); }
-  void WriteTo(CodedOutputStream& output) const { fields_->WriteTo(output); }
-  Bytes ToByteArray() const {
-    return internal::WriteAll(SerializedSize(), &WriteFields, fields_.get());
-  }
+  bool IsInitialized() const;
+  int SerializedSize() const;
+  void WriteTo(CodedOutputStream& output) const;
+  Bytes ToByteArray() const;
 
-  static T ParseFrom(ByteView data) {
-    auto builder = CreateBuilder();
-    internal::ReadAll(data, &MergeInto, &builder);
-    return Finish(builder);
-  }
+  static T ParseFrom(ByteView data);
   static T ParseFrom(ByteView data, const ExtensionRegistry&) { return ParseFrom(data); }
-  static T ParseFrom(std::string_view data) { return ParseFrom(AsBytes(data)); }
+  static T ParseFrom(std::string_view data) { return ParseFrom(internal::AsBytes(data)); }
   static T ParseFrom(std::string_view data, const ExtensionRegistry&) { return ParseFrom(data); }
   static T ParseFrom(std::istream& input) {
     return ParseFrom(ByteView(internal::ReadStream(input)));
   }
   static T ParseFrom(std::istream& input, const ExtensionRegistry&) { return ParseFrom(input); }
   // Reads up to the end of `input`'s current limit and checks nothing more at the end.
-  static T ParseFrom(CodedInputStream& input) {
-    auto builder = CreateBuilder();
-    builder.MergeFrom(input);
-    return Finish(builder);
-  }
+  static T ParseFrom(CodedInputStream& input);
   static T ParseFrom(CodedInputStream& input, const ExtensionRegistry&) { return ParseFrom(input); }
   static T ParseDelimitedFrom(std::istream& input) {
     return ParseFrom(ByteView(internal::ReadDelimited(input)));
@@ -147,46 +113,25 @@ class Message {
     return ParseDelimitedFrom(input);
   }
 
-  bool Equals(const T& other) const {
-    return fields_ == other.fields_ || fields_->Equals(*other.fields_);
-  }
+  bool Equals(const T& other) const;
   friend bool operator==(const T& a, const T& b) { return a.Equals(b); }
-  std::size_t GetHashCode() const { return fields_->GetHashCode(); }
+  std::size_t GetHashCode() const;
   // One line a field, for debugging: never log a whole message, some carry tokens.
-  void PrintTo(std::ostream& output) const { fields_->PrintTo(output); }
-  std::string ToString() const { return internal::PrintToString(&PrintFields, fields_.get()); }
+  void PrintTo(std::ostream& output) const;
+  std::string ToString() const;
 
  protected:
-  explicit Message(std::shared_ptr<const F> fields) : fields_(std::move(fields)) {}
-  const F& fields() const { return *fields_; }
+  explicit Message(std::shared_ptr<const void> fields) : fields_(std::move(fields)) {}
+  const F& fields() const { return *static_cast<const F*>(fields_.get()); }
 
  private:
   template <class, class, class>
   friend class MessageBuilder;
 
-  static const std::shared_ptr<const F>& DefaultFields() {
-    static const std::shared_ptr<const F> fields = std::make_shared<const F>();
-    return fields;
-  }
-  static ByteView AsBytes(std::string_view data) {
-    return {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
-  }
-  static void MergeInto(void* builder, CodedInputStream& input) {
-    static_cast<typename T::Builder*>(builder)->MergeFrom(input);
-  }
-  static void WriteFields(const void* fields, CodedOutputStream& output) {
-    static_cast<const F*>(fields)->WriteTo(output);
-  }
-  static void PrintFields(const void* fields, std::ostream& output) {
-    static_cast<const F*>(fields)->PrintTo(output);
-  }
-  template <class B>
-  static T Finish(B& builder) {
-    if (!builder.IsInitialized()) internal::ThrowMissingRequired(T::kFullName, true);
-    return builder.BuildPartial();
-  }
+  static const std::shared_ptr<const void>& DefaultFields();
 
-  std::shared_ptr<const F> fields_;
+  // Untyped, so that one smart pointer serves every message.
+  std::shared_ptr<const void> fields_;
 };
 
 // The builder side: B is the generated builder of T. A builder shares `result` (the default
@@ -194,16 +139,11 @@ class Message {
 template <class B, class T, class F>
 class MessageBuilder {
  public:
-  MessageBuilder() : result(std::const_pointer_cast<F>(T::DefaultFields())) {}
-  explicit MessageBuilder(const T& prototype)
-      : result(std::const_pointer_cast<F>(prototype.fields_)) {}
+  MessageBuilder();
+  explicit MessageBuilder(const T& prototype);
   // A copy of an owning builder owns a copy of its record, as Clone() does.
-  MessageBuilder(const MessageBuilder& other)
-      : result(other.resultIsReadOnly ? other.result : std::make_shared<F>(*other.result)),
-        resultIsReadOnly(other.resultIsReadOnly) {}
-  MessageBuilder(MessageBuilder&& other) noexcept
-      : result(std::exchange(other.result, std::const_pointer_cast<F>(T::DefaultFields()))),
-        resultIsReadOnly(std::exchange(other.resultIsReadOnly, true)) {}
+  MessageBuilder(const MessageBuilder& other);
+  MessageBuilder(MessageBuilder&& other) noexcept;
   MessageBuilder& operator=(MessageBuilder other) noexcept {
     std::swap(result, other.result);
     std::swap(resultIsReadOnly, other.resultIsReadOnly);
@@ -213,43 +153,21 @@ class MessageBuilder {
 
   B& ThisBuilder() { return static_cast<B&>(*this); }
   const T& DefaultInstanceForType() const { return T::DefaultInstance(); }
-  bool IsInitialized() const { return result->IsInitialized(); }
+  bool IsInitialized() const;
 
-  T Build() {
-    if (!IsInitialized()) internal::ThrowMissingRequired(T::kFullName, false);
-    return BuildPartial();
-  }
-  T BuildPartial() {
-    resultIsReadOnly = true;
-    return T(std::shared_ptr<const F>(result));
-  }
-  B& Clear() {
-    result = std::const_pointer_cast<F>(T::DefaultFields());
-    resultIsReadOnly = true;
-    return ThisBuilder();
-  }
+  T Build();
+  T BuildPartial();
+  B& Clear();
   B Clone() const { return B(static_cast<const B&>(*this)); }
 
-  B& MergeFrom(const T& other) {
-    if (other.SameObject(T::DefaultInstance())) return ThisBuilder();
-    PrepareBuilder().MergeFrom(other.fields());
-    return ThisBuilder();
-  }
+  B& MergeFrom(const T& other);
   // The field loop over `input`, up to its end or current limit; the caller checks how it ended.
-  B& MergeFrom(CodedInputStream& input) {
-    PrepareBuilder().MergeFrom(input);
-    return ThisBuilder();
-  }
+  B& MergeFrom(CodedInputStream& input);
   B& MergeFrom(CodedInputStream& input, const ExtensionRegistry&) { return MergeFrom(input); }
   // Bytes that cannot be read leave the builder as it was.
-  B& MergeFrom(ByteView data) {
-    MessageBuilder merged(*this);
-    internal::ReadAll(data, &MergeInto, &merged);
-    *this = std::move(merged);
-    return ThisBuilder();
-  }
+  B& MergeFrom(ByteView data);
   B& MergeFrom(ByteView data, const ExtensionRegistry&) { return MergeFrom(data); }
-  B& MergeFrom(std::string_view data) { return MergeFrom(T::AsBytes(data)); }
+  B& MergeFrom(std::string_view data) { return MergeFrom(internal::AsBytes(data)); }
   B& MergeFrom(std::string_view data, const ExtensionRegistry&) { return MergeFrom(data); }
   B& MergeFrom(std::istream& input) { return MergeFrom(ByteView(internal::ReadStream(input))); }
   B& MergeFrom(std::istream& input, const ExtensionRegistry&) { return MergeFrom(input); }
@@ -262,21 +180,11 @@ class MessageBuilder {
 
  protected:
   // The record this builder owns, copied from the shared one on the first change.
-  F& PrepareBuilder() {
-    if (resultIsReadOnly) {
-      result = std::make_shared<F>(*result);
-      resultIsReadOnly = false;
-    }
-    return *result;
-  }
-  const F& Current() const { return *result; }
+  F& PrepareBuilder();
+  const F& Current() const { return *static_cast<const F*>(result.get()); }
 
  private:
-  static void MergeInto(void* builder, CodedInputStream& input) {
-    static_cast<MessageBuilder*>(builder)->MergeFrom(input);
-  }
-
-  std::shared_ptr<F> result;
+  std::shared_ptr<void> result;
   bool resultIsReadOnly = true;
 };
 

@@ -11,12 +11,14 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/wire/messages.wire.h"
+#include "game/wire/wire_test_util.h"
 
 namespace brisvane::wire {
 
@@ -36,10 +38,14 @@ class Oracle {
 struct OracleCase {
   std::string_view full_name;
   void (*round_trip)(const google::protobuf::Message& expected);
+  void (*read_alike)(const google::protobuf::Message& prototype, const std::string& bytes);
 };
 const std::vector<OracleCase>& OracleCases();
 
 inline std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+inline ByteView AsBytes(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 
 template <class T>
 concept Record = requires(const T& value) { value.SameObject(value); };
@@ -132,6 +138,24 @@ void RoundTrip(const google::protobuf::Message& expected) {
   std::unique_ptr<google::protobuf::Message> back(expected.New());
   ASSERT_TRUE(back->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())));
   EXPECT_EQ(back->SerializePartialAsString(), oracle);
+}
+
+// Any bytes, well formed or not: the record reads them when protobuf does, and then to the same
+// fields, unknown ones dropped.
+template <class T>
+void ReadAlike(const google::protobuf::Message& prototype, const std::string& bytes) {
+  const google::protobuf::LogSilencer quiet;  // protobuf logs what it refuses
+  std::unique_ptr<google::protobuf::Message> expected(prototype.New());
+  const bool readable = expected->ParseFromString(bytes);
+  std::optional<T> actual;
+  try {
+    actual = T::ParseFrom(std::string_view(bytes));
+  } catch (const InvalidMessageError&) {
+  }
+  ASSERT_EQ(actual.has_value(), readable) << T::kFullName << ": " << Hex(AsBytes(bytes));
+  if (!readable) return;
+  expected->DiscardUnknownFields();
+  EXPECT_EQ(AsText(actual->ToByteArray()), expected->SerializeAsString()) << T::kFullName;
 }
 
 }  // namespace brisvane::wire

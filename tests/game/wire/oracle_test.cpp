@@ -51,11 +51,11 @@ class Values {
                   std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()});
   }
   std::string String() {
-    static const char* const kPieces[] = {
+    static const char* const kBits[] = {
         "a", "Z", "0", " ", "\"", "\\", "\n", "\xc3\xa9", "\xe6\xbc\xa2", "nil", "fb_", "\x01"};
     std::string text;
     for (int n = static_cast<int>(random_() % 8); n > 0; --n) {
-      text += kPieces[random_() % std::size(kPieces)];
+      text += kBits[random_() % std::size(kBits)];
     }
     return text;
   }
@@ -152,6 +152,30 @@ TEST_P(WireOracleRoundTrip, AgreesByteForByte) {
     auto expected = Oracle::Get().New(test.full_name);
     FillRandom(*expected, values, seed % 4 != 3);
     test.round_trip(*expected);
+    if (HasFatalFailure() || HasFailure()) return;
+  }
+}
+
+// Seeded damage to protobuf's bytes: flipped, dropped, inserted and cut-off bytes.
+TEST_P(WireOracleRoundTrip, ReadsDamagedBytesAsProtobufDoes) {
+  const OracleCase& test = GetParam();
+  for (int seed = 0; seed < kSeedsPerMessage; ++seed) {
+    SCOPED_TRACE(seed);
+    Values values(static_cast<unsigned>(seed * 104729 + test.full_name.size()));
+    std::mt19937 random(static_cast<unsigned>(seed));
+    auto message = Oracle::Get().New(test.full_name);
+    FillRandom(*message, values, true);
+    std::string bytes = message->SerializeAsString();
+    for (int damage = 1 + static_cast<int>(random() % 3); damage > 0 && !bytes.empty(); --damage) {
+      const std::size_t at = random() % bytes.size();
+      switch (random() % 4) {
+        case 0: bytes[at] = static_cast<char>(random()); break;
+        case 1: bytes.erase(at, 1); break;
+        case 2: bytes.insert(at, 1, static_cast<char>(random())); break;
+        default: bytes.resize(at);
+      }
+    }
+    test.read_alike(*message, bytes);
     if (HasFatalFailure() || HasFailure()) return;
   }
 }

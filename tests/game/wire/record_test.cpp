@@ -70,6 +70,7 @@ TEST(WireRecord, BuiltRecordsNeverChange) {
   auto builder = CCRoomUserData::CreateBuilder().AddScoreList(1);
   const CCRoomUserData first = builder.Build();
   EXPECT_TRUE(builder.Build().SameObject(first));  // nothing changed in between
+  EXPECT_TRUE(first.ToBuilder().Build().SameObject(first));
   const int size = first.SerializedSize();
   builder.AddScoreList(2).SetRoundCnt(3);
   builder.ScoreListList().push_back(4);
