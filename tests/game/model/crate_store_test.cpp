@@ -101,6 +101,13 @@ TEST_F(CrateStoreTest, OpenedCratesQueueOldestFirstAndTheFirstOwnedCommonCrateIs
   EXPECT_TRUE(crates.Do_OnGetRewardWindowClose(&heard, &Heard::OnClosed, false));
   crates.To_OnGetRewardWindowClose();
   EXPECT_EQ(heard.closed, 1);
+
+  crates.AddCrateOpenItem(UserItem::ComItem(103, 1, 1), nullptr);
+  crates.Dispose();
+  CrateOpenMgr& fresh = CrateOpenMgr::Instance();
+  EXPECT_EQ(fresh.GetCrateOpenItem(), nullptr);
+  EXPECT_EQ(fresh.CurrentResponseResult(), State::ResponseResult::LocalTimeOut);
+  EXPECT_EQ(fresh.currentOpenBoxItem, UserItem::ComItem());
 }
 
 TEST_F(CrateStoreTest, TheLookedRefreshTimeSurvivesAndJunkCountsAsNone) {

@@ -76,6 +76,9 @@ class CrateOpenMgr : public BaseMgr<CrateOpenMgr> {
   bool IsGetRewardWindowState() const { return isGetRewardWindowState; }
   void SetIsGetRewardWindowState(bool open) { isGetRewardWindowState = open; }
   bool IsOpenCrateShowState() const;
+  // Forgets the manager: the next use makes a new one, with nothing queued. Nothing may touch
+  // this one afterwards.
+  void Dispose() { Forget(); }
   State::ResponseResult CurrentResponseResult() const { return currentResponseResult; }
 
   void To_OnClickCrateVs(ButtonBase* button, int32_t slot, int32_t state) {
