@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/frame/game_data.h"
 #include "game/model/interact_data.h"
+#include "game/net/net_quality_mgr_by_heartbeat.h"
 
 namespace brisvane {
 
@@ -17,8 +18,9 @@ bool NetMgr::IsConnected_WithoutLogin() {
 }
 
 bool NetMgr::IsConnected_WithLogined() {
-  // TODO(NetQualityMgrByHeartbeat): also false while the link rates WORST.
-  return IsConnected_WithoutLogin();
+  if (!IsConnected_WithoutLogin()) return false;
+  NetQualityMgrByHeartbeat* rater = M_NetQualityMgr();
+  return rater == nullptr || rater->M_NetQualityState() != NetQualityState::WORST;
 }
 
 bool NetMgr::CheckNetConnect(int32_t /*msgCode*/) { return _IsConnected(); }
