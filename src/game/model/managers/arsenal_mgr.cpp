@@ -1,7 +1,5 @@
 #include "game/model/managers/arsenal_mgr.h"
 
-#include "game/single/tutorial_info_mgr.h"
-
 #include "game/frame/game_data.h"
 #include "game/frame/mono_helper.h"
 #include "game/model/player_asset_data.h"
@@ -10,6 +8,7 @@
 #include "game/model/records/user_base_item.h"
 #include "game/model/tables.h"
 #include "game/net/net_data.h"
+#include "game/single/tutorial_info_mgr.h"
 
 namespace brisvane::Mgr {
 
