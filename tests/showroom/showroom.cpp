@@ -3,6 +3,7 @@
 #include "showroom/lens_view.h"
 #include "showroom/store_counter.h"
 #include "showroom/thrower.h"
+#include "showroom/widget_showroom.h"
 
 namespace brisvane::showroom {
 
@@ -10,6 +11,7 @@ void Register() {
   Classes::Register<LensView>("LensView");
   Classes::Register<StoreCounter>("StoreCounter");
   Classes::Register<Thrower>("Thrower");
+  Classes::Register<WidgetShowroom>("WidgetShowroom");
 }
 
 }  // namespace brisvane::showroom

@@ -24,8 +24,10 @@ struct KeyName {
   Key key;
 };
 constexpr KeyName kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space},  {SDLK_a, Key::A},
+    {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_SPACE, Key::Space},  {SDLK_a, Key::A},
+    {SDLK_p, Key::P},          {SDLK_BACKSPACE, Key::Backspace},
 };
 
 class Events {
@@ -81,6 +83,7 @@ class Events {
           if (k.code == event.key.keysym.sym) Input::QueueKey(k.key, event.type == SDL_KEYDOWN);
         }
         break;
+      case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
       default: break;
     }
   }

@@ -8,6 +8,7 @@
 #include "engine/render/register.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/register_widgets.h"
 
 namespace brisvane {
 namespace {
@@ -84,7 +85,10 @@ void Add(ClassInfo& info, std::string_view name) {
 }
 
 // The engine's component classes register here as each folder of the engine gains them.
-void RegisterEngine() { RegisterDrawing(); }
+void RegisterEngine() {
+  RegisterDrawing();
+  RegisterWidgets();
+}
 
 }  // namespace Classes
 

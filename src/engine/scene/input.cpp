@@ -7,19 +7,21 @@ namespace brisvane {
 namespace {
 
 struct Queued {
-  enum class Kind { Touch, Key, Wheel } kind;
+  enum class Kind { Touch, Key, Wheel, Text } kind;
   int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;
   glm::vec2 position{0};
   Key key = Key::Back;
   bool down = false;
   float steps = 0;
+  std::string text;
 };
 
 struct InputState {
   std::vector<Touch> touches;
   std::vector<Key> held, pressed, released;  // released: up in this frame
   float wheel = 0;
+  std::string text;  // typed in this frame
   glm::vec2 pointer{0};
   int width = 720, height = 1280;
   std::vector<Queued> queue;
@@ -39,6 +41,10 @@ bool Ended(TouchPhase phase) { return phase == TouchPhase::Ended || phase == Tou
 // Applies one event; false when it must wait for the next frame, so that a frame never sees a
 // finger or key both begin and end.
 bool Apply(InputState& s, const Queued& e, const std::vector<int>& changedFingers) {
+  if (e.kind == Queued::Kind::Text) {
+    s.text += e.text;
+    return true;
+  }
   if (e.kind == Queued::Kind::Wheel) {
     s.wheel += e.steps;
     s.pointer = e.position;
@@ -107,6 +113,7 @@ bool Input::GetKey(Key key) { return Has(State().held, key); }
 bool Input::GetKeyUp(Key key) { return Has(State().released, key); }
 float Input::Wheel() { return State().wheel; }
 glm::vec2 Input::PointerPosition() { return State().pointer; }
+const std::string& Input::Text() { return State().text; }
 int Input::ScreenWidth() { return State().width; }
 int Input::ScreenHeight() { return State().height; }
 
@@ -133,6 +140,12 @@ void Input::QueueWheel(float steps, glm::vec2 position) {
   State().queue.push_back(e);
 }
 
+void Input::QueueText(std::string_view text) {
+  Queued e{Queued::Kind::Text};
+  e.text = std::string(text);
+  State().queue.push_back(e);
+}
+
 void Input::BeginFrame() {
   InputState& s = State();
   std::erase_if(s.touches, [](const Touch& t) { return Ended(t.phase); });
@@ -143,6 +156,7 @@ void Input::BeginFrame() {
   s.pressed.clear();
   s.released.clear();
   s.wheel = 0;
+  s.text.clear();
 
   std::vector<Queued> queue = std::move(s.queue), waiting;
   s.queue.clear();

@@ -4,6 +4,8 @@
 // state. The mouse counts as exactly one finger; Escape is the back key.
 
 #include <glm/glm.hpp>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace brisvane {
@@ -17,7 +19,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Enter, Space, A };
+enum class Key { Back, Enter, Space, A, P, Backspace };
 
 class Input {
  public:
@@ -31,6 +33,8 @@ class Input {
   // Wheel steps in this frame, positive away from the user, and the pointer's position.
   static float Wheel();
   static glm::vec2 PointerPosition();
+  // Text typed in this frame, UTF-8.
+  static const std::string& Text();
 
   static int ScreenWidth();
   static int ScreenHeight();
@@ -40,6 +44,7 @@ class Input {
   static void QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position);
   static void QueueKey(Key key, bool down);
   static void QueueWheel(float steps, glm::vec2 position);
+  static void QueueText(std::string_view text);
   // Applies the queued events: called by the frame loop's input step.
   static void BeginFrame();
 };

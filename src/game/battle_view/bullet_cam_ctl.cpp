@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/follow_processes.h"
+#include "game/services/sound_mgr.h"
 
 namespace brisvane {
 
@@ -51,11 +52,9 @@ bool BulletCamCtl::StartBulletMove(BulletBase* bulletBase, glm::vec3 camStartPos
       if (!_oSlowMove) {
         _oSlowMove = std::make_unique<CamMoveProcessSlow>(camera, fraction);
         _oSlowMove->BeginMoveHandlerEvent = [] {
-          // TODO(Sound_Game): PlayBulletFly() starts the bullet-fly sound.
+          SoundMgr::Instance().Sound_Game().PlayBulletFly();
         };
-        _oSlowMove->EndMoveHandlerEvent = [] {
-          // TODO(Sound_Game): StopBulletFly() stops it.
-        };
+        _oSlowMove->EndMoveHandlerEvent = [] { SoundMgr::Instance().Sound_Game().StopBulletFly(); };
       }
       camMoveProcess = _oSlowMove.get();
       break;

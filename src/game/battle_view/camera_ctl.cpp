@@ -14,6 +14,7 @@
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
 #include "game/battle_view/process_factory_base.h"
+#include "game/services/vibration.h"
 
 namespace brisvane {
 
@@ -252,8 +253,7 @@ void CameraCtl::SetCameraFov(float fov) {
 }
 
 void CameraCtl::DoVibrate() {
-  if (Store::GetInt("Vibration", 1) != 1) return;
-  // TODO(Vibration): Vibrate(80) buzzes the device for 80 ms.
+  if (Store::GetInt("Vibration", 1) == 1) Vibration::Vibrate(80);
 }
 
 void CameraCtl::CancelAim() {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/store.h"
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/battle_view/camera_ctl_variants.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
+#include "game/services/vibration.h"
 
 namespace brisvane {
 namespace {
@@ -112,6 +114,17 @@ TEST_F(CameraCtlTest, TheTurnSwitchesTheRecogniserAndCancelNeedsANewTouch) {
   ctl->StopCtl();
   EXPECT_FALSE(ctl->IsPlayerTurn());
   EXPECT_FALSE(gesture->isActive());
+}
+
+TEST_F(CameraCtlTest, ACancelShakesTheDeviceOnlyWithVibrationOn) {
+  std::vector<int64_t> shakes;
+  Vibration::SetVibrator([&](int64_t ms) { shakes.push_back(ms); });
+  ctl->CancelAim();
+  EXPECT_EQ(shakes, std::vector<int64_t>{80});
+  Store::SetInt("Vibration", 0);
+  ctl->CancelAim();
+  EXPECT_EQ(shakes, std::vector<int64_t>{80});
+  Vibration::SetVibrator({});
 }
 
 }  // namespace

@@ -1,0 +1,201 @@
+#include "engine/widgets/text_layout.h"
+
+#include <cmath>
+
+#include "engine/widgets/ui_font.h"
+#include "engine/widgets/utf8.h"
+
+namespace brisvane {
+
+namespace {
+
+struct Styled {
+  char32_t c;
+  Color color;
+  bool bold;
+};
+
+int Hex(char32_t c) {
+  if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+  return -1;
+}
+
+// A code starting at text[i] ('['): its length, and what it does.
+std::size_t ReadCode(const std::u32string& text, std::size_t i, std::vector<Color>& colors,
+                     bool& bold, Color base) {
+  std::size_t close = text.find(U']', i);
+  if (close == std::u32string::npos || close - i > 10) return 0;
+  std::u32string_view body(text.data() + i + 1, close - i - 1);
+  if (body == U"-") {
+    if (colors.size() > 1) colors.pop_back();
+    return close - i + 1;
+  }
+  static const std::u32string_view kStyles[] = {U"b", U"/b", U"i", U"/i", U"u", U"/u", U"s", U"/s"};
+  for (std::u32string_view style : kStyles) {
+    if (body == style) {
+      if (style == U"b") bold = true;
+      if (style == U"/b") bold = false;
+      return close - i + 1;
+    }
+  }
+  if (body.size() != 6 && body.size() != 8) return 0;
+  int v[8];
+  for (std::size_t k = 0; k < body.size(); ++k)
+    if ((v[k] = Hex(body[k])) < 0) return 0;
+  Color c{(v[0] * 16 + v[1]) / 255.0f, (v[2] * 16 + v[3]) / 255.0f, (v[4] * 16 + v[5]) / 255.0f,
+          base.a};
+  if (body.size() == 8) c.a *= (v[6] * 16 + v[7]) / 255.0f;
+  colors.push_back(c);
+  return close - i + 1;
+}
+
+std::vector<Styled> Style(std::string_view text, bool encoding, Color base) {
+  std::u32string chars = DecodeUtf8(text);
+  std::vector<Styled> out;
+  std::vector<Color> colors{base};
+  bool bold = false;
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    if (encoding && chars[i] == U'[') {
+      if (std::size_t n = ReadCode(chars, i, colors, bold, base); n > 0) {
+        i += n - 1;
+        continue;
+      }
+    }
+    if (chars[i] == U'\r') continue;
+    out.push_back({chars[i], colors.back(), bold});
+  }
+  return out;
+}
+
+bool IsCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
+}
+
+struct Line {
+  std::size_t begin, end;  // in the styled text, end exclusive, without the break
+  float width;
+};
+
+// Breaks the text into lines no wider than maxWidth (0: only at newlines).
+std::vector<Line> Break(UIFont& font, const std::vector<Styled>& text, int pixelSize, float scale,
+                        float maxWidth, float spacingX) {
+  std::vector<Line> lines;
+  std::size_t begin = 0, lastBreak = std::string::npos;
+  float x = 0, widthAtBreak = 0;
+  auto advance = [&](char32_t c) { return font.GetGlyph(c, pixelSize).advance / scale + spacingX; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].c;
+    if (c == U'\n') {
+      lines.push_back({begin, i, x});
+      begin = i + 1;
+      x = 0;
+      lastBreak = std::string::npos;
+      continue;
+    }
+    float a = advance(c);
+    if (maxWidth > 0 && x + a - spacingX > maxWidth + 0.01f && i > begin && c != U' ') {
+      if (lastBreak != std::string::npos && lastBreak > begin) {
+        // Back to the last place a line may end; a space there is dropped.
+        bool space = text[lastBreak].c == U' ';
+        lines.push_back({begin, lastBreak, widthAtBreak});
+        begin = space ? lastBreak + 1 : lastBreak;
+        x = 0;
+        for (std::size_t k = begin; k < i; ++k) x += advance(text[k].c);
+      } else {
+        lines.push_back({begin, i, x});
+        begin = i;
+        x = 0;
+      }
+      lastBreak = std::string::npos;
+    }
+    if (c == U' ') {
+      lastBreak = i;
+      widthAtBreak = x;
+    } else if (IsCjk(c) && i > begin) {
+      lastBreak = i;  // a line may end before a CJK character
+      widthAtBreak = x;
+    }
+    x += a;
+    if (IsCjk(c)) {
+      lastBreak = i + 1;
+      widthAtBreak = x;
+    }
+  }
+  lines.push_back({begin, text.size(), x});
+  for (Line& line : lines) {
+    // Trailing spaces take no room.
+    std::size_t end = line.end;
+    while (end > line.begin && text[end - 1].c == U' ') {
+      line.width -= advance(U' ');
+      --end;
+    }
+    if (line.end > line.begin && line.width > 0) line.width -= spacingX;
+    line.width = std::max(line.width, 0.0f);
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string StripColorCodes(std::string_view text) {
+  std::u32string out;
+  for (const Styled& s : Style(text, true, Color::White())) out.push_back(s.c);
+  return EncodeUtf8(out);
+}
+
+TextLayout LayoutText(UIFont& font, std::string_view text, const TextLayoutOptions& o) {
+  std::vector<Styled> styled = Style(text, o.encoding, o.color);
+  float scale = std::max(o.pixelScale, 0.01f);
+  bool wraps = o.maxWidth > 0 && o.overflow != UILabelOverflow::ResizeFreely;
+  TextLayout layout;
+  std::vector<Line> lines;
+  float lineHeight = 0, ascender = 0;
+  for (int size = std::max(o.fontSize, 1);; --size) {
+    int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    lines = Break(font, styled, pixelSize, scale, wraps ? o.maxWidth : 0, o.spacingX);
+    lineHeight = font.LineHeight(pixelSize) / scale + o.spacingY;
+    ascender = font.Ascender(pixelSize) / scale;
+    layout.fontSize = size;
+    layout.pixelSize = pixelSize;
+    if (o.overflow != UILabelOverflow::ShrinkContent || size == 1) break;
+    float height = static_cast<float>(lines.size()) * lineHeight - o.spacingY;
+    float widest = 0;
+    for (const Line& l : lines) widest = std::max(widest, l.width);
+    bool fits = (o.maxHeight <= 0 || height <= o.maxHeight + 0.01f) &&
+                (o.maxWidth <= 0 || widest <= o.maxWidth + 0.01f) &&
+                (o.maxLines <= 0 || static_cast<int>(lines.size()) <= o.maxLines);
+    if (fits) break;
+  }
+  // Lines beyond the limits are left out.
+  std::size_t keep = lines.size();
+  if (o.maxLines > 0) keep = std::min<std::size_t>(keep, static_cast<std::size_t>(o.maxLines));
+  if (o.maxHeight > 0 && (o.overflow == UILabelOverflow::ClampContent ||
+                          o.overflow == UILabelOverflow::ShrinkContent)) {
+    auto fit =
+        static_cast<std::size_t>(std::floor((o.maxHeight + o.spacingY + 0.01f) / lineHeight));
+    keep = std::min(keep, std::max<std::size_t>(fit, 1));
+  }
+  layout.clipped = keep < lines.size();
+  lines.resize(keep);
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    float x = 0;
+    float baseline = -ascender - static_cast<float>(l) * lineHeight;
+    std::u32string chars;
+    for (std::size_t i = lines[l].begin; i < lines[l].end; ++i) {
+      const Styled& s = styled[i];
+      layout.glyphs.push_back({s.c, {x, baseline}, s.color, s.bold, static_cast<int>(l)});
+      chars.push_back(s.c);
+      x += font.GetGlyph(s.c, layout.pixelSize).advance / scale + o.spacingX;
+    }
+    layout.lines.push_back(std::move(chars));
+    layout.lineWidths.push_back(lines[l].width);
+    layout.size.x = std::max(layout.size.x, lines[l].width);
+  }
+  layout.size.y = lines.empty() ? 0 : static_cast<float>(lines.size()) * lineHeight - o.spacingY;
+  return layout;
+}
+
+}  // namespace brisvane

@@ -1,0 +1,96 @@
+#include "engine/widgets/ui_atlas.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/convert.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/host/startup.h"
+#include "engine/render/assets/texture.h"
+
+namespace brisvane {
+
+namespace {
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+}  // namespace
+
+std::shared_ptr<UIAtlas> UIAtlas::Parse(std::string name, std::string_view description,
+                                        std::shared_ptr<Texture> sheet) {
+  auto atlas = std::make_shared<UIAtlas>();
+  atlas->name_ = std::move(name);
+  atlas->sheet_ = std::move(sheet);
+  std::size_t start = 0;
+  while (start <= description.size()) {
+    std::size_t end = description.find('\n', start);
+    if (end == std::string_view::npos) end = description.size();
+    std::vector<std::string_view> w = Words(description.substr(start, end - start));
+    start = end + 1;
+    if (w.empty() || w[0].starts_with('#')) continue;
+    if (w[0] == "scale" && w.size() == 2) {
+      atlas->scale_ = ParseFloat(w[1]);
+      continue;
+    }
+    // name x y width height [left right bottom top]
+    if (w.size() != 5 && w.size() != 9) throw ConvertError("an atlas line has 5 or 9 words");
+    UISpriteData s;
+    s.name = std::string(w[0]);
+    int* fields[] = {&s.x,          &s.y,           &s.width,        &s.height,
+                     &s.borderLeft, &s.borderRight, &s.borderBottom, &s.borderTop};
+    for (std::size_t i = 1; i < w.size(); ++i) *fields[i - 1] = ParseInt(w[i]);
+    atlas->sprites_[s.name] = s;
+  }
+  return atlas;
+}
+
+std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view name) {
+  static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> cache;
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  // Generated files sit beside the content of an installation, or beside a build's executables.
+  std::filesystem::path dir = Paths::ContentRoot().parent_path() / "generated" / "Atlases";
+  std::error_code error;
+  if (!std::filesystem::exists(dir, error))
+    dir = Startup::ExecutablePath().parent_path() / "generated" / "Atlases";
+  std::ifstream in(dir / (std::string(name) + ".atlas"));
+  auto sheet = Texture::FromPng(dir / (std::string(name) + ".png"), std::string(name));
+  std::shared_ptr<UIAtlas> atlas;
+  if (in && sheet) {
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+      sheet->mipmaps = false;
+      sheet->wrap = TextureWrap::Clamp;
+      sheet->filter = TextureFilter::Bilinear;
+      atlas = Parse(std::string(name), text.str(), sheet);
+    } catch (const ConvertError& error) {
+      Log::Error("atlas '{}' is broken: {}", name, error.what());
+    }
+  }
+  if (!atlas) Log::Error("missing atlas '{}'", name);
+  cache.emplace(std::string(name), atlas);
+  return atlas;
+}
+
+const UISpriteData* UIAtlas::Find(std::string_view sprite) const {
+  auto it = sprites_.find(std::string(sprite));
+  return it == sprites_.end() ? nullptr : &it->second;
+}
+
+void FieldTraits<std::shared_ptr<UIAtlas>>::Read(std::shared_ptr<UIAtlas>& value,
+                                                 FieldReader& reader) {
+  const std::string_view name = Trim(reader.Text());
+  value = name.empty() ? nullptr : UIAtlas::Load(name);
+}
+
+}  // namespace brisvane

@@ -1,0 +1,54 @@
+#pragma once
+// A sheet of sprites packed at build time from SVG files: generated/Atlases/NAME.png with
+// NAME.atlas beside it, which names each sprite's rectangle and nine-slice borders in the sheet's
+// pixels. Sheets are rasterised at `Scale()` sheet pixels per layout pixel, so that they stay sharp
+// on tall screens.
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/scene/class_info.h"
+
+namespace brisvane {
+
+class Texture;
+
+struct UISpriteData {
+  std::string name;
+  int x = 0, y = 0, width = 0, height = 0;  // in the sheet, from its bottom left
+  int borderLeft = 0, borderRight = 0, borderBottom = 0, borderTop = 0;  // sheet pixels
+  bool HasBorder() const { return borderLeft + borderRight + borderBottom + borderTop > 0; }
+};
+
+class UIAtlas {
+ public:
+  // The atlas of that name, cached; nullptr (logged as missing) when it cannot be read.
+  static std::shared_ptr<UIAtlas> Load(std::string_view name);
+  // From a description's text and its sheet; throws ConvertError on a malformed line.
+  static std::shared_ptr<UIAtlas> Parse(std::string name, std::string_view description,
+                                        std::shared_ptr<Texture> sheet);
+
+  const std::string& Name() const { return name_; }
+  const std::shared_ptr<Texture>& Sheet() const { return sheet_; }
+  float Scale() const { return scale_; }
+  // The sprite of that name, or nullptr.
+  const UISpriteData* Find(std::string_view sprite) const;
+  const std::unordered_map<std::string, UISpriteData>& Sprites() const { return sprites_; }
+
+ private:
+  std::string name_;
+  std::shared_ptr<Texture> sheet_;
+  float scale_ = 1;
+  std::unordered_map<std::string, UISpriteData> sprites_;
+};
+
+// An atlas as a template field, by name. Clones share it.
+template <>
+struct FieldTraits<std::shared_ptr<UIAtlas>> : detail::PlainCopy<std::shared_ptr<UIAtlas>> {
+  static void Read(std::shared_ptr<UIAtlas>& value, FieldReader& reader);
+};
+
+}  // namespace brisvane

@@ -1,0 +1,71 @@
+#pragma once
+// A text widget. It rasterises its glyphs at the size they take on the screen, breaks lines to its
+// width, and by its overflow shrinks the text to fit, cuts it to its height, or resizes itself.
+// Lines align left, centre or right (by default as the pivot says), and the block sits at the top,
+// middle or bottom as the pivot says. A shadow or outline is drawn in the effect colour. Colour
+// codes apply unless `supportEncoding` is off, as it should be for text that players typed.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/enum_names.h"
+#include "engine/widgets/text_layout.h"
+#include "engine/widgets/ui_widget.h"
+
+namespace brisvane {
+
+BRISVANE_ENUM(UITextAlignment, Automatic = 0, Left = 1, Center = 2, Right = 3)
+BRISVANE_ENUM(UILabelEffect, None = 0, Shadow = 1, Outline = 2, Outline8 = 3)
+
+class UILabel : public UIWidget {
+ public:
+  static void Describe(Class<UILabel>& c);
+
+  const std::string& Text() const { return text; }
+  void SetText(std::string_view value);
+  int FontSize() const { return fontSize; }
+  void SetFontSize(int value);
+  UILabelOverflow Overflow() const { return overflow; }
+  void SetOverflow(UILabelOverflow value);
+  void SetAlignment(UITextAlignment value);
+  void SetEffect(UILabelEffect style, Color effectColor, glm::vec2 distance = {1, 1});
+  UILabelEffect Effect() const { return effectStyle; }
+  Color EffectColor() const { return effectColor; }
+  void SetEffectColor(Color value);
+  void SetSupportEncoding(bool value);
+  void SetMaxLineCount(int value);
+  void SetSpacing(float x, float y);
+
+  // The layout as last drawn: lines, final font size, printed size.
+  const TextLayout& Layout();
+  glm::vec2 PrintedSize() { return Layout().size; }
+
+  std::shared_ptr<Texture> DrawTexture() const override;
+  void OnBeforeDraw() override;
+  void MakePixelPerfect() override;
+
+ protected:
+  void OnFill(UIGeometry& geometry) override;
+
+ private:
+  TextLayoutOptions Options() const;
+  float PixelScale() const;
+
+  std::string text;
+  int fontSize = 22;
+  UILabelOverflow overflow = UILabelOverflow::ShrinkContent;
+  UITextAlignment alignment = UITextAlignment::Automatic;
+  UILabelEffect effectStyle = UILabelEffect::None;
+  Color effectColor = Color::Black();
+  glm::vec2 effectDistance{1, 1};
+  bool supportEncoding = true;
+  int maxLineCount = 0;
+  float spacingX = 0, spacingY = 0;
+
+  TextLayout layout_;
+  bool layoutValid_ = false;
+  float scale_ = 0;          // the pixel scale the layout was made at
+  uint64_t generation_ = 0;  // of the glyph sheet
+};
+
+}  // namespace brisvane

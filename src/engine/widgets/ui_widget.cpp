@@ -1,0 +1,133 @@
+#include "engine/widgets/ui_widget.h"
+
+#include "engine/core/log.h"
+#include "engine/render/assets/resource_fields.h"
+#include "engine/render/assets/texture.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_root.h"
+
+namespace brisvane {
+
+void UIWidget::Describe(Class<UIWidget>& c) {
+  c.Field("depth", &UIWidget::depth)
+      .Field("width", &UIWidget::width)
+      .Field("height", &UIWidget::height)
+      .Field("pivot", &UIWidget::pivot)
+      .Field("color", &UIWidget::color)
+      .Field("anchorTarget", &UIWidget::anchorTarget)
+      .Field("anchorToScreen", &UIWidget::anchorToScreen)
+      .Field("leftAnchor", &UIWidget::leftAnchor)
+      .Field("rightAnchor", &UIWidget::rightAnchor)
+      .Field("bottomAnchor", &UIWidget::bottomAnchor)
+      .Field("topAnchor", &UIWidget::topAnchor)
+      .Field("blocksTouches", &UIWidget::blocksTouches)
+      .Field("material", &UIWidget::material);
+}
+
+void UIWidget::OnEnabled() {
+  changed_ = true;
+  if (GetNode().GetComponents<UIWidget>().size() > 1)
+    Log::Error("'{}' has more than one widget; only its first is drawn", GetNode().Path());
+}
+
+void UIWidget::SetDepth(int value) { depth = value; }
+
+void UIWidget::SetDimensions(int w, int h) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  if (w == width && h == height) return;
+  width = w;
+  height = h;
+  MarkChanged();
+}
+
+void UIWidget::SetPivot(UIPivot value) {
+  if (value == pivot) return;
+  pivot = value;
+  MarkChanged();
+}
+
+glm::vec2 UIWidget::PivotOffset() const {
+  int index = static_cast<int>(pivot);
+  return {(index % 3) * 0.5f, 1 - (index / 3) * 0.5f};
+}
+
+void UIWidget::SetColor(Color value) {
+  if (value == color) return;
+  color = value;
+  MarkChanged();
+}
+
+void UIWidget::SetAlpha(float value) {
+  Color c = color;
+  c.a = glm::clamp(value, 0.0f, 1.0f);
+  SetColor(c);
+}
+
+UIRectangle UIWidget::LocalRect() const {
+  glm::vec2 size(width, height);
+  glm::vec2 min = -PivotOffset() * size;
+  return {min, min + size};
+}
+
+void UIWidget::WorldCorners(glm::vec3 out[4]) const {
+  UIRectangle r = LocalRect();
+  const glm::vec2 corners[4] = {r.min, {r.min.x, r.max.y}, r.max, {r.max.x, r.min.y}};
+  for (int i = 0; i < 4; ++i) out[i] = GetNode().TransformPoint({corners[i], 0});
+}
+
+UIPanel* UIWidget::Panel() const { return GetComponentInParent<UIPanel>(true).Get(); }
+
+std::shared_ptr<Texture> UIWidget::DrawTexture() const { return Texture::White(); }
+
+const UIGeometry& UIWidget::Geometry() {
+  if (changed_) {
+    changed_ = false;
+    geometry_.Clear();
+    OnFill(geometry_);
+    ++geometryVersion_;
+  }
+  return geometry_;
+}
+
+void UIWidget::UpdateAnchors() {
+  if (!IsAnchored()) return;
+  Node& node = GetNode();
+  // The target's rectangle as four corners in world space.
+  glm::vec3 corners[4];
+  if (Node* target = anchorTarget.Get()) {
+    if (auto widget = target->GetComponent<UIWidget>()) {
+      widget->WorldCorners(corners);
+    } else if (auto panel = target->GetComponent<UIPanel>()) {
+      panel->WorldCorners(corners);
+    } else {
+      return;
+    }
+  } else {
+    auto root = GetComponentInParent<UIRoot>(true);
+    if (!root) return;
+    glm::vec2 half = root->LayoutSize() * 0.5f;
+    Node& rootNode = root->GetNode();
+    corners[0] = rootNode.TransformPoint({-half.x, -half.y, 0});
+    corners[2] = rootNode.TransformPoint({half.x, half.y, 0});
+  }
+  // In the space of the node's parent.
+  auto toParent = [&](glm::vec3 p) {
+    return node.Parent() != nullptr ? node.Parent()->InverseTransformPoint(p) : p;
+  };
+  glm::vec3 lo = toParent(corners[0]), hi = toParent(corners[2]);
+  float left = lo.x + leftAnchor.relative * (hi.x - lo.x) + leftAnchor.absolute;
+  float right = lo.x + rightAnchor.relative * (hi.x - lo.x) + rightAnchor.absolute;
+  float bottom = lo.y + bottomAnchor.relative * (hi.y - lo.y) + bottomAnchor.absolute;
+  float top = lo.y + topAnchor.relative * (hi.y - lo.y) + topAnchor.absolute;
+  SetDimensions(static_cast<int>(std::lround(right - left)),
+                static_cast<int>(std::lround(top - bottom)));
+  glm::vec2 pivotAt =
+      glm::vec2(left, bottom) + PivotOffset() * glm::vec2(right - left, top - bottom);
+  glm::vec3 position = node.LocalPosition();
+  if (position.x != pivotAt.x || position.y != pivotAt.y)
+    node.SetLocalPosition({pivotAt, position.z});
+}
+
+}  // namespace brisvane

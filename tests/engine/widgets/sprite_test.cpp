@@ -1,0 +1,79 @@
+#include "engine/render/assets/texture.h"
+#include "engine/widgets/ui_atlas.h"
+#include "engine/widgets/widget_fixture.h"
+
+namespace brisvane::testing {
+namespace {
+
+using Sprites = WidgetTest;
+
+// The quads' rectangles, each as min and max.
+std::vector<UIRectangle> Quads(UIWidget& widget) {
+  std::vector<UIRectangle> quads;
+  const auto& v = widget.Geometry().vertices;
+  for (std::size_t i = 0; i + 3 < v.size(); i += 4)
+    quads.push_back({v[i].position, v[i + 2].position});
+  return quads;
+}
+
+TEST_F(Sprites, BuiltAtlasesKeepNativeSizesAndSliceBorders) {
+  UISprite* coin = NewRect("Coin", root, {0, 0}, 10, 10, 0, false);
+  coin->SetAtlas("Common");
+  coin->SetSpriteName("Coin");
+  coin->MakePixelPerfect();
+  EXPECT_EQ(coin->Width(), 48);  // the SVG's size, in layout pixels
+  EXPECT_EQ(coin->Height(), 48);
+
+  UISprite* frame = NewRect("Frame", root, {0, 0}, 300, 100, 0, false);
+  frame->SetAtlas("Common");
+  frame->SetSpriteName("Rounded");
+  frame->SetType(UISpriteType::Sliced);
+  std::vector<UIRectangle> quads = Quads(*frame);
+  ASSERT_EQ(quads.size(), 9u);
+  EXPECT_EQ(quads[0].min, glm::vec2(-150, -50));
+  EXPECT_EQ(quads[0].Size(), glm::vec2(22, 22));  // a corner keeps its size
+  EXPECT_EQ(quads[4].Size(), glm::vec2(300 - 44, 100 - 44));
+  // Filled, a sprite with borders keeps its ends and grows from the left.
+  frame->SetType(UISpriteType::Filled);
+  frame->SetFillAmount(0.5f);
+  quads = Quads(*frame);
+  ASSERT_EQ(quads.size(), 9u);
+  EXPECT_EQ(quads[0].Size(), glm::vec2(22, 22));
+  EXPECT_EQ(quads[8].max, glm::vec2(0, 50));
+  frame->SetType(UISpriteType::Sliced);
+  // Smaller than its borders, the corners shrink together.
+  frame->SetDimensions(22, 100);
+  quads = Quads(*frame);
+  EXPECT_EQ(quads[0].Size(), glm::vec2(11, 22));
+}
+
+TEST_F(Sprites, FillCutsTheSpriteAndItsPicture) {
+  UISprite* bar = NewRect("Bar", root, {0, 0}, 200, 20, 0, false);
+  bar->SetType(UISpriteType::Filled);
+  bar->SetFillAmount(0.25f);
+  auto v = bar->Geometry().vertices;
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_FLOAT_EQ(v[2].position.x - v[0].position.x, 50);
+  EXPECT_FLOAT_EQ(v[2].uv.x, 0.25f);
+  bar->SetInvert(true);
+  bar->SetFillDirection(UIFillDirection::Vertical);
+  v = bar->Geometry().vertices;
+  EXPECT_FLOAT_EQ(v[0].position.y, 5);  // the top quarter of -10 to 10
+  bar->SetFillAmount(0);
+  EXPECT_TRUE(bar->Geometry().Empty());
+}
+
+TEST(Atlas, DescriptionsAreCheckedLineByLine) {
+  auto sheet = std::make_shared<Texture>(64, 64);
+  auto atlas = UIAtlas::Parse("A", "scale 2\n# comment\nDot 1 2 3 4\nBox 0 0 8 8 1 2 3 4\n", sheet);
+  ASSERT_NE(atlas->Find("Box"), nullptr);
+  EXPECT_EQ(atlas->Scale(), 2);
+  EXPECT_EQ(atlas->Find("Box")->borderTop, 4);
+  EXPECT_FALSE(atlas->Find("Dot")->HasBorder());
+  EXPECT_EQ(atlas->Find("None"), nullptr);
+  EXPECT_THROW(UIAtlas::Parse("B", "Dot 1 2 3\n", sheet), ConvertError);
+  EXPECT_THROW(UIAtlas::Parse("B", "Dot 1 2 x 4\n", sheet), ConvertError);
+}
+
+}  // namespace
+}  // namespace brisvane::testing

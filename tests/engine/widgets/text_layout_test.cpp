@@ -1,0 +1,116 @@
+#include "engine/widgets/text_layout.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <algorithm>
+
+#include "engine/widgets/ui_font.h"
+#include "engine/widgets/utf8.h"
+
+namespace brisvane {
+namespace {
+
+std::vector<std::string> Lines(const TextLayout& layout) {
+  std::vector<std::string> lines;
+  for (const auto& line : layout.lines) lines.push_back(EncodeUtf8(line));
+  return lines;
+}
+
+float Width(std::string_view text, int size = 22) {
+  TextLayoutOptions o;
+  o.fontSize = size;
+  return LayoutText(UIFont::Default(), text, o).size.x;
+}
+
+TextLayout Lay(std::string_view text, float maxWidth, float maxHeight = 0,
+               UILabelOverflow overflow = UILabelOverflow::ClampContent, int size = 22) {
+  TextLayoutOptions o;
+  o.fontSize = size;
+  o.maxWidth = maxWidth;
+  o.maxHeight = maxHeight;
+  o.overflow = overflow;
+  return LayoutText(UIFont::Default(), text, o);
+}
+
+TEST(TextLayout, BreaksAtSpacesBetweenCjkCharactersAndInsideLongWords) {
+  float twoWords = Width("alpha beta");
+  EXPECT_THAT(Lines(Lay("alpha beta gamma", twoWords + 1)),
+              ::testing::ElementsAre("alpha beta", "gamma"));
+  EXPECT_THAT(Lines(Lay("alpha beta gamma", twoWords - 1)),
+              ::testing::ElementsAre("alpha", "beta", "gamma"));
+  EXPECT_THAT(Lines(Lay("one\ntwo", 0)), ::testing::ElementsAre("one", "two"));
+  // Chinese and Japanese break between any two characters.
+  EXPECT_THAT(Lines(Lay("你好世界", Width("你好") + 1)), ::testing::ElementsAre("你好", "世界"));
+  EXPECT_THAT(Lines(Lay("ありがとう", Width("あり") + 1)),
+              ::testing::ElementsAre("あり", "がと", "う"));
+  // A word wider than the line is cut where it must be; no line is wider than the limit.
+  float limit = Width("WWWW") + 1;
+  TextLayout cut = Lay("WWWWWWWWWW", limit);
+  EXPECT_THAT(Lines(cut), ::testing::ElementsAre("WWWW", "WWWW", "WW"));
+  for (float w : cut.lineWidths) EXPECT_LE(w, limit);
+}
+
+TEST(TextLayout, ShrinksToTheLargestSizeThatFitsAndClampsLines) {
+  const std::string text = "Claim your daily reward";
+  float width = Width(text, 22) * 0.6f;
+  TextLayout shrunk = Lay(text, width, 30, UILabelOverflow::ShrinkContent, 40);
+  ASSERT_LT(shrunk.fontSize, 40);
+  EXPECT_LE(shrunk.size.y, 30.01f);
+  EXPECT_FALSE(shrunk.clipped);
+  TextLayout bigger = Lay(text, width, 30, UILabelOverflow::ClampContent, shrunk.fontSize + 1);
+  EXPECT_TRUE(bigger.size.y > 30 || bigger.clipped);
+  // Text that fits keeps its size.
+  EXPECT_EQ(Lay("OK", 200, 100, UILabelOverflow::ShrinkContent, 40).fontSize, 40);
+  // Clamping keeps the lines that fit in the height.
+  float word = std::max({Width("alpha"), Width("beta"), Width("gamma")}) + 1;
+  TextLayout one = Lay("alpha beta gamma", word, 0);
+  ASSERT_EQ(one.lines.size(), 3u);
+  float lineHeight = one.size.y / 3;
+  TextLayout clamped = Lay("alpha beta gamma", word, lineHeight * 2.2f);
+  EXPECT_THAT(Lines(clamped), ::testing::ElementsAre("alpha", "beta"));
+  EXPECT_TRUE(clamped.clipped);
+}
+
+TEST(TextLayout, BytesThatAreNotUtf8BecomeReplacementMarks) {
+  struct Case {
+    std::string bytes;
+    std::u32string expected;
+  };
+  const Case cases[] = {
+      {"a\xff"
+       "b",
+       U"a\uFFFDb"},
+      {"\xe4\xbd", U"\uFFFD\uFFFD"},                      // cut short
+      {"\xc0\xaf", U"\uFFFD\uFFFD"},                      // overlong
+      {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+      {"\x80z", U"\uFFFDz"},                              // a stray continuation byte
+      {"\xf4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+      {"h\xc3\xa9\xe4\xbd\xa0\xf0\x9f\x8e\xaf", U"h\u00e9\u4f60\U0001F3AF"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes;
+    EXPECT_EQ(Lay(c.bytes, 0).lines.at(0), c.expected);
+  }
+  // The mark has a glyph to draw.
+  EXPECT_GT(UIFont::Default().GetGlyph(kReplacementChar, 22).size.x, 0);
+}
+
+TEST(TextLayout, ColourCodesApplyOnlyWhenEncodingIsOn) {
+  TextLayoutOptions o;
+  o.color = {1, 1, 1, 0.5f};
+  TextLayout coded = LayoutText(UIFont::Default(), "[ff0000]r[00ff0080]g[-]r[-]w[zz]", o);
+  EXPECT_EQ(EncodeUtf8(coded.lines.at(0)), "rgrw[zz]");
+  ASSERT_GE(coded.glyphs.size(), 4u);
+  EXPECT_EQ(coded.glyphs[0].color, (Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(coded.glyphs[1].color.g, 1);
+  EXPECT_NEAR(coded.glyphs[1].color.a, 0.25f, 0.01f);
+  EXPECT_EQ(coded.glyphs[2].color, (Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(coded.glyphs[3].color, o.color);
+  EXPECT_EQ(StripColorCodes("[b]Gold[/b] [ffb62e]100[-]"), "Gold 100");
+  o.encoding = false;
+  EXPECT_EQ(EncodeUtf8(LayoutText(UIFont::Default(), "[ff0000]r[-]", o).lines.at(0)),
+            "[ff0000]r[-]");
+}
+
+}  // namespace
+}  // namespace brisvane

@@ -1,0 +1,133 @@
+// Packs sprite pictures into one atlas: brisvane-atlas OUT_PNG OUT_ATLAS SCALE (SVG PNG)...
+// Each PNG was rasterised from its SVG at SCALE pixels per layout pixel; the SVG may name its
+// nine-slice borders in layout pixels as data-slice="left right bottom top" on its root element.
+// The sheet packs sprites on shelves, tallest first, each ringed by a copy of its edge pixels
+// so that filtering never reaches a neighbour.
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+  std::string name;
+  int width = 0, height = 0;
+  std::vector<unsigned char> pixels;  // RGBA, top row first
+  int border[4] = {0, 0, 0, 0};       // sheet pixels: left, right, bottom, top
+  int x = 0, y = 0;                   // in the sheet, top left, y down
+};
+
+constexpr int kPad = 2;
+
+bool ReadBorders(const std::filesystem::path& svg, float scale, int border[4]) {
+  std::ifstream in(svg);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  std::smatch match;
+  std::string s = text.str();
+  static const std::regex slice(R"re(data-slice\s*=\s*"([^"]*)")re");
+  if (std::regex_search(s, match, slice)) {
+    std::istringstream values(match[1].str());
+    for (int i = 0; i < 4; ++i) {
+      float v = 0;
+      values >> v;
+      border[i] = static_cast<int>(std::lround(v * scale));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4 || (argc - 4) % 2 != 0) {
+    std::fprintf(stderr, "usage: brisvane-atlas OUT_PNG OUT_ATLAS SCALE (SVG PNG)...\n");
+    return 2;
+  }
+  const float scale = std::stof(argv[3]);
+  std::vector<Picture> pictures;
+  for (int i = 4; i < argc; i += 2) {
+    Picture p;
+    std::filesystem::path svg = argv[i];
+    p.name = svg.stem().string();
+    if (!ReadBorders(svg, scale, p.border)) {
+      std::fprintf(stderr, "%s: cannot be read\n", argv[i]);
+      return 1;
+    }
+    int channels = 0;
+    unsigned char* data = stbi_load(argv[i + 1], &p.width, &p.height, &channels, 4);
+    if (data == nullptr) {
+      std::fprintf(stderr, "%s: not a PNG\n", argv[i + 1]);
+      return 1;
+    }
+    p.pixels.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 4);
+    stbi_image_free(data);
+    pictures.push_back(std::move(p));
+  }
+  std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) {
+    return a.height != b.height ? a.height > b.height : a.name < b.name;
+  });
+  // The narrowest power-of-two width that keeps the sheet no taller than wide, shelves in it.
+  int width = 64, height = 0;
+  for (;; width *= 2) {
+    int x = 0, y = 0, shelf = 0;
+    bool fits = true;
+    for (Picture& p : pictures) {
+      int w = p.width + 2 * kPad, h = p.height + 2 * kPad;
+      if (w > width) {
+        fits = false;
+        break;
+      }
+      if (x + w > width) {
+        x = 0;
+        y += shelf;
+        shelf = 0;
+      }
+      p.x = x + kPad;
+      p.y = y + kPad;
+      x += w;
+      shelf = std::max(shelf, h);
+    }
+    height = y + shelf;
+    if (fits && height <= width) break;
+  }
+  int sheetHeight = 1;
+  while (sheetHeight < height) sheetHeight *= 2;
+  std::vector<unsigned char> sheet(static_cast<std::size_t>(width) * sheetHeight * 4, 0);
+  std::ostringstream atlas;
+  atlas << "scale " << scale << "\n";
+  for (const Picture& p : pictures) {
+    for (int y = -kPad; y < p.height + kPad; ++y) {
+      for (int x = -kPad; x < p.width + kPad; ++x) {
+        int sx = std::clamp(x, 0, p.width - 1), sy = std::clamp(y, 0, p.height - 1);
+        const unsigned char* from = &p.pixels[(static_cast<std::size_t>(sy) * p.width + sx) * 4];
+        unsigned char* to = &sheet[(static_cast<std::size_t>(p.y + y) * width + p.x + x) * 4];
+        std::copy(from, from + 4, to);
+      }
+    }
+    // Rectangles from the sheet's bottom left, as drawing counts.
+    atlas << p.name << ' ' << p.x << ' ' << sheetHeight - p.y - p.height << ' ' << p.width << ' '
+          << p.height;
+    if (p.border[0] + p.border[1] + p.border[2] + p.border[3] > 0)
+      atlas << ' ' << p.border[0] << ' ' << p.border[1] << ' ' << p.border[2] << ' ' << p.border[3];
+    atlas << '\n';
+  }
+  if (stbi_write_png(argv[1], width, sheetHeight, 4, sheet.data(), width * 4) == 0) {
+    std::fprintf(stderr, "%s: cannot be written\n", argv[1]);
+    return 1;
+  }
+  std::ofstream out(argv[2]);
+  out << atlas.str();
+  return out ? 0 : 1;
+}
