@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/store.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/battle/bullet_base.h"
@@ -13,7 +14,10 @@
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
+#include "game/battle_view/gun_base.h"
+#include "game/battle_view/player_ani_mgr.h"
 #include "game/battle_view/process_factory_base.h"
+#include "game/frame/var.h"
 #include "game/services/vibration.h"
 
 namespace brisvane {
@@ -39,6 +43,8 @@ glm::vec3 CameraCtl::SlideStep(glm::vec3 delta) {
 }
 
 Camera* CameraCtl::OwnCamera() const { return GetComponent<Camera>().Get(); }
+
+GunBase* CameraCtl::Gun() const { return playerMgr ? playerMgr->GunScript() : nullptr; }
 
 void CameraCtl::OnCreated() {
   dirHelper = Ref<Node>(Scenes::Current().CreateNode("DirectionHelper"));
@@ -92,29 +98,62 @@ void CameraCtl::_Update() {
 }
 
 void CameraCtl::CameraMove() {
+  if (!playerMgr) return;
+  PlayerAniMgr& model = *playerMgr;
   bool down =
       ControlButtonBase && ControlButtonBase->m_IsTouchStart && ControlButtonBase->isActive();
-  if (down && !m_bCameraLockTarget) {
-    m_bCameraLockTarget = true;
-    // TODO(GunBase): SetSightFovToAim(TargetsMgr.TargetVerticalDis) gives the sight its aiming FOV.
+  AnimState state = model.curState();
+  if (down) {
+    if (!m_bCameraLockTarget) {
+      m_bCameraLockTarget = true;
+      if (GunBase* gun = Gun(); gun != nullptr && targetsMgr)
+        gun->SetSightFovToAim(targetsMgr->TargetVerticalDis());
+    }
+    switch (state) {
+      case AnimState::Stand:
+      case AnimState::BackToStand:
+        StartChangeCameraFOV(60);
+        if (model.IsChangeMagazine()) {
+          model.ReloadMagazine();
+          model.ChangePlayerAnimationState(AnimState::ChangingMagazine);
+        } else {
+          model.ChangePlayerAnimationState(AnimState::Load);
+        }
+        break;
+      case AnimState::Load:
+      case AnimState::ChangingMagazine:
+        if (AnimFSM* fsm = model.GetAnimFSM(); fsm != nullptr && fsm->CanExit()) ToAim();
+        break;
+      case AnimState::Aimming: Aimming(); break;
+      default: Log::Info("not deal state {}", EnumName(state)); break;
+    }
+    return;
   }
-  // TODO(PlayerAniMgr): with the finger down, by the model's state: Stand or BackToStand start an
-  // FOV transition to 60 and enter ChangingMagazine (after ReloadMagazine) or Load; Load and
-  // ChangingMagazine call ToAim once CanExit; Aimming calls Aimming; Shoot and AimToStand log
-  // "not deal state " and the state. With the finger up, any state but Stand and BackToStand
-  // enters BackToStand, GunBase.SetSightFovToStand, clears the lock and tells the play panel
-  // OnRecallShoot; BackToStand enters Stand once CanExit.
+  if (state == AnimState::Stand) return;
+  if (state != AnimState::BackToStand) {
+    model.ChangePlayerAnimationState(AnimState::BackToStand);
+    if (GunBase* gun = Gun()) gun->SetSightFovToStand();
+    m_bCameraLockTarget = false;
+    // TODO(UIPlay): OnRecallShoot() on the play panel.
+  } else if (AnimFSM* fsm = model.GetAnimFSM(); fsm != nullptr && fsm->CanExit()) {
+    model.ChangePlayerAnimationState(AnimState::Stand);
+  }
 }
 
 void CameraCtl::ToAim() {
   _SetAimingDir();
   // TODO(GameMgr): EnableSightCamera(true).
   m_fBeginAimTime = Time::RealTime();
-  // TODO(PlayerAniMgr): enter Aimming; the play panel gets OnStartAimShoot.
-  // TODO(GunBase): StartChangeCameraFOV(SightFov * Var::EXPAND_SIGHT_FOV_BUFF) and
-  // SetViewOff(ValidFov).
+  // The play panel's OnStartAimShoot comes with the model's aim state.
+  playerMgr->ChangePlayerAnimationState(AnimState::Aimming);
+  glm::vec3 touch = GestureRecognitionShoot::TouchStandardPos();
+  _vtBeginAimPos = touch;
+  if (GunBase* gun = Gun()) {
+    StartChangeCameraFOV(gun->SightFov() * static_cast<float>(Var::EXPAND_SIGHT_FOV_BUFF));
+    SetViewOff(gun->ValidFov());
+  }
   DoVibrate();
-  BeginSwing(ControlButtonBase ? GestureRecognitionShoot::TouchStandardPos() : glm::vec3(0));
+  BeginSwing(touch);
 }
 
 void CameraCtl::BeginSwing(glm::vec3 touchPos) {
@@ -156,11 +195,25 @@ void CameraCtl::_SetAimingDir() {
 }
 
 void CameraCtl::Aimming() {
-  // TODO(PlayerAniMgr): a ray from the camera towards SightCenter, 300 m on layer 10, sets
-  // aimTargetStatus when it strikes "TargetRound"; the play panel gets UpdateAimTargetStatus.
-  // TODO(GunBase): k = MoveBuffByDurationTime(ms of aiming) * SLIDE_SCREEN_SPEED_FACTOR * 10 *
-  // lerp(1, FOV_SCALE_SPEED_FACTOR, FovFactor), ms from the turn clock in Round mode.
-  // TODO(NetMgr): SendPlayerDir once a second of unscaled time, never in Single mode.
+  glm::vec3 eye = GetNode().Position();
+  RaycastHit hit;
+  aimTargetStatus = Physics::Raycast(eye, playerMgr->SightCenter() - eye, hit, 300, 1u << 10) &&
+                    hit.node && hit.node->CompareTag("TargetRound");
+  // TODO(UIPlay): UpdateAimTargetStatus(aimTargetStatus).
+  // TODO(BattleNetMsgHandler): in Round mode the aiming time is the turn's TimeDuration.
+  auto ms = static_cast<int32_t>((Time::RealTime() - m_fBeginAimTime) * 1000);
+  float k = 0;
+  if (GunBase* gun = Gun()) {
+    k = gun->MoveBuffByDurationTime(ms) * static_cast<float>(Var::SLIDE_SCREEN_SPEED_FACTOR * 10) *
+        Lerp01(1.0f, Var::FOV_SCALE_SPEED_FACTOR, gun->FovFactor());
+  }
+  SwingAim(GestureRecognitionShoot::TouchStandardPos(), k, Time::DeltaTime());
+  playerMgr->SetForward(dirHelper->Forward());
+  send_dir_timer += Time::UnscaledDeltaTime();
+  if (send_dir_timer >= 1) {
+    send_dir_timer = 0;
+    // TODO(NetMgr): SendPlayerDir in the frame of target 0, never in Single mode.
+  }
   // TODO(UIPlay): UpdateTouchPos(current touch position).
 }
 
@@ -170,7 +223,6 @@ void CameraCtl::SwingAim(glm::vec3 touchPos, float k, float dt) {
   _vtCurDirEuler.x = std::clamp(_vtCurDirEuler.x - k * _vtSlideDir.y * dt, xMin, xMax);
   _vtCurDirEuler.y = std::clamp(_vtCurDirEuler.y + k * _vtSlideDir.x * dt, yMin, yMax);
   dirHelper->SetEulerAngles(_vtCurDirEuler);
-  // TODO(PlayerAniMgr): SetForward(dirHelper's forward) turns the model with the aim.
 }
 
 void CameraCtl::OnTouch() {
@@ -183,9 +235,16 @@ void CameraCtl::_OnTouch() {
 }
 
 void CameraCtl::_OnLeave() {
-  // TODO(PlayerAniMgr): only in Aimming (and GameMgr.IsSelf()): stop carrier 0, switch the
-  // recogniser off, resolve the shot, enter Shoot, send it, start the bullet time through
-  // GameMgr, and clear m_bCanCtl.
+  // TODO(GameMgr): only while IsSelf().
+  if (!playerMgr || playerMgr->curState() != AnimState::Aimming) return;
+  if (targetsMgr) targetsMgr->StopTargetsMov(0);
+  if (ControlButtonBase) ControlButtonBase->setActive(false);
+  // TODO(PlayEquippedMgr): GetBulletScriptPlayer() may hand over a new bullet.
+  // TODO(GameMgr): the shot is resolved against the rings (GetEndPosIfCanHitTarget) before the
+  // model shoots; then SendShootInfo, PlayerBulletMoveAhead(aimDir), StartPlayerBulletTime and
+  // OnShot().
+  playerMgr->ChangePlayerAnimationState(AnimState::Shoot);
+  m_bCanCtl = false;
 }
 
 void CameraCtl::StartCtl() {
@@ -195,8 +254,11 @@ void CameraCtl::StartCtl() {
   m_bCanCtl = true;
   m_bPlayerTurn = true;
   SetCameraPosFirstShoot();
-  // TODO(PlayerAniMgr): face TargetsMgr.PlayerInitForward, play CameraStandAniName over 0.5 s and
-  // set Stand.
+  if (playerMgr) {
+    if (targetsMgr) playerMgr->SetForward(targetsMgr->PlayerInitForward());
+    // TODO(Animation): PlayAnimation(CameraStandAniName(), 0.5f) on the camera's clips.
+    playerMgr->ChangePlayerAnimationState(AnimState::Stand);
+  }
   if (ControlButtonBase) ControlButtonBase->setActive(true);
   m_bCameraLockTarget = false;
   _StartCtl();
@@ -204,7 +266,8 @@ void CameraCtl::StartCtl() {
 
 void CameraCtl::StopCtl() {
   // TODO(GameMgr): PlayerShootEnd() tells the play panel OnFinishShoot.
-  // TODO(GunBase): the gun goes to layer 21; TODO(PlayerAniMgr): Stand.
+  if (GunBase* gun = Gun()) gun->SetRecusivelyLayer(21);
+  if (playerMgr) playerMgr->ChangePlayerAnimationState(AnimState::Stand);
   StartChangeCameraFOV(60);
   SetCameraPosThirdShoot();
   m_bCanCtl = false;
@@ -215,26 +278,42 @@ void CameraCtl::StopCtl() {
 
 void CameraCtl::SetCameraPosFirstShoot() {
   StartChangeCameraFOV(60);
-  // TODO(GunBase): SetRecusivelyLayer(14) for the gun and the model holding it; own head on 17.
+  if (GunBase* gun = Gun()) gun->SetRecusivelyLayer(14);
+  SetHeadLayer(17);
   StandStateMainCameraPos();
   if (bulletTimeScript) bulletTimeScript->SetBulletCameraState(false);
 }
 
 void CameraCtl::SetCameraPosThirdShoot() {
-  // TODO(PlayerAniMgr): stop the camera's clip; own head on layer 18; with an opponent model the
-  // camera takes its thirdPersonCameraPos and thirdPersonCameraEuler.
+  // TODO(Animation): the camera's clip stops.
+  SetHeadLayer(18);
+  // TODO(GameMgr): with an opponent model the camera takes thirdPersonCameraPos and
+  // thirdPersonCameraEuler under it first.
   GetNode().SetParent(nullptr);
   if (bulletTimeScript) bulletTimeScript->SetBulletCameraState(false);
 }
 
+void CameraCtl::SetHeadLayer(int layer) {
+  if (!playerMgr) return;
+  for (const Ref<Node>& head : playerMgr->heads) {
+    if (head) head->SetLayerRecursively(layer);
+  }
+}
+
 void CameraCtl::StandStateMainCameraPos() {
-  // TODO(PlayerAniMgr): parent the camera to the model and sample the first pose of its standing
-  // camera clip.
+  if (!playerMgr) return;
+  if (GetNode().Parent() != &playerMgr->GetNode()) GetNode().SetParent(&playerMgr->GetNode());
+  // TODO(Animation): the first pose of the model's standing camera clip, sampled once.
 }
 
 void CameraCtl::_SetAimingPosition() {
-  // TODO(PlayerAniMgr): parent the camera to MainCameraPosition keeping its world pose, then a
-  // 0.15 s position tween to the anchor and a zero local rotation.
+  Node* anchor = playerMgr ? playerMgr->MainCameraPosition() : nullptr;
+  if (anchor == nullptr) return;
+  // TODO(Animation): the camera's clip stops first.
+  GetNode().SetParent(anchor);
+  // TODO(Tween): the camera eases to the anchor over 0.15 s; until then it is put there.
+  GetNode().SetLocalPosition(glm::vec3(0));
+  GetNode().SetLocalEulerAngles(glm::vec3(0));
 }
 
 void CameraCtl::StartChangeCameraFOV(float fov) {
@@ -266,7 +345,8 @@ void CameraCtl::CancelAim() {
 }
 
 void CameraCtl::ResetPlayer() {
-  // TODO(PlayerAniMgr): turn the model back to GameMgr's playerEuler and set Stand.
+  // TODO(GameMgr): the model turns back to the battle root's playerEuler.
+  if (playerMgr) playerMgr->ChangePlayerAnimationState(AnimState::Stand);
 }
 
 void CameraCtl::CameraEndAnimation() {

@@ -18,7 +18,9 @@ class BulletBase;
 class BulletCamCtl;
 class Camera;
 class GestureRecognitionShoot;
+class GunBase;
 class Node;
+class PlayerAniMgr;
 class TargetsMgr;
 
 class CameraCtl : public Component {
@@ -78,6 +80,9 @@ class CameraCtl : public Component {
   Ref<BulletCamCtl> bulletTimeScript;
   // TODO(GameMgr): the battle root m_oGameMgr is bound here in the scene data.
 
+  // The local player's model; TODO(GameMgr): fetched from the battle root while still empty.
+  Ref<PlayerAniMgr> playerMgr;
+
   int ringNumber = 0;
   int hitRingNumIndex = 0;
   bool m_bHadSendShootInfo = false;
@@ -128,6 +133,8 @@ class CameraCtl : public Component {
   void Aimming();
   void CameraEndAnimation();
   Camera* OwnCamera() const;
+  GunBase* Gun() const;
+  void SetHeadLayer(int layer);
 };
 
 }  // namespace brisvane
