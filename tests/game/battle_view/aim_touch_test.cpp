@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
+#include "game/battle/bullet_base.h"
+#include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/camera_ctl_variants.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
 #include "game/battle_view/gun_base.h"
@@ -122,6 +124,29 @@ TEST_F(AimTouchTest, SuspendedInputNeitherAimsNorRecalls) {
   ctl->SetProhibitOperate(false);
   Run(kFrame);
   EXPECT_EQ(model->curState(), AnimState::Load);
+}
+
+TEST_F(AimTouchTest, TheModelStartsTheBulletCameraAndAReplayKeepsItsFollow) {
+  Node* bulletNode = NewNode("Bullet");
+  NewNode("Slug", bulletNode);
+  bulletNode->AddComponent<BulletBase>();
+  Node* camNode = NewNode("BulletEffectCam");
+  camNode->AddComponent<Camera>();
+  auto* cam = camNode->AddComponent<BulletCamCtl>();
+  model->Init({0, 0, 0}, {0, 0, 0}, RoundPlayer::Player, bulletNode, cam);
+  Node* muzzle = NewNode("Muzzle");
+  muzzle->SetPosition({0, 1.4f, 0.5f});
+  model->StartBulletTime(10, 0, true, nullptr, muzzle, 10, 0, {0, 1.4f, 50.5f}, nullptr);
+  ASSERT_TRUE(cam->IsFollowing());
+  EuFollowType first = cam->CamFollowType();
+  for (int i = 0; i < 5; ++i) {  // replays during the flight keep its follow
+    model->StartBulletTime(10, 0, true, nullptr, muzzle, 10, 0, {0, 1.4f, 50.5f}, nullptr);
+    EXPECT_EQ(cam->CamFollowType(), first);
+    Run(kFrame);
+  }
+  for (int i = 0; i < 3000 && cam->IsFollowing(); ++i) Run(kFrame);
+  EXPECT_FALSE(cam->IsFollowing());
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
