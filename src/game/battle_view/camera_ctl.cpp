@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/store.h"
+#include "engine/motion/animation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -256,7 +257,7 @@ void CameraCtl::StartCtl() {
   SetCameraPosFirstShoot();
   if (playerMgr) {
     if (targetsMgr) playerMgr->SetForward(targetsMgr->PlayerInitForward());
-    // TODO(Animation): PlayAnimation(CameraStandAniName(), 0.5f) on the camera's clips.
+    PlayAnimation(playerMgr->CameraStandAniName(), 0.5f);
     playerMgr->ChangePlayerAnimationState(AnimState::Stand);
   }
   if (ControlButtonBase) ControlButtonBase->setActive(true);
@@ -285,7 +286,7 @@ void CameraCtl::SetCameraPosFirstShoot() {
 }
 
 void CameraCtl::SetCameraPosThirdShoot() {
-  // TODO(Animation): the camera's clip stops.
+  StopCameraClip();
   SetHeadLayer(18);
   // TODO(GameMgr): with an opponent model the camera takes thirdPersonCameraPos and
   // thirdPersonCameraEuler under it first.
@@ -303,17 +304,51 @@ void CameraCtl::SetHeadLayer(int layer) {
 void CameraCtl::StandStateMainCameraPos() {
   if (!playerMgr) return;
   if (GetNode().Parent() != &playerMgr->GetNode()) GetNode().SetParent(&playerMgr->GetNode());
-  // TODO(Animation): the first pose of the model's standing camera clip, sampled once.
+  Animation* anim = GetComponent<Animation>().Get();
+  if (anim == nullptr) return;
+  std::string clip = playerMgr->CameraStandAniName();
+  anim->SetEnabled(true);
+  if (anim->Play(clip)) {
+    if (AnimationState* state = anim->State(clip)) state->time = 0;
+    anim->Sample();
+  }
+  anim->Stop();
+  anim->SetEnabled(false);
 }
 
 void CameraCtl::_SetAimingPosition() {
   Node* anchor = playerMgr ? playerMgr->MainCameraPosition() : nullptr;
   if (anchor == nullptr) return;
-  // TODO(Animation): the camera's clip stops first.
+  StopCameraClip();
   GetNode().SetParent(anchor);
   // TODO(Tween): the camera eases to the anchor over 0.15 s; until then it is put there.
   GetNode().SetLocalPosition(glm::vec3(0));
   GetNode().SetLocalEulerAngles(glm::vec3(0));
+}
+
+void CameraCtl::StopCameraClip() {
+  Animation* anim = GetComponent<Animation>().Get();
+  if (anim == nullptr || !anim->Enabled()) return;
+  anim->Stop();
+  anim->SetEnabled(false);
+}
+
+void CameraCtl::PlayAnimation(std::string_view aniName, float fadeLen) {
+  if (aniName.empty()) return;
+  WrapMode mode = WrapMode::Once;
+  if (!aniName.ends_with("_StandCameraState")) {
+    Log::Info("not deal name {}", aniName);
+    mode = WrapMode::Loop;
+  }
+  Animation* anim = GetComponent<Animation>().Get();
+  if (anim == nullptr) return;
+  if (!anim->Enabled()) anim->SetEnabled(true);
+  if (GetNode().Parent() == nullptr) return;
+  if (AnimationState* state = anim->State(aniName)) state->wrapMode = mode;
+  if (fadeLen > 0.001f)
+    anim->CrossFade(aniName, fadeLen);
+  else
+    anim->Play(aniName);
 }
 
 void CameraCtl::StartChangeCameraFOV(float fov) {

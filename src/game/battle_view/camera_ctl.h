@@ -53,6 +53,8 @@ class CameraCtl : public Component {
   void OnLeave() { _OnLeave(); }
   void PlayerDie() { _PlayerDie(); }
   void DoVibrate();
+  // Plays a clip of the camera's own animation: a standing clip once, any other looping.
+  void PlayAnimation(std::string_view aniName, float fadeLen);
   void CancelAim();
   void ResetPlayer();
   // The swing box about the aim's current Euler angles.
@@ -135,6 +137,7 @@ class CameraCtl : public Component {
   Camera* OwnCamera() const;
   GunBase* Gun() const;
   void SetHeadLayer(int layer);
+  void StopCameraClip();
 };
 
 }  // namespace brisvane
