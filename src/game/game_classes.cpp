@@ -23,11 +23,11 @@ void RegisterGameClasses() {
   Classes::Register<TestBundle>("TestBundle");
   Classes::Register<TimerScheduler>("TimerScheduler");
   RegisterBattleClasses();
+  RegisterBattleViewClasses();
   Classes::Register<AudioSoundCtrl>("AudioSoundCtrl");
   Classes::Register<AudioMusicCtrl>("AudioMusicCtrl");
   Classes::Register<MusicSetUp>("MusicSetUp");
   Classes::Register<Sound_UIButton>("Sound_UIButton");
-  RegisterBattleViewClasses();
 }
 
 }  // namespace brisvane

@@ -1,5 +1,5 @@
 #pragma once
-// Makes the battle view's components known to templates.
+// Makes the battle screen's components known to templates.
 
 namespace brisvane {
 

@@ -7,6 +7,7 @@
 #include "engine/motion/animation.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/equipment_rows.h"
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/gun_models.h"
@@ -139,12 +140,13 @@ void PlayerAniMgr::SetID(int32_t roleId, int32_t skinId) {
   dress(head.Get(), role->m_HeadMatId);
 }
 
-void PlayerAniMgr::Init(glm::vec3 pos, glm::vec3 euler, RoundPlayer type, Node* bullet) {
+void PlayerAniMgr::Init(glm::vec3 pos, glm::vec3 euler, RoundPlayer type, Node* bullet,
+                        BulletCamCtl* bulletCam) {
   GetNode().SetPosition(pos);
   GetNode().SetEulerAngles(euler);
   playerType = type;
   SetBulletGo(bullet);
-  // TODO(BulletCamCtl): the battle's bullet-time camera is stored here.
+  bulletTimeScript = Ref<BulletCamCtl>(bulletCam);
   InitFSM();
   ChangePlayerAnimationState(AnimState::Stand);
 }
@@ -275,17 +277,23 @@ void PlayerAniMgr::StartBulletTime(int32_t ringNumber, int32_t ringIndex, bool c
                                    Node* holeContainer, Node* muzzle, int32_t hitLayer,
                                    int32_t targetIndex, glm::vec3 hitPoint, Node* hitObject) {
   glm::vec3 from = muzzle != nullptr ? muzzle->Position() : GetNode().Position();
-  // TODO(BulletCamCtl): with the stored (or the main camera controller's) bullet camera already
-  // simulating a flight, its CamFollowType is kept and the bullet's start is not set again.
-  bool simulating = false;
-  EuFollowType follow = GetFollowType(canHit, ringNumber, glm::distance(from, hitPoint));
+  // TODO(GameMgr): with no camera stored, the main camera controller's bulletTimeScript is
+  // taken and stored.
+  BulletCamCtl* camera = bulletTimeScript.Get();
+  bool simulating = camera != nullptr && camera->IsSimulatingBulletFly();
+  EuFollowType follow = simulating
+                            ? camera->CamFollowType()
+                            : GetFollowType(canHit, ringNumber, glm::distance(from, hitPoint));
   if (!bulletBaseScript || !m_gunScript) return;
   bulletBaseScript->StarMove(muzzle, hitPoint, holeContainer, hitLayer, m_gunScript->Power(),
                              !simulating, canHit, follow, ringIndex, hitObject,
                              playerType == RoundPlayer::Player);
-  // TODO(BulletCamCtl): StartBulletMove(bullet, from, hitPoint, power, targetIndex, follow,
-  // local player); when it starts with the eye follow, the gun's smoke shows.
-  (void)targetIndex;
+  if (camera != nullptr &&
+      camera->StartBulletMove(bulletBaseScript.Get(), from, hitPoint, m_gunScript->Power(),
+                              targetIndex, follow, playerType == RoundPlayer::Player) &&
+      follow == EuFollowType::eu_hit_target_eye) {
+    m_gunScript->SetBulletSmokeActive(true);
+  }
 }
 
 void PlayerAniMgr::StartOppoPlayerBulletTimingMode(int32_t ringNumber, int32_t ringIndex,

@@ -21,6 +21,7 @@
 
 namespace brisvane {
 
+class BulletCamCtl;
 class GunBase;
 class Node;
 
@@ -44,7 +45,8 @@ class PlayerAniMgr : public Component {
   void SetGun(GunBase* gun);
   void SetUI();
   void SetID(int32_t roleId, int32_t skinId);
-  void Init(glm::vec3 pos, glm::vec3 euler, RoundPlayer type, Node* bullet);
+  void Init(glm::vec3 pos, glm::vec3 euler, RoundPlayer type, Node* bullet,
+            BulletCamCtl* bulletCam = nullptr);
   void SetBulletGo(Node* bullet);
   void InitFSM();
   // Made on demand; none for a model of no player.
@@ -111,6 +113,7 @@ class PlayerAniMgr : public Component {
   Ref<Node> head;
   Ref<Node> bulletGo;
   Ref<BulletBase> bulletBaseScript;
+  Ref<BulletCamCtl> bulletTimeScript;
   Event<> CameraLookTargetListener;
   Event<Node*, int32_t> BulletMoveEndListener;
   int32_t m_iContinusHitEyeTimes = 0;
