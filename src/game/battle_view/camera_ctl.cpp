@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/store.h"
 #include "engine/motion/animation.h"
+#include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -18,8 +19,13 @@
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/battle_view/process_factory_base.h"
+#include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
 #include "game/frame/var.h"
+#include "game/net/net_mgr.h"
+#include "game/net/tavrin_net_work.h"
 #include "game/services/vibration.h"
+#include "game/single/tutorial_info_mgr.h"
 
 namespace brisvane {
 
@@ -81,8 +87,14 @@ void CameraCtl::InitWindData(float wind, glm::vec3 windDir) {
 }
 
 void CameraCtl::OnFrame() {
-  // TODO(GameData): the controller runs only while g_euGameState is eu_gaming_state; any other
-  // state but eu_playing_ui_anim sets IsEndGame once and plays CameraEndAnimation.
+  const EuCameraState state = GameData::Instance().g_euGameState();
+  if (state != EuCameraState::eu_gaming_state) {
+    if (state != EuCameraState::eu_playing_ui_anim && !IsEndGame) {
+      IsEndGame = true;
+      CameraEndAnimation();
+    }
+    return;
+  }
   // TODO(GameMgr): _Update runs only while IsSelf().
   _Update();
   if (!changeFov) return;
@@ -176,8 +188,6 @@ void CameraCtl::SetViewOff(float validFov) {
 }
 
 void CameraCtl::_SetAimingDir() {
-  // TODO(TutorialInfoMgr): the spread factor is TutorialVar's aim range during the shooting and
-  // box-opening lessons.
   if (!targetsMgr) return;
   Node* carrier = targetsMgr->GetTarget(0);
   Node* aim = targetsMgr->GetAimPos(0);
@@ -185,6 +195,12 @@ void CameraCtl::_SetAimingDir() {
       carrier != nullptr ? carrier->GetComponent<TargetMoveBase>() : Ref<TargetMoveBase>();
   if (aim == nullptr || !mover) return;
   float b = -0.0054f * targetsMgr->TargetVerticalDis() + 0.6536f;
+  // The lessons aim almost exactly, and the tutorial match a little loosely.
+  if (TutorialInfoMgr::GetTutorialStep() == TutorialStep::tutorial_shoot) {
+    b = TutorialVar::aimPosRandomRange_Shoot;
+  } else if (TutorialInfoMgr::GetTutorialStep() == TutorialStep::tutorial_open_box) {
+    b = TutorialVar::aimPosRandomRange_Match;
+  }
   glm::vec2 range = mover->aimPosRandomRange;
   Random& random = Random::Game();
   float u1 = random.Range(-b, b);
@@ -213,7 +229,12 @@ void CameraCtl::Aimming() {
   send_dir_timer += Time::UnscaledDeltaTime();
   if (send_dir_timer >= 1) {
     send_dir_timer = 0;
-    // TODO(NetMgr): SendPlayerDir in the frame of target 0, never in Single mode.
+    if (GameData::Instance().GameStateManager().GameMode() != State::GameMode::Single) {
+      if (Node* frame = targetsMgr ? targetsMgr->GetTarget(0) : nullptr) {
+        TavrinNetWork::NetMgr().SendPlayerDir(
+            frame->InverseTransformDirection(dirHelper->Forward()), 0);
+      }
+    }
   }
   // TODO(UIPlay): UpdateTouchPos(current touch position).
 }
@@ -249,7 +270,7 @@ void CameraCtl::_OnLeave() {
 }
 
 void CameraCtl::StartCtl() {
-  // TODO(GameData): nothing once g_euGameState is eu_over_state.
+  if (GameData::Instance().g_euGameState() == EuCameraState::eu_over_state) return;
   if (m_bCanCtl) return;
   m_bHadSendShootInfo = false;
   m_bCanCtl = true;
@@ -321,9 +342,8 @@ void CameraCtl::_SetAimingPosition() {
   if (anchor == nullptr) return;
   StopCameraClip();
   GetNode().SetParent(anchor);
-  // TODO(Tween): the camera eases to the anchor over 0.15 s; until then it is put there.
-  GetNode().SetLocalPosition(glm::vec3(0));
-  GetNode().SetLocalEulerAngles(glm::vec3(0));
+  Tweens::MoveLocal(GetNode(), glm::vec3(0), 0.15f);
+  Tweens::Rotate(GetNode(), glm::vec3(0), 0.15f);
 }
 
 void CameraCtl::StopCameraClip() {
@@ -391,7 +411,13 @@ void CameraCtl::CameraEndAnimation() {
   cam.SetEulerAngles(CamRotation);
   cam.SetLocalScale(CamScale);
   ThisMainCamera->fieldOfView = 70;
-  // TODO(Tween): the FOV bounces out to 40 over 1 s, then backs in to 70 over 1 s.
+  // The view bounces out and back in as the match ends.
+  Camera* camera = ThisMainCamera.Get();
+  auto get = [camera] { return camera->fieldOfView; };
+  auto set = [camera](float fov) { camera->fieldOfView = fov; };
+  Tweens::Float(camera, get, set, 40, 1).OnComplete(camera, [camera, get, set] {
+    Tweens::Float(camera, get, set, 70, 1);
+  });
 }
 
 }  // namespace brisvane

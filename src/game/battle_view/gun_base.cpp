@@ -241,8 +241,8 @@ void GunBase::DisplayBulletShell(float speed) {
   if (!bulletShell || !bulletShellFlipScript) return;
   bulletShell->SetActive(true);
   glm::vec3 p = bulletShell->Position();
-  // TODO(CameraCtl): the right-hand direction is the main camera controller's; the main camera
-  // stands for it until then.
+  // TODO(GameMgr): the right-hand direction is that of GameMgr.MainCamCtl's node; the main camera
+  // is the same node while the controller sits on it.
   Camera* camera = Camera::Main();
   glm::vec3 right = camera != nullptr ? camera->GetNode().Right() : GetNode().Right();
   Random& random = Random::Game();

@@ -9,6 +9,7 @@
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/gun_models.h"
 #include "game/battle_view/player_ani_mgr.h"
+#include "game/frame/game_data.h"
 #include "gun_fixture.h"
 
 namespace brisvane::testing {
@@ -20,6 +21,7 @@ class AimTouchTest : public GunTest {
  protected:
   void SetUp() override {
     GunTest::SetUp();
+    GameData::Instance().SetG_euGameState(EuCameraState::eu_gaming_state);  // a battle is on
     for (auto [clip, length] : {std::pair{"stand", "1"},
                                 {"miaozhunPOSE", "1"},
                                 {"shangtang", "0.5"},

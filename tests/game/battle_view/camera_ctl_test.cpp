@@ -8,6 +8,7 @@
 #include "engine/scene/scene_fixture.h"
 #include "game/battle_view/camera_ctl_variants.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
+#include "game/frame/game_data.h"
 #include "game/services/vibration.h"
 
 namespace brisvane {
@@ -42,6 +43,7 @@ class CameraCtlTest : public testing::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    GameData::Instance().SetG_euGameState(EuCameraState::eu_gaming_state);  // a battle is on
     Input::SetScreenSize(720, 1280);
     Node* main = NewNode("MainCamera");
     camera = main->AddComponent<Camera>();
