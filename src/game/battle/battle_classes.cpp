@@ -2,6 +2,7 @@
 
 #include "engine/scene/class_info.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle/carrier_animals.h"
 #include "game/battle/carrier_moves.h"
 #include "game/battle/carrier_parts.h"
 #include "game/battle/carrier_poker.h"
@@ -25,6 +26,11 @@ void RegisterBattleClasses() {
   Classes::Register<CarrierSType>("CarrierSType");
   Classes::Register<CarrierSTypeStatic>("CarrierSTypeStatic");
   Classes::Register<CarrierPoker>("CarrierPoker");
+  Classes::Register<CarrierBoar>("CarrierBoar");
+  Classes::Register<CarrierDeer>("CarrierDeer");
+  Classes::Register<CarrierRabbit>("CarrierRabbit");
+  Classes::Register<CarrierTurkey>("CarrierTurkey");
+  Classes::Register<ChickenCallBack>("ChickenCallBack");
   Classes::Register<TargetMov>("TargetMov");
   Classes::Register<CombineStatic>("CombineStatic");
   Classes::Register<CarrierCracked>("CarrierCracked");
