@@ -3,6 +3,7 @@
 #include "engine/scene/class_info.h"
 #include "game/battle/bullet_base.h"
 #include "game/battle/carrier_animals.h"
+#include "game/battle/carrier_data_store.h"
 #include "game/battle/carrier_moves.h"
 #include "game/battle/carrier_parts.h"
 #include "game/battle/carrier_poker.h"
@@ -31,6 +32,7 @@ void RegisterBattleClasses() {
   Classes::Register<CarrierRabbit>("CarrierRabbit");
   Classes::Register<CarrierTurkey>("CarrierTurkey");
   Classes::Register<ChickenCallBack>("ChickenCallBack");
+  Classes::Register<CarrierDataStore>("CarrierDataStore");
   Classes::Register<TargetMov>("TargetMov");
   Classes::Register<CombineStatic>("CombineStatic");
   Classes::Register<CarrierCracked>("CarrierCracked");
