@@ -191,11 +191,11 @@ TEST_F(CarrierTurningTest, CardRunsRoundItsSquareAndOnIntoTheNextLap) {
 }
 
 TEST_F(CarrierTurningTest, CardTimeOnALapsEndStaysOnThePath) {
-  CarrierPoker* poker = Poker({"0", "1", "2"}, {{0, 0, 0}, {3, 0, 0}, {0, 4, 0}}, 0.7f);
+  CarrierPoker* poker = Poker({"0", "1", "2"}, {{0, 0, 0}, {3, 0, 0}, {0, 4, 0}}, 1.3f);
   poker->Cal(0.5f);
   float lap = poker->m_fARoundTotalTime;
-  // Lap ends and the times a rounding step either side of them: always on a side of the triangle,
-  // and at point 0 on the lap's end itself.
+  // Lap ends and the times a rounding step either side of them: at this speed, from lap 19 on, some
+  // wrap to a time past the sum of the segments, and the walk must still end on point 0.
   for (int n = 1; n <= 40; ++n) {
     float end = lap * static_cast<float>(n);
     for (float t : {std::nextafter(end, 0.0f), end, std::nextafter(end, 1e9f)}) {
