@@ -2,8 +2,12 @@
 
 #include "engine/scene/class_info.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle/carrier_animals.h"
+#include "game/battle/carrier_data_store.h"
 #include "game/battle/carrier_moves.h"
 #include "game/battle/carrier_parts.h"
+#include "game/battle/carrier_poker.h"
+#include "game/battle/carrier_windmills.h"
 #include "game/battle/target_base.h"
 #include "game/battle/target_round_data_store.h"
 #include "game/battle/targets_mgr.h"
@@ -18,6 +22,17 @@ void RegisterBattleClasses() {
   Classes::Register<RoundMove>("RoundMove");
   Classes::Register<CarrierPendulum>("CarrierPendulum");
   Classes::Register<CarrierTumbler>("CarrierTumbler");
+  Classes::Register<CarrierWindmill>("CarrierWindmill");
+  Classes::Register<CarrierWindmill3Target>("CarrierWindmill3Target");
+  Classes::Register<CarrierSType>("CarrierSType");
+  Classes::Register<CarrierSTypeStatic>("CarrierSTypeStatic");
+  Classes::Register<CarrierPoker>("CarrierPoker");
+  Classes::Register<CarrierBoar>("CarrierBoar");
+  Classes::Register<CarrierDeer>("CarrierDeer");
+  Classes::Register<CarrierRabbit>("CarrierRabbit");
+  Classes::Register<CarrierTurkey>("CarrierTurkey");
+  Classes::Register<ChickenCallBack>("ChickenCallBack");
+  Classes::Register<CarrierDataStore>("CarrierDataStore");
   Classes::Register<TargetMov>("TargetMov");
   Classes::Register<CombineStatic>("CombineStatic");
   Classes::Register<CarrierCracked>("CarrierCracked");

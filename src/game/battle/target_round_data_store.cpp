@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/scene/node.h"
+#include "game/battle/carrier_data_store.h"
 #include "game/battle/target_base.h"
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/frame/game_data.h"
@@ -54,9 +55,7 @@ void TargetRoundDataStore::OnCreated() {
   }
 }
 
-void TargetRoundDataStore::OnStarted() {
-  // TODO(CarrierDataStore): CreateFile(kTableName, TableText()) writes the table beside the others.
-}
+void TargetRoundDataStore::OnStarted() { CarrierDataStore::CreateFile(kTableName, TableText()); }
 
 std::string TargetRoundDataStore::DataCell(const TargetBase& target) {
   std::vector<std::string> faces;
