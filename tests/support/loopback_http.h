@@ -17,6 +17,8 @@ class LoopbackHttp {
   LoopbackHttp() {
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the thread listens would be lost, and the thread would never end.
+    while (!server_.is_running()) std::this_thread::yield();
   }
   ~LoopbackHttp() {
     Release();
