@@ -28,17 +28,24 @@ std::string ReadAll(const fs::path& path) {
 struct PackTask : IDownloadTask {
   PackTask(fs::path dir, std::string url, std::string md5)
       : dir(std::move(dir)), url(std::move(url)), md5(std::move(md5)) {}
-  std::string DecompressPath() override { return (dir / "Tex/a.assetbundle").string(); }
+  std::string DecompressPath() override {
+    return unpack ? (dir / "Tex/a.assetbundle").string() : "";
+  }
   std::string LocalResPath() override { return (dir / "Tex_Zip/a.zip").string(); }
   std::string TmpFilePath() override { return LocalResPath() + ".temp"; }
   bool NeedDownload() override { return !finished; }
   std::string Url() override { return url; }
   std::string Md5() override { return md5; }
   void DeleteOldResFile() override { fs::remove(TmpFilePath()); }
-  void OnDownloadFinish() override { finished = true; }
+  void OnDownloadFinish() override {
+    finished = true;
+    if (order != nullptr) order->push_back(url.substr(url.rfind('/') + 1));
+  }
   fs::path dir;
   std::string url, md5;
   bool finished = false;
+  bool unpack = true;
+  std::vector<std::string>* order = nullptr;
 };
 
 class DownloadTest : public SceneTest {
@@ -227,6 +234,23 @@ TEST_F(DownloadTest, AResumedDownloadAsksForTheRestAndSurvivesAServerThatIgnores
     EXPECT_EQ(ReadAll(save + ".bundle"), unpacked_);
   }
   EXPECT_EQ(ranges_, (std::vector<std::string>{"bytes=999-", "bytes=999-"}));
+}
+
+TEST_F(DownloadTest, TasksAddedWhileOneRunsStartNewestFirst) {
+  std::vector<std::string> order;
+  std::vector<std::shared_ptr<PackTask>> tasks;
+  for (std::string name : {"a", "b", "c", "d"}) {
+    Serve("/" + name, name + " body");
+    auto task = std::make_shared<PackTask>(dir_.Path() / name, http_.Url("/" + name),
+                                           FileUtil::GetMD5(name + " body"));
+    task->unpack = false;
+    task->order = &order;
+    tasks.push_back(task);
+    queue_->AddDownloadTask(task);
+  }
+  ASSERT_TRUE(RunUntil([&] { return order.size() == 4; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "d", "c", "b"}));
+  EXPECT_EQ(ReadAll(tasks[2]->LocalResPath()), "c body");
 }
 
 TEST_F(DownloadTest, ASecondTaskNeverOverwritesOneThatHasNotBegun) {
