@@ -10,22 +10,42 @@
 namespace brisvane {
 namespace {
 
-void LoadAll(const std::vector<std::string>& names, const std::string& folder) {
+// fetchedFirst: a table fetched into the data folder's "Cfg" stands in for the packaged one.
+void LoadAll(const std::vector<std::string>& names, const std::string& folder,
+             bool fetchedFirst = false) {
   ConfigFileDataMgr& registry = GameData::Instance().ConfigFileMgr();
   registry.ResetCfgFile();
+  const std::string fetched = (Paths::DataRoot() / "Cfg").string();
   for (const std::string& name : names) {
     ConfigFileInfo info;
     info.Name = name;
     info.Folder = folder;
+    if (fetchedFirst) {
+      ConfigFileInfo copy;
+      copy.Name = name;
+      copy.Folder = fetched;
+      if (const std::string path = copy.LocalPath(); !path.empty() && FileUtil::IsFileExist(path))
+        info.Folder = fetched;
+    }
     registry.LoadCfgFile(info);
   }
+}
+
+std::vector<std::string> PackagedNames() {
+  std::string root = Paths::ContentRoot().string() + "/";
+  std::vector<std::string> names;
+  for (const std::string& path : FileUtil::GetFilePaths(root + "Cfg", "csv")) {
+    // "Cfg/GunCfg.csv" names GunCfg.csv; "Cfg/Old/GunCfg.csv" names Old/GunCfg.csv.
+    names.push_back(*ConfigItem::StrReplace(path.substr(root.size()), "Cfg/", ""));
+  }
+  return names;
 }
 
 }  // namespace
 
 void LoadFileUtil::LoadFiles() {
   try {
-    LoadConfigFile();
+    LoadAll(PackagedNames(), "", true);
   } catch (const std::exception& e) {
     Log::Error(e.what());
     // TODO(NetSM): set loadFileState to 1 (failed) for the table-loading state.
@@ -40,15 +60,7 @@ void LoadFileUtil::Offline_LoadFiles() {
   }
 }
 
-void LoadFileUtil::LoadConfigFile() {
-  std::string root = Paths::ContentRoot().string() + "/";
-  std::vector<std::string> names;
-  for (const std::string& path : FileUtil::GetFilePaths(root + "Cfg", "csv")) {
-    // "Cfg/GunCfg.csv" names GunCfg.csv; "Cfg/Old/GunCfg.csv" names Old/GunCfg.csv.
-    names.push_back(*ConfigItem::StrReplace(path.substr(root.size()), "Cfg/", ""));
-  }
-  LoadAll(names, "");
-}
+void LoadFileUtil::LoadConfigFile() { LoadAll(PackagedNames(), ""); }
 
 void LoadFileUtil::Offline_LoadConfigFile() {
   std::string folder = (Paths::DataRoot() / "Cfg").string();

@@ -7,9 +7,10 @@ namespace brisvane {
 
 class LoadFileUtil {
  public:
-  // The full load for the online start-up; a failure is logged and marks its table step failed.
+  // The full load for the online start-up, taking a table fetched into the data folder's "Cfg"
+  // before the packaged one; a failure is logged and marks its table step failed.
   static void LoadFiles();
-  // The full load when play switches to offline; a failure is logged.
+  // The full load when play switches to offline, from packaged tables only; a failure is logged.
   static void Offline_LoadFiles();
   // Reads every table of the packaged folder. Throws what escapes the per-file guard.
   static void LoadConfigFile();

@@ -1,0 +1,226 @@
+#include "engine/host/web_request.h"
+
+#include <curl/curl.h>
+
+#include <list>
+#include <mutex>
+
+#include "engine/core/ref.h"
+#include "engine/scene/loop.h"
+
+namespace brisvane {
+namespace {
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+struct Transfer {
+  CURL* curl = nullptr;
+  WebRequest::Handlers* handlers = nullptr;
+  std::atomic<bool>* cancel = nullptr;
+  bool responded = false;
+  bool refused = false;  // a handler asked to stop
+
+  bool Respond() {
+    if (responded) return !refused;
+    responded = true;
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t length = -1;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (handlers->OnResponse && !handlers->OnResponse(status, length)) refused = true;
+    return !refused;
+  }
+};
+
+size_t OnWrite(char* data, size_t size, size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const size_t bytes = size * count;
+  if (*transfer.cancel || !transfer.Respond()) return CURL_WRITEFUNC_ERROR;
+  if (transfer.handlers->OnData &&
+      !transfer.handlers->OnData({reinterpret_cast<const uint8_t*>(data), bytes})) {
+    transfer.refused = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
+  return bytes;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return *static_cast<Transfer*>(user)->cancel ? 1 : 0;
+}
+
+}  // namespace
+
+bool WebRequest::IsWebAddress(std::string_view url) {
+  return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
+
+WebRequest::~WebRequest() {
+  Cancel();
+  Join();
+}
+
+bool WebRequest::Start(std::string url, int64_t rangeFrom, Handlers handlers, std::string& error) {
+  if (!IsWebAddress(url)) {
+    error = "not an http or https address: " + url;
+    return false;
+  }
+  if (running_ || thread_.joinable()) {
+    if (running_) {
+      error = "a request is already running";
+      return false;
+    }
+    thread_.join();
+  }
+  InitCurlOnce();
+  cancel_ = false;
+  running_ = true;
+  thread_ = std::thread(&WebRequest::Run, this, std::move(url), rangeFrom, std::move(handlers));
+  return true;
+}
+
+void WebRequest::Join() {
+  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
+
+void WebRequest::Run(std::string url, int64_t rangeFrom, Handlers handlers) {
+  WebResult result;
+  CURL* curl = curl_easy_init();
+  Transfer transfer{curl, &handlers, &cancel_};
+  if (curl == nullptr) {
+    result.error = "the web stack could not start a request";
+  } else {
+    const std::string range = std::to_string(rangeFrom) + "-";
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);  // no keep-alive
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    if (rangeFrom > 0) curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnWrite);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    if (code == CURLE_OK) transfer.Respond();  // a response with an empty body
+    result.cancelled = cancel_.load();
+    if (code != CURLE_OK && !result.cancelled && !transfer.refused)
+      result.error = curl_easy_strerror(code);
+    else if (transfer.refused)
+      result.error = "stopped by its reader";
+    curl_easy_cleanup(curl);
+  }
+  if (handlers.OnDone) handlers.OnDone(result);
+  running_ = false;
+}
+
+namespace WebFetch {
+namespace {
+
+struct Fetch {
+  Ref<Object> owner;
+  std::function<void(WebReply&)> done;
+  WebReply reply;
+  WebRequest request;
+  bool finished = false;  // under Fetches::mutex
+};
+
+struct Fetches {
+  std::mutex mutex;
+  std::list<Fetch> list;
+  Object owner;
+  bool registered = false;
+  ~Fetches() { CancelAll(); }
+};
+
+Fetches& All() {
+  static Fetches fetches;
+  return fetches;
+}
+
+}  // namespace
+
+void Get(Object* owner, std::string url, std::function<void(WebReply&)> done) {
+  Fetches& all = All();
+  if (!all.registered) {
+    all.registered = true;
+    Loop::AddSystem(FrameStep::Input, &all.owner, [] { DeliverReplies(); });
+  }
+  std::unique_lock lock(all.mutex);
+  Fetch& fetch = all.list.emplace_back();
+  fetch.owner = Ref<Object>(owner);
+  fetch.done = std::move(done);
+  fetch.reply.url = url;
+  WebRequest::Handlers handlers;
+  handlers.OnData = [&fetch](std::span<const uint8_t> bytes) {
+    fetch.reply.body.insert(fetch.reply.body.end(), bytes.begin(), bytes.end());
+    return true;
+  };
+  handlers.OnDone = [&fetch, &all](const WebResult& result) {
+    std::lock_guard done_lock(all.mutex);
+    fetch.reply.result = result;
+    fetch.finished = true;
+  };
+  lock.unlock();  // OnDone may come before Start returns
+  std::string error;
+  if (!fetch.request.Start(std::move(url), 0, std::move(handlers), error)) {
+    std::lock_guard error_lock(all.mutex);
+    fetch.reply.result.error = error;
+    fetch.finished = true;
+  }
+}
+
+void DeliverReplies() {
+  Fetches& all = All();
+  std::list<Fetch> ready;
+  {
+    std::lock_guard lock(all.mutex);
+    for (auto it = all.list.begin(); it != all.list.end();) {
+      auto next = std::next(it);
+      if (it->finished) ready.splice(ready.end(), all.list, it);
+      it = next;
+    }
+  }
+  for (Fetch& fetch : ready) {
+    fetch.request.Join();
+    if (fetch.owner && fetch.done) fetch.done(fetch.reply);
+  }
+}
+
+int Pending() {
+  std::lock_guard lock(All().mutex);
+  return static_cast<int>(All().list.size());
+}
+
+void CancelAll() {
+  Fetches& all = All();
+  std::list<Fetch> running;
+  {
+    std::lock_guard lock(all.mutex);
+    running.splice(running.end(), all.list);
+  }
+  for (Fetch& fetch : running) fetch.request.Cancel();
+  running.clear();  // each destructor joins its thread
+}
+
+}  // namespace WebFetch
+}  // namespace brisvane

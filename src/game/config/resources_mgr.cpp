@@ -1,0 +1,59 @@
+#include "game/config/resources_mgr.h"
+
+#include <algorithm>
+
+#include "game/config/client_rs_info_cfg_data.h"
+#include "game/config/file_info.h"
+#include "game/config/file_util.h"
+#include "game/frame/game_setting.h"
+
+namespace brisvane {
+namespace {
+
+std::string Key(std::string_view md5) {
+  std::string key(md5);
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return key;
+}
+
+bool Matches(const std::string& path, std::string_view md5) {
+  return !path.empty() && FileUtil::IsFileExist(path) && FileUtil::CheckLocalFileMD5(path, md5);
+}
+
+}  // namespace
+
+bool ResourcesMgr::Has(std::string_view md5) { return downloadedFileDict.contains(Key(md5)); }
+
+bool ResourcesMgr::IsFileNeedDownload(FileInfo& fileInfo) {
+  if (GameSetting::RESOURCESSTATE() == GameSetting::ResourcesState::Local) return false;
+  if (Has(fileInfo.MD5)) return false;
+  std::string path = fileInfo.LocalPath();
+  if (auto* table = dynamic_cast<ConfigFileInfo*>(&fileInfo);
+      table != nullptr && !FileUtil::IsFileExist(path)) {
+    ConfigFileInfo packaged;  // the read-only copy that shipped
+    packaged.Name = table->Name;
+    path = packaged.LocalPath();
+  }
+  return !Matches(path, fileInfo.MD5);
+}
+
+bool ResourcesMgr::IsFileNeedDownload(const std::string& localPath, std::string_view md5) {
+  if (Has(md5)) return false;
+  if (!Matches(localPath, md5)) return true;
+  AddDownloadedMd5(md5);
+  return false;
+}
+
+void ResourcesMgr::AddDownloadedMd5(std::string_view md5) { downloadedFileDict.insert(Key(md5)); }
+
+void ResourcesMgr::OnFileDownloaded(const FileInfo& fileInfo) {
+  if (Has(fileInfo.MD5)) return;
+  AddDownloadedMd5(fileInfo.MD5);
+  if (ClientRsInfoCfgData::IsDlPriority_0_And_1(fileInfo))
+    alreadyDlSizePriority0_1 += fileInfo.SIZE;
+}
+
+bool ResourcesMgr::IsDownloaded(const FileInfo& fileInfo) { return Has(fileInfo.MD5); }
+
+}  // namespace brisvane
