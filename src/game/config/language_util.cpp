@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
 #include "game/frame/game_data.h"
+#include "game/frame/setting_data.h"
 
 namespace brisvane {
 namespace {
@@ -15,8 +16,7 @@ std::string NodeText(const Node* node) { return node == nullptr ? "" : node->Nam
 }  // namespace
 
 int32_t LanguageUtil::Language() {
-  // TODO(SettingData): return GameData::Instance().SettingData().LANGUAGE_TYPE.
-  return static_cast<int32_t>(LanguageType::English);
+  return static_cast<int32_t>(GameData::Instance().SettingData().LANGUAGE_TYPE);
 }
 
 std::string LanguageUtil::GetValue(std::string_view key) {
