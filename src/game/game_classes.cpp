@@ -10,6 +10,7 @@
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/music_set_up.h"
 #include "game/services/sound_ui_button.h"
+#include "game/single/single_classes.h"
 
 namespace brisvane {
 
@@ -26,6 +27,7 @@ void RegisterGameClasses() {
   Classes::Register<AudioMusicCtrl>("AudioMusicCtrl");
   Classes::Register<MusicSetUp>("MusicSetUp");
   Classes::Register<Sound_UIButton>("Sound_UIButton");
+  RegisterSingleClasses();
 }
 
 }  // namespace brisvane
