@@ -119,8 +119,8 @@ void UISingleWin::GetAllComponents() {
   {
     // Both records of the stage's progress are saved together.
     Store::Batch batch;
-    GameData::Instance().OfflineData().SetSingleLevelItemStarNum(stage, stars);
     RecordProgress(stars);
+    GameData::Instance().OfflineData().SetSingleLevelItemStarNum(stage, stars);
   }
   if (Mgr::OfflineMgr::Exists()) Mgr::OfflineMgr::Instance().OnCompleteOfflineGame(stage, stars);
   UISingleGame* hud = _UISingleGame.Get();
