@@ -8,4 +8,10 @@ namespace brisvane {
 
 ConfigFileDataMgr& Tables();
 
+// The row of the id, or none when the table is not loaded; the table logs a missing id.
+template <class Table>
+CfgRow<typename Table::RowType> RowOf(const Table* table, int32_t id) {
+  return table ? (*table)[id] : CfgRow<typename Table::RowType>();
+}
+
 }  // namespace brisvane

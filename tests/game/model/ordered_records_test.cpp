@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/frame/record_json.h"
 #include "game/model/model_fixture.h"
 #include "game/model/records/leaderboard_records.h"
 #include "game/model/records/match_records.h"
@@ -82,6 +83,17 @@ TEST_F(OrderedRecordTest, AProfileStartsWithoutSummaryAndAMessageMakesBoth) {
   EXPECT_TRUE(profile.m_ContestStatisStatus->m_CWStatStatus);
   EXPECT_EQ(profile.m_cur_match_rank, 4);
   EXPECT_EQ(profile.m_SimpleUserData->m_SocialId, "");
+}
+
+TEST_F(OrderedRecordTest, ALevelIsSavedWithItsCountAndReadsBackLockedWhereTheTextIsSilent) {
+  UserItem::SingleLevelItem level(1);
+  EXPECT_EQ(record_json::Write(level), R"({"MaxLevelCount":120,"m_LevelId":1,"m_StarCnt":0})");
+  std::vector<UserItem::SingleLevelItem> levels;
+  record_json::FromJson(record_json::Json::parse(R"([{"m_LevelId":4},{"m_StarCnt":2}])"), levels,
+                        "levels");
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels[0].m_StarCnt, -1);
+  EXPECT_EQ(levels[1].m_StarCnt, 2);
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ struct SingleLevelItem {
   int32_t m_LevelId;
   int32_t m_StarCnt;  // -1 locked, 0 open without stars, 1 to 3 stars
 
+  // Locked, until a stored record or a message says otherwise.
+  SingleLevelItem() : SingleLevelItem(0, -1) {}
   // Level 1 starts open, every other locked.
   explicit SingleLevelItem(int32_t levelId)
       : m_LevelId(levelId), m_StarCnt(levelId == 1 ? 0 : -1) {}
@@ -80,6 +82,13 @@ struct SingleLevelItem {
   void UpdateData(const SingleLevelItem& other) { *this = other; }
   void UpdateData(int32_t levelId, int32_t starCnt) { *this = SingleLevelItem(levelId, starCnt); }
   void UpdateData(const wire::CCLevelItemData& level);
+
+  template <class V>
+  static void Members(V& v) {
+    v.Static("MaxLevelCount", MaxLevelCount);
+    v.Field("m_LevelId", &SingleLevelItem::m_LevelId);
+    v.Field("m_StarCnt", &SingleLevelItem::m_StarCnt);
+  }
 };
 
 }  // namespace brisvane::UserItem
