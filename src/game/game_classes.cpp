@@ -5,6 +5,7 @@
 #include "game/frame/dev_test_components.h"
 #include "game/frame/logo_main.h"
 #include "game/frame/timer_scheduler.h"
+#include "game/ui/ui_classes.h"
 
 namespace brisvane {
 
@@ -14,6 +15,7 @@ void RegisterGameClasses() {
   Classes::Register<TestBundle>("TestBundle");
   Classes::Register<TimerScheduler>("TimerScheduler");
   RegisterBattleClasses();
+  RegisterUIClasses();
 }
 
 }  // namespace brisvane
