@@ -72,6 +72,7 @@ class UITest : public WidgetTest {
     Input::QueueKey(Key::Back, true);
     Frames(1);
     Input::QueueKey(Key::Back, false);
+    Frames(1);
   }
   PanelBase* PanelOf(UIPanelType type) {
     Node* node = mgr->GetPanelObj(type);
