@@ -1,6 +1,7 @@
 #include "game/config/language_util.h"
 
 #include "game/frame/game_data.h"
+#include "game/frame/setting_data.h"
 
 namespace brisvane {
 namespace {
@@ -10,8 +11,7 @@ const LanguageCfg* LanguageTable() { return GameData::Instance().ConfigFileMgr()
 }  // namespace
 
 int32_t LanguageUtil::Language() {
-  // TODO(SettingData): return GameData::Instance().SettingData().LANGUAGE_TYPE.
-  return static_cast<int32_t>(LanguageType::English);
+  return static_cast<int32_t>(GameData::Instance().SettingData().LANGUAGE_TYPE);
 }
 
 std::string LanguageUtil::GetValue(std::string_view key) {

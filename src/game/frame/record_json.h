@@ -50,6 +50,17 @@ struct IsOptional<std::optional<E>> : std::true_type {};
   throw RecordError(std::string(member) + " " + std::string(what));
 }
 
+// A list element before it is read: made by RecordTraits<T>::Make(position) where given.
+template <class T>
+T MakeElement(size_t position) {
+  if constexpr (requires { RecordTraits<T>::Make(position); }) {
+    return RecordTraits<T>::Make(position);
+  } else {
+    (void)position;
+    return T{};
+  }
+}
+
 template <class T>
 Json ToJson(const T& value);
 template <class T>
@@ -126,6 +137,11 @@ Json ToJson(const T& value) {
     return array;
   } else if constexpr (IsPointer<T>::value || IsOptional<T>::value) {
     return value ? ToJson(*value) : Json(nullptr);
+  } else if constexpr (TraitRecord<T>) {
+    Json object = Json::object();
+    Writer<T> writer(value, object);
+    RecordTraits<T>::Members(writer);
+    return object;
   } else {
     static_assert(Record<T>, "a stored member must be a value, a list or a record");
     Json object = Json::object();
@@ -177,7 +193,7 @@ void FromJson(const Json& json, T& value, std::string_view member) {
     if (!json.is_array()) Fail(member, "is not a list");
     value.reserve(json.size());
     for (const Json& element : json) {
-      typename T::value_type item{};
+      auto item = MakeElement<typename T::value_type>(value.size());
       FromJson(element, item, member);
       value.push_back(std::move(item));
     }
@@ -199,14 +215,19 @@ void FromJson(const Json& json, T& value, std::string_view member) {
       value = std::move(made);
     }
   } else {
-    static_assert(Record<T>, "a stored member must be a value, a list or a record");
+    static_assert(Record<T> || TraitRecord<T>,
+                  "a stored member must be a value, a list or a record");
     if (json.is_null()) {
-      value = T{};
+      if constexpr (std::is_default_constructible_v<T>) value = T{};
       return;
     }
     if (!json.is_object()) Fail(member, "is not a record");
     Reader<T> reader(value, json);
-    T::Members(reader);
+    if constexpr (TraitRecord<T>) {
+      RecordTraits<T>::Members(reader);
+    } else {
+      T::Members(reader);
+    }
   }
 }
 

@@ -28,7 +28,14 @@ struct MemberProbe {
   void Static(const char*, const A&) {}
 };
 
+// A class that another part of the game owns can be given its member list, and the way a list
+// element is made from its position, from outside, by specialising RecordTraits.
+template <class T>
+struct RecordTraits;
+
 template <class T>
 concept Record = requires(MemberProbe& probe) { T::Members(probe); };
+template <class T>
+concept TraitRecord = requires(MemberProbe& probe) { RecordTraits<T>::Members(probe); };
 
 }  // namespace brisvane

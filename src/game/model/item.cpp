@@ -1,5 +1,8 @@
 #include "game/model/item.h"
 
+#include "game/frame/game_data.h"
+#include "game/model/interact_data.h"
+
 namespace brisvane {
 namespace {
 
@@ -33,10 +36,8 @@ std::string Item::GetCurrencySpriteName(int32_t currencyId) {
 
 bool Item::IsItemSingleBuyExtraCnt(int32_t type, int32_t stageId) {
   if (type != static_cast<int32_t>(ItemType::Single_extra_fire_cnt)) return false;
-  // TODO(InteractData): compare with GameData::Instance().InteractData().CurrentStageId(), which
-  // fills an unset stage id from the offline progress; until it exists no stage is being played.
-  (void)stageId;
-  return false;
+  // Reading the current stage fills an unset one from the offline progress.
+  return stageId == GameData::Instance().InteractData().CurrentStageId();
 }
 
 }  // namespace brisvane

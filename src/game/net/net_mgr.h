@@ -21,7 +21,9 @@ namespace brisvane {
 class NetMessage;
 class NetQualityMgrByHeartbeat;
 class NetSM;
-class SingleLevelItem;
+namespace UserItem {
+struct SingleLevelItem;
+}  // namespace UserItem
 namespace wire {
 class CCTargetSubObject;
 }
@@ -94,7 +96,7 @@ class NetMgr : public BaseNetMgr {
   virtual void Init_MsgHandler() {}
   virtual void SetMsgCallBack_PlayScene() {}
   virtual void UnRegisterMsgCallBack_Global() {}
-  virtual void DealNetworkCommonError(ResponseResult euState) { (void)euState; }
+  virtual void DealNetworkCommonError(State::ResponseResult euState) { (void)euState; }
 
   // Requests, by message id.
   virtual void SendAppFocusRequest(bool focus) { (void)focus; }                         // 13
@@ -140,25 +142,27 @@ class NetMgr : public BaseNetMgr {
                                                int32_t itemId, int32_t itemNum) {
     (void)incentiveId, (void)videoCode, (void)itemType, (void)itemId, (void)itemNum;
   }
-  virtual void SendGetMailsRequest() {}                                                // 37
-  virtual void SendHandleMailsRequest(MailHandleType euhandleType, MailType mailType,  // 38
+  virtual void SendGetMailsRequest() {}  // 37
+  virtual void SendHandleMailsRequest(State::MailHandleType euhandleType,
+                                      State::MailType mailType,  // 38
                                       const std::vector<int64_t>& mailIds) {
     (void)euhandleType, (void)mailType, (void)mailIds;
   }
-  virtual void SendLinkThirdAccountRequest(EuThirdAccountType thirdType,  // 40
-                                           EuSocialType socialType,
+  virtual void SendLinkThirdAccountRequest(State::EuThirdAccountType thirdType,  // 40
+                                           State::EuSocialType socialType,
                                            const std::string& thirdAccountId,
                                            const std::string& token) {
     (void)thirdType, (void)socialType, (void)thirdAccountId, (void)token;
   }
-  virtual void SendRestoreAccountRequest(EuThirdAccountType thirdType,  // 41
-                                         EuSocialType socialType, const std::string& thirdAccountId,
+  virtual void SendRestoreAccountRequest(State::EuThirdAccountType thirdType,  // 41
+                                         State::EuSocialType socialType,
+                                         const std::string& thirdAccountId,
                                          const std::string& token) {
     (void)thirdType, (void)socialType, (void)thirdAccountId, (void)token;
   }
-  virtual void SendGetThirdTokenRequest(EuThirdAccountType thirdType,  // 42
-                                        EuSocialType socialType, const std::string& thirdAccountId,
-                                        bool is_link) {
+  virtual void SendGetThirdTokenRequest(State::EuThirdAccountType thirdType,  // 42
+                                        State::EuSocialType socialType,
+                                        const std::string& thirdAccountId, bool is_link) {
     (void)thirdType, (void)socialType, (void)thirdAccountId, (void)is_link;
   }
   virtual void SendSyncUserAccountRequest() {}                                     // 43
@@ -183,7 +187,7 @@ class NetMgr : public BaseNetMgr {
   }
   virtual void SendMatchActive() {}                                                         // 208
   virtual void SendMatchCancel() {}                                                         // 209
-  virtual void SendRematchRequest(RematchState state);                                      // 210
+  virtual void SendRematchRequest(State::RematchState state);                               // 210
   virtual void SendRecoverRequest() {}                                                      // 211
   virtual void SendShootInfoRequest(glm::vec3 camPos, int32_t roundNum, glm::vec3 aim_dir,  // 501
                                     int32_t duration, int32_t shootNum) {
@@ -193,7 +197,7 @@ class NetMgr : public BaseNetMgr {
   virtual void SendPlayerChatRequest(int64_t sendTime, int32_t msgType, int32_t msgId) {      // 503
     (void)sendTime, (void)msgType, (void)msgId;
   }
-  virtual void SendChangeTurn(ChangeTurnReason reason, int32_t roundNum) {  // 504
+  virtual void SendChangeTurn(State::ChangeTurnReason reason, int32_t roundNum) {  // 504
     (void)reason, (void)roundNum;
   }
   virtual void ReadyToPlay() {}                // 506
@@ -208,7 +212,8 @@ class NetMgr : public BaseNetMgr {
                                     const std::vector<wire::CCTargetSubObject>& listData) {
     (void)targetInitPos, (void)playerInitEuler, (void)maxVerticalDis, (void)listData;
   }
-  virtual void SendUpdateSingleLevelRequest(const std::vector<SingleLevelItem>& listItem) {  // 512
+  virtual void SendUpdateSingleLevelRequest(
+      const std::vector<UserItem::SingleLevelItem>& listItem) {  // 512
     (void)listItem;
   }
   virtual void SendSingleLevelShootRequest(int32_t levelId, int32_t shootCnt);  // 513

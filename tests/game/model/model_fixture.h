@@ -16,6 +16,12 @@
 #include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
+#include "game/frame/setting_data.h"
+#include "game/model/interact_data.h"
+#include "game/model/player_asset_data.h"
+#include "game/model/player_com_data.h"
+#include "game/model/player_data.h"
+#include "game/net/net_data.h"
 #include "game/wire/record.h"
 
 namespace brisvane::testing {

@@ -8,16 +8,12 @@
 #include <map>
 #include <utility>
 
+#include "game/frame/base_mgr.h"
+
 namespace brisvane::Mgr {
 
-// Made on first use and kept for the process; it reaches nothing of the game-data root but its
-// tables.
-class RoleMgr {
+class RoleMgr : public BaseMgr<RoleMgr> {
  public:
-  static RoleMgr& Instance() {
-    static RoleMgr instance;
-    return instance;
-  }
   int32_t GetRoleIdOfAvatar(int32_t avatarId) const;
   // A random male role id and a random male skin id; 0 for a table without one.
   void CreateRoleId_RoleSkinId(int32_t& roleId, int32_t& roleSkinId) const;

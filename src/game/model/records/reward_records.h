@@ -66,6 +66,8 @@ class RewardItem {
   bool m_IsNewCard = false;  // a card the player did not hold; judged only from a message
 
   RewardItem() = default;
+  // Judges the new-card mark from the player's assets.
+  explicit RewardItem(const wire::CCRewardItem& reward);
   // The state and both items, without the new-card mark.
   RewardItem Copy() const;
   // Both leave the new-card mark as it was.

@@ -69,6 +69,7 @@ class PlayerComMail {
   void UpdatePromotion(const std::vector<wire::CCPromotionItem>& items, bool serverPush);
   // The gift pack the pop-up chain should show: a festival or triggered pack never shown, else a
   // common pack not popped up today, unless one already popped up during loading.
+  Promotion FindGiftPkgCanPop() const;
   Promotion FindGiftPkgCanPop(bool poppedDuringLoading) const;
   Promotion FindAddCoinPkgCanPop() const;
   bool CheckGiftPkgCanPop(int32_t giftPkgId) const;

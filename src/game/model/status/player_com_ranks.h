@@ -59,6 +59,8 @@ class PlayerComRanks {
   };
 
   void UpdateLeaderboardStatus(const wire::CCLeaderboardStatus& status);
+  // The player as the profile record holds it.
+  void UpdateLeaderboard(const wire::CCGetLeaderboardResponse& response);
   void UpdateLeaderboard(const wire::CCGetLeaderboardResponse& response, const Self& self);
 
   UserItem::AchStateItem* GetAchStateItem(int32_t achId);

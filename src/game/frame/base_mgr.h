@@ -1,0 +1,42 @@
+#pragma once
+// Base of the feature managers: one instance of T, made with its parameterless constructor on
+// first use and kept for the process, whatever the scenes do. The shortcuts read the game-data
+// root's parts at each use. A manager is an Object, so that it can own the callbacks it adds.
+
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "game/frame/game_data.h"
+#include "game/net/tavrin_net_work.h"
+
+namespace brisvane {
+
+template <class T>
+class BaseMgr : public Object {
+ public:
+  static T& Instance() {
+    if (!instance) instance = std::make_unique<T>();
+    return *instance;
+  }
+  // Whether the manager has been made.
+  static bool Exists() { return instance != nullptr; }
+
+ protected:
+  static brisvane::PlayerAssetData& Game_PlayerAssetData() {
+    return GameData::Instance().PlayerAssetData();
+  }
+  static GameStateMgr& Game_GameStateMgr() { return GameData::Instance().GameStateManager(); }
+  static ConfigFileDataMgr& Game_ConfigFileMgr() { return GameData::Instance().ConfigFileMgr(); }
+  static brisvane::InteractData& Game_InteractData() { return GameData::Instance().InteractData(); }
+  static brisvane::PlayerComData& Game_PlayerComData() {
+    return GameData::Instance().PlayerComData();
+  }
+  static brisvane::NetData& Game_NetData() { return GameData::Instance().NetData(); }
+  static brisvane::SettingData& Game_SettingData() { return GameData::Instance().SettingData(); }
+  static NetMgr& m_NetMgr() { return TavrinNetWork::NetMgr(); }
+
+ private:
+  static inline std::unique_ptr<T> instance;
+};
+
+}  // namespace brisvane

@@ -1,0 +1,46 @@
+#include "game/net/net_mgr.h"
+
+#include "engine/core/log.h"
+#include "game/frame/game_data.h"
+#include "game/model/interact_data.h"
+
+namespace brisvane {
+
+void NetMgr::ConnectSuccess() { Log::Info("*** Connect Success ***"); }
+
+void NetMgr::ConnectFailed() { Log::Info("***  Connect Fail ***"); }
+
+bool NetMgr::IsConnected_WithoutLogin() {
+  // TODO(NetSM): true only while the device reports reachability, the connect state's flag reads
+  // SUCCESS and the socket manager reports itself connected; nothing connects in this build.
+  return false;
+}
+
+bool NetMgr::IsConnected_WithLogined() {
+  // TODO(NetQualityMgrByHeartbeat): also false while the link rates WORST.
+  return IsConnected_WithoutLogin();
+}
+
+bool NetMgr::CheckNetConnect(int32_t msgCode) {
+  (void)msgCode;
+  // TODO(NetSocketMgr): whether the socket reports itself connected; no socket exists here.
+  return false;
+}
+
+void NetMgr::HandleRec_CallWait(const NetMessage& msg) {
+  (void)msg;
+  // TODO(UIWaitResponse): looks the request-wait overlay up and leaves it as it is.
+}
+
+void NetMgr::SendRematchRequest(State::RematchState state) {
+  (void)state;
+  Log::Info("Send Rematch request ");
+}
+
+void NetMgr::SendSingleLevelShootRequest(int32_t levelId, int32_t shootCnt) {
+  (void)levelId, (void)shootCnt;
+  // Online this is sent in network mode only; the enter mode is offline for the whole run.
+  (void)GameData::Instance().InteractData().EnterGameMode();
+}
+
+}  // namespace brisvane

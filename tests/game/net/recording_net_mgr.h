@@ -1,0 +1,42 @@
+#pragma once
+// A front object that records the requests the game makes, installed before first use.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/net/net_mgr.h"
+#include "game/net/tavrin_net_work.h"
+
+namespace brisvane::testing {
+
+class RecordingNetMgr : public NetMgr {
+ public:
+  // Installs a recorder as the front object; the holder keeps it.
+  static RecordingNetMgr& Install() {
+    auto recorder = std::make_unique<RecordingNetMgr>();
+    RecordingNetMgr& kept = *recorder;
+    if (!TavrinNetWork::SetNetMgr(std::move(recorder)))
+      throw std::logic_error("front object in use");
+    return kept;
+  }
+
+  void SendUpdateSettingStatus() override { ++settingStatus; }
+  void SendUpdateSingleLevelRequest(const std::vector<UserItem::SingleLevelItem>& items) override;
+  void SendUpdateBaseInfoRequest(const std::string& name, int32_t roleId, int32_t roleSkinId,
+                                 int32_t opFlag) override {
+    baseInfo.push_back({name, roleId, roleSkinId, opFlag});
+  }
+
+  struct BaseInfo {
+    std::string name;
+    int32_t roleId, roleSkinId, opFlag;
+  };
+  int settingStatus = 0;
+  std::vector<std::pair<int32_t, int32_t>> singleLevels;  // (level id, stars) per item sent
+  int singleLevelRequests = 0;
+  std::vector<BaseInfo> baseInfo;
+};
+
+}  // namespace brisvane::testing
