@@ -10,6 +10,7 @@
 #include "engine/widgets/ui_sprite.h"
 #include "game/config/language_util.h"
 #include "game/frame/game_data.h"
+#include "game/net/tavrin_net_work.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -42,7 +43,19 @@ void PanelBase::OnEscapeKeyPressed() {
   if (mgr != nullptr && mgr->TopSubPanelType() == type) mgr->DisablePanel(type, false);
 }
 
+PlayerData& PanelBase::Game_PlayerData() { return GameData::Instance().PlayerData(); }
+PlayerAssetData& PanelBase::Game_PlayerAssetData() {
+  return GameData::Instance().PlayerAssetData();
+}
+PlayerComData& PanelBase::Game_PlayerComData() { return GameData::Instance().PlayerComData(); }
+InteractData& PanelBase::Game_InteractData() { return GameData::Instance().InteractData(); }
 ConfigFileDataMgr& PanelBase::Game_ConfigFileMgr() { return GameData::Instance().ConfigFileMgr(); }
+NetData& PanelBase::Game_NetData() { return GameData::Instance().NetData(); }
+SettingData& PanelBase::Game_SettingData() { return GameData::Instance().SettingData(); }
+OfflineData& PanelBase::Game_OfflineData() { return GameData::Instance().OfflineData(); }
+PlaySceneData* PanelBase::Game_PlaySceneData() { return GameData::Instance().PlaySceneData(); }
+GameStateMgr& PanelBase::Game_GameStateMgr() { return GameData::Instance().GameStateManager(); }
+NetMgr& PanelBase::m_NetMgr() { return TavrinNetWork::NetMgr(); }
 
 void PanelBase::OnCreated() { PanelAwake(); }
 

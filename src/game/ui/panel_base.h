@@ -13,8 +13,18 @@
 
 namespace brisvane {
 
-class UIPanel;
 class ConfigFileDataMgr;
+class GameStateMgr;
+class InteractData;
+class NetData;
+class NetMgr;
+class OfflineData;
+class PlayerAssetData;
+class PlayerComData;
+class PlayerData;
+class PlaySceneData;
+class SettingData;
+class UIPanel;
 
 class PanelBase : public Component {
  public:
@@ -64,17 +74,18 @@ class PanelBase : public Component {
   virtual void OnDisConnect() {}
 
   // The records, read from the game-data root at each use: a reload replaces them.
+  static PlayerData& Game_PlayerData();
+  static PlayerAssetData& Game_PlayerAssetData();
+  static PlayerComData& Game_PlayerComData();
+  static InteractData& Game_InteractData();
   static ConfigFileDataMgr& Game_ConfigFileMgr();
-  // TODO(PlayerData): Game_PlayerData returns GameData::Instance()'s player record at each use.
-  // TODO(PlayerAssetData): Game_PlayerAssetData, the same for the player's assets.
-  // TODO(PlayerComData): Game_PlayerComData, the same for the shared player data.
-  // TODO(InteractData): Game_InteractData, the same for the interaction record.
-  // TODO(NetData): Game_NetData, the same for the network-data record.
-  // TODO(SettingData): Game_SettingData, the same for the settings.
-  // TODO(OfflineData): Game_OfflineData, the same for the single-player progress.
-  // TODO(PlaySceneData): Game_PlaySceneData, the battle's scene data of the root.
-  // TODO(GameStateMgr): Game_GameStateMgr, the root's game-state manager.
-  // TODO(TavrinNetWork): m_NetMgr returns TavrinNetWork's network front object.
+  static NetData& Game_NetData();
+  static SettingData& Game_SettingData();
+  static OfflineData& Game_OfflineData();
+  // None outside an online match.
+  static PlaySceneData* Game_PlaySceneData();
+  static GameStateMgr& Game_GameStateMgr();
+  static NetMgr& m_NetMgr();
 
   // Removes the panel after |delay| seconds of game time: destroyed when delay > -0.001, else
   // hidden and kept loaded. Nothing happens when the panel's node is switched off itself.

@@ -111,3 +111,31 @@ TEST_F(PanelBaseTest, BackKeyClosesOnlyTheTopDialog) {
 
 }  // namespace
 }  // namespace brisvane::testing
+
+#include "engine/core/store.h"
+#include "game/frame/game_data.h"
+#include "game/frame/setting_data.h"
+#include "game/model/player_data.h"
+
+namespace brisvane::testing {
+namespace {
+
+class RecordReader : public PanelBase {
+ public:
+  using PanelBase::Game_PlayerData;
+  using PanelBase::Game_SettingData;
+};
+
+TEST(PanelRecords, AReloadIsSeenByTheNextRead) {
+  Store::DeleteAll();
+  GameData& root = GameData::Instance();
+  PlayerData* before = &RecordReader::Game_PlayerData();
+  EXPECT_EQ(before, &root.PlayerData());
+  root.LoadAfterSave();
+  ASSERT_NE(&root.PlayerData(), before);  // the reload made new records
+  EXPECT_EQ(&RecordReader::Game_PlayerData(), &root.PlayerData());
+  EXPECT_EQ(&RecordReader::Game_SettingData(), &root.SettingData());
+}
+
+}  // namespace
+}  // namespace brisvane::testing
