@@ -13,7 +13,8 @@
 namespace brisvane {
 
 void UIPauseSingle::Describe(Class<UIPauseSingle>& c) {
-  c.Field("_UUITimerCounter", &UIPauseSingle::_UUITimerCounter)
+  c.Base<PanelBase>()
+      .Field("_UUITimerCounter", &UIPauseSingle::_UUITimerCounter)
       .Field("PanelSubPause", &UIPauseSingle::PanelSubPause)
       .Field("BtnResume", &UIPauseSingle::BtnResume)
       .Field("BtnTryAgain", &UIPauseSingle::BtnTryAgain)

@@ -5,13 +5,14 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/ui/panel_base.h"
 
 namespace brisvane {
 
 class Node;
 class UUITimerCounter;
 
-class UIPauseSingle : public Component {
+class UIPauseSingle : public PanelBase {
  public:
   static void Describe(Class<UIPauseSingle>& c);
 

@@ -25,7 +25,8 @@ namespace brisvane {
 UISingleGame* UISingleGame::instance_ = nullptr;
 
 void UISingleGame::Describe(Class<UISingleGame>& c) {
-  c.Field("PanelHeader", &UISingleGame::PanelHeader)
+  c.Base<PanelBase>()
+      .Field("PanelHeader", &UISingleGame::PanelHeader)
       .Field("PanelShootInfo", &UISingleGame::PanelShootInfo)
       .Field("PanelWindState", &UISingleGame::PanelWindState)
       .Field("PanelWinOrLoose", &UISingleGame::PanelWinOrLoose)
@@ -65,10 +66,10 @@ int32_t UISingleGame::ResolveStageId() {
   return stage;
 }
 
-void UISingleGame::OnCreated() { ResolveStageId(); }
+void UISingleGame::PanelAwake() { ResolveStageId(); }
 
-void UISingleGame::OnStarted() {
-  Init();
+void UISingleGame::UpdateAfterStart() {
+  // TODO(PlaySceneMgr): InitSingleGameInfo shows the stage's drawn wind on the wind widget.
   // The cancel button plays its hiding once at the start.
   m_IsActiveCtrlCancel = true;
   SetActiveCtrlCancel(false);
@@ -107,7 +108,11 @@ void UISingleGame::InitAllComponents() {
   // TODO(WindState): windState.Init().
 }
 
-void UISingleGame::OnFrame() {
+void UISingleGame::UpdateVal() {
+  // TODO(UIPlay): OnAutoEquipBullet equips a bullet bought during the stage.
+}
+
+void UISingleGame::PanelUpdate() {
   if (!Input::GetKeyDown(Key::Back) || (PanelWinOrLoose && PanelWinOrLoose->ActiveSelf())) return;
   if (PanelPause && PanelPause->ActiveSelf()) {
     if (auto pause = PanelPause->GetComponent<UIPauseSingle>()) pause->OnResumeBtnClick();

@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/ui/panel_base.h"
 
 namespace brisvane {
 
@@ -20,7 +21,7 @@ class UIPauseSingle;
 class UUIReward;
 class UUITimerCounter;
 
-class UISingleGame : public Component {
+class UISingleGame : public PanelBase {
  public:
   static constexpr int32_t kRounds = 5;
 
@@ -31,7 +32,7 @@ class UISingleGame : public Component {
   // screens' level being played. The stage's battle must be built after this.
   static int32_t ResolveStageId();
 
-  void Init();
+  void Init() override;
   void InitAllComponents();
   // The shot has landed with this ring number (below 0: nothing struck).
   void OnShootScore(int32_t ringNumber);
@@ -39,7 +40,7 @@ class UISingleGame : public Component {
   void UpdateRound();
   void UpdateMaxRound(int32_t extraCnt);
   void OnPauseBtnClick();
-  void OnEscapeKeyPressed() { OnPauseBtnClick(); }
+  void OnEscapeKeyPressed() override { OnPauseBtnClick(); }
   void OnStartAimShoot();
   void OnEnterShoot();
   void OnRecallShoot();
@@ -67,12 +68,12 @@ class UISingleGame : public Component {
   bool m_IsStartAimShoot = false;
   bool m_IsActiveCtrl = true;
   bool m_IsActiveCtrlCancel = false;
-  bool isInit = false;
 
  protected:
-  void OnCreated() override;
-  void OnStarted() override;
-  void OnFrame() override;
+  void PanelAwake() override;
+  void UpdateAfterStart() override;
+  void UpdateVal() override;
+  void PanelUpdate() override;
   void OnDestroyed() override;
 
  private:

@@ -71,7 +71,8 @@ void UISingleResult::OnTryAgainBtnClick() { LeaveTo(PlayingLevel(), false); }
 void UISingleResult::OnHomeBtnClick() { LeaveTo(PlayingLevel(), true); }
 
 void UISingleWin::Describe(Class<UISingleWin>& c) {
-  c.Field("_UISingleGame", &UISingleWin::_UISingleGame)
+  c.Base<PanelBase>()
+      .Field("_UISingleGame", &UISingleWin::_UISingleGame)
       .Field("BackParticle", &UISingleWin::BackParticle)
       .Field("StarParticle", &UISingleWin::StarParticle)
       .Field("BtnNext", &UISingleWin::BtnNext)
@@ -210,14 +211,15 @@ void UISingleWin::OnBtnCancelRewardClick() {
       });
 }
 
-void UISingleWin::OnFrame() {
+void UISingleWin::PanelUpdate() {
   if (Input::GetKeyDown(Key::Back) && PanelDoubleReward && PanelDoubleReward->ActiveSelf()) {
     OnBtnCancelRewardClick();
   }
 }
 
 void UISingleFail::Describe(Class<UISingleFail>& c) {
-  c.Field("fadeTime", &UISingleFail::fadeTime)
+  c.Base<PanelBase>()
+      .Field("fadeTime", &UISingleFail::fadeTime)
       .Field("_UISingleGame", &UISingleFail::_UISingleGame)
       .Field("BtnTryAgain", &UISingleFail::BtnTryAgain)
       .Field("BtnHome", &UISingleFail::BtnHome)

@@ -10,6 +10,7 @@
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/ui/panel_base.h"
 
 namespace brisvane {
 
@@ -23,9 +24,13 @@ class UUIReward;
 // Counts this stage and opens the prompt from the tenth on.
 void CountFinishedStageForRating(UUIRateus* prompt);
 
-class UISingleResult : public Component {
+class UISingleResult : public PanelBase {
  public:
-  float FadeIn() { return 0.2f; }
+  float FadeIn() override { return 0.2f; }
+  float FadeOut(bool) override {
+    DestroySelf(0.2f);
+    return 0.2f;
+  }
   void OnTryAgainBtnClick();
   void OnHomeBtnClick();
 };
@@ -55,7 +60,7 @@ class UISingleWin : public UISingleResult {
   Ref<Node> PanelDoubleReward, SubPanelDoubleReward;
 
  protected:
-  void OnFrame() override;
+  void PanelUpdate() override;
 
  private:
   // Stars and the next level in the older screens' progress.
