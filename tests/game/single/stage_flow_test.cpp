@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/store.h"
+#include "engine/scene/input.h"
 #include "game/frame/offline_data.h"
 #include "game/model/managers/match_event_mgrs.h"
 #include "game/single/single_fixture.h"
+#include "game/single/uui_rateus.h"
 
 namespace brisvane {
 namespace {
@@ -197,6 +199,61 @@ TEST_F(StageFlowTest, TheRewardFollowsItsTables) {
   win->OnVideo2xReward();
   EXPECT_EQ(Coins() - coins, second->CashReward);
   EXPECT_EQ(Gems() - gems, second->CoinReward);
+}
+
+}  // namespace
+}  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+class StagePanelsTest : public testing::StageTest {
+ protected:
+  void PressBack() {
+    Input::QueueKey(Key::Back, true);
+    Frames(1);
+    Input::QueueKey(Key::Back, false);
+    Frames(1);
+  }
+};
+
+TEST_F(StagePanelsTest, TheBackKeyPausesAndResumesAndIsIgnoredOnceTheStageEnded) {
+  OpenStage(7);
+  Frames(30 * 3);
+  PressBack();
+  EXPECT_TRUE(pause->GetNode().ActiveSelf());
+  EXPECT_TRUE(counter->isPaused);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);  // the game runs on behind the dialog
+  PressBack();
+  Frames(30);  // the dialog's closing
+  EXPECT_FALSE(pause->GetNode().ActiveSelf());
+  EXPECT_FALSE(counter->isPaused);
+  EXPECT_TRUE(counter->Counting());
+  for (int32_t ring : {0, 0, 0, 0, 0}) Shoot(ring);
+  ASSERT_TRUE(ResultShown());
+  PressBack();
+  EXPECT_FALSE(pause->GetNode().ActiveSelf());
+}
+
+TEST_F(StagePanelsTest, TheTenthFinishedStageAsksForARatingUntilAnswered) {
+  Node* promptNode = NewNode("Rate");
+  UUIRateus* prompt = promptNode->AddComponent<UUIRateus>();
+  promptNode->SetActive(false);
+  for (int stage = 1; stage <= 9; ++stage) CountFinishedStageForRating(prompt);
+  EXPECT_FALSE(promptNode->ActiveSelf());
+  CountFinishedStageForRating(prompt);
+  EXPECT_TRUE(promptNode->ActiveSelf());
+  prompt->OnLaterBtnClick();
+  Frames(30);
+  EXPECT_FALSE(promptNode->ActiveSelf());
+  EXPECT_EQ(Store::GetInt(kRateUsKey), 0);
+  CountFinishedStageForRating(prompt);
+  EXPECT_FALSE(promptNode->ActiveSelf());
+  prompt->OnReviewBtnClick();
+  for (int stage = 0; stage < 20; ++stage) CountFinishedStageForRating(prompt);
+  EXPECT_EQ(Store::GetInt(kRateUsKey), -1);
+  Frames(30);
+  EXPECT_FALSE(promptNode->ActiveSelf());
 }
 
 }  // namespace
