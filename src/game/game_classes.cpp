@@ -2,6 +2,7 @@
 
 #include "engine/scene/class_info.h"
 #include "game/battle/battle_classes.h"
+#include "game/battle_view/battle_view_classes.h"
 #include "game/config/assets/scene_holders.h"
 #include "game/frame/dev_test_components.h"
 #include "game/frame/logo_main.h"
@@ -24,6 +25,7 @@ void RegisterGameClasses() {
   Classes::Register<TestBundle>("TestBundle");
   Classes::Register<TimerScheduler>("TimerScheduler");
   RegisterBattleClasses();
+  RegisterBattleViewClasses();
   Classes::Register<AudioSoundCtrl>("AudioSoundCtrl");
   Classes::Register<AudioMusicCtrl>("AudioMusicCtrl");
   Classes::Register<MusicSetUp>("MusicSetUp");

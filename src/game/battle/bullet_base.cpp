@@ -7,6 +7,8 @@
 #include "engine/scene/node.h"
 #include "game/battle/pose_util.h"
 #include "game/battle/target_base.h"
+#include "game/battle_view/bullet_cam_ctl.h"
+#include "game/battle_view/time_mgr.h"
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/scene_name_util.h"
@@ -61,7 +63,9 @@ void BulletBase::SetInitBullet() {
 
 void BulletBase::SetDestory() {
   if (bulletShell && mTran() != nullptr) bulletShell->SetParent(mTran());
-  // TODO(BulletCamCtl): a bullet-time camera among the bullet's descendants goes to the scene root.
+  if (Ref<BulletCamCtl> cam = GetComponentInChildren<BulletCamCtl>(true)) {
+    cam->GetNode().SetParent(nullptr);  // the camera outlives the bullet it followed
+  }
   Destroy(&GetNode());
 }
 
@@ -175,7 +179,7 @@ void BulletBase::BulletMoveEndEvent(Node* trsHit, int hitRingIndex) {
 
 void BulletBase::CameraLookTargetEvent() {
   OnCameraLookTargetDelegate.Fire();
-  // TODO(TimeMgr): ResetTimeScale() sets the time scale back to 1.
+  TimeMgr::Instance().ResetTimeScale();
 }
 
 void BulletBase::SetShaderTimeScale(float ts) {

@@ -1,0 +1,397 @@
+#include "game/battle_view/camera_ctl.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/store.h"
+#include "engine/motion/animation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/battle/bullet_base.h"
+#include "game/battle/target_move_base.h"
+#include "game/battle/targets_mgr.h"
+#include "game/battle_view/bullet_cam_ctl.h"
+#include "game/battle_view/gesture_recognition_shoot.h"
+#include "game/battle_view/gun_base.h"
+#include "game/battle_view/player_ani_mgr.h"
+#include "game/battle_view/process_factory_base.h"
+#include "game/frame/var.h"
+#include "game/services/vibration.h"
+
+namespace brisvane {
+
+void CameraCtl::Describe(Class<CameraCtl>& c) {
+  c.Field("ThisMainCamera", &CameraCtl::ThisMainCamera)
+      .Field("CamPositoin", &CameraCtl::CamPositoin)
+      .Field("CamRotation", &CameraCtl::CamRotation)
+      .Field("CamScale", &CameraCtl::CamScale)
+      .Field("IsEndGame", &CameraCtl::IsEndGame)
+      .Field("Targets", &CameraCtl::Targets)
+      .Field("ControlButtonBase", &CameraCtl::ControlButtonBase)
+      .Field("bulletTimeScript", &CameraCtl::bulletTimeScript);
+}
+
+glm::vec2 CameraCtl::ViewOff(float validFov) {
+  if (validFov < 0.001f) return {15, 20};
+  return {4 * validFov + 2.2f, 5.334f * validFov + 2.934f};
+}
+
+glm::vec3 CameraCtl::SlideStep(glm::vec3 delta) {
+  return {std::min(360.0f, delta.x) / 360, std::min(640.0f, delta.y) / 640, delta.z};
+}
+
+Camera* CameraCtl::OwnCamera() const { return GetComponent<Camera>().Get(); }
+
+GunBase* CameraCtl::Gun() const { return playerMgr ? playerMgr->GunScript() : nullptr; }
+
+void CameraCtl::OnCreated() {
+  dirHelper = Ref<Node>(Scenes::Current().CreateNode("DirectionHelper"));
+  _Awake();
+}
+
+void CameraCtl::_Awake() {
+  if (Targets) targetsMgr = Targets->GetComponent<TargetsMgr>();
+  if (bulletTimeScript) bulletTimeScript->targetsMgr = targetsMgr;
+  if (ControlButtonBase) {
+    ControlButtonBase->OnTouch.Add(this, &CameraCtl::OnTouch);
+    ControlButtonBase->OnLeave.Add(this, &CameraCtl::OnLeave);
+    ControlButtonBase->setActive(false);
+  }
+  // TODO(SimulateBulletResult): outside Single mode the shot tracker m_oCurSimulateResult is made.
+}
+
+void CameraCtl::InitData(glm::vec3 /*playerEuler*/, BulletBase* bulletbase) {
+  bulletScript = Ref<BulletBase>(bulletbase);
+  // TODO(GameMgr): playerMgr and m_NetMgr come from the battle root; the model's look-at-target
+  // listener is OnBulletHit and its end-of-movement listener ResetPlayer.
+}
+
+void CameraCtl::FillTargetList() {
+  targetList.clear();
+  if (!targetsMgr) return;
+  for (Node* target : targetsMgr->GetTargetsObj()) targetList.emplace_back(target);
+}
+
+void CameraCtl::InitWindData(float wind, glm::vec3 windDir) {
+  m_fCurWindValue = wind;
+  m_vtWindDir = windDir;
+}
+
+void CameraCtl::OnFrame() {
+  // TODO(GameData): the controller runs only while g_euGameState is eu_gaming_state; any other
+  // state but eu_playing_ui_anim sets IsEndGame once and plays CameraEndAnimation.
+  // TODO(GameMgr): _Update runs only while IsSelf().
+  _Update();
+  if (!changeFov) return;
+  fovFloat += Time::DeltaTime() / changeFovTime;
+  if (fovFloat >= 1) {
+    fovFloat = 1;
+    changeFov = false;
+  }
+  if (Camera* camera = OwnCamera()) camera->fieldOfView = Lerp01(startFOV, targetFOV, fovFloat);
+}
+
+void CameraCtl::_Update() {
+  if (m_bCanCtl) CameraMove();
+}
+
+void CameraCtl::CameraMove() {
+  if (!playerMgr) return;
+  PlayerAniMgr& model = *playerMgr;
+  bool down =
+      ControlButtonBase && ControlButtonBase->m_IsTouchStart && ControlButtonBase->isActive();
+  AnimState state = model.curState();
+  if (down) {
+    if (!m_bCameraLockTarget) {
+      m_bCameraLockTarget = true;
+      if (GunBase* gun = Gun(); gun != nullptr && targetsMgr)
+        gun->SetSightFovToAim(targetsMgr->TargetVerticalDis());
+    }
+    switch (state) {
+      case AnimState::Stand:
+      case AnimState::BackToStand:
+        StartChangeCameraFOV(60);
+        if (model.IsChangeMagazine()) {
+          model.ReloadMagazine();
+          model.ChangePlayerAnimationState(AnimState::ChangingMagazine);
+        } else {
+          model.ChangePlayerAnimationState(AnimState::Load);
+        }
+        break;
+      case AnimState::Load:
+      case AnimState::ChangingMagazine:
+        if (AnimFSM* fsm = model.GetAnimFSM(); fsm != nullptr && fsm->CanExit()) ToAim();
+        break;
+      case AnimState::Aimming: Aimming(); break;
+      default: Log::Info("not deal state {}", EnumName(state)); break;
+    }
+    return;
+  }
+  if (state == AnimState::Stand) return;
+  if (state != AnimState::BackToStand) {
+    model.ChangePlayerAnimationState(AnimState::BackToStand);
+    if (GunBase* gun = Gun()) gun->SetSightFovToStand();
+    m_bCameraLockTarget = false;
+    // TODO(UIPlay): OnRecallShoot() on the play panel.
+  } else if (AnimFSM* fsm = model.GetAnimFSM(); fsm != nullptr && fsm->CanExit()) {
+    model.ChangePlayerAnimationState(AnimState::Stand);
+  }
+}
+
+void CameraCtl::ToAim() {
+  _SetAimingDir();
+  // TODO(GameMgr): EnableSightCamera(true).
+  m_fBeginAimTime = Time::RealTime();
+  // The play panel's OnStartAimShoot comes with the model's aim state.
+  playerMgr->ChangePlayerAnimationState(AnimState::Aimming);
+  glm::vec3 touch = GestureRecognitionShoot::TouchStandardPos();
+  _vtBeginAimPos = touch;
+  if (GunBase* gun = Gun()) {
+    StartChangeCameraFOV(gun->SightFov() * static_cast<float>(Var::EXPAND_SIGHT_FOV_BUFF));
+    SetViewOff(gun->ValidFov());
+  }
+  DoVibrate();
+  BeginSwing(touch);
+}
+
+void CameraCtl::BeginSwing(glm::vec3 touchPos) {
+  _vtBeginAimPos = touchPos;
+  _vtLastTouchPos = touchPos;
+  _vtSlideDir = glm::vec3(0);
+}
+
+void CameraCtl::SetViewOff(float validFov) {
+  glm::vec2 off = ViewOff(validFov);
+  xOff = off.x;
+  yOff = off.y;
+  glm::vec3 e = dirHelper->EulerAngles();
+  _vtCurDirEuler = e;
+  xMin = e.x - xOff;
+  xMax = e.x + xOff;
+  yMin = e.y - yOff;
+  yMax = e.y + yOff;
+}
+
+void CameraCtl::_SetAimingDir() {
+  // TODO(TutorialInfoMgr): the spread factor is TutorialVar's aim range during the shooting and
+  // box-opening lessons.
+  if (!targetsMgr) return;
+  Node* carrier = targetsMgr->GetTarget(0);
+  Node* aim = targetsMgr->GetAimPos(0);
+  Ref<TargetMoveBase> mover =
+      carrier != nullptr ? carrier->GetComponent<TargetMoveBase>() : Ref<TargetMoveBase>();
+  if (aim == nullptr || !mover) return;
+  float b = -0.0054f * targetsMgr->TargetVerticalDis() + 0.6536f;
+  glm::vec2 range = mover->aimPosRandomRange;
+  Random& random = Random::Game();
+  float u1 = random.Range(-b, b);
+  float u2 = random.Range(-b, b);
+  glm::vec3 point = aim->Position() + glm::vec3(range.x * u1, range.y * u2, 0);
+  dirHelper->SetPosition(GetNode().Position());
+  dirHelper->LookAt(point);
+  _vtCurDirEuler = dirHelper->EulerAngles();
+}
+
+void CameraCtl::Aimming() {
+  glm::vec3 eye = GetNode().Position();
+  RaycastHit hit;
+  aimTargetStatus = Physics::Raycast(eye, playerMgr->SightCenter() - eye, hit, 300, 1u << 10) &&
+                    hit.node && hit.node->CompareTag("TargetRound");
+  // TODO(UIPlay): UpdateAimTargetStatus(aimTargetStatus).
+  // TODO(BattleNetMsgHandler): in Round mode the aiming time is the turn's TimeDuration.
+  auto ms = static_cast<int32_t>((Time::RealTime() - m_fBeginAimTime) * 1000);
+  float k = 0;
+  if (GunBase* gun = Gun()) {
+    k = gun->MoveBuffByDurationTime(ms) * static_cast<float>(Var::SLIDE_SCREEN_SPEED_FACTOR * 10) *
+        Lerp01(1.0f, Var::FOV_SCALE_SPEED_FACTOR, gun->FovFactor());
+  }
+  SwingAim(GestureRecognitionShoot::TouchStandardPos(), k, Time::DeltaTime());
+  playerMgr->SetForward(dirHelper->Forward());
+  send_dir_timer += Time::UnscaledDeltaTime();
+  if (send_dir_timer >= 1) {
+    send_dir_timer = 0;
+    // TODO(NetMgr): SendPlayerDir in the frame of target 0, never in Single mode.
+  }
+  // TODO(UIPlay): UpdateTouchPos(current touch position).
+}
+
+void CameraCtl::SwingAim(glm::vec3 touchPos, float k, float dt) {
+  _vtSlideDir += SlideStep(touchPos - _vtLastTouchPos);
+  _vtLastTouchPos = touchPos;
+  _vtCurDirEuler.x = std::clamp(_vtCurDirEuler.x - k * _vtSlideDir.y * dt, xMin, xMax);
+  _vtCurDirEuler.y = std::clamp(_vtCurDirEuler.y + k * _vtSlideDir.x * dt, yMin, yMax);
+  dirHelper->SetEulerAngles(_vtCurDirEuler);
+}
+
+void CameraCtl::OnTouch() {
+  // TODO(GameMgr): only while IsSelf().
+  _OnTouch();
+}
+
+void CameraCtl::_OnTouch() {
+  // TODO(GameMgr): OnEnterShoot() tells the battle that aiming starts.
+}
+
+void CameraCtl::_OnLeave() {
+  // TODO(GameMgr): only while IsSelf().
+  if (!playerMgr || playerMgr->curState() != AnimState::Aimming) return;
+  if (targetsMgr) targetsMgr->StopTargetsMov(0);
+  if (ControlButtonBase) ControlButtonBase->setActive(false);
+  // TODO(PlayEquippedMgr): GetBulletScriptPlayer() may hand over a new bullet.
+  // TODO(GameMgr): the shot is resolved against the rings (GetEndPosIfCanHitTarget) before the
+  // model shoots; then SendShootInfo, PlayerBulletMoveAhead(aimDir), StartPlayerBulletTime and
+  // OnShot().
+  playerMgr->ChangePlayerAnimationState(AnimState::Shoot);
+  m_bCanCtl = false;
+}
+
+void CameraCtl::StartCtl() {
+  // TODO(GameData): nothing once g_euGameState is eu_over_state.
+  if (m_bCanCtl) return;
+  m_bHadSendShootInfo = false;
+  m_bCanCtl = true;
+  m_bPlayerTurn = true;
+  SetCameraPosFirstShoot();
+  if (playerMgr) {
+    if (targetsMgr) playerMgr->SetForward(targetsMgr->PlayerInitForward());
+    PlayAnimation(playerMgr->CameraStandAniName(), 0.5f);
+    playerMgr->ChangePlayerAnimationState(AnimState::Stand);
+  }
+  if (ControlButtonBase) ControlButtonBase->setActive(true);
+  m_bCameraLockTarget = false;
+  _StartCtl();
+}
+
+void CameraCtl::StopCtl() {
+  // TODO(GameMgr): PlayerShootEnd() tells the play panel OnFinishShoot.
+  if (GunBase* gun = Gun()) gun->SetRecusivelyLayer(21);
+  if (playerMgr) playerMgr->ChangePlayerAnimationState(AnimState::Stand);
+  StartChangeCameraFOV(60);
+  SetCameraPosThirdShoot();
+  m_bCanCtl = false;
+  m_bCameraLockTarget = false;
+  if (ControlButtonBase) ControlButtonBase->setActive(false);
+  m_bPlayerTurn = false;
+}
+
+void CameraCtl::SetCameraPosFirstShoot() {
+  StartChangeCameraFOV(60);
+  if (GunBase* gun = Gun()) gun->SetRecusivelyLayer(14);
+  SetHeadLayer(17);
+  StandStateMainCameraPos();
+  if (bulletTimeScript) bulletTimeScript->SetBulletCameraState(false);
+}
+
+void CameraCtl::SetCameraPosThirdShoot() {
+  StopCameraClip();
+  SetHeadLayer(18);
+  // TODO(GameMgr): with an opponent model the camera takes thirdPersonCameraPos and
+  // thirdPersonCameraEuler under it first.
+  GetNode().SetParent(nullptr);
+  if (bulletTimeScript) bulletTimeScript->SetBulletCameraState(false);
+}
+
+void CameraCtl::SetHeadLayer(int layer) {
+  if (!playerMgr) return;
+  for (const Ref<Node>& head : playerMgr->heads) {
+    if (head) head->SetLayerRecursively(layer);
+  }
+}
+
+void CameraCtl::StandStateMainCameraPos() {
+  if (!playerMgr) return;
+  if (GetNode().Parent() != &playerMgr->GetNode()) GetNode().SetParent(&playerMgr->GetNode());
+  Animation* anim = GetComponent<Animation>().Get();
+  if (anim == nullptr) return;
+  std::string clip = playerMgr->CameraStandAniName();
+  anim->SetEnabled(true);
+  if (anim->Play(clip)) {
+    if (AnimationState* state = anim->State(clip)) state->time = 0;
+    anim->Sample();
+  }
+  anim->Stop();
+  anim->SetEnabled(false);
+}
+
+void CameraCtl::_SetAimingPosition() {
+  Node* anchor = playerMgr ? playerMgr->MainCameraPosition() : nullptr;
+  if (anchor == nullptr) return;
+  StopCameraClip();
+  GetNode().SetParent(anchor);
+  // TODO(Tween): the camera eases to the anchor over 0.15 s; until then it is put there.
+  GetNode().SetLocalPosition(glm::vec3(0));
+  GetNode().SetLocalEulerAngles(glm::vec3(0));
+}
+
+void CameraCtl::StopCameraClip() {
+  Animation* anim = GetComponent<Animation>().Get();
+  if (anim == nullptr || !anim->Enabled()) return;
+  anim->Stop();
+  anim->SetEnabled(false);
+}
+
+void CameraCtl::PlayAnimation(std::string_view aniName, float fadeLen) {
+  if (aniName.empty()) return;
+  WrapMode mode = WrapMode::Once;
+  if (!aniName.ends_with("_StandCameraState")) {
+    Log::Info("not deal name {}", aniName);
+    mode = WrapMode::Loop;
+  }
+  Animation* anim = GetComponent<Animation>().Get();
+  if (anim == nullptr) return;
+  if (!anim->Enabled()) anim->SetEnabled(true);
+  if (GetNode().Parent() == nullptr) return;
+  if (AnimationState* state = anim->State(aniName)) state->wrapMode = mode;
+  if (fadeLen > 0.001f)
+    anim->CrossFade(aniName, fadeLen);
+  else
+    anim->Play(aniName);
+}
+
+void CameraCtl::StartChangeCameraFOV(float fov) {
+  Camera* camera = OwnCamera();
+  fovFloat = 0;
+  changeFov = true;
+  startFOV = camera != nullptr ? camera->fieldOfView : fov;
+  targetFOV = fov;
+}
+
+void CameraCtl::SetCameraFov(float fov) {
+  if (fov > 0)
+    StartChangeCameraFOV(fov);
+  else
+    Log::Warning("SetCameraFov {}", fov);
+}
+
+void CameraCtl::DoVibrate() {
+  if (Store::GetInt("Vibration", 1) == 1) Vibration::Vibrate(80);
+}
+
+void CameraCtl::CancelAim() {
+  if (ControlButtonBase) ControlButtonBase->setActive(false);
+  m_bCameraLockTarget = false;
+  StartChangeCameraFOV(60);
+  ResetPlayer();
+  if (ControlButtonBase) ControlButtonBase->setActive(true);
+  DoVibrate();
+}
+
+void CameraCtl::ResetPlayer() {
+  // TODO(GameMgr): the model turns back to the battle root's playerEuler.
+  if (playerMgr) playerMgr->ChangePlayerAnimationState(AnimState::Stand);
+}
+
+void CameraCtl::CameraEndAnimation() {
+  if (!ThisMainCamera) return;
+  Node& cam = ThisMainCamera->GetNode();
+  cam.SetPosition(CamPositoin);
+  cam.SetEulerAngles(CamRotation);
+  cam.SetLocalScale(CamScale);
+  ThisMainCamera->fieldOfView = 70;
+  // TODO(Tween): the FOV bounces out to 40 over 1 s, then backs in to 70 over 1 s.
+}
+
+}  // namespace brisvane

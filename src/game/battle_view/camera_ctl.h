@@ -1,0 +1,143 @@
+#pragma once
+// The aim-and-shoot controller on the battle's main camera: a touch raises the rifle, the scope
+// takes over, the finger swings the aim like a joystick inside a box around the starting
+// direction, and lifting it fires. It also owns the camera's views, its short FOV transitions and
+// the end-of-match camera shot. Each game mode uses its own subclass.
+
+#include <glm/glm.hpp>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/component.h"
+
+namespace brisvane {
+
+class BulletBase;
+class BulletCamCtl;
+class Camera;
+class GestureRecognitionShoot;
+class GunBase;
+class Node;
+class PlayerAniMgr;
+class TargetsMgr;
+
+class CameraCtl : public Component {
+ public:
+  static void Describe(Class<CameraCtl>& c);
+
+  static constexpr std::string_view m_TargetsPath = "Targets";
+  static constexpr std::string_view m_CtlBtnBasePath = "CamCtlWidget/CamCtlWidget";
+  static constexpr std::string_view m_BulletTimeCamPath = "BulletEffectCam";
+
+  // Half widths (x, y) in degrees of the swing box for the gun's valid FOV.
+  static glm::vec2 ViewOff(float validFov);
+  // One frame's joystick step from the finger's move in standard units: capped from above only.
+  static glm::vec3 SlideStep(glm::vec3 delta);
+
+  // After the battle has built the player model.
+  virtual void InitData(glm::vec3 playerEuler, BulletBase* bulletbase);
+  void InitWindData(float wind, glm::vec3 windDir);
+  void StartCtl();
+  void StopCtl();
+  void SetCameraPosFirstShoot();
+  void SetCameraPosThirdShoot();
+  void SetAimingPosition() { _SetAimingPosition(); }
+  void SetAimingDir() { _SetAimingDir(); }
+  void ExitAimingSet() { StandStateMainCameraPos(); }
+  void StandStateMainCameraPos();
+  void StartChangeCameraFOV(float fov);
+  void SetCameraFov(float fov);
+  void OnTouch();
+  void OnLeave() { _OnLeave(); }
+  void PlayerDie() { _PlayerDie(); }
+  void DoVibrate();
+  // Plays a clip of the camera's own animation: a standing clip once, any other looping.
+  void PlayAnimation(std::string_view aniName, float fadeLen);
+  void CancelAim();
+  void ResetPlayer();
+  // The swing box about the aim's current Euler angles.
+  void SetViewOff(float validFov);
+  // One frame of aiming: the finger at touchPos (standard units), swing speed k, scaled dt.
+  void SwingAim(glm::vec3 touchPos, float k, float dt);
+  void BeginSwing(glm::vec3 touchPos);
+
+  bool IsPlayerTurn() const { return m_bPlayerTurn; }
+  bool m_AimTargetStatus() const { return aimTargetStatus; }
+  glm::vec3 InitTouchPos() const { return _vtBeginAimPos; }
+  Node* DirHelper() const { return dirHelper.Get(); }
+  glm::vec3 SlideDir() const { return _vtSlideDir; }
+  glm::vec4 SwingBox() const { return {xMin, xMax, yMin, yMax}; }
+  bool IsChangingFov() const { return changeFov; }
+
+  // Scene data.
+  Ref<Camera> ThisMainCamera;
+  glm::vec3 CamPositoin{0};
+  glm::vec3 CamRotation{0};
+  glm::vec3 CamScale{1};
+  bool IsEndGame = false;
+  Ref<Node> Targets;
+  Ref<GestureRecognitionShoot> ControlButtonBase;
+  Ref<BulletCamCtl> bulletTimeScript;
+  // TODO(GameMgr): the battle root m_oGameMgr is bound here in the scene data.
+
+  // The local player's model; TODO(GameMgr): fetched from the battle root while still empty.
+  Ref<PlayerAniMgr> playerMgr;
+
+  int ringNumber = 0;
+  int hitRingNumIndex = 0;
+  bool m_bHadSendShootInfo = false;
+  Ref<BulletBase> bulletScript;
+  std::vector<Ref<Node>> targetList;
+
+ protected:
+  void OnCreated() override;
+  void OnFrame() override;
+
+  virtual void _Awake();
+  virtual void _SetAimingPosition();
+  virtual void _SetAimingDir();
+  virtual void _OnTouch();
+  virtual void _OnLeave();
+  virtual void _StartCtl() {}
+  virtual void _PlayerDie() {}
+  virtual void OnBulletHit() {}
+  virtual void _Update();
+
+  void FillTargetList();
+
+  float send_dir_timer = 0;
+  Ref<TargetsMgr> targetsMgr;
+  Ref<Node> dirHelper;
+  glm::vec3 m_vtWindDir{0};
+  float m_fCurWindValue = 0;
+  double m_fBeginAimTime = 0;
+  bool m_bCanCtl = false;
+  bool m_bPlayerTurn = false;
+  bool m_bCameraLockTarget = false;
+  bool aimTargetStatus = false;
+  glm::vec3 _vtCurDirEuler{0};
+  float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+  float xOff = 10, yOff = 15;
+  bool changeFov = false;
+  float fovFloat = 0;
+  float changeFovTime = 0.1f;
+  float startFOV = 0;
+  float targetFOV = 0;
+  glm::vec3 _vtBeginAimPos{0};
+  glm::vec3 _vtSlideDir{0};
+  glm::vec3 _vtLastTouchPos{0};
+
+ private:
+  void CameraMove();
+  void ToAim();
+  void Aimming();
+  void CameraEndAnimation();
+  Camera* OwnCamera() const;
+  GunBase* Gun() const;
+  void SetHeadLayer(int layer);
+  void StopCameraClip();
+};
+
+}  // namespace brisvane

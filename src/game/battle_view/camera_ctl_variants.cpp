@@ -1,0 +1,69 @@
+#include "game/battle_view/camera_ctl_variants.h"
+
+#include "engine/scene/routine.h"
+#include "game/battle_view/bullet_cam_ctl.h"
+
+namespace brisvane {
+
+namespace {
+
+// The targets manager sorts its targets during the frame InitData runs in.
+Routine FillTargetListAtFrameEnd(CameraCtl* ctl, void (CameraCtl::*fill)()) {
+  co_await EndOfFrame();
+  (ctl->*fill)();
+}
+
+}  // namespace
+
+void NormalCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {
+  CameraCtl::InitData(playerEuler, bulletbase);
+  // TODO(GameMgr): StandStateMainCameraPos() only while IsSelf().
+  StartRoutine(FillTargetListAtFrameEnd(this, &NormalCamCtl::FillTargetList));
+}
+
+void NormalCamCtl::_OnLeave() {
+  CameraCtl::_OnLeave();
+  // TODO(GameMgr): after a release in Aimming, StopRoundTimer() stops the turn timer.
+}
+
+void NormalCamCtl::_StartCtl() {
+  // TODO(SimulateBulletResult): BulletReady for shot P1Data.ScoreListCount + 1 of the room status.
+}
+
+void NormalCamCtl::OnBulletHit() {
+  // TODO(GameMgr): without a server result WaitingVerificationRes(), else ShowShootResult(result,
+  // true, UpdateScoreFinish).
+}
+
+void TimingCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {
+  CameraCtl::InitData(playerEuler, bulletbase);
+  StandStateMainCameraPos();
+  StartRoutine(FillTargetListAtFrameEnd(this, &TimingCamCtl::FillTargetList));
+}
+
+void TimingCamCtl::_StartCtl() {
+  // TODO(SimulateBulletResult): BulletReady for shot P1Data.ScoreListCount + 1 of the room status.
+}
+
+void TimingCamCtl::OnBulletHit() {
+  // TODO(GameMgr): PlayerShootEnd(), then as in Round: WaitingVerificationRes() or
+  // ShowShootResult(result, true, UpdateScoreFinish).
+}
+
+void SingleCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {
+  CameraCtl::InitData(playerEuler, bulletbase);
+  StandStateMainCameraPos();
+  StartRoutine(FillTargetListAtFrameEnd(this, &SingleCamCtl::FillTargetList));
+}
+
+void SingleCamCtl::OnBulletHit() {
+  [[maybe_unused]] bool isMiss =
+      bulletTimeScript && bulletTimeScript->CamFollowType() == EuFollowType::eu_miss_target;
+  // TODO(GameMgr): ShowScoreBoard(isMiss) hands the landed shot to the stage panel.
+}
+
+void SingleCamCtl::_Update() {
+  if (!isProhibitOperate) CameraCtl::_Update();
+}
+
+}  // namespace brisvane

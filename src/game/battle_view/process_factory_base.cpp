@@ -1,0 +1,72 @@
+#include "game/battle_view/process_factory_base.h"
+
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "game/battle/bullet_base.h"
+
+namespace brisvane {
+
+ProcessFactoryBase::ProcessFactoryBase(Camera* camera, float /*power*/) : _camFollowBullet(camera) {
+  if (camera == nullptr) return;
+  if (Ref<Node> blur = camera->GetNode().Find("MotionBlurCam")) {
+    _camMotionblur = blur->GetComponent<Camera>();
+  }
+}
+
+Node& ProcessFactoryBase::CamNode() const { return _camFollowBullet->GetNode(); }
+
+Node& ProcessFactoryBase::BulletNode() const { return bulletBaseScript->GetNode(); }
+
+void ProcessFactoryBase::LookAtBullet() { CamNode().LookAt(BulletNode().Position()); }
+
+float ProcessFactoryBase::BulletCameraFOV() const { return _camFollowBullet->fieldOfView; }
+
+void ProcessFactoryBase::SetBulletCameraFOV(float fov) { _camFollowBullet->fieldOfView = fov; }
+
+void ProcessFactoryBase::InitShakeData(glm::vec3 curCamPos, glm::vec3 oriMoveDir) {
+  _bShake = true;
+  _vtShakeOriginPos = curCamPos;
+  _vtShakeDir = oriMoveDir;
+  _iShakeTimes = 0;
+  float r = Random::Game().Range(0.0015f, 0.002f);
+  _fdecreaseOff = r;
+  _fShakeRange = r * 3 * 2;
+  CameraShake();
+}
+
+bool ProcessFactoryBase::CameraShake() {
+  if (!_bShake) return false;
+  int n = _iShakeTimes++;
+  if (n + 1 > SHAKE_TOTAL_TIMES) _bShake = false;
+  float a = n % 2 == 1 ? -_fShakeRange : _fShakeRange;
+  camShakePos = _vtShakeOriginPos + _vtShakeDir * a + glm::vec3(0, 1, 0) * a;
+  CamNode().SetPosition(camShakePos);
+  _fShakeRange -= _fdecreaseOff;
+  return _bShake;
+}
+
+float ProcessFactoryBase::SqrtCurve(float t) { return t < 0.8f ? std::sqrt(t / 0.8f) : 1.0f; }
+
+glm::vec3 ProcessFactoryBase::GetVerticalVector(glm::vec3 initVec) {
+  return glm::normalize(glm::vec3(1, 0, -initVec.x / initVec.z));
+}
+
+BulletTimeProcessBase::BulletTimeProcessBase(ProcessFactoryBase* owner) : factory(owner) {
+  // TODO(MotionBlur): the motion-blur effect on the camera's first child is switched off here.
+}
+
+void BulletTimeProcessBase::Reset() {
+  isCurProcessEnd = false;
+  movCtl = 0;
+}
+
+bool BulletTimeProcessBase::IsProcessEnd() const {
+  for (const BulletTimeProcessBase* step = this; step != nullptr; step = step->nextStep) {
+    if (!step->isCurProcessEnd) return false;
+  }
+  return true;
+}
+
+}  // namespace brisvane
