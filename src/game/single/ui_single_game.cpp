@@ -8,7 +8,9 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
+#include "game/battle_view/camera_ctl.h"
 #include "game/config/rows/stage_rows.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
@@ -49,7 +51,7 @@ void UISingleGame::Describe(Class<UISingleGame>& c) {
       .Field("_UUITimerCounter", &UISingleGame::_UUITimerCounter)
       .Field("_UUIReward", &UISingleGame::_UUIReward)
       .Action("OnPauseBtnClick", &UISingleGame::OnPauseBtnClick)
-      .Action("OnBtnCancleHover", &UISingleGame::OnCancelShoot);
+      .Action("OnBtnCancleHover", &UISingleGame::OnBtnCancleHover);
 }
 
 int32_t UISingleGame::ResolveStageId() {
@@ -119,6 +121,11 @@ void UISingleGame::PanelUpdate() {
   } else {
     OnPauseBtnClick();
   }
+}
+
+void UISingleGame::OnShootScore(bool) {
+  Ref<CameraCtl> aim = Scenes::FindObjectOfType<CameraCtl>();
+  OnShootScore(static_cast<int32_t>(aim ? aim->ringNumber : -1));
 }
 
 void UISingleGame::OnShootScore(int32_t ringNumber) {
@@ -230,7 +237,12 @@ void UISingleGame::OnShot() {
 void UISingleGame::OnCancelShoot() {
   SetActiveCtrl(true);
   SetActiveCtrlCancel(false);
-  // TODO(CameraCtl): CancelAim on the main controller when the cancel button is pressed.
+}
+
+void UISingleGame::OnBtnCancleHover() {
+  Log::Info("OnClickCancel");
+  OnCancelShoot();
+  if (Ref<CameraCtl> aim = Scenes::FindObjectOfType<CameraCtl>()) aim->CancelAim();
 }
 
 void UISingleGame::SetActiveCtrl(bool) {

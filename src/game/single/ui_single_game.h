@@ -34,6 +34,8 @@ class UISingleGame : public PanelBase {
 
   void Init() override;
   void InitAllComponents();
+  // The shot has landed: scored by the main controller's ring number.
+  void OnShootScore(bool isMiss);
   // The shot has landed with this ring number (below 0: nothing struck).
   void OnShootScore(int32_t ringNumber);
   // The score pop-up has finished showing a shot.
@@ -46,6 +48,8 @@ class UISingleGame : public PanelBase {
   void OnRecallShoot();
   void OnShot();
   void OnCancelShoot();
+  // The cancel button: leaves the aim without a shot.
+  void OnBtnCancleHover();
   void SetActiveCtrl(bool isActive);
   void SetActiveCtrlCancel(bool isActive);
 

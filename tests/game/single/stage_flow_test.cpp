@@ -5,6 +5,7 @@
 
 #include "engine/core/store.h"
 #include "engine/scene/input.h"
+#include "game/battle_view/camera_ctl.h"
 #include "game/frame/offline_data.h"
 #include "game/model/managers/match_event_mgrs.h"
 #include "game/single/single_fixture.h"
@@ -62,6 +63,20 @@ TEST_F(StageFlowTest, QuickShotsGiveAtMostFiveAndTheStageEndsAndPaysOnce) {
   EXPECT_EQ(Coins() - coinsBefore, reward->CashReward);
   Frames(60);
   EXPECT_EQ(Coins() - coinsBefore, reward->CashReward);
+}
+
+TEST_F(StageFlowTest, ALandedShotScoresTheAimsRingAndAMissCountsNothing) {
+  OpenStage(7);
+  hud->OnShootScore(false);  // no controller: nothing struck
+  CameraCtl* aim = NewNode("MainCamera")->AddComponent<CameraCtl>();
+  aim->ringNumber = 9;
+  hud->UpdateRound();
+  hud->OnShootScore(false);
+  aim->ringNumber = -1;
+  hud->UpdateRound();
+  hud->OnShootScore(true);
+  EXPECT_EQ(Total(), 9);
+  EXPECT_EQ(hud->ScoredShots(), 3);
 }
 
 TEST_F(StageFlowTest, AQuickSecondShotAtGoldEndsAfterItsPopupWithThreeRounds) {
