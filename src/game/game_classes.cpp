@@ -11,6 +11,8 @@
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/music_set_up.h"
 #include "game/services/sound_ui_button.h"
+#include "game/single/single_classes.h"
+#include "game/ui/ui_classes.h"
 
 namespace brisvane {
 
@@ -28,6 +30,8 @@ void RegisterGameClasses() {
   Classes::Register<AudioMusicCtrl>("AudioMusicCtrl");
   Classes::Register<MusicSetUp>("MusicSetUp");
   Classes::Register<Sound_UIButton>("Sound_UIButton");
+  RegisterSingleClasses();
+  RegisterUIClasses();
 }
 
 }  // namespace brisvane

@@ -49,6 +49,7 @@ void UITweener::Describe(Class<UITweener>& c) {
       .Field("delay", &UITweener::delay)
       .Field("style", &UITweener::style)
       .Field("method", &UITweener::method)
+      .Field("animationCurve", &UITweener::animationCurve)
       .Field("ignoreTimeScale", &UITweener::ignoreTimeScale)
       .Field("tweenGroup", &UITweener::tweenGroup)
       .Field("onFinished", &UITweener::onFinished)
@@ -85,7 +86,7 @@ void UITweener::Toggle() {
 
 void UITweener::Sample(float factor, bool /*finished*/) {
   float t = std::clamp(factor, 0.0f, 1.0f);
-  OnUpdate(Shape(method, t));
+  OnUpdate(animationCurve.Empty() ? Shape(method, t) : animationCurve.Evaluate(t));
 }
 
 void UITweener::Advance() {

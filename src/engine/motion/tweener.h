@@ -10,6 +10,7 @@
 #include "engine/core/color.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
+#include "engine/motion/key_curve.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
@@ -41,6 +42,8 @@ class UITweener : public Component {
   float delay = 0;
   TweenStyle style = TweenStyle::Once;
   TweenMethod method = TweenMethod::Linear;
+  // When it has keys, shapes the progress in place of `method`.
+  KeyCurve animationCurve;
   bool ignoreTimeScale = true;
   int tweenGroup = 0;
   Callback onFinished;  // bound in templates

@@ -11,6 +11,7 @@
 #include "game/frame/game_setting.h"
 #include "game/model/item.h"
 #include "game/net/net_data.h"
+#include "game/ui/ui_mgr.h"
 #include "game/wire/messages.wire.h"
 
 namespace brisvane {
@@ -244,9 +245,11 @@ void PlayerComData::UpdateRewardItem(const std::vector<wire::CCRewardItem>* rewa
     }
   }
   if (wanted && !User_Other_Show_RewardItems->empty()) {
-    // TODO(UIMgr): while a panel manager exists in the scene, and only then,
-    // CrateOpenMgr::Instance().SetIsGetRewardWindowState(true) and the step below.
-    // TODO(PopWindowMgr): ask the pop-up chain for its get-reward step (Go_GetReward).
+    // Only a scene with a panel manager can show the reward window.
+    if (UIMgr::Instance() != nullptr) {
+      Mgr::CrateOpenMgr::Instance().SetIsGetRewardWindowState(true);
+      // TODO(PopWindowMgr): ask the pop-up chain for its get-reward step (Go_GetReward).
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game/model/player_asset_data.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
+#include "game/ui/ui_mgr.h"
 #include "game/wire/messages.wire.h"
 
 namespace brisvane {
@@ -18,11 +19,11 @@ OfflineData& NetData::OfflineData() { return GameData::Instance().OfflineData();
 SettingData& NetData::SettingData() { return GameData::Instance().SettingData(); }
 
 void NetData::UpdateUI() {
-  // TODO(UIMgr): when a panel manager exists, UIMgr::Instance()->UpdateUI().
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->UpdateUI();
 }
 
 void NetData::UpdateUINotify() {
-  // TODO(UIMgr): when a panel manager exists, UIMgr::Instance()->UpdateUINotify().
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->UpdateUINotify();
 }
 
 void NetData::ResetState() {

@@ -5,6 +5,7 @@
 #include "game/frame/scene_name_util.h"
 #include "game/model/player_asset_data.h"
 #include "game/net/net_data.h"
+#include "game/ui/ui_mgr.h"
 #include "game/wire/player_data.wire.h"
 
 namespace brisvane::Mgr {
@@ -70,13 +71,15 @@ std::optional<CrateOpenMgr::CrateOpenItem> CrateOpenMgr::RemoveCrateOpenItem() {
 
 void CrateOpenMgr::UpdateUICrateOpen() {
   if (currentResponseResult != State::ResponseResult::Ok) return;
-  // TODO(UIMgr): nothing when the crate-opening screen (UIOpenCrate) is showing already.
+  if (UIMgr* mgr = UIMgr::Instance(); mgr != nullptr && mgr->IsShowing(UIPanelType::UIOpenCrate))
+    return;
   MonoHelper::MyStartCoroutine(WaitToShowCrateScreen(this));
 }
 
 Routine CrateOpenMgr::WaitToShowCrateScreen(CrateOpenMgr* self) {
   while (!self->IsOpenCrateShowState()) co_await Seconds(0);
-  // TODO(UIMgr): open the crate-opening screen (UIOpenCrate) in mode Panel.
+  if (UIMgr* mgr = UIMgr::Instance())
+    mgr->EnablePanel(UIPanelType::UIOpenCrate, UIPanelMode::Panel);
   co_await Seconds(0);
 }
 

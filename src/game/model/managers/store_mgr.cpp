@@ -9,6 +9,7 @@
 #include "game/model/records/reward_records.h"
 #include "game/model/tables.h"
 #include "game/net/net_data.h"
+#include "game/ui/ui_mgr.h"
 #include "game/wire/player_data.wire.h"
 #include "game/wire/rewards.wire.h"
 
@@ -99,14 +100,17 @@ void StoreMgr::Handle_DailyLoginRewardStatus(const wire::CCDailyLoginRewardStatu
   } else if (Item::IsItemBox(first.m_Type, -1)) {
     MonoHelper::MyStartCoroutine(CloseDailyBonusLater(0));
   } else {
-    // TODO(UIMgr): when the daily-bonus screen (UIFreeBonus) is loaded, switch off its fade-out
-    // and close it at once without keeping it.
+    UIMgr* mgr = UIMgr::Instance();
+    if (Node* bonus = mgr != nullptr ? mgr->GetPanelObj(UIPanelType::UIFreeBonus) : nullptr) {
+      bonus->GetComponent<PanelBase>()->m_IsFadeOut(false);
+      mgr->DisablePanel(UIPanelType::UIFreeBonus, false);
+    }
   }
 }
 
 Routine StoreMgr::CloseDailyBonusLater(float seconds) {
   co_await Seconds(seconds);
-  // TODO(UIMgr): close the daily-bonus screen (UIFreeBonus) without keeping it.
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->DisablePanel(UIPanelType::UIFreeBonus, false);
 }
 
 void StoreMgr::ResetPurchaseDiamondPayReasone() {

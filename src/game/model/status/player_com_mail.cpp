@@ -9,6 +9,7 @@
 #include "game/frame/state.h"
 #include "game/frame/time_util.h"
 #include "game/model/tables.h"
+#include "game/ui/ui_mgr.h"
 #include "game/wire/login.wire.h"
 #include "game/wire/player_data.wire.h"
 #include "game/wire/social.wire.h"
@@ -244,6 +245,10 @@ void PlayerComMail::UpdateGetUserInfoResponse(const wire::CCGetUserInfoResponse&
   } catch (const std::exception& failure) {
     Log::Info("Update GetUserInfo Response {}", failure.what());
   }
+}
+
+void PlayerComMail::BroadcastMail() {
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->UpdateUI();
 }
 
 }  // namespace brisvane

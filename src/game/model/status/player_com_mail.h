@@ -83,8 +83,8 @@ class PlayerComMail {
  private:
   static std::string GiftPkgKey(int32_t giftPkgId);
   void SortMail();
-  // TODO(UIMgr): refresh every open screen (UpdateUI) when a panel manager exists.
-  void BroadcastMail() {}
+  // Refreshes every open screen when the scene has a panel manager.
+  void BroadcastMail();
 
   std::vector<Promotion> User_PromotionItems;
   std::vector<Promotion> User_StorePromotionItems;

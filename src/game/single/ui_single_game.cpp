@@ -1,0 +1,272 @@
+#include "game/single/ui_single_game.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/store.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/input.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/ui_label.h"
+#include "game/battle_view/camera_ctl.h"
+#include "game/config/rows/stage_rows.h"
+#include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
+#include "game/model/interact_data.h"
+#include "game/services/sound_mgr.h"
+#include "game/single/game_manager.h"
+#include "game/single/ui_pause_single.h"
+#include "game/single/ui_single_result.h"
+#include "game/single/uui_reward.h"
+#include "game/single/uui_timer_counter.h"
+
+namespace brisvane {
+
+UISingleGame* UISingleGame::instance_ = nullptr;
+
+void UISingleGame::Describe(Class<UISingleGame>& c) {
+  c.Base<PanelBase>()
+      .Field("PanelHeader", &UISingleGame::PanelHeader)
+      .Field("PanelShootInfo", &UISingleGame::PanelShootInfo)
+      .Field("PanelWindState", &UISingleGame::PanelWindState)
+      .Field("PanelWinOrLoose", &UISingleGame::PanelWinOrLoose)
+      .Field("PanelPause", &UISingleGame::PanelPause)
+      .Field("PanelSubPause", &UISingleGame::PanelSubPause)
+      .Field("panelFinalResultScore", &UISingleGame::panelFinalResultScore)
+      .Field("BtnPause", &UISingleGame::BtnPause)
+      .Field("BtnArsenal", &UISingleGame::BtnArsenal)
+      .Field("BtnBullet", &UISingleGame::BtnBullet)
+      .Field("BtnCancle", &UISingleGame::BtnCancle)
+      .Field("BtnNextStage", &UISingleGame::BtnNextStage)
+      .Field("BtnTryAgain", &UISingleGame::BtnTryAgain)
+      .Field("BtnHome", &UISingleGame::BtnHome)
+      .Field("TextRoundNo", &UISingleGame::TextRoundNo)
+      .Field("TextWinLooseScore", &UISingleGame::TextWinLooseScore)
+      .Field("PanelScoreContainer", &UISingleGame::PanelScoreContainer)
+      .Field("ObjCongrats", &UISingleGame::ObjCongrats)
+      .Field("ObjOpps", &UISingleGame::ObjOpps)
+      .Field("StarWinLoose", &UISingleGame::StarWinLoose)
+      .Field("_UUITimerCounter", &UISingleGame::_UUITimerCounter)
+      .Field("_UUIReward", &UISingleGame::_UUIReward)
+      .Action("OnPauseBtnClick", &UISingleGame::OnPauseBtnClick)
+      .Action("OnBtnCancleHover", &UISingleGame::OnBtnCancleHover);
+}
+
+int32_t UISingleGame::ResolveStageId() {
+  InteractData& interact = GameData::Instance().InteractData();
+  int32_t stage = interact.CurrentStageId();
+  const StageCfg* stages = GameData::Instance().ConfigFileMgr().StageCfg();
+  if (stages == nullptr || !stages->Dict().ContainsKey(stage)) {
+    Log::Info("GetAllComponents: not contain  {}", stage);
+    stage = 1;
+    interact.SetCurrentStageId(stage);
+  }
+  // Both progress records then key this stage.
+  if (GameManager* progress = GameManager::Instance()) progress->SetCurrentPlayingLevel(stage);
+  return stage;
+}
+
+void UISingleGame::PanelAwake() { ResolveStageId(); }
+
+void UISingleGame::UpdateAfterStart() {
+  // TODO(PlaySceneMgr): InitSingleGameInfo shows the stage's drawn wind on the wind widget.
+  // The cancel button plays its hiding once at the start.
+  m_IsActiveCtrlCancel = true;
+  SetActiveCtrlCancel(false);
+}
+
+void UISingleGame::OnDestroyed() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void UISingleGame::Init() {
+  if (isInit) return;
+  isInit = true;
+  instance_ = this;
+  InitAllComponents();
+  // TODO(UIPlay): InitBulletInfo and the equipped-weapon listener of the arsenal and bullet
+  // buttons come with the battle HUDs' base.
+  SetActiveCtrl(true);
+  SetActiveCtrlCancel(false);
+  // TODO(UUISetting): _UUISetting->UpdateInfo_Setting() fills the settings popup.
+}
+
+void UISingleGame::InitAllComponents() {
+  const int32_t stage = ResolveStageId();
+  GameData::Instance().GameStateManager().SetSingleFinalScore(0);
+  if (const StageCfg* stages = GameData::Instance().ConfigFileMgr().StageCfg()) {
+    if (auto row = stages->Dict().Find(stage)) {
+      m_Bronze = row->m_Bronze;
+      m_Silver = row->m_Silver;
+      m_Golden = row->m_Golden;
+    }
+  }
+  maxRound = kRounds;
+  if (TextRoundNo) TextRoundNo->SetText("1/" + std::to_string(kRounds));
+  // TODO(ScoreSlider): scoreSlider.Init(m_Golden, m_Silver, m_Bronze, 0).
+  // TODO(RoundScoreSingle): roundScoreSingle.Init(), whose pop-up calls UpdateRound.
+  // TODO(WindState): windState.Init().
+}
+
+void UISingleGame::UpdateVal() {
+  // TODO(UIPlay): OnAutoEquipBullet equips a bullet bought during the stage.
+}
+
+void UISingleGame::PanelUpdate() {
+  if (!Input::GetKeyDown(Key::Back) || (PanelWinOrLoose && PanelWinOrLoose->ActiveSelf())) return;
+  if (PanelPause && PanelPause->ActiveSelf()) {
+    if (auto pause = PanelPause->GetComponent<UIPauseSingle>()) pause->OnResumeBtnClick();
+  } else {
+    OnPauseBtnClick();
+  }
+}
+
+void UISingleGame::OnShootScore(bool) {
+  Ref<CameraCtl> aim = Scenes::FindObjectOfType<CameraCtl>();
+  OnShootScore(static_cast<int32_t>(aim ? aim->ringNumber : -1));
+}
+
+void UISingleGame::OnShootScore(int32_t ringNumber) {
+  if (shotsDone_) {
+    Log::Warning("UISingleGame: a shot after the stage's last was ignored");
+    return;
+  }
+  const int32_t score = std::max(0, ringNumber);
+  GameStateMgr& state = GameData::Instance().GameStateManager();
+  state.SetSingleFinalScore(state.SingleFinalScore() + score);
+  ++shots_;
+  // TODO(ScoreSlider): scoreSlider.AddScore(score).
+  // TODO(RoundScoreSingle): roundScoreSingle.SetInfo(score).
+  if (shots_ >= maxRound || state.SingleFinalScore() >= m_Golden) {
+    shotsDone_ = true;
+    GameData::Instance().SetG_euGameState(EuCameraState::eu_over_state);
+  }
+}
+
+void UISingleGame::UpdateRound() {
+  // A pop-up that finishes after the stage's last shot ends the stage, once.
+  if (ended_ || shots_ == 0) return;
+  if (m_IsStartAimShoot) SetActiveCtrl(true);
+  // Offline, the shot is reported to nobody.
+  curRound = shots_ + 1;
+  if (!shotsDone_) {
+    WriteRoundLabel();
+    return;
+  }
+  EndStage();
+}
+
+void UISingleGame::EndStage() {
+  ended_ = true;
+  if (_UUITimerCounter) _UUITimerCounter->isPaused = true;
+  for (Node* group : {PanelHeader.Get(), PanelShootInfo.Get(), PanelWindState.Get()}) {
+    if (group) group->SetActive(false);
+  }
+  if (BtnHome) {
+    BtnHome->SetActive(false);
+    BtnHome->SetLocalScale(glm::vec3(0));
+  }
+  const int32_t total = GameData::Instance().GameStateManager().SingleFinalScore();
+  if (PanelWinOrLoose) PanelWinOrLoose->SetActive(true);
+  if (total < m_Bronze) {
+    SoundMgr::Instance().Sound_Result().PlayLose();
+    if (!PanelWinOrLoose) return;
+    if (auto fail = PanelWinOrLoose->GetComponent<UISingleFail>()) {
+      fail->SetEnabled(true);
+      fail->GetAllComponents();
+    }
+    return;
+  }
+  SoundMgr::Instance().Sound_Result().PlayWin();
+  // The stage's stars in both progress records and its reward are kept together or not at all.
+  Store::Batch batch;
+  if (PanelWinOrLoose) {
+    if (auto win = PanelWinOrLoose->GetComponent<UISingleWin>()) {
+      win->SetEnabled(true);
+      win->GetAllComponents();
+    }
+  }
+  // A stage won on its k-th shot of five counts k + 1 rounds.
+  const int32_t rounds = std::min(shots_ + 1, maxRound);
+  if (_UUIReward) {
+    const int32_t seconds = _UUITimerCounter ? _UUITimerCounter->TimeTaken : 0;
+    _UUIReward->CalculateReward(rounds, m_Bronze, m_Silver, m_Golden, total, seconds);
+  }
+  Store::Flush();
+}
+
+void UISingleGame::WriteRoundLabel() {
+  if (TextRoundNo) TextRoundNo->SetText(std::to_string(curRound) + "/" + std::to_string(maxRound));
+}
+
+void UISingleGame::UpdateMaxRound(int32_t extraCnt) {
+  maxRound += extraCnt;
+  WriteRoundLabel();
+}
+
+void UISingleGame::OnPauseBtnClick() {
+  if (PanelPause) PanelPause->SetActive(true);
+  if (PanelSubPause) Tweens::Scale(*PanelSubPause, glm::vec3(1), 0.5f).SetEase(Ease::OutBounce);
+  // The game goes on behind the dialog; only the seconds stop.
+  if (_UUITimerCounter) _UUITimerCounter->isPaused = true;
+}
+
+void UISingleGame::OnStartAimShoot() {
+  // TODO(UIPlay): the base reaction's vibration.
+  m_IsStartAimShoot = true;
+  SetActiveCtrlCancel(true);
+}
+
+void UISingleGame::OnEnterShoot() {
+  m_IsStartAimShoot = false;
+  SetActiveCtrl(false);
+}
+
+void UISingleGame::OnRecallShoot() {
+  m_IsStartAimShoot = true;
+  SetActiveCtrl(true);
+}
+
+void UISingleGame::OnShot() {
+  // TODO(UIPlay): the base reaction's vibration.
+  SetActiveCtrlCancel(false);
+}
+
+void UISingleGame::OnCancelShoot() {
+  SetActiveCtrl(true);
+  SetActiveCtrlCancel(false);
+}
+
+void UISingleGame::OnBtnCancleHover() {
+  Log::Info("OnClickCancel");
+  OnCancelShoot();
+  if (Ref<CameraCtl> aim = Scenes::FindObjectOfType<CameraCtl>()) aim->CancelAim();
+}
+
+void UISingleGame::SetActiveCtrl(bool) {
+  // Offline, the arsenal and bullet buttons are hidden once and stay hidden.
+  if (m_IsActiveCtrl) {
+    if (BtnArsenal) BtnArsenal->SetActive(false);
+    if (BtnBullet) BtnBullet->SetActive(false);
+  }
+  m_IsActiveCtrl = false;
+}
+
+void UISingleGame::SetActiveCtrlCancel(bool isActive) {
+  if (m_IsActiveCtrlCancel == isActive) return;
+  m_IsActiveCtrlCancel = isActive;
+  if (!BtnCancle) return;
+  if (isActive) {
+    BtnCancle->SetActive(true);
+    Tweens::Scale(*BtnCancle, glm::vec3(1), 0.5f).SetEase(Ease::OutBounce);
+  } else {
+    // A show that came in between keeps the button visible.
+    Tweens::Scale(*BtnCancle, glm::vec3(0), 0.5f).SetEase(Ease::InBack).OnComplete(this, [this] {
+      if (BtnCancle) BtnCancle->SetActive(m_IsActiveCtrlCancel);
+    });
+  }
+}
+
+}  // namespace brisvane

@@ -1,0 +1,94 @@
+#pragma once
+// The heads-up display of a single-player stage and the owner of its round flow: it scores each
+// landed shot, moves to the next round or ends the stage, and opens the win or the fail panel.
+// A stage has at most five scored shots and ends exactly once, however quickly shots land.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/component.h"
+#include "game/ui/panel_base.h"
+
+namespace brisvane {
+
+class Node;
+class UILabel;
+class UISingleWin;
+class UISingleFail;
+class UIPauseSingle;
+class UUIReward;
+class UUITimerCounter;
+
+class UISingleGame : public PanelBase {
+ public:
+  static constexpr int32_t kRounds = 5;
+
+  static void Describe(Class<UISingleGame>& c);
+  static UISingleGame* Instance() { return instance_; }
+
+  // Replaces a stage id that the stage table lacks by 1, and records the stage as the older
+  // screens' level being played. The stage's battle must be built after this.
+  static int32_t ResolveStageId();
+
+  void Init() override;
+  void InitAllComponents();
+  // The shot has landed: scored by the main controller's ring number.
+  void OnShootScore(bool isMiss);
+  // The shot has landed with this ring number (below 0: nothing struck).
+  void OnShootScore(int32_t ringNumber);
+  // The score pop-up has finished showing a shot.
+  void UpdateRound();
+  void UpdateMaxRound(int32_t extraCnt);
+  void OnPauseBtnClick();
+  void OnEscapeKeyPressed() override { OnPauseBtnClick(); }
+  void OnStartAimShoot();
+  void OnEnterShoot();
+  void OnRecallShoot();
+  void OnShot();
+  void OnCancelShoot();
+  // The cancel button: leaves the aim without a shot.
+  void OnBtnCancleHover();
+  void SetActiveCtrl(bool isActive);
+  void SetActiveCtrlCancel(bool isActive);
+
+  bool Ended() const { return ended_; }
+  int32_t ScoredShots() const { return shots_; }
+  int32_t Bronze() const { return m_Bronze; }
+  int32_t Silver() const { return m_Silver; }
+  int32_t Golden() const { return m_Golden; }
+
+  int32_t curRound = 1;
+  int32_t maxRound = kRounds;
+  Ref<Node> PanelHeader, PanelShootInfo, PanelWindState, PanelWinOrLoose, PanelPause, PanelSubPause,
+      panelFinalResultScore;
+  Ref<Node> BtnPause, BtnArsenal, BtnBullet, BtnCancle, BtnNextStage, BtnTryAgain, BtnHome;
+  Ref<UILabel> TextRoundNo, TextWinLooseScore;
+  Ref<Node> PanelScoreContainer, ObjCongrats, ObjOpps;
+  std::vector<Ref<Node>> StarWinLoose;  // the three result stars
+  Ref<UUITimerCounter> _UUITimerCounter;
+  Ref<UUIReward> _UUIReward;
+  bool m_IsStartAimShoot = false;
+  bool m_IsActiveCtrl = true;
+  bool m_IsActiveCtrlCancel = false;
+
+ protected:
+  void PanelAwake() override;
+  void UpdateAfterStart() override;
+  void UpdateVal() override;
+  void PanelUpdate() override;
+  void OnDestroyed() override;
+
+ private:
+  static UISingleGame* instance_;
+  void EndStage();
+  void WriteRoundLabel();
+
+  int32_t m_Bronze = 0, m_Silver = 0, m_Golden = 0;
+  int32_t shots_ = 0;       // landed shots scored, at most maxRound
+  bool shotsDone_ = false;  // the last shot of the stage has landed
+  bool ended_ = false;
+};
+
+}  // namespace brisvane

@@ -1,0 +1,84 @@
+#pragma once
+// The panels that close a single-player stage: the win panel (stars, best stars kept, the next
+// level opened, a once-only doubled reward) and the fail panel. Both sit on the stage display's
+// result object and work through the display's own buttons, labels and stars.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "game/ui/panel_base.h"
+
+namespace brisvane {
+
+class Node;
+class ParticleSystem;
+class UISingleGame;
+class UUIRateus;
+class UUIReward;
+
+// Stages finished since the rate prompt was last answered, under "RateUs"; -1 never asks again.
+// Counts this stage and opens the prompt from the tenth on.
+void CountFinishedStageForRating(UUIRateus* prompt);
+
+class UISingleResult : public PanelBase {
+ public:
+  float FadeIn() override { return 0.2f; }
+  float FadeOut(bool) override {
+    DestroySelf(0.2f);
+    return 0.2f;
+  }
+  void OnTryAgainBtnClick();
+  void OnHomeBtnClick();
+};
+
+class UISingleWin : public UISingleResult {
+ public:
+  static void Describe(Class<UISingleWin>& c);
+
+  // The whole win: both progress records first, then the display.
+  void GetAllComponents();
+  int32_t CalStarNum() const;
+  void OnNextStageBtnClick();
+  void OnBtn2xRewardClick();
+  void OnBtnWatchVideoClick();
+  void OnBtnCancelRewardClick();
+  // A rewarded video was watched to its end.
+  void OnVideo2xReward();
+
+  Ref<UISingleGame> _UISingleGame;
+  Ref<ParticleSystem> BackParticle;
+  std::vector<Ref<ParticleSystem>> StarParticle;
+  Ref<Node> BtnNext, BtnHome, BtnTryAgain;
+  Ref<UUIRateus> _UUIRateus;
+  bool IsClaimedDouble = false;
+  Ref<Node> Btn2xReward;
+  Ref<UUIReward> _UuiReward;
+  Ref<Node> PanelDoubleReward, SubPanelDoubleReward;
+
+ protected:
+  void PanelUpdate() override;
+
+ private:
+  // Stars and the next level in the older screens' progress.
+  void RecordProgress(int32_t stars);
+  Routine StarSequence(float firstDelay);
+  void ShowStar(size_t index);
+};
+
+class UISingleFail : public UISingleResult {
+ public:
+  static void Describe(Class<UISingleFail>& c);
+
+  void GetAllComponents();
+
+  float fadeTime = 0;
+  Ref<UISingleGame> _UISingleGame;
+  Ref<Node> BtnTryAgain, BtnHome;
+  Ref<UUIRateus> _UUIRateus;
+};
+
+}  // namespace brisvane

@@ -1,0 +1,24 @@
+#include "game/ui/ui_classes.h"
+
+#include "engine/scene/class_info.h"
+#include "game/ui/bubble_cell_base.h"
+#include "game/ui/bubble_mgr.h"
+#include "game/ui/button_base.h"
+#include "game/ui/panel_base.h"
+#include "game/ui/ui_mgr.h"
+
+namespace brisvane {
+
+void RegisterUIClasses() {
+  Classes::Register<BubbleCell>("BubbleCell");
+  Classes::Register<BubbleCellAlpha>("BubbleCellAlpha");
+  Classes::Register<BubbleCellPosition>("BubbleCellPosition");
+  Classes::Register<BubbleCellRotation>("BubbleCellRotation");
+  Classes::Register<BubbleCellScale>("BubbleCellScale");
+  Classes::Register<BubbleMgr>("BubbleMgr");
+  Classes::Register<ButtonBase>("ButtonBase");
+  Classes::Register<PanelBase>("PanelBase");
+  Classes::Register<UIMgr>("UIMgr");
+}
+
+}  // namespace brisvane

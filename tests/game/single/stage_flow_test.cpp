@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/store.h"
+#include "engine/scene/input.h"
+#include "game/battle_view/camera_ctl.h"
+#include "game/frame/offline_data.h"
+#include "game/model/managers/match_event_mgrs.h"
+#include "game/single/single_fixture.h"
+#include "game/single/uui_rateus.h"
+
+namespace brisvane {
+namespace {
+
+class StageFlowTest : public testing::StageTest {};
+
+TEST_F(StageFlowTest, AStageEndsOnItsFifthShotOrAtGoldAndCountsKPlusOneRounds) {
+  struct Case {
+    std::vector<int32_t> rings;
+    int32_t shotsPlayed;
+    bool won;
+    int32_t rounds;  // handed to the reward; 0 when lost
+  };
+  const std::vector<Case> cases = {
+      {{10, 10, 10, 10, 10}, 3, true, 4},   // gold on the third shot
+      {{-1, -1, -1, -1, -1}, 5, false, 0},  // five misses
+      {{2, 2, 2, 2, 2}, 5, true, 5},        // exactly bronze wins on the fifth
+      {{2, 2, 2, 2, 1}, 5, false, 0},       // one below bronze loses
+      {{12, 12, 12}, 3, true, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.rings));
+    OpenStage(7);
+    int32_t played = 0;
+    for (int32_t ring : c.rings) {
+      if (hud->Ended()) break;
+      Shoot(ring);
+      ++played;
+    }
+    EXPECT_EQ(played, c.shotsPlayed);
+    EXPECT_TRUE(hud->Ended());
+    EXPECT_TRUE(ResultShown());
+    EXPECT_EQ(GameData::Instance().g_euGameState(), EuCameraState::eu_over_state);
+    EXPECT_EQ(reward->Rounds, c.rounds);
+    GameData::Instance().SetG_euGameState(EuCameraState::eu_gaming_state);
+    CloseStage();
+  }
+}
+
+TEST_F(StageFlowTest, QuickShotsGiveAtMostFiveAndTheStageEndsAndPaysOnce) {
+  OpenStage(7);
+  const int64_t coinsBefore = Coins();
+  // Six shots land before any pop-up has finished.
+  for (int i = 0; i < 6; ++i) hud->OnShootScore(3);
+  EXPECT_EQ(hud->ScoredShots(), 5);
+  EXPECT_EQ(Total(), 15);
+  for (int i = 0; i < 6; ++i) hud->UpdateRound();
+  EXPECT_TRUE(hud->Ended());
+  EXPECT_EQ(reward->Rounds, 5);
+  EXPECT_GT(reward->CashReward, 0);
+  EXPECT_EQ(Coins() - coinsBefore, reward->CashReward);
+  Frames(60);
+  EXPECT_EQ(Coins() - coinsBefore, reward->CashReward);
+}
+
+TEST_F(StageFlowTest, ALandedShotScoresTheAimsRingAndAMissCountsNothing) {
+  OpenStage(7);
+  hud->OnShootScore(false);  // no controller: nothing struck
+  CameraCtl* aim = NewNode("MainCamera")->AddComponent<CameraCtl>();
+  aim->ringNumber = 9;
+  hud->UpdateRound();
+  hud->OnShootScore(false);
+  aim->ringNumber = -1;
+  hud->UpdateRound();
+  hud->OnShootScore(true);
+  EXPECT_EQ(Total(), 9);
+  EXPECT_EQ(hud->ScoredShots(), 3);
+}
+
+TEST_F(StageFlowTest, AQuickSecondShotAtGoldEndsAfterItsPopupWithThreeRounds) {
+  OpenStage(7);
+  hud->OnShootScore(10);
+  hud->OnShootScore(10);
+  hud->UpdateRound();
+  EXPECT_FALSE(hud->Ended());
+  hud->OnShootScore(10);  // reaches gold
+  hud->OnShootScore(10);  // after the last: ignored
+  EXPECT_EQ(Total(), 30);
+  hud->UpdateRound();
+  EXPECT_TRUE(hud->Ended());
+  EXPECT_EQ(reward->Rounds, 4);
+}
+
+struct MidWinProbe : Object {
+  void OnComplete(int32_t, int32_t) { pendingAtProgress = Store::HasPendingWrites(); }
+  bool pendingAtProgress = false;
+};
+
+TEST_F(StageFlowTest, AWinSavesBothProgressRecordsAndTheRewardInOneBatch) {
+  MidWinProbe probe;
+  Mgr::OfflineMgr::Instance().RegisterOnCompleteOfflineGameListener(&probe,
+                                                                    &MidWinProbe::OnComplete);
+  OpenStage(7);
+  EXPECT_EQ(progress->GetCurrentPlayingLevel(), 7);
+  progress->SetLastUnlockedLevel(7);
+  ASSERT_TRUE(Store::Flush());
+  const int64_t coinsBefore = Coins();
+  for (int32_t ring : {10, 10, 5, 0, 0}) Shoot(ring);  // 25: two stars
+  ASSERT_TRUE(hud->Ended());
+  // The offline record's save came before this point, yet nothing was committed until the end.
+  EXPECT_TRUE(probe.pendingAtProgress);
+  EXPECT_FALSE(Store::HasPendingWrites());
+  EXPECT_EQ(progress->GetStars(7), 2);
+  EXPECT_EQ(progress->GetLastUnlockedLevel(), 8);
+  EXPECT_EQ(progress->GetStars(8), 0);
+  EXPECT_EQ(GameData::Instance().OfflineData().GetSingleLevelInfoItem(7).m_StarCnt, 2);
+  EXPECT_GT(reward->CashReward, 0);
+  EXPECT_EQ(Coins() - coinsBefore, reward->CashReward);
+}
+
+TEST_F(StageFlowTest, AReplayKeepsTheBestStarsAndTheLastLevelUnlocksNothing) {
+  progress->SetStars(7, 3);
+  progress->SetLastUnlockedLevel(9);
+  OpenStage(7);
+  for (int32_t ring : {5, 5, 5, 5, 0}) Shoot(ring);  // 20: two stars
+  EXPECT_EQ(progress->GetStars(7), 3);
+  EXPECT_EQ(progress->GetLastUnlockedLevel(), 9);
+  CloseStage();
+  RestartProgress();
+  progress->SetLastUnlockedLevel(120);
+  OpenStage(120);
+  for (int32_t ring : {10, 10, 10}) Shoot(ring);
+  EXPECT_EQ(progress->GetStars(120), 3);
+  EXPECT_EQ(progress->GetLastUnlockedLevel(), 120);
+  EXPECT_EQ(Store::GetInt("LevelStarInfo-121", -7), -7);
+}
+
+TEST_F(StageFlowTest, AnUnknownStageBecomesStageOneBeforeTheStageIsBuilt) {
+  GameData::Instance().InteractData().SetCurrentStageId(55);
+  UISingleGame::ResolveStageId();
+  EXPECT_EQ(GameData::Instance().InteractData().CurrentStageId(), 1);
+  EXPECT_EQ(progress->GetCurrentPlayingLevel(), 1);
+  OpenStage(55);
+  EXPECT_EQ(GameData::Instance().InteractData().CurrentStageId(), 1);
+  for (int32_t ring : {10, 10, 10}) Shoot(ring);
+  EXPECT_EQ(progress->GetStars(1), 3);
+  EXPECT_EQ(progress->GetLastUnlockedLevel(), 2);
+}
+
+TEST_F(StageFlowTest, LevelProgressStartsFreshAndIgnoresLevelsOutsideTheList) {
+  EXPECT_EQ(progress->GetStars(1), 0);
+  EXPECT_EQ(progress->GetStars(2), -1);
+  EXPECT_EQ(progress->GetStars(120), -1);
+  EXPECT_EQ(progress->GetLastUnlockedLevel(), 1);
+  EXPECT_EQ(Store::GetInt("CurrentLevel", 99), -1);
+  for (int32_t level : {-1, 0, 121}) {
+    progress->SetStars(level, 3);
+    EXPECT_EQ(progress->GetStars(level), -1);
+    EXPECT_FALSE(Store::HasKey("LevelStarInfo-" + std::to_string(level)));
+  }
+  progress->SetStars(1, 2);
+  progress->SetLastUnlockedLevel(8);
+  RestartProgress();
+  EXPECT_EQ(progress->GetStars(1), 2);  // a level with stars is left as it is
+  EXPECT_EQ(progress->GetLastUnlockedLevel(), 8);
+}
+
+TEST_F(StageFlowTest, PausingStopsTheSecondsAndAQuickResumeRunsOneCount) {
+  OpenStage(7);
+  Frames(30 + 30 * 4);  // the counter starts after its 1 s entrance
+  const int32_t running = counter->tempcounter;
+  EXPECT_GE(running, 3);
+  hud->OnPauseBtnClick();
+  EXPECT_TRUE(pause->GetNode().ActiveSelf());
+  Frames(30 * 10);
+  const int32_t paused = counter->tempcounter;
+  EXPECT_LE(paused - running, 2);
+  Frames(30 * 5);
+  EXPECT_EQ(counter->tempcounter, paused);
+  EXPECT_FALSE(counter->Counting());
+  // Two resumes in quick succession, and the pause's own key press, start one count.
+  pause->OnResumeBtnClick();
+  pause->OnResumeBtnClick();
+  Frames(20);
+  counter->starttimer();
+  Frames(30 * 6 + 1);
+  EXPECT_GE(counter->tempcounter - paused, 5);
+  EXPECT_LE(counter->tempcounter - paused, 7);
+  // The counted seconds are the stage's time.
+  EXPECT_EQ(counter->TimeTaken, counter->tempcounter);
+  for (int32_t ring : {10, 10, 10}) Shoot(ring);
+  EXPECT_EQ(reward->TakenSeconds, counter->TimeTaken);
+}
+
+TEST_F(StageFlowTest, TheRewardFollowsItsTables) {
+  OpenStage(7);
+  // Gold exactly: only the score part.
+  reward->CalculateReward(4, 10, 20, 30, 30, 100);
+  EXPECT_GE(reward->CashReward, 150);
+  EXPECT_LT(reward->CashReward, 180);
+  EXPECT_GE(reward->CoinReward, 10);
+  EXPECT_LT(reward->CoinReward, 15);
+  // Above gold in 5 rounds and 41 to 45 s: 3 + 3 gems on the score part's 10 to 14.
+  UUIReward* second = NewNode("Reward2")->AddComponent<UUIReward>();
+  second->CalculateReward(5, 10, 20, 30, 31, 43);
+  EXPECT_GE(second->CoinReward, 16);
+  EXPECT_LT(second->CoinReward, 21);
+  // Doubling credits each amount once more.
+  const int64_t coins = Coins(), gems = Gems();
+  win->_UuiReward = second;
+  win->OnVideo2xReward();
+  win->OnVideo2xReward();
+  EXPECT_EQ(Coins() - coins, second->CashReward);
+  EXPECT_EQ(Gems() - gems, second->CoinReward);
+}
+
+}  // namespace
+}  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+class StagePanelsTest : public testing::StageTest {
+ protected:
+  void PressBack() {
+    Input::QueueKey(Key::Back, true);
+    Frames(1);
+    Input::QueueKey(Key::Back, false);
+    Frames(1);
+  }
+};
+
+TEST_F(StagePanelsTest, TheBackKeyPausesAndResumesAndIsIgnoredOnceTheStageEnded) {
+  OpenStage(7);
+  Frames(30 * 3);
+  PressBack();
+  EXPECT_TRUE(pause->GetNode().ActiveSelf());
+  EXPECT_TRUE(counter->isPaused);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);  // the game runs on behind the dialog
+  PressBack();
+  Frames(30);  // the dialog's closing
+  EXPECT_FALSE(pause->GetNode().ActiveSelf());
+  EXPECT_FALSE(counter->isPaused);
+  EXPECT_TRUE(counter->Counting());
+  for (int32_t ring : {0, 0, 0, 0, 0}) Shoot(ring);
+  ASSERT_TRUE(ResultShown());
+  PressBack();
+  EXPECT_FALSE(pause->GetNode().ActiveSelf());
+}
+
+TEST_F(StagePanelsTest, TheTenthFinishedStageAsksForARatingUntilAnswered) {
+  Node* promptNode = NewNode("Rate");
+  UUIRateus* prompt = promptNode->AddComponent<UUIRateus>();
+  promptNode->SetActive(false);
+  for (int stage = 1; stage <= 9; ++stage) CountFinishedStageForRating(prompt);
+  EXPECT_FALSE(promptNode->ActiveSelf());
+  CountFinishedStageForRating(prompt);
+  EXPECT_TRUE(promptNode->ActiveSelf());
+  prompt->OnLaterBtnClick();
+  Frames(30);
+  EXPECT_FALSE(promptNode->ActiveSelf());
+  EXPECT_EQ(Store::GetInt(kRateUsKey), 0);
+  CountFinishedStageForRating(prompt);
+  EXPECT_FALSE(promptNode->ActiveSelf());
+  prompt->OnReviewBtnClick();
+  for (int stage = 0; stage < 20; ++stage) CountFinishedStageForRating(prompt);
+  EXPECT_EQ(Store::GetInt(kRateUsKey), -1);
+  Frames(30);
+  EXPECT_FALSE(promptNode->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace brisvane
