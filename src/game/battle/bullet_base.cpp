@@ -5,13 +5,17 @@
 #include "engine/core/clock.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/battle/carrier_parts.h"
 #include "game/battle/pose_util.h"
 #include "game/battle/target_base.h"
+#include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/time_mgr.h"
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/scene_name_util.h"
+#include "game/single/ui_single_game.h"
 
 namespace brisvane {
 
@@ -157,6 +161,16 @@ void BulletBase::BulletUpdate() {
   // TODO(Tailing1): UpdateTail() after every flight frame.
 }
 
+// On a stage's last round the carrier made last shatters, and its target with it.
+void BulletBase::BoomEffect() {
+  UISingleGame* hud = UISingleGame::Instance();
+  if (hud == nullptr || hud->curRound != hud->maxRound) return;
+  Ref<TargetsMgr> targets = Scenes::FindObjectOfType<TargetsMgr>();
+  Node* carrier = targets ? targets->CarrierObj() : nullptr;
+  if (carrier == nullptr) return;
+  if (Ref<CarrierCracked> cracked = carrier->GetComponent<CarrierCracked>()) cracked->DoCracked();
+}
+
 void BulletBase::BulletMoveEndEvent(Node* trsHit, int hitRingIndex) {
   if (trsHit != nullptr) {
     switch (trsHit->Layer()) {
@@ -170,9 +184,7 @@ void BulletBase::BulletMoveEndEvent(Node* trsHit, int hitRingIndex) {
         break;
       default: break;
     }
-    if (trsHit->CompareTag("Targetsss") || trsHit->CompareTag("TargetRound")) {
-      // TODO(UISingleGame): BoomEffect() cracks the carrier on a stage's last round.
-    }
+    if (trsHit->CompareTag("Targetsss") || trsHit->CompareTag("TargetRound")) BoomEffect();
   }
   OnBulletMoveEndDelegate.Fire(trsHit, hitRingIndex);
 }

@@ -54,6 +54,7 @@ class BulletBase : public Component {
   static float CalSpeedFactor(float dis, float power);
   glm::vec3 GetBulletPos(float percent);
   void BulletMoveEndEvent(Node* trsHit, int hitRingIndex);
+  void BoomEffect();
   void CameraLookTargetEvent();
   // Replaces the earlier listeners; each lives as long as its owner.
   // The trail's scrolling speed under the bullet-time scale.
