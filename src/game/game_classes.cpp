@@ -2,19 +2,33 @@
 
 #include "engine/scene/class_info.h"
 #include "game/battle/battle_classes.h"
+#include "game/battle_view/battle_view_classes.h"
+#include "game/config/assets/scene_holders.h"
 #include "game/frame/dev_test_components.h"
 #include "game/frame/logo_main.h"
 #include "game/frame/timer_scheduler.h"
+#include "game/services/audio_music_ctrl.h"
+#include "game/services/audio_sound_ctrl.h"
+#include "game/services/music_set_up.h"
+#include "game/services/sound_ui_button.h"
 #include "game/ui/ui_classes.h"
 
 namespace brisvane {
 
 void RegisterGameClasses() {
+  Classes::Register<AddUIAtlas>("AddUIAtlas");
+  Classes::Register<LoadShader>("LoadShader");
+  Classes::Register<PrintAtlas>("PrintAtlas");
   Classes::Register<LogoMain>("LogoMain");
   Classes::Register<Test>("Test");
   Classes::Register<TestBundle>("TestBundle");
   Classes::Register<TimerScheduler>("TimerScheduler");
   RegisterBattleClasses();
+  Classes::Register<AudioSoundCtrl>("AudioSoundCtrl");
+  Classes::Register<AudioMusicCtrl>("AudioMusicCtrl");
+  Classes::Register<MusicSetUp>("MusicSetUp");
+  Classes::Register<Sound_UIButton>("Sound_UIButton");
+  RegisterBattleViewClasses();
   RegisterUIClasses();
 }
 

@@ -24,9 +24,10 @@ struct KeyName {
   Key key;
 };
 constexpr KeyName kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},         {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},      {SDLK_SPACE, Key::Space},  {SDLK_a, Key::A},
-    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_SPACE, Key::Space},  {SDLK_a, Key::A},
+    {SDLK_p, Key::P},          {SDLK_BACKSPACE, Key::Backspace},
 };
 
 class Events {

@@ -79,6 +79,16 @@ std::optional<std::string> Prepare(const fs::path& dataRoot) {
   std::optional<fs::path> content = FindContentRoot(ExecutablePath());
   if (!content) return "Brisvane cannot find its content folder beside the program.";
   Paths::SetContentRoot(*content);
+  // What the build's tools make from the content (sounds, sprites): beside an installation's
+  // content, or beside a build's executables.
+  for (const fs::path& generated :
+       {content->parent_path() / "generated", ExecutablePath().parent_path() / "generated"}) {
+    std::error_code error;
+    if (fs::is_directory(generated, error)) {
+      Paths::AddContentFallback(generated);
+      break;
+    }
+  }
 
   fs::path data = dataRoot.empty() ? DefaultDataRoot() : fs::absolute(dataRoot);
   Paths::SetDataRoot(data);

@@ -31,6 +31,9 @@ struct ProgramInfo {
         skyHorizon = -1, fogColor = -1, fogParams = -1, shadowParams = -1;
   std::unordered_map<std::string, GLint, StringHash, std::equal_to<>> named;
   uint64_t viewStamp = 0;  // the view whose uniforms it holds
+  // The named floats the last material sent: a material that leaves one out gets 0, not the
+  // value of whatever was drawn before it with the same program.
+  std::vector<GLint> floatsSent;
   GLint Named(const std::string& name, GLuint program) {
     auto it = named.find(name);
     if (it == named.end())
@@ -454,9 +457,13 @@ void SetMaterial(ProgramInfo& info, GLuint program, const Material& material) {
   Bind(material.mainTexture.get(), 0);
   Uniform(info.color, Vec(material.color));
   Uniform(info.mainTexST, glm::vec4(material.textureScale, material.textureOffset));
+  for (const GLint at : info.floatsSent) glUniform1f(at, 0);
+  info.floatsSent.clear();
   for (const auto& [name, value] : material.Floats()) {
     const GLint at = info.Named(name, program);
-    if (at >= 0) glUniform1f(at, value);
+    if (at < 0) continue;
+    glUniform1f(at, value);
+    info.floatsSent.push_back(at);
   }
   for (const auto& [name, value] : material.Colors())
     Uniform(info.Named(name, program), Vec(value));

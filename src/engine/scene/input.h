@@ -19,7 +19,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Enter, Space, A, Backspace };
+enum class Key { Back, Enter, Space, A, P, Backspace };
 
 class Input {
  public:

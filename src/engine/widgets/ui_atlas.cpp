@@ -87,4 +87,10 @@ const UISpriteData* UIAtlas::Find(std::string_view sprite) const {
   return it == sprites_.end() ? nullptr : &it->second;
 }
 
+void FieldTraits<std::shared_ptr<UIAtlas>>::Read(std::shared_ptr<UIAtlas>& value,
+                                                 FieldReader& reader) {
+  const std::string_view name = Trim(reader.Text());
+  value = name.empty() ? nullptr : UIAtlas::Load(name);
+}
+
 }  // namespace brisvane

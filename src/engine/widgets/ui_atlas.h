@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/scene/class_info.h"
+
 namespace brisvane {
 
 class Texture;
@@ -41,6 +43,12 @@ class UIAtlas {
   std::shared_ptr<Texture> sheet_;
   float scale_ = 1;
   std::unordered_map<std::string, UISpriteData> sprites_;
+};
+
+// An atlas as a template field, by name. Clones share it.
+template <>
+struct FieldTraits<std::shared_ptr<UIAtlas>> : detail::PlainCopy<std::shared_ptr<UIAtlas>> {
+  static void Read(std::shared_ptr<UIAtlas>& value, FieldReader& reader);
 };
 
 }  // namespace brisvane

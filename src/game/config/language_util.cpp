@@ -1,5 +1,8 @@
 #include "game/config/language_util.h"
 
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_label.h"
 #include "game/frame/game_data.h"
 #include "game/frame/setting_data.h"
 
@@ -7,6 +10,8 @@ namespace brisvane {
 namespace {
 
 const LanguageCfg* LanguageTable() { return GameData::Instance().ConfigFileMgr().LanguageCfg(); }
+
+std::string NodeText(const Node* node) { return node == nullptr ? "" : node->Name(); }
 
 }  // namespace
 
@@ -41,6 +46,38 @@ std::vector<std::string> LanguageUtil::GetTipsValue() {
     }
   }
   return tips;
+}
+
+void LanguageUtil::SetText(Node* tInfo, std::string_view key) {
+  if (tInfo == nullptr || key.empty()) {
+    Log::Error("Language tInfo = {} textKey = {}", NodeText(tInfo), key);
+    return;
+  }
+  if (Ref<UILabel> label = tInfo->GetComponent<UILabel>()) label->SetText(GetValue(key));
+}
+
+void LanguageUtil::SetText(Node* tInfo, int32_t id) {
+  if (tInfo == nullptr || id < 0) {
+    Log::Error("Language tInfo = {} textKey = {}", NodeText(tInfo), id);
+    return;
+  }
+  if (Ref<UILabel> label = tInfo->GetComponent<UILabel>()) label->SetText(GetValue(id));
+}
+
+void LanguageUtil::SetText(UILabel* labInfo, std::string_view key) {
+  if (labInfo == nullptr) {
+    Log::Error("Language labInfo is null  Key = {}", key);
+    return;
+  }
+  labInfo->SetText(GetValue(key));
+}
+
+void LanguageUtil::SetText(UILabel* labInfo, int32_t id) {
+  if (labInfo == nullptr) {
+    Log::Error("Language labInfo is null  textKeyId = {}", id);
+    return;
+  }
+  labInfo->SetText(GetValue(id));
 }
 
 }  // namespace brisvane

@@ -12,6 +12,9 @@
 
 namespace brisvane {
 
+class Node;
+class UILabel;
+
 class LanguageUtil {
  public:
   static std::string GetValue(std::string_view key);
@@ -21,10 +24,13 @@ class LanguageUtil {
   // The language of the settings, read at each use (a reload replaces the settings record).
   static int32_t Language();
 
-  // TODO(UILabel): SetText(node, key) and SetText(node, id) set the label on the node to
-  // GetValue(...), logging "Language tInfo = <node> textKey = <key>" for no node, an empty key or
-  // a negative id; SetText(label, key) and SetText(label, id) log "Language labInfo is null  Key =
-  // " or "Language labInfo is null  textKeyId = " for no label.
+  // Sets the text of the label on the node; a node without a label is left alone. No node, an
+  // empty key or a negative id is logged.
+  static void SetText(Node* tInfo, std::string_view key);
+  static void SetText(Node* tInfo, int32_t id);
+  // Sets the label's text; no label is logged.
+  static void SetText(UILabel* labInfo, std::string_view key);
+  static void SetText(UILabel* labInfo, int32_t id);
 };
 
 }  // namespace brisvane

@@ -22,6 +22,9 @@ class BaseMgr : public Object {
   static bool Exists() { return instance != nullptr; }
 
  protected:
+  // Drops the manager, so that the next use makes a new one; the caller must not touch it after.
+  static void Forget() { instance.reset(); }
+
   static brisvane::PlayerAssetData& Game_PlayerAssetData() {
     return GameData::Instance().PlayerAssetData();
   }

@@ -1,5 +1,8 @@
 #include "game/model/interact_data.h"
 
+#include "engine/render/assets/material.h"
+#include "game/config/assets/assets_file_data_mgr.h"
+
 #include "game/frame/game_data.h"
 #include "game/frame/offline_data.h"
 #include "game/frame/time_util.h"
@@ -43,6 +46,17 @@ void InteractData::SetMatch_ArenalId(int32_t arenaId) {
   } else if (row->m_RoomType == 0) {
     roundArenaTier = row->m_Tier;
   }
+}
+
+const std::shared_ptr<Material>& InteractData::PayingMat() {
+  if (!payingMatMade) {
+    payingMatMade = true;
+    if (std::shared_ptr<Material> packaged = AssetsFileDataMgr::LoadMat("font_flow_light__mat")) {
+      payingMat = packaged->Clone();
+      payingMat->SetFloat("_IsOpenFlowLight", 1.1f);
+    }
+  }
+  return payingMat;
 }
 
 bool InteractData::IsShowPayingEffect(int64_t lastBillTime) const {

@@ -16,6 +16,8 @@
 
 namespace brisvane {
 
+class Material;
+
 namespace UserItem {
 class PromotionItem;
 }  // namespace UserItem
@@ -45,8 +47,9 @@ class InteractData {
   const std::string& PlayerInfoTargetId() const { return playerInfoTargetId; }
   void SetPlayerInfoTargetId(std::string id) { playerInfoTargetId = std::move(id); }
   Color PayingLabelColor() const { return payingLabColor; }
-  // TODO(Material): PayingMat, the flowing-light material of a paying player's name, made once
-  // from the packaged "font_flow_light__mat" with "_IsOpenFlowLight" set to 1.1.
+  // The flowing-light material of a paying player's name, made once from the packaged
+  // "font_flow_light__mat"; none when that material is missing.
+  const std::shared_ptr<Material>& PayingMat();
   // True within seven days after the given payment, on the server clock.
   bool IsShowPayingEffect(int64_t lastBillTime) const;
   int32_t CurrentBoxTimeLocalId() const { return currentBoxTimeLocalId; }
@@ -165,6 +168,8 @@ class InteractData {
   bool isGoEnterOffline = false;
   Event<State::EnterGameMode> onchangeEnterGameMode;
   std::optional<ComItem> m_ConItem_CommonView;
+  std::shared_ptr<Material> payingMat;
+  bool payingMatMade = false;
 };
 
 }  // namespace brisvane

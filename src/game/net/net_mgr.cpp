@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/frame/game_data.h"
 #include "game/model/interact_data.h"
+#include "game/net/net_quality_mgr_by_heartbeat.h"
 
 namespace brisvane {
 
@@ -17,15 +18,12 @@ bool NetMgr::IsConnected_WithoutLogin() {
 }
 
 bool NetMgr::IsConnected_WithLogined() {
-  // TODO(NetQualityMgrByHeartbeat): also false while the link rates WORST.
-  return IsConnected_WithoutLogin();
+  if (!IsConnected_WithoutLogin()) return false;
+  NetQualityMgrByHeartbeat* rater = M_NetQualityMgr();
+  return rater == nullptr || rater->M_NetQualityState() != NetQualityState::WORST;
 }
 
-bool NetMgr::CheckNetConnect(int32_t msgCode) {
-  (void)msgCode;
-  // TODO(NetSocketMgr): whether the socket reports itself connected; no socket exists here.
-  return false;
-}
+bool NetMgr::CheckNetConnect(int32_t /*msgCode*/) { return _IsConnected(); }
 
 void NetMgr::HandleRec_CallWait(const NetMessage& msg) {
   (void)msg;

@@ -205,8 +205,8 @@ class NetMgr : public BaseNetMgr {
   virtual void SendGameResultRequest() {}      // 508
   virtual void SeneGameResultShowRequest() {}  // 509
   virtual void LeaveRoom() {}                  // 510
-  // TODO(TargetProperties): the ring faces of every target (TargetProperties::TargetInfo) join
-  // this request once the battle builds them.
+  // TODO(SendMsgHandle): the builder adds the ring faces of every target
+  // (TargetProperties::TargetInfo) to this request.
   virtual void SendSceneDataRequest(glm::vec3 targetInitPos, glm::vec3 playerInitEuler,  // 511
                                     int32_t maxVerticalDis,
                                     const std::vector<wire::CCTargetSubObject>& listData) {

@@ -1,7 +1,9 @@
 #include "game/net/net_quality_mgr_by_heartbeat.h"
 
+#include "engine/core/log.h"
 #include "game/frame/time_util.h"
 #include "game/net/config.h"
+#include "game/net/net_mgr.h"
 
 namespace brisvane {
 
@@ -29,15 +31,19 @@ void NetQualityMgrByHeartbeat::SetTimerInterval() {
   const Config& config = Config::Instance();
   m_MaxUnreachableTimes = config.HeartMaxUnreachableTimes();
   m_CheckInterval = config.HeartCheckInterval();
-  // TODO(NetMgr): when the front object reports the local test server (IsInLocalServer), log
-  // "local server simulate" and set the check timer to 3 s and the unreachable timer to 8 s.
+  if (m_NetMgr != nullptr && m_NetMgr->IsInLocalServer()) {
+    Log::Info("local server simulate");
+    m_HeartbeatCheckTimer->SetTimerInterval(3);
+    m_UnReachableCheckTimer->SetTimerInterval(8);
+    return;
+  }
   m_HeartbeatCheckTimer->SetTimerInterval(m_CheckInterval);
   m_UnReachableCheckTimer->SetTimerInterval(config.HeartUnReachableCheckInterval());
 }
 
 void NetQualityMgrByHeartbeat::OnHeartbeatCheck() {
   m_SendHeartbeatTime = TimeUtil::CurrentTimeMills();
-  // TODO(NetMgr): ask the front object to send the heartbeat now (HeartbeatRequest).
+  if (m_NetMgr != nullptr) m_NetMgr->HeartbeatRequest();
 }
 
 void NetQualityMgrByHeartbeat::OnUnReachableCheck() {

@@ -71,6 +71,8 @@ TEST_F(StartupTest, PrepareFindsTheContentAndLogsBesideTheStore) {
   ASSERT_EQ(Startup::Prepare(data), std::nullopt);
   // The content beside this test's executable, as beside the game's.
   EXPECT_TRUE(fs::exists(Paths::ContentRoot()));
+  EXPECT_TRUE(fs::exists(Paths::Content("Sounds/Audio/main_click.wav")))
+      << "what the build makes from the content is found as content";
   EXPECT_EQ(Paths::DataRoot(), data);
 
   Log::Info("an ordinary line");

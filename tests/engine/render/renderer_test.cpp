@@ -87,6 +87,22 @@ TEST_F(LitScene, SkyBoxShadowAndFogShowWhereTheyShould) {
   EXPECT_LT(glm::length(far - fog), 0.75f * glm::length(near - fog));
 }
 
+TEST_F(LitScene, AMaterialWithoutMetalIsNotMetalAfterOneWith) {
+  const View view = LookFrom({0, 5, -10}, {0, 1, 0}, 40, float(kWidth) / kHeight);
+  Draw(view);
+  const glm::vec3 alone = PixelAt(frame, view, {0, 1, -1});
+  // Twice in a frame, so the box follows the metal ground whatever order the draws take.
+  grass.SetFloat("_Metallic", 1);
+  grass.SetFloat("_Glossiness", 0.2f);
+  Renderer::BeginFrame();
+  Renderer::Render(view, items);
+  Renderer::Render(view, items);
+  Renderer::ReadPixels(nullptr, frame);
+  const glm::vec3 after = PixelAt(frame, view, {0, 1, -1});
+  EXPECT_GT(alone.r, 0.3f) << "the box's front face is in view";
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(after[c], alone[c], 0.02f) << "channel " << c;
+}
+
 TEST_F(LitScene, CullingMaskAndSolidClearLeaveTheBackground) {
   items[1].layer = 5;
   View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);

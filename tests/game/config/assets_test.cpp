@@ -6,8 +6,10 @@
 #include "engine/core/paths.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_sprite.h"
 #include "game/config/assets/asset_bundle.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/config/assets/scene_holders.h"
 #include "game/config/assets/texture_util.h"
 #include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
@@ -119,6 +121,32 @@ TEST(TextureUtil, PictureNamesAndTints) {
   EXPECT_TRUE(log.Has("PictureCfg Id 5 Non-Existent"));
   EXPECT_EQ(*TextureUtil::TextureColor(TextureUtil::TextureColorType::Gray), Color::Black());
   EXPECT_EQ(TextureUtil::TextureColor(static_cast<TextureUtil::TextureColorType>(9)), nullptr);
+
+  Node node("Icon");
+  UISprite* sprite = node.AddComponent<UISprite>();
+  TextureUtil::SetSpriteName(sprite, 100);
+  TextureUtil::SetTextureColor(sprite, TextureUtil::TextureColorType::Gray);
+  EXPECT_EQ(sprite->SpriteName(), "Icon_Gun_AWM");
+  EXPECT_EQ(sprite->GetColor(), Color::Black());
+  TextureUtil::SetTextureColor(sprite, static_cast<TextureUtil::TextureColorType>(9));
+  EXPECT_EQ(sprite->GetColor(), Color::Black());
+  TextureUtil::SetSpriteName(nullptr, 100);
+  EXPECT_TRUE(log.Has("TextureUtil Sprite is null  spriteName_Key = 100"));
+}
+
+TEST(PrintAtlas, NamesSpritesWithoutAnAtlasAndThoseOnTheCrates) {
+  Node& root = *Scenes::Current().CreateNode("Screen");
+  PrintAtlas* print = root.AddComponent<PrintAtlas>();
+  root.AddComponent<UISprite>()->SetAtlas("Common");
+  for (const char* name : {"Crate", "Bare"}) Scenes::Current().CreateNode(name)->SetParent(&root);
+  root.Find("Crate")->AddComponent<UISprite>()->SetAtlas("Crates");
+  root.Find("Bare")->AddComponent<UISprite>();
+  LogCapture log;
+  print->SearchAtlas();
+  EXPECT_TRUE(log.Has("SearchAtlas Screen"));
+  EXPECT_TRUE(log.Has("Bare atlas is null"));
+  EXPECT_TRUE(log.Has("Screen   Crate"));
+  EXPECT_FALSE(log.Has("Common"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/paths.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_label.h"
 #include "game/config/config_test_util.h"
 #include "game/config/language_util.h"
 #include "game/config/load_file_util.h"
@@ -92,6 +94,20 @@ TEST_F(RegistryTest, TextsByKeyAndIdBeforeAndAfterLoading) {
   EXPECT_EQ(LanguageUtil::GetValue(42), "42");
   EXPECT_TRUE(log_.Has("LanguageCfg Id 42 Non-Existent"));
   EXPECT_EQ(LanguageUtil::GetTipsValue(), (std::vector<std::string>{"Tip one", "Tip two"}));
+
+  Node node("Title");
+  UILabel* label = node.AddComponent<UILabel>();
+  LanguageUtil::SetText(&node, "BT_Upgrade");
+  EXPECT_EQ(label->Text(), "UPGRADE");
+  LanguageUtil::SetText(label, 2);
+  EXPECT_EQ(label->Text(), "Tip one");
+  LanguageUtil::SetText(&node, "");
+  LanguageUtil::SetText(&node, -1);
+  LanguageUtil::SetText(static_cast<UILabel*>(nullptr), "BT_Upgrade");
+  EXPECT_EQ(label->Text(), "Tip one");
+  EXPECT_TRUE(log_.Has("Language tInfo = Title textKey = "));
+  EXPECT_TRUE(log_.Has("Language tInfo = Title textKey = -1"));
+  EXPECT_TRUE(log_.Has("Language labInfo is null  Key = BT_Upgrade"));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ struct Heard : Object {
     bought.emplace_back(type, id, count, origin);
   }
   void OnPlain(int32_t, int32_t, int32_t) {}
+  int closed = 0;
+  void OnClosed() { ++closed; }
 };
 
 class CrateStoreTest : public ModelTest {};
@@ -90,9 +92,22 @@ TEST_F(CrateStoreTest, OpenedCratesQueueOldestFirstAndTheFirstOwnedCommonCrateIs
 
   crates.RequestMsg(19);
   EXPECT_EQ(crates.CurrentResponseResult(), State::ResponseResult::ErrorInvalid);
+  Heard heard;
+  EXPECT_TRUE(crates.Do_OnGetRewardWindowClose(&heard, &Heard::OnClosed, true));
+  EXPECT_FALSE(crates.Do_OnGetRewardWindowClose<Heard>(nullptr, &Heard::OnClosed, true));
   crates.SetIsGetRewardWindowState(true);
   crates.To_OnGetRewardWindowClose();
   EXPECT_FALSE(crates.IsGetRewardWindowState());
+  EXPECT_TRUE(crates.Do_OnGetRewardWindowClose(&heard, &Heard::OnClosed, false));
+  crates.To_OnGetRewardWindowClose();
+  EXPECT_EQ(heard.closed, 1);
+
+  crates.AddCrateOpenItem(UserItem::ComItem(103, 1, 1), nullptr);
+  crates.Dispose();
+  CrateOpenMgr& fresh = CrateOpenMgr::Instance();
+  EXPECT_EQ(fresh.GetCrateOpenItem(), nullptr);
+  EXPECT_EQ(fresh.CurrentResponseResult(), State::ResponseResult::LocalTimeOut);
+  EXPECT_EQ(fresh.currentOpenBoxItem, UserItem::ComItem());
 }
 
 TEST_F(CrateStoreTest, TheLookedRefreshTimeSurvivesAndJunkCountsAsNone) {

@@ -12,4 +12,9 @@ void FieldTraits<TexturePtr>::Read(TexturePtr& value, FieldReader& reader) {
   value = name.empty() ? nullptr : Texture::Load(name);
 }
 
+void FieldTraits<ShaderPtr>::Read(ShaderPtr& value, FieldReader& reader) {
+  const std::string_view name = Trim(reader.Text());
+  value = name.empty() ? nullptr : Shader::Find(name);
+}
+
 }  // namespace brisvane

@@ -108,6 +108,7 @@ void GroundShape::Describe(Class<GroundShape>& c) {
       .Field("bumpSize", &GroundShape::bumpSize)
       .Field("rise", &GroundShape::rise)
       .Field("laneWidth", &GroundShape::laneWidth)
+      .Field("laneEnd", &GroundShape::laneEnd)
       .Field("laneColor", &GroundShape::laneColor)
       .Field("variation", &GroundShape::variation)
       .Field("seed", &GroundShape::seed);
@@ -119,10 +120,11 @@ float GroundShape::Height(float x, float z) const {
   // Hills at the far end, rising smoothly from the middle of the field.
   const float far = std::clamp((z / (size.y * 0.5f)), 0.f, 1.f);
   h += rise * far * far * (0.6f + 0.4f * Noise(x / (cell * 3), z / (cell * 3), seed + 1));
-  // The lane is flat, and its edges blend into the bumps over two metres.
+  // The lane is flat, and its edges and its end blend into the bumps over two metres.
   if (laneWidth > 0) {
-    const float edge = std::clamp((std::abs(x) - laneWidth * 0.5f) / 2.f, 0.f, 1.f);
-    h *= edge;
+    const float side = std::clamp((std::abs(x) - laneWidth * 0.5f) / 2.f, 0.f, 1.f);
+    const float end = std::clamp((z - laneEnd) / 2.f, 0.f, 1.f);
+    h *= std::max(side, end);
   }
   return h;
 }
@@ -152,7 +154,7 @@ MeshPtr GroundShape::Build() const {
       [&](float x, float z, float) {
         const float shade = 1 + variation * Hash(static_cast<int>(std::floor(x * 1.7f)),
                                                  static_cast<int>(std::floor(z * 1.3f)), seed + 7);
-        const bool onLane = laneWidth > 0 && std::abs(x) < laneWidth * 0.5f;
+        const bool onLane = laneWidth > 0 && std::abs(x) < laneWidth * 0.5f && z < laneEnd;
         return glm::vec4(glm::vec3(onLane ? lane : base) * shade, 1);
       });
 }

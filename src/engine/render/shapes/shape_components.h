@@ -73,7 +73,8 @@ class ExtrudeShape : public ShapeBase {
 
 // Ground: a faceted field of size.x by size.y metres with seeded bumps of `bumps` metres, hills
 // that rise towards its far end by `rise` metres, and a flat lane of laneWidth metres along z
-// through its middle. Its colour varies by `variation` from facet to facet.
+// through its middle, up to laneEnd on z when that is set. Its colour varies by `variation` from
+// facet to facet.
 class GroundShape : public ShapeBase {
  public:
   static void Describe(Class<GroundShape>& c);
@@ -83,6 +84,7 @@ class GroundShape : public ShapeBase {
   float bumpSize = 8;  // metres between bumps
   float rise = 0;
   float laneWidth = 0;
+  float laneEnd = 1e9f;  // metres along z in the node's space; past it, bumps and hills go on
   Color laneColor = Color::FromHex("#c9a46a");
   float variation = 0.06f;
   int seed = 1;

@@ -5,12 +5,14 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/motion/animation_clip.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/assets/mesh.h"
 #include "engine/render/assets/texture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_atlas.h"
 #include "game/config/file_info.h"
 
 namespace brisvane {
@@ -88,14 +90,14 @@ std::shared_ptr<AudioClip> AssetsFileDataMgr::LoadAudio(std::string_view audioNa
   return clip;
 }
 
-void AssetsFileDataMgr::LoadAnimation(std::string_view animName) {
-  // TODO(AnimationClip): return a copy of the clip "Anim/" + animName.
-  (void)animName;
+std::shared_ptr<AnimationClip> AssetsFileDataMgr::LoadAnimation(std::string_view animName) {
+  std::shared_ptr<AnimationClip> clip = AnimationClip::Load(Join("Anim/", animName));
+  return clip ? clip->Copy() : nullptr;
 }
 
-void AssetsFileDataMgr::LoadAtlas(std::string_view atlasName) {
-  // TODO(UIAtlas): return a copy of the widget atlas "Atlas/" + atlasName.
-  (void)atlasName;
+std::shared_ptr<UIAtlas> AssetsFileDataMgr::LoadAtlas(std::string_view atlasName) {
+  std::shared_ptr<UIAtlas> atlas = UIAtlas::Load(atlasName);
+  return atlas ? std::make_shared<UIAtlas>(*atlas) : nullptr;
 }
 
 void AssetsFileDataMgr::LoadQuarn(std::string_view name) {

@@ -13,6 +13,9 @@
 
 namespace brisvane {
 
+class AnimationClip;
+class UIAtlas;
+
 class Node;
 class Mesh;
 class Material;
@@ -43,8 +46,10 @@ class AssetsFileDataMgr {
   static std::shared_ptr<Material> LoadMat(std::string_view matName);
   // Cached by name; a missing clip is logged and not cached.
   static std::shared_ptr<AudioClip> LoadAudio(std::string_view audioName);
-  static void LoadAnimation(std::string_view animName);
-  static void LoadAtlas(std::string_view atlasName);
+  // A private copy of the clip "Anim/" + name, which the caller may give events of its own.
+  static std::shared_ptr<AnimationClip> LoadAnimation(std::string_view animName);
+  // A copy of the widget atlas of that name (atlases are packed at build time).
+  static std::shared_ptr<UIAtlas> LoadAtlas(std::string_view atlasName);
   // Opens QuarnAssetsPath() + name + "__quarn.assetbundle" once ("__quarn" is added unless the
   // name holds it); a missing bundle is kept as none, so later calls do nothing.
   static void LoadQuarn(std::string_view name);

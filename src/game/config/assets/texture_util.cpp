@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/log.h"
+#include "engine/widgets/ui_sprite.h"
 #include "game/frame/game_data.h"
 
 namespace brisvane {
@@ -30,8 +32,20 @@ const Color* TextureUtil::TextureColor(TextureColorType type) {
   return it == map_TextureColor.end() ? nullptr : &it->second;
 }
 
-// TODO(UISprite): SetSpriteName(sprite, key) sets the sprite's name to GetTextureName(key), and
-// SetTextureColor(sprite, type) gives it TextureColor(type); a missing sprite logs
-// "TextureUtil Sprite is null  spriteName_Key = " + key or "SetTextureColor sprite is null !!!".
+void TextureUtil::SetSpriteName(UISprite* sprite, int32_t spriteName_Key) {
+  if (sprite == nullptr) {
+    Log::Error("TextureUtil Sprite is null  spriteName_Key = {}", spriteName_Key);
+    return;
+  }
+  sprite->SetSpriteName(GetTextureName(spriteName_Key));
+}
+
+void TextureUtil::SetTextureColor(UISprite* sprite, TextureColorType textureColorType) {
+  if (sprite == nullptr) {
+    Log::Error("SetTextureColor sprite is null !!!");
+    return;
+  }
+  if (const Color* color = TextureColor(textureColorType)) sprite->SetColor(*color);
+}
 
 }  // namespace brisvane

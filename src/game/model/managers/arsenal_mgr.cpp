@@ -1,5 +1,7 @@
 #include "game/model/managers/arsenal_mgr.h"
 
+#include "game/single/tutorial_info_mgr.h"
+
 #include "game/frame/game_data.h"
 #include "game/frame/mono_helper.h"
 #include "game/model/player_asset_data.h"
@@ -162,7 +164,7 @@ Routine ArsenalMgr::RefreshWeaponStateSteps(ArsenalMgr* self) {
 }
 
 void ArsenalMgr::RefreshAttribute() {
-  // TODO(TutorialInfoMgr): nothing while a tutorial stage runs (the tutorial is switched off).
+  if (TutorialInfoMgr::GetTutorialStep() != TutorialStep::tutorial_none) return;
   if (IsRefreshAttribute_Complete) return;
   IsRefreshAttribute_Complete = true;
   if (onAttribute.Empty()) return;

@@ -1,8 +1,8 @@
 #include "game/model/managers/box_mgr.h"
 
-#include "engine/scene/scene.h"
 #include "game/frame/game_data.h"
 #include "game/frame/mono_helper.h"
+#include "game/frame/scene_name_util.h"
 #include "game/model/player_asset_data.h"
 #include "game/net/net_data.h"
 #include "game/ui/ui_mgr.h"
@@ -31,7 +31,7 @@ void BoxMgr::UpdateVsBoxNew(int32_t slot, int32_t oldState, int32_t newState) {
 }
 
 bool CrateOpenMgr::IsOpenCrateShowState() const {
-  return Scenes::CurrentName() == "MainUI" && !isGetRewardWindowState;
+  return SceneNameUtil::IsMianUI() && !isGetRewardWindowState;
 }
 
 void CrateOpenMgr::To_OnGetRewardWindowClose() {

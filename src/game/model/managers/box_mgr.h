@@ -64,11 +64,6 @@ class BoxMgr : public BaseMgr<BoxMgr> {
 };
 
 class CrateOpenMgr : public BaseMgr<CrateOpenMgr> {
-  // (button, slot id, State::BoxTimeState)
-  BRISVANE_LISTENERS(ClickCrateVs, onClickCrateVs, ButtonBase*, int32_t, int32_t)
-  BRISVANE_LISTENERS(GetRewardWindowClose, onGetRewardWindowClose)
-  BRISVANE_LISTENERS(OpenCrateWindowClose, onOpenCrateWindowClose)
-
  public:
   // One opened crate waiting to be shown.
   struct CrateOpenItem {
@@ -81,6 +76,9 @@ class CrateOpenMgr : public BaseMgr<CrateOpenMgr> {
   bool IsGetRewardWindowState() const { return isGetRewardWindowState; }
   void SetIsGetRewardWindowState(bool open) { isGetRewardWindowState = open; }
   bool IsOpenCrateShowState() const;
+  // Forgets the manager: the next use makes a new one, with nothing queued. Nothing may touch
+  // this one afterwards.
+  void Dispose() { Forget(); }
   State::ResponseResult CurrentResponseResult() const { return currentResponseResult; }
 
   void To_OnClickCrateVs(ButtonBase* button, int32_t slot, int32_t state) {
@@ -106,8 +104,32 @@ class CrateOpenMgr : public BaseMgr<CrateOpenMgr> {
   // Asks the server to open one of the first common crates owned.
   void UpdateOpenCrate();
 
+  // Add (true) or remove (false) a listener; false for no listener.
+  // (button, slot id, State::BoxTimeState)
+  template <class C>
+  bool Do_OnClickCrateVs(C* owner, void (C::*method)(ButtonBase*, int32_t, int32_t),
+                         bool isRegister) {
+    return Do(onClickCrateVs, owner, method, isRegister);
+  }
+  template <class C>
+  bool Do_OnGetRewardWindowClose(C* owner, void (C::*method)(), bool isRegister) {
+    return Do(onGetRewardWindowClose, owner, method, isRegister);
+  }
+  template <class C>
+  bool Do_OnOpenCrateWindowClose(C* owner, void (C::*method)(), bool isRegister) {
+    return Do(onOpenCrateWindowClose, owner, method, isRegister);
+  }
+
  private:
   static Routine WaitToShowCrateScreen(CrateOpenMgr* self);
+  template <class L, class C, class M>
+  static bool Do(L& listeners, C* owner, M method, bool isRegister) {
+    return isRegister ? listeners.Register(owner, method) : listeners.UnRegister(owner, method);
+  }
+
+  Listeners<ButtonBase*, int32_t, int32_t> onClickCrateVs;
+  Listeners<> onGetRewardWindowClose;
+  Listeners<> onOpenCrateWindowClose;
 
   std::optional<std::deque<CrateOpenItem>> queue_CrateOpenItem;
   State::ResponseResult currentResponseResult = State::ResponseResult::LocalTimeOut;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/frame/scene_name_util.h"
 #include "game/model/tables.h"
 #include "game/wire/rewards.wire.h"
 #include "game/wire/social.wire.h"
@@ -172,8 +173,7 @@ void PlayerComRanks::MergeAchStates(const std::vector<wire::CCAchState>& states)
 
 void PlayerComRanks::UpdateGetAchStatusResponse(const wire::CCGetAchStatusResponse& response) {
   if (!User_AchStates) User_AchStates.emplace();
-  if (response.ServerPush()) {
-    // TODO(SceneNameUtil): choose a toast only outside the start and loading scenes.
+  if (response.ServerPush() && SceneNameUtil::IsGameScene()) {
     // TODO(UINotify): unless a mission toast is showing, show the chosen one (old progress 0, new
     // progress the state's) when the overlay exists.
     (void)ChooseMissionToast(response);

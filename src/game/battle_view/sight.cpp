@@ -1,0 +1,150 @@
+#include "game/battle_view/sight.h"
+
+#include <cmath>
+
+#include "engine/render/assets/material.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "game/battle_view/equipment_rows.h"
+#include "game/config/assets/assets_file_data_mgr.h"
+#include "game/frame/game_data.h"
+#include "game/model/managers/arsenal_data.h"
+
+namespace brisvane {
+
+namespace {
+
+void SetMaterialOn(Node* node, const MaterialPtr& material) {
+  if (node == nullptr || !material) return;
+  if (Ref<MeshRenderer> renderer = node->GetComponent<MeshRenderer>())
+    renderer->SetMaterial(material);
+}
+
+}  // namespace
+
+void Sight::Describe(Class<Sight>& c) { c.Base<PartBase>().Field("Type", &Sight::Type); }
+
+void Sight::SetID(int32_t id) {
+  SetID(RowOrStarting(GameData::Instance().ConfigFileMgr().SightCfg(), id,
+                      Mgr::ArsenalData::m_InitialSightId));
+}
+
+void Sight::SetID(const CfgRow<SightCfgItem>& row) {
+  m_sightInfo = row;
+  SetID(static_cast<const PartCfgItem*>(row.Get()));
+}
+
+void Sight::SetID(const PartCfgItem* row) {
+  if (row == nullptr) return;
+  Node* root = Root();
+  if (root == nullptr) return;
+  SetMaterialOn(root->Find("Sight").Get(), MaterialById(row->m_MatId));
+  if (!IsZooming()) return;
+  gSightLenNear = root->Find("SightLenNear");
+  gSightLenFar = root->Find("SightLenFar");
+  gSightLen = root->Find("SightLen");
+  gCrosshair = root->Find("Crosshair");
+  tArrowTarget = root->Find("ArrowTarget");
+  // A scope's model holds all five; one without them cannot be used.
+  gSightLenNear->SetActive(true);
+  gSightLenFar->SetActive(true);
+  gSightLen->SetActive(false);
+  gCrosshair->SetActive(false);
+  tArrowTarget->SetActive(false);
+  if (const auto* sightRow = dynamic_cast<const SightCfgItem*>(row)) {
+    MaterialPtr lens = MaterialById(sightRow->m_LensMatId);
+    SetMaterialOn(gSightLenNear.Get(), lens);
+    SetMaterialOn(gSightLenFar.Get(), lens);
+  }
+}
+
+int32_t Sight::Zoom() const {
+  return m_sightInfo ? AtLevel(m_sightInfo->ZoomList, m_Lv, 1, "SightCfg ZoomList") : 1;
+}
+
+Node* Sight::Root() {
+  if (!tran && GetNode().ChildCount() > 0) tran = GetNode().Child(0);
+  return tran.Get();
+}
+
+Node* Sight::CenterNode() {
+  if (!sightCenter && Root() != nullptr) sightCenter = Root()->Find("SightCenter");
+  return sightCenter.Get();
+}
+
+glm::vec3 Sight::SightCenter() {
+  Node* center = CenterNode();
+  return center != nullptr ? center->Position() : GetNode().Position();
+}
+
+Node* Sight::SightCamera() const { return sightCamera ? sightCamera.Get() : sightCenter.Get(); }
+
+Node* Sight::MainCameraPosition() {
+  if (!mainCameraPosition && Root() != nullptr)
+    mainCameraPosition = Root()->Find("MainCameraPosition");
+  if (!mainCameraPosition) Log::Error("mainCameraPosition is null !!!");
+  return mainCameraPosition.Get();
+}
+
+void Sight::SetSightCamera() {
+  if (!IsZooming() || sightCamera) return;
+  Node* center = CenterNode();
+  sightCamera = AssetsFileDataMgr::LoadPfb("SightCam");
+  if (!sightCamera || center == nullptr) return;
+  sightCamera->SetPosition(center->Position());
+  sightCamera->SetParent(center);
+  sightCamera->SetLocalRotation(glm::quat(1, 0, 0, 0));
+  if (Ref<Camera> camera = sightCamera->GetComponent<Camera>()) {
+    camera->fieldOfView = 8;
+    camera->SetEnabled(false);
+  }
+  m_fCurFov = 8;
+  // Its frame work runs only while the battle switches it on for aiming.
+  SetEnabled(false);
+  MaterialPtr lensMaterial = AssetsFileDataMgr::LoadMat("SightLenMat");
+  if (lensMaterial) lensMaterial = lensMaterial->Clone();
+  // TODO(CameraTargetTexture): the "CameraTargetTexture" node's component takes the sight camera
+  // with a skybox clear, and its render texture becomes lensMaterial's "_MainTex".
+  SetMaterialOn(gSightLen.Get(), lensMaterial);
+  gSightLenNear->SetActive(false);
+  gSightLenFar->SetActive(false);
+  gSightLen->SetActive(true);
+  gCrosshair->SetActive(true);
+}
+
+void Sight::SetFov(float fov) {
+  m_fCurFov = fov;
+  if (!sightCamera) return;
+  if (Ref<Camera> camera = sightCamera->GetComponent<Camera>()) camera->fieldOfView = fov;
+}
+
+float Sight::ArrowAngle(glm::vec2 offset) {
+  auto angle = [](glm::vec2 a, glm::vec2 b) {
+    float lengths = glm::length(a) * glm::length(b);
+    if (lengths < 1e-15f) return 0.0f;
+    return glm::degrees(std::acos(glm::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
+  };
+  float a = angle({1, 0}, offset);
+  float b = angle({0, 1}, offset);
+  return b > 90 ? -a : a;
+}
+
+void Sight::OnAfterFrame() {
+  if (!sightCamera) return;
+  // TODO(GameMgr): with the battle manager and the main camera's controller present, the sight
+  // camera looks along the line from the main camera to SightCenter(), and UpdateArrow() takes
+  // whether the local player's model is in Aimming, CameraCtl::m_AimTargetStatus, and
+  // TargetsMgr::GetWantedDir() for target 0 turned into GameMgr::m_TPlayerDir's frame.
+}
+
+void Sight::UpdateArrow(bool aiming, bool onRing, glm::vec2 offset) {
+  if (!tArrowTarget) return;
+  bool show = aiming && !onRing;
+  if (tArrowTarget->ActiveSelf() != show) tArrowTarget->SetActive(show);
+  if (!show) return;
+  v3EulerAngles.z = ArrowAngle(offset);
+  tArrowTarget->SetLocalEulerAngles(v3EulerAngles);
+}
+
+}  // namespace brisvane

@@ -1,0 +1,65 @@
+#include "game/services/audio_var.h"
+
+namespace brisvane {
+
+const std::array<std::string_view, 54>& AudioVar::AllClips() {
+  using A = AudioVar;
+  static constexpr std::array<std::string_view, 54> kClips = {
+      A::music_ui,
+      A::music_scene_stadium,
+      A::music_scene_indoor,
+      A::music_scene_desert,
+      A::music_scene_snow,
+      A::music_scene_nightfall,
+      A::sound_main_click,
+      A::sound_main_close,
+      A::sound_main_equipe,
+      A::sound_main_purchase,
+      A::sound_chest_fall,
+      A::sound_chest_open,
+      A::sound_chest_card,
+      A::sound_chest_newcard,
+      A::sound_collect_coin,
+      A::sound_collect_diamond,
+      A::sound_matching_enter,
+      A::sound_matching_search,
+      A::sound_matching_findout,
+      A::sound_equip_upgrade,
+      A::sound_equip_add_properties,
+      A::sound_result_win,
+      A::sound_result_lose,
+      A::sound_game_gun_loading,
+      A::sound_game_gun_reload,
+      A::sound_game_gun_pullMagazine,
+      A::sound_game_gun_pushMagazine,
+      A::sound_game_gun_putBullet,
+      A::sound_game_shoot,
+      A::sound_game_breath,
+      A::sound_game_bulletfly,
+      A::sound_game_bulletHit_target_metal,
+      A::sound_game_bulletHit_target_woodiness,
+      A::sound_game_bulletHit_metal,
+      A::sound_game_bulletHit_ground_soil,
+      A::sound_game_your_turn,
+      A::sound_game_finish,
+      A::sound_game_star,
+      A::sound_game_clock,
+      A::sound_target_miss,
+      A::sound_target_one,
+      A::sound_target_two,
+      A::sound_target_three,
+      A::sound_target_four,
+      A::sound_target_five,
+      A::sound_target_six,
+      A::sound_target_seven,
+      A::sound_target_eight,
+      A::sound_target_nine,
+      A::sound_target_ten,
+      A::sound_target_twelve,
+      A::sound_target_great,
+      A::sound_target_perfect,
+      A::sound_target_wonderful};
+  return kClips;
+}
+
+}  // namespace brisvane

@@ -1,0 +1,45 @@
+#include "game/services/vibration.h"
+
+#include "engine/scene/routine.h"
+#include "game/frame/game_data.h"
+#include "game/frame/mono_helper.h"
+#include "game/frame/setting_data.h"
+
+namespace brisvane {
+
+namespace {
+
+Vibration::Vibrator& Device() {
+  static Vibration::Vibrator vibrator;
+  return vibrator;
+}
+
+Routine VibrateLater(VibratorCtrl::VibratorMode mode, float delay) {
+  co_await Seconds{delay};
+  VibratorCtrl::Instance().PlayVibrator(mode);
+}
+
+}  // namespace
+
+void Vibration::Vibrate(int64_t milliseconds) {
+  if (Device()) Device()(milliseconds);
+}
+
+void Vibration::SetVibrator(Vibrator vibrator) { Device() = std::move(vibrator); }
+
+VibratorCtrl& VibratorCtrl::Instance() {
+  static VibratorCtrl ctrl;
+  return ctrl;
+}
+
+void VibratorCtrl::PlayVibrator(VibratorMode mode) {
+  if (!GameData::Instance().SettingData().Vibrator) return;
+  // TODO(Platform): Platform::Instance().SetVibrate(mode), which is empty on this device.
+  (void)mode;
+}
+
+void VibratorCtrl::PlayVibrator(VibratorMode mode, float delay) {
+  MonoHelper::MyStartCoroutine(VibrateLater(mode, delay));
+}
+
+}  // namespace brisvane

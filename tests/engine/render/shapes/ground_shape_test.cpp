@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/shapes/shape_components.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace brisvane {
+namespace {
+
+// A lane that ends: flat and sand-coloured up to its end, bumps and hills past it.
+TEST(GroundShape, LaneIsFlatUpToItsEndAndBumpyBeyond) {
+  auto* ground = Scenes::Current().CreateNode("Ground")->AddComponent<GroundShape>();
+  ground->size = {60, 200};
+  ground->bumps = 1;
+  ground->bumpSize = 3;
+  ground->rise = 20;
+  ground->laneWidth = 4;
+  ground->laneEnd = 40;
+  for (float z : {-90.f, -20.f, 0.f, 37.f}) EXPECT_EQ(ground->Height(0, z), 0) << "z " << z;
+  float far = 0;
+  for (float z = 45; z < 100; z += 5) far = std::max(far, std::abs(ground->Height(0, z)));
+  EXPECT_GT(far, 1) << "the hills go on past the lane's end";
+
+  ground->Rebuild();
+  const Mesh& mesh = *ground->Built();
+  int onLane = 0, beyond = 0;
+  const glm::vec4 sand(ground->laneColor.r, ground->laneColor.g, ground->laneColor.b, 1);
+  for (const Vertex& v : mesh.vertices) {
+    if (std::abs(v.position.x) > 1.5f) continue;
+    const bool sandy = glm::length(glm::vec3(v.color) - glm::vec3(sand)) < 0.2f;
+    if (v.position.z < 35) onLane += sandy ? 1 : 0;
+    if (v.position.z > 45) beyond += sandy ? 1 : 0;
+  }
+  EXPECT_GT(onLane, 0);
+  EXPECT_EQ(beyond, 0);
+}
+
+}  // namespace
+}  // namespace brisvane

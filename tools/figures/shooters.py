@@ -1,0 +1,400 @@
+#!/usr/bin/env python3
+"""The two shooters and their clips, from one description.
+
+Writes content/Templates/Pfb/Shooter_Male.xml and Shooter_Female.xml (jointed rigid pieces), the
+role models Pfb/Role_Name_<id>.xml, and content/Clips/<Sex>_<Gun>_<clip>.xml for every rifle: the
+poses below are solved per rifle from its template (where its eye point, bolt and magazine sit), so
+that the aim puts the scope's line on the model's forward axis with the eye behind it.
+
+Model space: feet at the origin, x right, y up, z forward, metres, Euler degrees applied z, x, y.
+Every posed piece is a direct child of Body, Hand, Head or GunBones and is keyed in model space.
+"""
+import math
+import os
+import re
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+PFB = os.path.join(ROOT, "content", "Templates", "Pfb")
+CLIPS = os.path.join(ROOT, "content", "Clips")
+
+# Gun key -> bone node, bolt node(s), magazine node, reload marks (frames at 30 a second).
+GUNS = {
+    "AK47": ("AK47_01", ["AK47_01_qiangshuan"], "AK47_01_danjia", (10, 48, 63, 70, -1, -1, 80), None),
+    "AWM": ("AWM_01", ["AWM_qiangshuan01", "AWM_qiangshuan02"], "AWM_danjia", (44, 82, 4, 16, 90, 108, 115), None),
+    "DSG": ("DSG1", ["DSG1_qiangshuan"], "DSG1_danjia", (10, 48, 67, 78, -1, -1, 90), None),
+    "M4A1": ("M4A1", ["M4a1_01_QiangShuan"], "M4a1_01_DangJia", (10, 48, 63, 70, -1, -1, 80), None),
+    "M82A1": ("M82A1", ["M82A1_qiangshuan"], "M82A1_danjia", (8, 37, 64, 74, -1, -1, 85), None),
+    "MosinFinal": ("MosinFinal", ["MosinFinal_QiangShuan_01", "MosinFinal_QiangShuan_02"], "MosinFinal_ZiDan",
+                   (-1, -1, 5, 16, 112, 123, 135), [43, 57, 71, 86, 101]),
+    "Scar": ("scar", ["scar_qiangshuan"], "scar_danjia", (10, 49, 67, 78, -1, -1, 90), None),
+    "Tar21": ("Tar21", ["Tar21_qiangshuan"], "Tar21_danjia", (14, 54, 70, 81, -1, -1, 90), None),
+}
+# Which of the rifle's own nodes each bolt bone carries (the Mosin's two pieces are swapped).
+BOLT_PIECES = {"AWM": ["Bolt01", "Bolt02"], "MosinFinal": ["Bolt02", "Bolt01"]}
+
+# ---------------------------------------------------------------- small maths
+def rx(a):
+    c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
+    return [[1, 0, 0], [0, c, -s], [0, s, c]]
+def ry(a):
+    c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
+    return [[c, 0, s], [0, 1, 0], [-s, 0, c]]
+def rz(a):
+    c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
+    return [[c, -s, 0], [s, c, 0], [0, 0, 1]]
+def mul(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+def app(m, v):
+    return [sum(m[i][k] * v[k] for k in range(3)) for i in range(3)]
+def euler(e):
+    return mul(ry(e[1]), mul(rx(e[0]), rz(e[2])))
+def to_euler(m):
+    x = math.degrees(math.asin(max(-1, min(1, -m[1][2]))))
+    y = math.degrees(math.atan2(m[0][2], m[2][2]))
+    z = math.degrees(math.atan2(m[1][0], m[1][1]))
+    return [x, y, z]
+def add(a, b): return [a[i] + b[i] for i in range(3)]
+def sub(a, b): return [a[i] - b[i] for i in range(3)]
+def scale(a, k): return [x * k for x in a]
+def dot(a, b): return sum(a[i] * b[i] for i in range(3))
+def cross(a, b): return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+def norm(a):
+    n = math.sqrt(dot(a, a))
+    return scale(a, 1 / n) if n > 1e-9 else [0, -1, 0]
+def lerp(a, b, t): return [a[i] + (b[i] - a[i]) * t for i in range(3)]
+
+def frame_down(d, side):
+    """A rotation whose -y runs along d and whose x leans towards side."""
+    y = scale(norm(d), -1)
+    x = norm(sub(side, scale(y, dot(side, y))))
+    z = cross(x, y)
+    return [[x[0], y[0], z[0]], [x[1], y[1], z[1]], [x[2], y[2], z[2]]]
+
+def ik(shoulder, target, upper, lower, pole):
+    """Elbow and wrist of a two-piece arm reaching for target, the elbow bent towards pole."""
+    d = sub(target, shoulder)
+    reach = min(math.sqrt(dot(d, d)), (upper + lower) * 0.999)
+    axis = norm(d)
+    cos_a = (upper * upper + reach * reach - lower * lower) / (2 * upper * reach)
+    a = math.acos(max(-1, min(1, cos_a)))
+    bend = norm(sub(pole, scale(axis, dot(pole, axis))))
+    elbow = add(shoulder, add(scale(axis, upper * math.cos(a)), scale(bend, upper * math.sin(a))))
+    wrist = add(elbow, scale(norm(sub(add(shoulder, scale(axis, reach)), elbow)), lower))
+    return elbow, wrist
+
+# ---------------------------------------------------------------- the rifles, read from their templates
+def vec(text): return [float(x) for x in text.split()]
+
+def read_gun(key):
+    text = open(os.path.join(PFB, "Gun_%s.xml" % key)).read()
+    nodes = {m.group(1): vec(m.group(2)) for m in
+             re.finditer(r'^  <Node name="([^"]+)" position="([^"]+)"', text, re.M)}
+    sight = open(os.path.join(PFB, "Sight_%s.xml" % key)).read()
+    eye = vec(re.search(r'name="MainCameraPosition" position="([^"]+)"', sight).group(1))
+    return {"nodes": nodes, "eye": add(nodes["SightPosition"], eye),
+            "handle": nodes["HandlePosition"], "magazine": nodes.get("Magazine", [0, -0.05, 0.05])}
+
+# ---------------------------------------------------------------- the two figures
+SEXES = {
+    "Male": dict(hip=0.96, chest=0.47, shoulder=0.195, upper=0.30, lower=0.28, thigh=0.45, shin=0.44,
+                 head=0.65, waist=0.15, chest_w=0.40, chest_d=0.23, hips_w=0.34, s=1.0),
+    "Female": dict(hip=0.91, chest=0.44, shoulder=0.17, upper=0.28, lower=0.265, thigh=0.43, shin=0.42,
+                   head=0.615, waist=0.13, chest_w=0.34, chest_d=0.21, hips_w=0.35, s=0.95),
+}
+SKIN = "#e9b48f"
+SKIN_F = "#f0c3a1"
+
+def pose(sex, gun, which, t=0.0):
+    """Model-space poses of every piece for a named pose of a rifle; t is a 0..1 sway phase."""
+    b = SEXES[sex]
+    g = read_gun(gun)
+    waist = [0, b["hip"] + 0.04, 0]
+    breath = math.sin(t * 2 * math.pi)
+    if which == "aim":
+        chest_e = [8, 42, 0]
+        gun_e = [0, 0, 0]
+        c = euler(chest_e)
+        neck = add(waist, app(c, [0, b["chest"] + 0.03, 0]))
+        head_e = [9, 4, -7]
+        head = add(neck, [0.045, 0.13 * b["s"], 0.075])
+        eye = add(head, app(euler(head_e), [0.034 * b["s"], 0.03, 0.1 * b["s"]]))
+        gun_pos = sub(add(eye, [0, 0, 0.05]), g["eye"])
+    else:
+        chest_e = [3 + 0.6 * breath, 22, 0]
+        c = euler(chest_e)
+        neck = add(waist, app(c, [0, b["chest"] + 0.03 + 0.003 * breath, 0]))
+        head_e = [4, -12, 0]
+        head = add(neck, [0.0, 0.14 * b["s"], 0.02])
+        gun_e = [38 + 0.8 * breath, -28, -12]
+        gun_pos = add(waist, [0.16 * b["s"], 0.13 + 0.004 * breath, 0.27])
+    gm = euler(gun_e)
+    at = lambda local: add(gun_pos, app(gm, local))
+    grip_r = at([0, -0.075, -0.035])
+    fore = g["handle"][2] * 0.55 + 0.08
+    grip_l = at([-0.005, -0.055, fore])
+    sh_r = add(waist, app(c, [b["shoulder"], b["chest"] - 0.05, 0]))
+    sh_l = add(waist, app(c, [-b["shoulder"], b["chest"] - 0.05, 0]))
+    el_r, wr_r = ik(sh_r, grip_r, b["upper"], b["lower"], [0.6, -1, -0.3])
+    el_l, wr_l = ik(sh_l, grip_l, b["upper"], b["lower"], [-0.5, -1, 0.0])
+    P = {}
+    P["Body/Chest"] = (waist, chest_e)
+    P["Body/Pelvis"] = ([0, b["hip"], 0], [0, chest_e[1] * 0.35, 0])
+    P["Head"] = (head, head_e)
+    P["Body/Upper Arm R"] = (sh_r, to_euler(frame_down(sub(el_r, sh_r), [1, 0, 0])))
+    P["Body/Forearm R"] = (el_r, to_euler(frame_down(sub(wr_r, el_r), [1, 0, 0])))
+    P["Body/Upper Arm L"] = (sh_l, to_euler(frame_down(sub(el_l, sh_l), [-1, 0, 0])))
+    P["Body/Forearm L"] = (el_l, to_euler(frame_down(sub(wr_l, el_l), [-1, 0, 0])))
+    # Gloves: the right one closed on the grip, the left one under the fore-end, palms up to it.
+    P["Hand/Glove R"] = (wr_r, to_euler(mul(gm, rx(-20))))
+    P["Hand/Glove L"] = (wr_l, to_euler(mul(gm, rz(-25))))
+    bone = GUNS[gun][0]
+    P["GunBones/" + bone] = (gun_pos, gun_e)
+    return P
+
+# ---------------------------------------------------------------- XML
+def f(x): return ("%.4f" % x).rstrip("0").rstrip(".").replace("-0", "-0") if abs(x) > 5e-5 else "0"
+def v3(v): return " ".join(f(x) for x in v)
+
+def clip(name, length, wrap, keys, events=(), extra=()):
+    """keys: list of (time, poses); extra: (path, property, [(time, value)]) tracks."""
+    paths = list(keys[0][1].keys()) if keys else []
+    lines = ['<Clip length="%s" wrap="%s">' % (f(length), wrap)]
+    for p in paths:
+        for prop, idx in (("Position", 0), ("Rotation", 1)):
+            ks = ", ".join("%s: %s" % (f(t), v3(P[p][idx])) for t, P in keys)
+            lines.append('  <Track path="%s" property="%s" keys="%s"/>' % (p, prop, ks))
+    for p, prop, ks in extra:
+        lines.append('  <Track path="%s" property="%s" keys="%s"/>' %
+                     (p, prop, ", ".join("%s: %s" % (f(t), v3(v)) for t, v in ks)))
+    for t, fn in events:
+        lines.append('  <Event time="%s" function="%s"/>' % (f(t), fn))
+    lines.append("</Clip>")
+    out = os.path.join(CLIPS, name + ".xml")
+    with open(out, "w") as fh:
+        fh.write("<!-- Made by tools/figures/shooters.py; edit that, not this. -->\n" + "\n".join(lines) + "\n")
+
+def unwrap(keys):
+    """Keeps each rotation key within 180 degrees of the one before, so turns take the short way."""
+    for i in range(1, len(keys)):
+        prev, cur = keys[i - 1][1], keys[i][1]
+        for p in cur:
+            pos, e = cur[p]
+            e = list(e)
+            for a in range(3):
+                while e[a] - prev[p][1][a] > 180: e[a] -= 360
+                while e[a] - prev[p][1][a] < -180: e[a] += 360
+            cur[p] = (pos, e)
+    return keys
+
+def blend(a, b, t):
+    return {p: (lerp(a[p][0], b[p][0], t), lerp(a[p][1], b[p][1], t)) for p in a}
+
+def gun_clips(sex, gun):
+    stand = [pose(sex, gun, "stand", k / 4) for k in range(5)]
+    aim = pose(sex, gun, "aim")
+    pre = "%s_%s_" % (sex, gun)
+    bone, bolts, mag, marks, puts = GUNS[gun]
+    g = read_gun(gun)
+    clip(pre + "stand", 3.0, "Loop", unwrap([(0.75 * k, stand[k]) for k in range(5)]))
+    clip(pre + "miaozhunPOSE", 1.0, "Loop", unwrap([(0, aim), (1, aim)]))
+    # The wait before every aim: up to the shoulder in a third of a second.
+    mid = blend(stand[0], aim, 0.7)
+    clip(pre + "shangtang", 0.34, "Once", unwrap([(0, stand[0]), (0.2, mid), (0.34, aim)]))
+    clip(pre + "stand to miaozhun", 0.4, "Once", unwrap([(0, stand[0]), (0.24, mid), (0.4, aim)]))
+    kick = {p: (list(v[0]), list(v[1])) for p, v in aim.items()}
+    for p in kick:
+        if p.startswith("GunBones") or p.startswith("Hand") or p == "Head" or "Forearm" in p:
+            kick[p] = (add(kick[p][0], [0, 0.012, -0.035]), add(kick[p][1], [-4, 0, 0]))
+    clip(pre + "shoot", 0.4, "Once", unwrap([(0, aim), (0.06, kick), (0.4, aim)]))
+    # Reload: the magazine bone drops out and back at its marks, the bolt runs back and home.
+    pull_mag, push_mag, pb0, pb1, qb0, qb1, frames = marks
+    length = frames / 30.0
+    tilt = {p: (list(v[0]), list(v[1])) for p, v in stand[0].items()}
+    keys = [(0, stand[0]), (min(0.5, length * 0.2), tilt), (length - 0.3, tilt), (length, stand[0])]
+    extra = []
+    base_mag = g["magazine"]
+    if pull_mag > 0:
+        out_t, in_t = pull_mag / 30.0, push_mag / 30.0
+        low = add(base_mag, [0, -0.16, -0.02])
+        extra.append(("GunBones/%s/%s" % (bone, mag), "Position",
+                      [(0, base_mag), (out_t, base_mag), (out_t + 0.25, low), (in_t - 0.25, low),
+                       (in_t, base_mag), (length, base_mag)]))
+    pieces = BOLT_PIECES.get(gun, ["Bolt"])
+    for b_name, piece in zip(bolts, pieces):
+        home = g["nodes"].get(piece, [0, 0.02, 0])
+        back = add(home, [0, 0, -0.07])
+        ks = [(0, home)]
+        if pb0 > 0:
+            ks += [(pb0 / 30.0, home), (pb1 / 30.0, back)]
+            if qb0 > 0:
+                ks += [(qb0 / 30.0, back), (qb1 / 30.0, home)]
+            else:
+                ks += [(pb1 / 30.0 + 0.12, home)]
+        ks.append((length, home))
+        extra.append(("GunBones/%s/%s" % (bone, b_name), "Position", ks))
+    clip(pre + "huandanjia", length, "Once", unwrap(keys), extra=extra)
+    # The standing view over the right shoulder; the aiming controller samples its first pose.
+    eye_h = SEXES[sex]["hip"] + SEXES[sex]["chest"] + 0.30
+    cam = [0.62, eye_h + 0.12, -1.45]
+    clip(pre + "StandCameraState", 0.5, "Once", [], extra=[("", "Position", [(0, cam), (0.5, cam)]),
+                                                            ("", "Rotation", [(0, [9, -8, 0]), (0.5, [9, -8, 0])])])
+
+def box(name, pos, size, color, rot=None, extra=""):
+    r = ' rotation="%s"' % v3(rot) if rot else ""
+    return '<Node name="%s" position="%s"%s><BoxShape size="%s" color="%s"/>%s</Node>' % (
+        name, v3(pos), r, v3(size), color, extra)
+
+def lathe(name, pos, profile, color, segs=10, rot=None, scl=None):
+    r = ' rotation="%s"' % v3(rot) if rot else ""
+    s = ' scale="%s"' % v3(scl) if scl else ""
+    prof = ", ".join("%s %s" % (f(a), f(b)) for a, b in profile)
+    return '<Node name="%s" position="%s"%s%s><LatheShape profile="%s" segments="%d" color="%s"/></Node>' % (
+        name, v3(pos), r, s, prof, segs, color)
+
+HAIR = {"Male": ["#3b2a1e", "#1f1a17", "#8a5a2b"], "Female": ["#5a3521", "#d8b26a", "#1f1a17"]}
+
+def head_xml(sex, k, skin):
+    s = SEXES[sex]["s"]
+    hair = HAIR[sex][k]
+    parts = [
+        lathe("Neck", [0, -0.2 * s, -0.01], [(0, 0), (0.05, 0), (0.048, 0.13), (0, 0.13)], skin, 8),
+        lathe("Skull", [0, -0.115 * s, 0], [(0, 0), (0.055, 0.01), (0.088, 0.06), (0.1, 0.13), (0.092, 0.2), (0.06, 0.24), (0, 0.252)],
+              skin, 12, scl=[0.93 * s, s, 1.0 * s]),
+        box("Nose", [0, 0.0, 0.098 * s], [0.024, 0.045, 0.03], skin, rot=[-12, 0, 0]),
+        box("Eye L", [-0.034 * s, 0.03, 0.088 * s], [0.024, 0.016, 0.012], "#1b2430"),
+        box("Eye R", [0.034 * s, 0.03, 0.088 * s], [0.024, 0.016, 0.012], "#1b2430"),
+        box("Brow L", [-0.036 * s, 0.055, 0.09 * s], [0.034, 0.009, 0.012], hair, rot=[0, 0, 8]),
+        box("Brow R", [0.036 * s, 0.055, 0.09 * s], [0.034, 0.009, 0.012], hair, rot=[0, 0, -8]),
+        box("Mouth", [0, -0.045, 0.088 * s], [0.036, 0.008, 0.012], "#a8544a"),
+        box("Ear L", [-0.092 * s, 0.01, 0], [0.02, 0.045, 0.03], skin),
+        box("Ear R", [0.092 * s, 0.01, 0], [0.02, 0.045, 0.03], skin),
+    ]
+    if sex == "Male":
+        if k == 0:  # short crop
+            parts.append(lathe("Hair", [0, -0.02, -0.006], [(0, 0.02), (0.1, 0.03), (0.104, 0.09), (0.085, 0.135), (0, 0.152)], hair, 12, scl=[0.96, 1, 1.03]))
+        elif k == 1:  # cap
+            parts.append(lathe("Cap", [0, 0.02, 0], [(0, 0), (0.104, 0), (0.1, 0.07), (0.06, 0.11), (0, 0.118)], "#24415f", 12))
+            parts.append(box("Brim", [0, 0.03, 0.11], [0.16, 0.012, 0.09], "#1b3048"))
+            parts.append(box("Beard", [0, -0.07, 0.07], [0.12, 0.05, 0.05], hair))
+        else:  # beanie over long hair at the back
+            parts.append(lathe("Beanie", [0, 0.0, -0.004], [(0, 0), (0.106, 0), (0.104, 0.08), (0.07, 0.125), (0, 0.135)], "#2e7d6b", 12))
+            parts.append(box("Back Hair", [0, -0.05, -0.07], [0.18, 0.09, 0.05], hair))
+    else:
+        parts.append(lathe("Hair", [0, -0.03, -0.01], [(0, 0.02), (0.104, 0.03), (0.108, 0.1), (0.09, 0.145), (0, 0.165)], hair, 12, scl=[0.97, 1, 1.05]))
+        if k == 0:  # ponytail
+            parts.append(box("Tie", [0, 0.04, -0.105], [0.04, 0.03, 0.03], "#ef5350"))
+            parts.append(lathe("Tail", [0, 0.04, -0.11], [(0.02, 0), (0.035, -0.06), (0.02, -0.17), (0, -0.2)], hair, 8, rot=[-25, 0, 0]))
+        elif k == 1:  # bob
+            parts.append(lathe("Bob", [0, -0.09, -0.015], [(0.1, 0), (0.112, 0.05), (0.11, 0.12), (0, 0.13)], hair, 12))
+        else:  # bun
+            parts.append(lathe("Bun", [0, 0.08, -0.08], [(0, 0), (0.04, 0.02), (0.045, 0.05), (0, 0.085)], hair, 10, rot=[-40, 0, 0]))
+    return parts
+
+def model(sex):
+    b = SEXES[sex]
+    s = b["s"]
+    skin = SKIN if sex == "Male" else SKIN_F
+    cloth, trous, boot, vest = ("#e0e6ee", "#4a5a46", "#3a2a1e", "#e8762d") if sex == "Male" else \
+                               ("#e8ecf2", "#3d4a5c", "#2f2620", "#2ec4a5")
+    P = pose(sex, "AWM", "stand")
+    L = []
+    w = L.append
+    w('<!-- Made by tools/figures/shooters.py; edit that, not this. -->')
+    w('<!-- The %s shooter: jointed rigid pieces under "Body" (clothes), "Hand" (gloves) and "Head"' % sex.lower())
+    w('     (three heads, one shown by the role), keyed in the model space by the clips %s_<gun>_<clip>.' % sex)
+    w('     "GunBones" holds each rifle\'s bone with its "Anchor" and its bolt and magazine bones.')
+    w('     Forward is +z; in the aiming pose the eye and the scope\'s line lie along it. -->')
+    w('<Node name="Shooter_%s">' % sex)
+    w('  <Animation playAutomatically="false"/>')
+    w('  <Node name="Body">')
+    hw = b["hips_w"]
+    # Legs stand still: a relaxed, slightly open stance.
+    for side, sx in (("L", -1), ("R", 1)):
+        hx = sx * hw * 0.3
+        w('    ' + box("Thigh " + side, [hx, b["hip"] - b["thigh"] / 2, 0.01 * sx], [0.13 * s, b["thigh"], 0.15 * s], trous, rot=[0, 0, -2 * sx]))
+        w('    ' + box("Knee " + side, [hx + 0.006 * sx, b["hip"] - b["thigh"] + 0.02, 0.075 * s], [0.1 * s, 0.08, 0.03], "#394736" if sex == "Male" else "#33404f"))
+        w('    ' + box("Shin " + side, [hx + 0.012 * sx, b["shin"] / 2 + 0.06, 0.0], [0.11 * s, b["shin"], 0.12 * s], trous))
+        w('    ' + box("Boot " + side, [hx + 0.014 * sx, 0.055, 0.04], [0.12 * s, 0.11, 0.27 * s], boot, rot=[0, 8 * sx, 0]))
+    pel, pel_e = P["Body/Pelvis"]
+    w('    <Node name="Pelvis" position="%s" rotation="%s">' % (v3(pel), v3(pel_e)))
+    w('      ' + box("Hips", [0, 0, 0], [hw, 0.2, 0.21 * s], trous))
+    w('      ' + box("Belt", [0, 0.09, 0], [hw + 0.01, 0.045, 0.22 * s], "#2b3036"))
+    w('      ' + box("Buckle", [0, 0.09, 0.112 * s], [0.05, 0.035, 0.01], "#ffb62e"))
+    w('    </Node>')
+    ch, ch_e = P["Body/Chest"]
+    cw, cd, cl = b["chest_w"], b["chest_d"], b["chest"]
+    w('    <Node name="Chest" position="%s" rotation="%s">' % (v3(ch), v3(ch_e)))
+    w('      ' + lathe("Torso", [0, 0, 0], [(0, 0), (0.16, 0), (0.2, cl * 0.55), (0.21, cl * 0.85), (0.12, cl + 0.01), (0, cl + 0.02)], cloth, 10, scl=[cw / 0.42, 1, cd / 0.42 * 1.6 / 1.6 * 1.0]))
+    w('      ' + box("Vest", [0, cl * 0.52, 0], [cw * 0.93, cl * 0.62, cd * 1.02 + 0.03], vest))
+    w('      ' + box("Vest Stripe", [0, cl * 0.42, cd * 0.51 + 0.017], [cw * 0.94, 0.035, 0.008], "#f4f7fa"))
+    w('      ' + box("Pocket L", [-cw * 0.22, cl * 0.3, cd * 0.51 + 0.02], [0.09, 0.08, 0.02], "#c45f22" if sex == "Male" else "#23a088"))
+    w('      ' + box("Pocket R", [cw * 0.22, cl * 0.3, cd * 0.51 + 0.02], [0.09, 0.08, 0.02], "#c45f22" if sex == "Male" else "#23a088"))
+    w('      ' + box("Pad", [cw * 0.36, cl * 0.78, cd * 0.3], [0.09, 0.1, 0.06], "#2b3036"))
+    w('      ' + box("Collar", [0, cl - 0.01, 0], [0.16, 0.05, 0.13], cloth))
+    w('    </Node>')
+    for side in ("R", "L"):
+        up, up_e = P["Body/Upper Arm " + side]
+        fo, fo_e = P["Body/Forearm " + side]
+        w('    <Node name="Upper Arm %s" position="%s" rotation="%s">' % (side, v3(up), v3(up_e)))
+        w('      ' + lathe("Sleeve", [0, 0, 0], [(0, -b["upper"] - 0.025), (0.05, -b["upper"] - 0.02), (0.058, -b["upper"] * 0.5), (0.06, 0.02), (0, 0.03)], cloth, 8))
+        w('    </Node>')
+        w('    <Node name="Forearm %s" position="%s" rotation="%s">' % (side, v3(fo), v3(fo_e)))
+        w('      ' + lathe("Cuff", [0, 0, 0], [(0, -b["lower"]), (0.042, -b["lower"]), (0.044, -b["lower"] * 0.8), (0.05, 0.01), (0, 0.012)], cloth, 8))
+        w('    </Node>')
+    w('  </Node>')
+    w('  <Node name="Hand">')
+    for side, sx in (("R", 1), ("L", -1)):
+        gp, ge = P["Hand/Glove " + side]
+        w('    <Node name="Glove %s" position="%s" rotation="%s">' % (side, v3(gp), v3(ge)))
+        w('      ' + box("Palm", [0, -0.04, 0.0], [0.085 * s, 0.09, 0.04 * s], "#2b3036"))
+        w('      ' + box("Fingers", [0, -0.085, 0.025], [0.08 * s, 0.04, 0.06 * s], "#2b3036", rot=[30, 0, 0]))
+        w('      ' + box("Thumb", [-0.045 * sx, -0.035, 0.025], [0.025, 0.06, 0.025], "#2b3036", rot=[20, 0, 20 * sx]))
+        w('      ' + box("Wrist Band", [0, -0.002, 0], [0.09 * s, 0.02, 0.05 * s], "#ffb62e"))
+        w('    </Node>')
+    w('  </Node>')
+    hp, he = P["Head"]
+    w('  <Node name="Head" position="%s" rotation="%s">' % (v3(hp), v3(he)))
+    for k in range(3):
+        act = '' if k == 0 else ' active="false"'
+        w('    <Node name="Head%d"%s>' % (k + 1, act))
+        for part in head_xml(sex, k, skin):
+            w('      ' + part)
+        w('      <StaticMerge/>')
+        w('    </Node>')
+    w('  </Node>')
+    w('  <Node name="GunBones">')
+    for gun, (bone, bolts, mag, _, _) in GUNS.items():
+        g = read_gun(gun)
+        bp, be = P["GunBones/AWM_01"] if gun == "AWM" else pose(sex, gun, "stand")["GunBones/" + bone]
+        w('    <Node name="%s" position="%s" rotation="%s">' % (bone, v3(bp), v3(be)))
+        w('      <Node name="Anchor"/>')
+        for b_name, piece in zip(bolts, BOLT_PIECES.get(gun, ["Bolt"])):
+            w('      <Node name="%s" position="%s"><Node name="Anchor"/></Node>' % (b_name, v3(g["nodes"].get(piece, [0, 0.02, 0]))))
+        w('      <Node name="%s" position="%s"><Node name="Anchor"/></Node>' % (mag, v3(g["magazine"])))
+        w('    </Node>')
+    w('  </Node>')
+    w('</Node>')
+    with open(os.path.join(PFB, "Shooter_%s.xml" % sex), "w") as fh:
+        fh.write("\n".join(L) + "\n")
+
+def ui_stand(sex):
+    stand = [pose(sex, "AWM", "stand", k / 4) for k in range(5)]
+    clip("%s_UI_stand" % sex, 3.0, "Loop", unwrap([(0.75 * k, stand[k]) for k in range(5)]))
+
+ROLES = {10001: "Male", 10002: "Male", 10003: "Male", 10004: "Female", 10005: "Female", 10006: "Female"}
+
+def main():
+    os.makedirs(CLIPS, exist_ok=True)
+    for sex in SEXES:
+        model(sex)
+        ui_stand(sex)
+        for gun in GUNS:
+            gun_clips(sex, gun)
+    for rid, sex in ROLES.items():
+        with open(os.path.join(PFB, "Role_Name_%d.xml" % rid), "w") as fh:
+            fh.write('<!-- Made by tools/figures/shooters.py: role %d wears the %s shooter. -->\n'
+                     '<Use template="Pfb/Shooter_%s" name="Role_Name_%d"/>\n' % (rid, sex.lower(), sex, rid))
+
+if __name__ == "__main__":
+    main()
