@@ -11,6 +11,7 @@
 #include "game/config/language_util.h"
 #include "game/frame/game_data.h"
 #include "game/net/tavrin_net_work.h"
+#include "game/ui/bubble_mgr.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -100,6 +101,18 @@ Routine PanelBase::RemoveAfter(float delay) {
     Destroy(&GetNode());
   else
     GetNode().SetActive(false);
+}
+
+float PanelBase::PopIn(BubbleMgr* bubbles) { return bubbles != nullptr ? bubbles->FadeIn() : 0; }
+
+float PanelBase::PopOut(BubbleMgr* bubbles, bool dontDestroy, float extra) {
+  if (!m_IsFadeOut()) {
+    DestroySelf(dontDestroy ? UnFadeOutTime : 0);
+    return 0;
+  }
+  float t = (bubbles != nullptr ? bubbles->FadeOut() : 0) + extra;
+  DestroySelf(dontDestroy ? -t : t);
+  return t;
 }
 
 void PanelBase::OnFadeOutFinish() { DestroyNow(&GetNode()); }

@@ -13,6 +13,7 @@
 
 namespace brisvane {
 
+class BubbleMgr;
 class ConfigFileDataMgr;
 class GameStateMgr;
 class InteractData;
@@ -90,6 +91,11 @@ class PanelBase : public Component {
   // Removes the panel after |delay| seconds of game time: destroyed when delay > -0.001, else
   // hidden and kept loaded. Nothing happens when the panel's node is switched off itself.
   void DestroySelf(float delay);
+  // The usual entrance: the cells pop in; returns the seconds they take (0 without cells).
+  float PopIn(BubbleMgr* bubbles);
+  // The usual exit: the cells shrink, last first, and `extra` seconds after the first has started
+  // the panel removes itself, hidden when dontDestroy. At once when m_IsFadeOut is off.
+  float PopOut(BubbleMgr* bubbles, bool dontDestroy, float extra = FadeOutTime);
   void OnFadeOutFinish();
   // Divides the sprite's width by the panel's own x scale, rounded.
   void ResetCircleSpriteScale(Node* spriteObj);

@@ -93,6 +93,37 @@ TEST_F(PanelBaseTest, RemovalWaitsItsDelayOnGameTime) {
   EXPECT_FALSE(node);
 }
 
+TEST_F(PanelBaseTest, UsualPopInAndOutFollowTheCells) {
+  Node* node = NewNode("UIHintSingle", root);
+  node->AddComponent<UIPanel>();
+  auto* panel = node->AddComponent<JournalPanel>();
+  auto* bubbles = node->AddComponent<BubbleMgr>();
+  for (float delay : {0.11f, 0.0f}) {
+    auto* cell = NewNode("Cell", node)->AddComponent<BubbleCell>();
+    cell->delayTime = delay;
+    bubbles->bubbleList.push_back(cell);
+  }
+  Frames(1);
+  EXPECT_FLOAT_EQ(panel->PopIn(bubbles), 0.51f);
+  EXPECT_FLOAT_EQ(panel->PopIn(nullptr), 0);
+  Frames(20);
+  Ref<Node> ref = node;
+  EXPECT_FLOAT_EQ(panel->PopOut(bubbles, false), 0.31f);
+  Frames(9);  // 0.3 s
+  EXPECT_TRUE(ref);
+  Frames(1);
+  EXPECT_FALSE(ref);
+
+  // Told to skip its exit, a retained panel hides at once.
+  Node* other = NewNode("UISet", root);
+  auto* quick = other->AddComponent<JournalPanel>();
+  Frames(1);
+  quick->m_IsFadeOut(false);
+  EXPECT_EQ(quick->PopOut(nullptr, true), 0);
+  Frames(1);
+  EXPECT_FALSE(other->ActiveSelf());
+}
+
 TEST_F(PanelBaseTest, BackKeyClosesOnlyTheTopDialog) {
   mgr->EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
   mgr->DoEnablePanel(UIPanelType::UIHintSingle, true);

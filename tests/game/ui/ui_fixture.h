@@ -9,6 +9,7 @@
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/widget_fixture.h"
 #include "game/game_classes.h"
+#include "game/ui/bubble_mgr.h"
 #include "game/ui/panel_base.h"
 #include "game/ui/ui_mgr.h"
 
@@ -23,22 +24,17 @@ class JournalPanel : public PanelBase {
     Mark("FadeIn");
     return fadeInSeconds;
   }
-  // The usual exit: its cells' time plus FadeOutTime, or at once when told to skip it.
   float FadeOut(bool dontDestroy) override {
     Mark(m_IsFadeOut() ? "FadeOut" : "FadeOut(skipped)");
-    if (!m_IsFadeOut()) {
-      DestroySelf(dontDestroy ? UnFadeOutTime : 0);
-      return 0;
-    }
-    float t = FadeOutTime;
-    DestroySelf(dontDestroy ? -t : t);
-    return t;
+    return PopOut(GetComponent<BubbleMgr>().Get(), dontDestroy);
   }
   void UpdateVal() override { Mark("UpdateVal"); }
   void UpdateLanguage() override { Mark("UpdateLanguage"); }
   void UpdateTutorial() override { Mark("UpdateTutorial"); }
   void UpdateNotify() override { Mark("UpdateNotify"); }
   void Remove(float delay) { DestroySelf(delay); }
+  using PanelBase::PopIn;
+  using PanelBase::PopOut;
 
   float fadeInSeconds = 0.3f;
 
