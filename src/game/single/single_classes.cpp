@@ -5,8 +5,10 @@
 #include "game/single/ui_pause_single.h"
 #include "game/single/ui_single_game.h"
 #include "game/single/ui_single_result.h"
+#include "game/single/uui_loading.h"
 #include "game/single/uui_rateus.h"
 #include "game/single/uui_reward.h"
+#include "game/single/uui_start.h"
 #include "game/single/uui_timer_counter.h"
 
 namespace brisvane {
@@ -20,6 +22,8 @@ void RegisterSingleClasses() {
   Classes::Register<UUIRateus>("UUIRateus");
   Classes::Register<UUIReward>("UUIReward");
   Classes::Register<UUITimerCounter>("UUITimerCounter");
+  Classes::Register<UUIStart>("UUIStart");
+  Classes::Register<UUILoading>("UUILoading");
 }
 
 }  // namespace brisvane
