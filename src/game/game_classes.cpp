@@ -10,6 +10,7 @@
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/music_set_up.h"
+#include "game/services/platform.h"
 #include "game/services/sound_ui_button.h"
 #include "game/single/single_classes.h"
 #include "game/ui/ui_classes.h"
@@ -29,6 +30,7 @@ void RegisterGameClasses() {
   Classes::Register<AudioSoundCtrl>("AudioSoundCtrl");
   Classes::Register<AudioMusicCtrl>("AudioMusicCtrl");
   Classes::Register<MusicSetUp>("MusicSetUp");
+  Classes::Register<Platform>("Platform");
   Classes::Register<Sound_UIButton>("Sound_UIButton");
   RegisterSingleClasses();
   RegisterUIClasses();
