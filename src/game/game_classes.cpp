@@ -9,6 +9,7 @@
 #include "game/frame/timer_scheduler.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
+#include "game/services/iron_source_ads_manager.h"
 #include "game/services/music_set_up.h"
 #include "game/services/platform.h"
 #include "game/services/sound_ui_button.h"
@@ -31,6 +32,7 @@ void RegisterGameClasses() {
   Classes::Register<AudioMusicCtrl>("AudioMusicCtrl");
   Classes::Register<MusicSetUp>("MusicSetUp");
   Classes::Register<Platform>("Platform");
+  Classes::Register<IronSourceAdsManager>("IronSourceAdsManager");
   Classes::Register<Sound_UIButton>("Sound_UIButton");
   RegisterSingleClasses();
   RegisterUIClasses();

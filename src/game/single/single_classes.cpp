@@ -10,6 +10,7 @@
 #include "game/single/uui_reward.h"
 #include "game/single/uui_start.h"
 #include "game/single/uui_timer_counter.h"
+#include "game/single/video_reward_handler.h"
 
 namespace brisvane {
 
@@ -24,6 +25,7 @@ void RegisterSingleClasses() {
   Classes::Register<UUITimerCounter>("UUITimerCounter");
   Classes::Register<UUIStart>("UUIStart");
   Classes::Register<UUILoading>("UUILoading");
+  Classes::Register<VideoRewardHandler>("VideoRewardHandler");
 }
 
 }  // namespace brisvane

@@ -7,6 +7,7 @@
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/model/interact_data.h"
+#include "game/services/iron_source_ads_manager.h"
 #include "game/single/stage_exit.h"
 #include "game/single/uui_timer_counter.h"
 
@@ -47,7 +48,7 @@ void UIPauseSingle::Resume() {
 }
 
 void UIPauseSingle::OnClickTryAgain() {
-  // TODO(IronSourceAdsManager): show an interstitial when one is ready.
+  if (IronSourceAdsManager::instance) IronSourceAdsManager::instance->ShowInterstitial();
   Time::SetScale(1);
   const std::string scene = StageSceneName(GameData::Instance().InteractData().CurrentStageId());
   Log::Info("-------------------- On Next Click ----------- {}", scene);
@@ -55,7 +56,7 @@ void UIPauseSingle::OnClickTryAgain() {
 }
 
 void UIPauseSingle::OnClickHome() {
-  // TODO(IronSourceAdsManager): show an interstitial when one is ready.
+  if (IronSourceAdsManager::instance) IronSourceAdsManager::instance->ShowInterstitial();
   Time::SetScale(1);
   GameData::Instance().GameStateManager().SetGameMode(State::GameMode::Single);
   GameData::Instance().InteractData().SetMainUIMode(State::MainUIMode::Home);

@@ -16,11 +16,13 @@
 #include "game/frame/offline_data.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/match_event_mgrs.h"
+#include "game/services/iron_source_ads_manager.h"
 #include "game/single/game_manager.h"
 #include "game/single/stage_exit.h"
 #include "game/single/ui_single_game.h"
 #include "game/single/uui_rateus.h"
 #include "game/single/uui_reward.h"
+#include "game/single/video_reward_handler.h"
 
 namespace brisvane {
 namespace {
@@ -184,8 +186,10 @@ void UISingleWin::OnBtn2xRewardClick() {
 }
 
 void UISingleWin::OnBtnWatchVideoClick() {
-  // TODO(VideoRewardHandler): set the pending reward type to DoubleReward.
-  // TODO(IronSourceAdsManager): show a rewarded video; its payout calls OnVideo2xReward.
+  if (VideoRewardHandler* handler = VideoRewardHandler::Find())
+    handler->rewardType = VideoRewardHandler::RewardType::DoubleReward;
+  // The payout calls OnVideo2xReward.
+  if (IronSourceAdsManager::instance) IronSourceAdsManager::instance->ShowRewardedVideo();
 }
 
 void UISingleWin::OnVideo2xReward() {
