@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,16 @@ TEST_F(LoadingTest, TheStoredSceneNameChoosesWhereTheLoaderGoes) {
     EXPECT_EQ(Scenes::CurrentName(), c.scene);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
   }
+}
+
+TEST_F(LoadingTest, WithNoMenuSceneHomeIsTheCurrentStage) {
+  std::filesystem::remove(content_.Path() / "Scenes/MainUI.xml");
+  GameData::Instance().InteractData().SetCurrentStageId(7);
+  Store::SetText(kSceneNameKey, "Home");
+  NewNode("Loader")->AddComponent<UUILoading>();
+  Frames(4 * 30);
+  EXPECT_EQ(Scenes::CurrentName(), "SceneValley");
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
 TEST(LoadingProgress, TheEnginesNinetyPercentIsAFullBarAndHalvesRoundToEven) {
