@@ -65,8 +65,8 @@ void BulletHitEffect::PlayParticle(Node* tParticle) {
 }
 
 void BulletHitEffect::PlaySound(HitEffectType hitEffectType, glm::vec3 playPosition) {
-  SoundMgr::Instance().Sound_Game().PlayBulletHit(static_cast<int32_t>(hitEffectType),
-                                                  playPosition.x, playPosition.y, playPosition.z);
+  SoundMgr::Instance().Sound_Game().PlayBulletHit(hitEffectType, playPosition.x, playPosition.y,
+                                                  playPosition.z);
 }
 
 BulletHitEffect::HitEffectType BulletHitEffect::GetSceneGround(SceneNameUtil::SceneType sceneType) {
