@@ -4,6 +4,7 @@
 #include "game/battle/bullet_base.h"
 #include "game/battle/bullet_hole.h"
 #include "game/battle/bullet_special_tail.h"
+#include "game/battle/bullet_ui_base.h"
 #include "game/battle/carrier_animals.h"
 #include "game/battle/carrier_data_store.h"
 #include "game/battle/carrier_moves.h"
@@ -45,6 +46,7 @@ void RegisterBattleClasses() {
   Classes::Register<BulletBase>("BulletBase");
   Classes::Register<BulletHole>("BulletHole");
   Classes::Register<BulletSpecialTail>("BulletSpecialTail");
+  Classes::Register<BulletUIBase>("BulletUIBase");
   Classes::Register<TargetsMgr>("TargetsMgr");
   Classes::Register<TargetRoundDataStore>("TargetRoundDataStore");
 }

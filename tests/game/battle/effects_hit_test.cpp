@@ -4,9 +4,13 @@
 
 #include "engine/motion/particle_system.h"
 #include "engine/motion/trail_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/battle/bullet_special_tail.h"
+#include "game/battle/bullet_ui_base.h"
 #include "game/battle/effects_fixture.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/config/load_file_util.h"
+#include "game/config/rows/weapon_rows.h"
 #include "game/services/audio_var.h"
 
 namespace brisvane {
@@ -113,6 +117,28 @@ TEST_F(EffectsTest, TheTrailIsSetForTheFollowKind) {
   tail->SetTail(false);
   EXPECT_FALSE(tail->tAnchorLeft->ActiveSelf());
   EXPECT_TRUE(tail->tAnchorHead->ActiveSelf());
+}
+
+TEST_F(EffectsTest, AMenuBulletTakesItsRowsMaterialAndAMissingRowChangesNothing) {
+  LoadFileUtil::Offline_LoadFiles();
+  Node* model = NewNode("Bullet");
+  BulletUIBase* shown = model->AddComponent<BulletUIBase>();
+  shown->bulletHead = NewNode("Head", model);
+  shown->bulletTail = NewNode("Tail", model);
+  Ref<MeshRenderer> head = shown->bulletHead->AddComponent<MeshRenderer>();
+  Ref<MeshRenderer> tail = shown->bulletTail->AddComponent<MeshRenderer>();
+  const MaterialPtr plain = head->SharedMaterial();
+
+  shown->SetID(-7);
+  EXPECT_EQ(head->SharedMaterial(), plain);
+  EXPECT_EQ(shown->m_bulletInfo, nullptr);
+
+  shown->SetID(5020);  // material row 166, "Bullet_02"
+  ASSERT_NE(shown->m_bulletInfo, nullptr);
+  EXPECT_EQ(shown->m_bulletInfo->m_Id, 5020);
+  EXPECT_EQ(head->SharedMaterial(), AssetsFileDataMgr::LoadMat("Bullet_02"));
+  EXPECT_EQ(tail->SharedMaterial(), head->SharedMaterial());
+  EXPECT_NE(head->SharedMaterial(), plain);
 }
 
 }  // namespace
