@@ -2,6 +2,9 @@
 
 #include "engine/scene/class_info.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle/bullet_hole.h"
+#include "game/battle/bullet_special_tail.h"
+#include "game/battle/bullet_ui_base.h"
 #include "game/battle/carrier_animals.h"
 #include "game/battle/carrier_data_store.h"
 #include "game/battle/carrier_moves.h"
@@ -41,6 +44,9 @@ void RegisterBattleClasses() {
   Classes::Register<HumanFormTarget>("HumanFormTarget");
   Classes::Register<TargetCracked>("TargetCracked");
   Classes::Register<BulletBase>("BulletBase");
+  Classes::Register<BulletHole>("BulletHole");
+  Classes::Register<BulletSpecialTail>("BulletSpecialTail");
+  Classes::Register<BulletUIBase>("BulletUIBase");
   Classes::Register<TargetsMgr>("TargetsMgr");
   Classes::Register<TargetRoundDataStore>("TargetRoundDataStore");
 }

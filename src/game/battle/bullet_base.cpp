@@ -6,8 +6,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/battle/bullet_hit_effect.h"
+#include "game/battle/bullet_hole.h"
+#include "game/battle/bullet_special_tail.h"
 #include "game/battle/carrier_parts.h"
 #include "game/battle/pose_util.h"
+#include "game/battle/tailing.h"
 #include "game/battle/target_base.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
@@ -15,9 +19,22 @@
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/scene_name_util.h"
+#include "game/services/vibration.h"
 #include "game/single/ui_single_game.h"
+#include "game/ui/set_shader_time.h"
 
 namespace brisvane {
+
+namespace {
+// The battle scenes are named as their kinds.
+SceneNameUtil::SceneType BattleSceneType() {
+  return TryParseEnum<SceneNameUtil::SceneType>(Scenes::CurrentName())
+      .value_or(SceneNameUtil::SceneType{});
+}
+}  // namespace
+
+BulletBase::BulletBase() = default;
+BulletBase::~BulletBase() = default;
 
 void BulletBase::Describe(Class<BulletBase>& c) {
   c.Field("bulletSlug", &BulletBase::bulletSlug).Field("bulletShell", &BulletBase::bulletShell);
@@ -47,17 +64,33 @@ void BulletBase::SetID(const BulletCfgItem* bulletInfo) {
         renderer->SetMaterial(loaded);
     }
   }
-  // TODO(BulletSpecialTail): the slug's tail takes the wind effect of
-  // ModelCfg[m_EffectWindyModelId] (SetEffectWindy) and the trail of ModelCfg[m_EffectModelId]
-  // (SetInit).
+  if (bulletSlug) {
+    if (Ref<Node> holder = bulletSlug->Find("BulletSpecialTail"))
+      _oBulletSpecialTail = holder->GetComponent<BulletSpecialTail>();
+  }
+  if (_oBulletSpecialTail) {
+    const ModelCfg* models = GameData::Instance().ConfigFileMgr().ModelCfg();
+    auto load = [models](int32_t id) {
+      CfgRow<ModelCfgItem> model = models != nullptr ? (*models)[id] : CfgRow<ModelCfgItem>();
+      return model ? AssetsFileDataMgr::LoadPfb(model->m_Name) : Ref<Node>();
+    };
+    _oBulletSpecialTail->SetEffectWindy(load(bulletInfo->m_EffectWindyModelId).Get());
+    _oBulletSpecialTail->SetInit(load(bulletInfo->m_EffectModelId).Get(), nullptr);
+  }
   if (bulletSlug && bulletSlug->ChildCount() > 0) bulletSlug->Child(0)->SetActive(false);
   GetNode().SetPosition({0, -1000, 0});
 }
 
 void BulletBase::SetInitBullet() {
   bulletProperties.GetBulletInfo(BulletProperties::BulletType::Submachine);
-  // TODO(BulletHole): the hole template "Pfb/BulletHole" is loaded here.
-  // TODO(Tailing1): the tail hook of this bullet and its body's renderer, with duration 5.
+  // The hole template is copied into each slot as it is first used (ShowBulletHole).
+  Node* body = bulletSlug && bulletSlug->ChildCount() > 0 ? bulletSlug->Child(0) : nullptr;
+  shaderTimeScaleCtl = body != nullptr ? body->GetComponent<SetShaderTime>() : Ref<SetShaderTime>();
+  auto tail = std::make_unique<Tailing1>();
+  tail->bulletBaseScript = this;
+  tail->curMat = body != nullptr ? body->GetComponent<MeshRenderer>() : Ref<MeshRenderer>();
+  tail->duration = 5;
+  tailing = std::move(tail);
   if (Node* pose = mTran()) {
     pose->SetLocalPosition(glm::vec3(0));
     pose->SetLocalEulerAngles(glm::vec3(0));
@@ -95,8 +128,7 @@ Node* BulletBase::mTran() {
 void BulletBase::StarMove(Node* trsMuzzle, glm::vec3 end, Node* holeContainer, int hitLayer,
                           float power, bool isSetBulletStartPos, bool canHit,
                           EuFollowType followType, int hitRingIndex, Node* trsHit, bool isPlayer) {
-  // TODO(BulletSpecialTail): ResetData(this, followType) sets the trail for the follow kind.
-  (void)followType;
+  if (_oBulletSpecialTail) _oBulletSpecialTail->ResetData(this, followType);
   m_iHitRingIndex = hitRingIndex;
   m_trsHitObj = trsHit;
   m_bPlayer = isPlayer;
@@ -111,7 +143,7 @@ void BulletBase::StarMove(Node* trsMuzzle, glm::vec3 end, Node* holeContainer, i
                             ? holeContainer->Parent()->GetComponent<TargetBase>()
                             : Ref<TargetBase>();
     }
-    // TODO(TailingBase): StartTailing() at each launch.
+    if (tailing) tailing->StartTailing();
     // A miss flies at full power whatever the gun's.
     CalBulletMoveFactor(muzzle, end, canHit ? power : 100);
     m_iCurShowHoleIndex = (m_iCurShowHoleIndex + 1) % 5;
@@ -158,7 +190,7 @@ void BulletBase::OnFrame() {
 }
 
 void BulletBase::BulletUpdate() {
-  // TODO(Tailing1): UpdateTail() after every flight frame.
+  if (tailing) tailing->UpdateTail();
 }
 
 // On a stage's last round the carrier made last shatters, and its target with it.
@@ -171,17 +203,49 @@ void BulletBase::BoomEffect() {
   if (Ref<CarrierCracked> cracked = carrier->GetComponent<CarrierCracked>()) cracked->DoCracked();
 }
 
+BulletSpecialTail* BulletBase::SpecialTail() const { return _oBulletSpecialTail.Get(); }
+
+BulletHitEffect& BulletBase::HitEffect() {
+  if (!bulletHitEffect) bulletHitEffect = std::make_unique<BulletHitEffect>();
+  return *bulletHitEffect;
+}
+
+void BulletBase::ShowBulletHole() {
+  TargetBase::TargetMaterial material =
+      hitTargetScript ? hitTargetScript->Target_Material : TargetBase::TargetMaterial::Metal;
+  glm::vec3 dir = BulletProperties::Normalized(_vtEndPos - _vtStartPos);
+  Ref<Node>& slot = arrDisplayHole[m_iCurShowHoleIndex];
+  if (!slot) slot = AssetsFileDataMgr::LoadPfb(kBulletHole);
+  if (!slot) return;
+  // Under the target's container, so that the hole moves with it.
+  if (hitTarget) slot->SetParent(hitTarget.Get());
+  if (Ref<BulletHole> hole = slot->GetComponent<BulletHole>()) hole->SetMaterial(material);
+  slot->SetPosition(_vtEndPos + dir * (hitCount * -0.002f - 0.008f));
+  slot->LookAt(slot->Position() - dir);
+  HitEffect().PlayHitEffect(material == TargetBase::TargetMaterial::Woodiness
+                                ? BulletHitEffect::HitEffectType::Target_Woodiness
+                                : BulletHitEffect::HitEffectType::Target_Metal,
+                            slot->Position() - dir * 0.05f, -dir);
+  if (m_bPlayer) VibratorCtrl::Instance().PlayVibrator(VibratorCtrl::VibratorMode::Degree_1, 0.2f);
+}
+
 void BulletBase::BulletMoveEndEvent(Node* trsHit, int hitRingIndex) {
   if (trsHit != nullptr) {
     switch (trsHit->Layer()) {
-      case SceneLayer::Target:
-        // TODO(BulletHole): ShowBulletHole() leaves the hole and the target's hit effect.
-        break;
+      case SceneLayer::Target: ShowBulletHole(); break;
       case SceneLayer::Ground:
-      case SceneLayer::Metal:
-      case SceneLayer::Woodiness:
-        // TODO(BulletHitEffect): PlayHitEffect of the ground kind, metal or wood at the end point.
+        HitEffect().PlayHitEffect(BulletHitEffect::GetSceneGround(BattleSceneType()),
+                                  _vtEndPos + glm::vec3(0, 0.05f, 0), glm::vec3(0, 1, 0));
         break;
+      case SceneLayer::Metal:
+      case SceneLayer::Woodiness: {
+        glm::vec3 dir = BulletProperties::Normalized(_vtEndPos - _vtStartPos);
+        HitEffect().PlayHitEffect(trsHit->Layer() == SceneLayer::Metal
+                                      ? BulletHitEffect::HitEffectType::Metal
+                                      : BulletHitEffect::HitEffectType::Woodiness,
+                                  _vtEndPos - dir * 0.05f, -dir);
+        break;
+      }
       default: break;
     }
     if (trsHit->CompareTag("Targetsss") || trsHit->CompareTag("TargetRound")) BoomEffect();
@@ -195,13 +259,11 @@ void BulletBase::CameraLookTargetEvent() {
 }
 
 void BulletBase::SetShaderTimeScale(float ts) {
-  // TODO(SetShaderTime): the slug body's trail shader takes ts as its time scale.
-  (void)ts;
+  if (shaderTimeScaleCtl) shaderTimeScaleCtl->SetTimeScale(ts);
 }
 
 void BulletBase::SetBulletTailLine(bool active) {
-  // TODO(BulletSpecialTail): SetTail(active) shows or hides the trail.
-  (void)active;
+  if (_oBulletSpecialTail) _oBulletSpecialTail->SetTail(active);
 }
 
 void BulletBase::RegisterHitEvent(Object* owner, std::function<void()> look,

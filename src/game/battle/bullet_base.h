@@ -3,10 +3,12 @@
 // plane points of a shot (BulletProperties) and keeps the last over-range deviation, then flies
 // in a straight line from the muzzle to the end point on scaled time and reports the end.
 
+#include <array>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/enum_names.h"
@@ -21,6 +23,10 @@ namespace brisvane {
 class Node;
 class TargetBase;
 class BulletCfgItem;
+class BulletHitEffect;
+class BulletSpecialTail;
+class SetShaderTime;
+class TailingBase;
 
 // The bullet-time camera's follow kinds.
 BRISVANE_ENUM(EuFollowType, eu_hit_target_eye = 0, eu_great_follow = 1, eu_fast_follow = 2,
@@ -28,6 +34,10 @@ BRISVANE_ENUM(EuFollowType, eu_hit_target_eye = 0, eu_great_follow = 1, eu_fast_
 
 class BulletBase : public Component {
  public:
+  static constexpr std::string_view kBulletHole = "BulletHole";  // under "Pfb/"
+
+  BulletBase();
+  ~BulletBase() override;
   static void Describe(Class<BulletBase>& c);
 
   // Looks the bullet's row up and dresses the slug and shell; a missing row changes nothing.
@@ -55,6 +65,8 @@ class BulletBase : public Component {
   glm::vec3 GetBulletPos(float percent);
   void BulletMoveEndEvent(Node* trsHit, int hitRingIndex);
   void BoomEffect();
+  // Leaves a hole where the flight met a target face, with the target's hit effect.
+  void ShowBulletHole();
   void CameraLookTargetEvent();
   // Replaces the earlier listeners; each lives as long as its owner.
   // The trail's scrolling speed under the bullet-time scale.
@@ -75,6 +87,10 @@ class BulletBase : public Component {
   void SetBulletMovePercent(float percent) { t = percent; }
   float BulletHasMovedTime() const { return t * m_fBulletMoveTotalTime; }
   int HoleSlot() const { return m_iCurShowHoleIndex; }
+  Node* HoleInSlot(int slot) const { return arrDisplayHole[slot].Get(); }
+  // Made on first use.
+  BulletHitEffect& HitEffect();
+  BulletSpecialTail* SpecialTail() const;
   Node* mTran();
 
   Ref<Node> bulletSlug;   // its first child is the visible body
@@ -110,6 +126,11 @@ class BulletBase : public Component {
   bool m_bPlayer = false;
   float offRing = 0;
   int m_iCurShowHoleIndex = 0;
+  std::array<Ref<Node>, 5> arrDisplayHole;
+  std::unique_ptr<BulletHitEffect> bulletHitEffect;
+  Ref<BulletSpecialTail> _oBulletSpecialTail;
+  Ref<SetShaderTime> shaderTimeScaleCtl;
+  std::unique_ptr<TailingBase> tailing;
   float t = 0;
 };
 

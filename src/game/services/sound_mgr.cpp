@@ -39,12 +39,13 @@ void Sound_Game::PlayBreath() { Play(AudioVar::sound_game_breath); }
 void Sound_Game::PlayBulletFly() { Play(AudioVar::sound_game_bulletfly); }
 void Sound_Game::StopBulletFly() { Stop(AudioVar::sound_game_bulletfly); }
 
-void Sound_Game::PlayBulletHit(int32_t hitEffectType, float, float, float) {
+void Sound_Game::PlayBulletHit(BulletHitEffect::HitEffectType hitEffectType, float, float, float) {
   static constexpr std::string_view kHits[] = {
       AudioVar::sound_game_bulletHit_metal, AudioVar::sound_game_bulletHit_woodiness,
       AudioVar::sound_game_bulletHit_target_metal, AudioVar::sound_game_bulletHit_target_woodiness};
-  if (hitEffectType < 0 || hitEffectType >= static_cast<int32_t>(std::size(kHits))) return;
-  Play(kHits[hitEffectType]);
+  const auto index = static_cast<int32_t>(hitEffectType);
+  if (index < 0 || index >= static_cast<int32_t>(std::size(kHits))) return;
+  Play(kHits[index]);
   DoVibrate();
 }
 

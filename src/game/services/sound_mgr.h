@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "game/battle/bullet_hit_effect.h"
+
 namespace brisvane {
 
 class Sound_Collect {
@@ -38,10 +40,8 @@ class Sound_Game {
   void PlayBreath();
   void PlayBulletFly();  // looping
   void StopBulletFly();
-  // TODO(BulletHitEffect): take BulletHitEffect::HitEffectType: Metal 0, Woodiness 1,
-  // Target_Metal 2, Target_Woodiness 3, Ground_Cement 4, Ground_Soil 5, Ground_Snow 6.
   // Hits on metal and wood sound and vibrate; the ground kinds are silent. The place is unused.
-  void PlayBulletHit(int32_t hitEffectType, float x, float y, float z);
+  void PlayBulletHit(BulletHitEffect::HitEffectType hitEffectType, float x, float y, float z);
   // 80 ms when the stored "Vibration" (1 when absent) is 1.
   void DoVibrate();
 };

@@ -5,6 +5,7 @@
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/button_base.h"
 #include "game/ui/panel_base.h"
+#include "game/ui/set_shader_time.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -19,6 +20,7 @@ void RegisterUIClasses() {
   Classes::Register<ButtonBase>("ButtonBase");
   Classes::Register<PanelBase>("PanelBase");
   Classes::Register<UIMgr>("UIMgr");
+  Classes::Register<SetShaderTime>("SetShaderTime");
 }
 
 }  // namespace brisvane

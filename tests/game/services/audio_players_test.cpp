@@ -124,10 +124,13 @@ TEST_F(SoundPlayer, ScoresHitsAndButtonsPlayTheirClips) {
       {[&] { target.PlayScore(11); }, {}},
       {[&] { target.PlayScore(12); }, {"target_twelve"}},
       {[&] { target.PlayScore(13); }, {}},
-      {[&] { game.PlayBulletHit(0, 1, 2, 3); }, {"game_hitground  2"}},
-      {[&] { game.PlayBulletHit(2, 0, 0, 0); }, {"game_bingo"}},
-      {[&] { game.PlayBulletHit(3, 0, 0, 0); }, {"game_wood"}},
-      {[&] { game.PlayBulletHit(5, 0, 0, 0); }, {}},
+      {[&] { game.PlayBulletHit(BulletHitEffect::HitEffectType::Metal, 1, 2, 3); },
+       {"game_hitground  2"}},
+      {[&] { game.PlayBulletHit(BulletHitEffect::HitEffectType::Target_Metal, 0, 0, 0); },
+       {"game_bingo"}},
+      {[&] { game.PlayBulletHit(BulletHitEffect::HitEffectType::Target_Woodiness, 0, 0, 0); },
+       {"game_wood"}},
+      {[&] { game.PlayBulletHit(BulletHitEffect::HitEffectType::Ground_Soil, 0, 0, 0); }, {}},
       {[&] { Sounds().Sound_Crate().PlayCard(true); }, {"chest_newcard"}},
       {[&] { Sounds().Sound_Result().PlayLose(); }, {"result_lose"}},
   };
@@ -141,7 +144,7 @@ TEST_F(SoundPlayer, ScoresHitsAndButtonsPlayTheirClips) {
 
   shakes.clear();
   Store::SetInt("Vibration", 0);
-  game.PlayBulletHit(2, 0, 0, 0);
+  game.PlayBulletHit(BulletHitEffect::HitEffectType::Target_Metal, 0, 0, 0);
   EXPECT_TRUE(shakes.empty());
   Vibration::SetVibrator({});
   Player().ClearAllSound();
