@@ -175,14 +175,17 @@ TEST_F(DownloadTest, AStalledDownloadTimesOutAfterTenSecondsWithoutData) {
                              });
   });
   std::string error;
-  int64_t began = -1;
+  int64_t began = -1, received = 0;
   ASSERT_TRUE(manager_->AddDownloadTask(
       http_.Url("/stall"), (dir_.Path() / "s.zip").string(), "",
-      (dir_.Path() / "s.zip.temp").string(), md5_, nullptr,
+      (dir_.Path() / "s.zip.temp").string(), md5_,
+      [&](int64_t bytes, int64_t) { received = bytes; },
       [&](const std::string& message) { error = message; }, [](auto&&...) {},
       [&](int64_t total) { began = total; }));
   ASSERT_TRUE(RunUntil([&] { return began >= 0; }));
   http_.AwaitHeld(1);
+  // The clock moves only once the first bytes have come in, so that they count from now.
+  ASSERT_TRUE(RunUntil([&] { return received >= 100; }));
   EXPECT_EQ(began, static_cast<int64_t>(pack_.size()));
   clock_->Advance(9.5);
   Frames(3, 0);
