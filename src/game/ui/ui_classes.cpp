@@ -5,7 +5,10 @@
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/button_base.h"
 #include "game/ui/panel_base.h"
+#include "game/ui/ui_disable.h"
 #include "game/ui/ui_mgr.h"
+#include "game/ui/ui_slider_dynamic.h"
+#include "game/ui/ui_switch.h"
 
 namespace brisvane {
 
@@ -18,7 +21,11 @@ void RegisterUIClasses() {
   Classes::Register<BubbleMgr>("BubbleMgr");
   Classes::Register<ButtonBase>("ButtonBase");
   Classes::Register<PanelBase>("PanelBase");
+  Classes::Register<UIDisable>("UIDisable");
   Classes::Register<UIMgr>("UIMgr");
+  Classes::Register<UIScreenListener>("UIScreenListener");
+  Classes::Register<UISliderDynamic>("UISliderDynamic");
+  Classes::Register<UISwitch>("UISwitch");
 }
 
 }  // namespace brisvane
