@@ -8,6 +8,7 @@
 #include "game/ui/ui_disable.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/ui_slider_dynamic.h"
+#include "game/ui/ui_sprite_gray.h"
 #include "game/ui/ui_switch.h"
 
 namespace brisvane {
@@ -25,6 +26,7 @@ void RegisterUIClasses() {
   Classes::Register<UIMgr>("UIMgr");
   Classes::Register<UIScreenListener>("UIScreenListener");
   Classes::Register<UISliderDynamic>("UISliderDynamic");
+  Classes::Register<UISpriteGray>("UISpriteGray");
   Classes::Register<UISwitch>("UISwitch");
 }
 
