@@ -5,6 +5,7 @@
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/button_base.h"
 #include "game/ui/panel_base.h"
+#include "game/ui/toggle_button.h"
 #include "game/ui/ui_disable.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/ui_slider_dynamic.h"
@@ -22,6 +23,7 @@ void RegisterUIClasses() {
   Classes::Register<BubbleMgr>("BubbleMgr");
   Classes::Register<ButtonBase>("ButtonBase");
   Classes::Register<PanelBase>("PanelBase");
+  Classes::Register<ToggleButton>("ToggleButton");
   Classes::Register<UIDisable>("UIDisable");
   Classes::Register<UIMgr>("UIMgr");
   Classes::Register<UIScreenListener>("UIScreenListener");
