@@ -4,6 +4,7 @@
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/button_base.h"
+#include "game/ui/my_wrap_content.h"
 #include "game/ui/panel_base.h"
 #include "game/ui/toggle_button.h"
 #include "game/ui/ui_disable.h"
@@ -22,6 +23,7 @@ void RegisterUIClasses() {
   Classes::Register<BubbleCellScale>("BubbleCellScale");
   Classes::Register<BubbleMgr>("BubbleMgr");
   Classes::Register<ButtonBase>("ButtonBase");
+  Classes::Register<MyWrapContent>("MyWrapContent");
   Classes::Register<PanelBase>("PanelBase");
   Classes::Register<ToggleButton>("ToggleButton");
   Classes::Register<UIDisable>("UIDisable");
