@@ -12,6 +12,7 @@
 #include "game/ui/ui_slider_dynamic.h"
 #include "game/ui/ui_sprite_gray.h"
 #include "game/ui/ui_switch.h"
+#include "game/ui/wrap_content_removal.h"
 
 namespace brisvane {
 
@@ -23,6 +24,8 @@ void RegisterUIClasses() {
   Classes::Register<BubbleCellScale>("BubbleCellScale");
   Classes::Register<BubbleMgr>("BubbleMgr");
   Classes::Register<ButtonBase>("ButtonBase");
+  Classes::Register<MailBoxWarpConent>("MailBoxWarpConent");
+  Classes::Register<MissionWarpConent>("MissionWarpConent");
   Classes::Register<MyWrapContent>("MyWrapContent");
   Classes::Register<PanelBase>("PanelBase");
   Classes::Register<ToggleButton>("ToggleButton");
