@@ -27,6 +27,7 @@ class UILabel : public UIWidget {
   void SetFontSize(int value);
   UILabelOverflow Overflow() const { return overflow; }
   void SetOverflow(UILabelOverflow value);
+  UITextAlignment Alignment() const { return alignment; }
   void SetAlignment(UITextAlignment value);
   void SetEffect(UILabelEffect style, Color effectColor, glm::vec2 distance = {1, 1});
   UILabelEffect Effect() const { return effectStyle; }
