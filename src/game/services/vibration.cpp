@@ -4,6 +4,7 @@
 #include "game/frame/game_data.h"
 #include "game/frame/mono_helper.h"
 #include "game/frame/setting_data.h"
+#include "game/services/platform.h"
 
 namespace brisvane {
 
@@ -34,8 +35,7 @@ VibratorCtrl& VibratorCtrl::Instance() {
 
 void VibratorCtrl::PlayVibrator(VibratorMode mode) {
   if (!GameData::Instance().SettingData().Vibrator) return;
-  // TODO(Platform): Platform::Instance().SetVibrate(mode), which is empty on this device.
-  (void)mode;
+  Platform::SetVibrate(static_cast<int32_t>(mode));
 }
 
 void VibratorCtrl::PlayVibrator(VibratorMode mode, float delay) {

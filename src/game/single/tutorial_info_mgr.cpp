@@ -10,6 +10,7 @@
 #include "game/frame/game_setting.h"
 #include "game/frame/setting_data.h"
 #include "game/model/player_data.h"
+#include "game/services/platform.h"
 
 namespace brisvane {
 namespace {
@@ -143,8 +144,7 @@ void TutorialInfoMgr::CompleteTutorialMatchShootStep(TutorialMatchShootStep step
 
 bool TutorialInfoMgr::IsExecuteBuySpecialOfferTutorial() {
   const std::string& version = GameData::Instance().PlayerData().BaseItem().m_InitClientVersion;
-  // TODO(Platform): also true while Platform::IsUsingOldLogic() holds.
-  return version == "nil" || version == "1.5.0";
+  return version == "nil" || version == "1.5.0" || Platform::IsUsingOldLogic();
 }
 
 bool TutorialInfoMgr::Do_OnCompleteTutorialStep(const void* owner, Listener listener,

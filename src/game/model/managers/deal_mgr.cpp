@@ -6,6 +6,7 @@
 #include "game/model/managers/store_mgr.h"
 #include "game/model/tables.h"
 #include "game/net/tavrin_net_work.h"
+#include "game/services/platform.h"
 
 namespace brisvane::Mgr {
 
@@ -13,7 +14,7 @@ void DealMgr::Init() {
   const DollarCfg* products = Tables().DollarCfg();
   std::string skuArray = products ? products->GetSkuArray() : std::string();
   Log::Warning("skuArray=  ---------------{}", skuArray);
-  // TODO(Platform): CreateBilling with the product list.
+  Platform::CreateBilling(skuArray);
 }
 
 void DealMgr::PrepareBuyItemRequest(int32_t itemType, int32_t itemId, int32_t count) {
@@ -28,7 +29,7 @@ void DealMgr::PrepareBuyItemRequest(int32_t itemType, int32_t itemId, int32_t co
         itemType, itemId, count, "", "", std::string(test_token), "",
         static_cast<int32_t>(store.GetPurchaseDiamondPayReasone()));
   } else {
-    // TODO(Platform): start the device's billing for the product sku.
+    Platform::Billing(sku);
   }
 }
 

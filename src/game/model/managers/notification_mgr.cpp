@@ -12,6 +12,7 @@
 #include "game/model/player_com_data.h"
 #include "game/model/records/crate_records.h"
 #include "game/model/tables.h"
+#include "game/services/platform.h"
 
 namespace brisvane::Mgr {
 
@@ -35,9 +36,9 @@ int32_t CrateText(const UserItem::TimeBoxItem& slot) {
 
 void NotificationMgr::SetNotification() {
   bool on = Game_SettingData().Notification;
-  // TODO(Platform): SetNotificationStatus with the switch.
+  Platform::SetNotificationStatus(on);
   if (!on) {
-    // TODO(Platform): SetNotificationAlarm with no text.
+    Platform::SetNotificationAlarm("");
     return;
   }
   strNotificationInfo.clear();
@@ -45,7 +46,7 @@ void NotificationMgr::SetNotification() {
   if (!FreeCoins() && !TimeBox()) FreeCrate();
   SuperSale();
   RankReward();
-  // TODO(Platform): SetNotificationAlarm with strNotificationInfo.
+  Platform::SetNotificationAlarm(strNotificationInfo);
 }
 
 void NotificationMgr::Interaction_Platform(int32_t textId, int64_t time) {
