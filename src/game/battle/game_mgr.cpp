@@ -50,6 +50,10 @@ GameMgr::GameMgr() = default;
 GameMgr::~GameMgr() = default;
 
 UISingleGame* GameMgr::UIPlayGameCtl() const { return uiPlayGame.Get(); }
+CameraCtl* GameMgr::MainCamCtl() const { return MainCameraControl.Get(); }
+TargetsMgr* GameMgr::TargetMgr() const { return MainTargetMrg.Get(); }
+Node* GameMgr::m_TPlayerDir() const { return MainPlayerDirection.Get(); }
+Node* GameMgr::m_TDirlightScene() const { return MainDirectinLight.Get(); }
 
 void GameMgr::OnCreated() {
   instance_ = this;

@@ -34,10 +34,10 @@ class GameMgr : public Component {
   // The scene's root; none outside battle scenes.
   static GameMgr* Instance() { return instance_; }
 
-  CameraCtl* MainCamCtl() const { return MainCameraControl.Get(); }
-  TargetsMgr* TargetMgr() const { return MainTargetMrg.Get(); }
-  Node* m_TPlayerDir() const { return MainPlayerDirection.Get(); }
-  Node* m_TDirlightScene() const { return MainDirectinLight.Get(); }
+  CameraCtl* MainCamCtl() const;
+  TargetsMgr* TargetMgr() const;
+  Node* m_TPlayerDir() const;
+  Node* m_TDirlightScene() const;
   PlayEquippedMgr* PlayEquipped() const { return playEquippedMgr.get(); }
   UISingleGame* UIPlayGameCtl() const;
 

@@ -1,4 +1,5 @@
 #include "game/battle_view/bullet_cam_ctl.h"
+#include "game/battle/game_mgr.h"
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -94,7 +95,7 @@ void BulletCamCtl::OnAfterFrame() {
   }
   canCamMov = false;
   camMoveProcess = nullptr;
-  // TODO(GameMgr): OnBulletTimeEnd(m_bUser) hands the end of the bullet time to the battle.
+  if (GameMgr* root = GameMgr::Instance()) root->OnBulletTimeEnd(m_bUser);
   if (targetsMgr) targetsMgr->StartTargetsMov(m_iStartMoveTargetIndex);
   if (mainCamera_) GetNode().SetPosition(mainCamera_->Position());
 }

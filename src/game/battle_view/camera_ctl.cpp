@@ -1,4 +1,6 @@
 #include "game/battle_view/camera_ctl.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/play_equipped_mgr.h"
 
 #include <algorithm>
 
@@ -28,6 +30,16 @@
 #include "game/single/tutorial_info_mgr.h"
 
 namespace brisvane {
+
+namespace {
+
+// Outside a match, and on the local player's turn in one.
+bool RootSaysSelf() {
+  GameMgr* root = GameMgr::Instance();
+  return root == nullptr || root->IsSelf();
+}
+
+}  // namespace
 
 void CameraCtl::Describe(Class<CameraCtl>& c) {
   c.Field("ThisMainCamera", &CameraCtl::ThisMainCamera)
@@ -155,7 +167,7 @@ void CameraCtl::CameraMove() {
 
 void CameraCtl::ToAim() {
   _SetAimingDir();
-  // TODO(GameMgr): EnableSightCamera(true).
+  if (GameMgr* root = GameMgr::Instance()) root->EnableSightCamera(true);
   m_fBeginAimTime = Time::RealTime();
   // The play panel's OnStartAimShoot comes with the model's aim state.
   playerMgr->ChangePlayerAnimationState(AnimState::Aimming);
@@ -248,20 +260,21 @@ void CameraCtl::SwingAim(glm::vec3 touchPos, float k, float dt) {
 }
 
 void CameraCtl::OnTouch() {
-  // TODO(GameMgr): only while IsSelf().
+  if (!RootSaysSelf()) return;
   _OnTouch();
 }
 
 void CameraCtl::_OnTouch() {
-  // TODO(GameMgr): OnEnterShoot() tells the battle that aiming starts.
+  if (GameMgr* root = GameMgr::Instance()) root->OnEnterShoot();
 }
 
 void CameraCtl::_OnLeave() {
-  // TODO(GameMgr): only while IsSelf().
+  if (!RootSaysSelf()) return;
   if (!playerMgr || playerMgr->curState() != AnimState::Aimming) return;
   if (targetsMgr) targetsMgr->StopTargetsMov(0);
   if (ControlButtonBase) ControlButtonBase->setActive(false);
-  // TODO(PlayEquippedMgr): GetBulletScriptPlayer() may hand over a new bullet.
+  if (GameMgr* root = GameMgr::Instance(); root != nullptr && root->PlayEquipped() != nullptr)
+    root->PlayEquipped()->GetBulletScriptPlayer();
   // TODO(GameMgr): the shot is resolved against the rings (GetEndPosIfCanHitTarget) before the
   // model shoots; then SendShootInfo, PlayerBulletMoveAhead(aimDir), StartPlayerBulletTime and
   // OnShot().
@@ -287,7 +300,7 @@ void CameraCtl::StartCtl() {
 }
 
 void CameraCtl::StopCtl() {
-  // TODO(GameMgr): PlayerShootEnd() tells the play panel OnFinishShoot.
+  if (GameMgr* root = GameMgr::Instance()) root->PlayerShootEnd();
   if (GunBase* gun = Gun()) gun->SetRecusivelyLayer(21);
   if (playerMgr) playerMgr->ChangePlayerAnimationState(AnimState::Stand);
   StartChangeCameraFOV(60);
