@@ -83,8 +83,13 @@ void CameraCtl::_Awake() {
 
 void CameraCtl::InitData(glm::vec3 /*playerEuler*/, BulletBase* bulletbase) {
   bulletScript = Ref<BulletBase>(bulletbase);
-  // TODO(GameMgr): playerMgr and m_NetMgr come from the battle root; the model's look-at-target
-  // listener is OnBulletHit and its end-of-movement listener ResetPlayer.
+  GameMgr* root = GameMgr::Instance();
+  if (root == nullptr) return;
+  if (!playerMgr) playerMgr = root->playerMgr;
+  // TODO(GameMgr): m_NetMgr, the network front object, is taken from the battle root.
+  if (!playerMgr) return;
+  playerMgr->RegisterCameraLookTargetAction(this, [this] { OnBulletHit(); });
+  playerMgr->RegisterBulletMoveEndAction(this, [this](Node*, int32_t) { ResetPlayer(); });
 }
 
 void CameraCtl::FillTargetList() {
@@ -107,8 +112,7 @@ void CameraCtl::OnFrame() {
     }
     return;
   }
-  // TODO(GameMgr): _Update runs only while IsSelf().
-  _Update();
+  if (RootSaysSelf()) _Update();
   if (!changeFov) return;
   fovFloat += Time::DeltaTime() / changeFovTime;
   if (fovFloat >= 1) {
@@ -413,8 +417,9 @@ void CameraCtl::CancelAim() {
 }
 
 void CameraCtl::ResetPlayer() {
-  // TODO(GameMgr): the model turns back to the battle root's playerEuler.
-  if (playerMgr) playerMgr->ChangePlayerAnimationState(AnimState::Stand);
+  if (!playerMgr) return;
+  if (GameMgr* root = GameMgr::Instance()) playerMgr->GetNode().SetEulerAngles(root->playerEuler);
+  playerMgr->ChangePlayerAnimationState(AnimState::Stand);
 }
 
 void CameraCtl::CameraEndAnimation() {

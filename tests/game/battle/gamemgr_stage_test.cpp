@@ -11,6 +11,7 @@
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/camera_ctl.h"
+#include "game/battle_view/camera_ctl_variants.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
@@ -36,7 +37,7 @@ class GameMgrStage : public RangeTest {
   }
 
   // The scene's root, created once its references are set; with no seats, no SceneInfo.
-  GameMgr* MakeRoot(bool withSceneInfo = true) {
+  GameMgr* MakeRoot(bool withSceneInfo = true, CameraCtl* aim = nullptr) {
     if (withSceneInfo) {
       SceneInfo* info = NewNode("Layout")->AddComponent<SceneInfo>();
       info->playerPos = {glm::vec3(0, 0, -2)};
@@ -47,6 +48,7 @@ class GameMgrStage : public RangeTest {
     GameMgr* root = node->AddComponent<GameMgr>();
     root->MainTargetMrg = Ref<TargetsMgr>(targets_);
     root->MainPlayerDirection = Ref<Node>(NewNode("PlayerDir"));
+    root->MainCameraControl = Ref<CameraCtl>(aim);
     node->SetActive(true);
     return root;
   }
@@ -99,6 +101,21 @@ TEST_F(GameMgrStage, LeavingTheSceneResetsTheMatchStatesAndTheInstance) {
   EXPECT_EQ(state.OppoRematchState(), State::RematchState::RematchNone);
   EXPECT_EQ(state.CurRecoverState(), State::RecoverState::None);
   EXPECT_EQ(state.g_euMatchState(), State::MatchState::MatchNone);
+}
+
+TEST_F(GameMgrStage, AFlightsEndRestartsTheAimUnlessTheStageIsDecided) {
+  GameData::Instance().InteractData().SetCurrentStageId(1);
+  CameraCtl* aim = NewNode("MainCamera")->AddComponent<SingleCamCtl>();
+  GameMgr* root = MakeRoot(true, aim);
+  ASSERT_TRUE(aim->IsPlayerTurn());  // started by the set-up
+
+  GameData::Instance().SetG_euGameState(EuCameraState::eu_over_state);
+  root->OnBulletTimeEnd(true);
+  EXPECT_FALSE(aim->IsPlayerTurn());
+
+  GameData::Instance().SetG_euGameState(EuCameraState::eu_gaming_state);
+  root->OnBulletTimeEnd(true);
+  EXPECT_TRUE(aim->IsPlayerTurn());
 }
 
 }  // namespace
