@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/battle/play_equipped_mgr.h"
+#include "game/battle/play_scene_mgr.h"
 #include "game/battle/scene_info.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
@@ -62,7 +63,7 @@ void GameMgr::OnCreated() {
   _oGameStateMgr = &data.GameStateManager();
   // TODO(PlaySceneData): the battle scene data of a match is taken from the game-data root.
   playEquippedMgr = std::make_unique<PlayEquippedMgr>(this);
-  // TODO(PlaySceneMgr): the battle scene manager is made here, given this root.
+  playSceneMgr = std::make_unique<PlaySceneMgr>(this);
 
   if (!MainTargetMrg) {
     Log::Error("TargetsMgr is null ");
@@ -93,7 +94,8 @@ void GameMgr::OnCreated() {
     // TODO(BattleNetMsgHandler): a match's set-up from the start data, then the network handler
     // is made with this root, the aim controller and the replay controller.
   }
-  // TODO(PlaySceneMgr): CreateSceneSpecialEffect(m_euSceneType) under the aim controller.
+  playSceneMgr->CreateSceneSpecialEffect(
+      m_euSceneType, MainCameraControl ? &MainCameraControl->GetNode() : nullptr);
 }
 
 void GameMgr::SetUpStage() {
@@ -128,7 +130,7 @@ void GameMgr::SetUpStage() {
 void GameMgr::OnStarted() {
   if (!setUp_) return;
   if (_oGameStateMgr->GameMode() == State::GameMode::Single) {
-    // TODO(PlaySceneMgr): InitWindDataSingle draws the stage's wind.
+    playSceneMgr->InitWindDataSingle();
     EnableSightCamera(true);
   } else {
     // TODO(BattleNetMsgHandler): SyncNetData.

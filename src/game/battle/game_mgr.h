@@ -18,6 +18,7 @@ class CameraCtl;
 class GameStateMgr;
 class Node;
 class PlayEquippedMgr;
+class PlaySceneMgr;
 class PlayerAniMgr;
 class SceneInfo;
 class TargetsMgr;
@@ -39,6 +40,7 @@ class GameMgr : public Component {
   Node* m_TPlayerDir() const;
   Node* m_TDirlightScene() const;
   PlayEquippedMgr* PlayEquipped() const { return playEquippedMgr.get(); }
+  PlaySceneMgr* m_PlaySceneMgr() const { return playSceneMgr.get(); }
   UISingleGame* UIPlayGameCtl() const;
 
   // A stage is always the local player's turn.
@@ -98,6 +100,7 @@ class GameMgr : public Component {
 
   static GameMgr* instance_;
   std::unique_ptr<PlayEquippedMgr> playEquippedMgr;
+  std::unique_ptr<PlaySceneMgr> playSceneMgr;
   GameStateMgr* _oGameStateMgr = nullptr;
   Ref<SceneInfo> sceneInfo;
   bool setUp_ = false;

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+#include "engine/core/random.h"
 #include "engine/core/store.h"
 #include "game/battle/game_mgr.h"
+#include "game/battle/play_scene_mgr.h"
 #include "game/battle/range_fixture.h"
 #include "game/battle/scene_info.h"
 #include "game/battle/targets_mgr.h"
@@ -28,8 +31,10 @@ class GameMgrStage : public RangeTest {
   void SetUp() override {
     RangeTest::SetUp();
     RegisterSingleClasses();
-    Table("StageCfg.csv", "m_Id,m_Scene,m_Target,m_Carrier,m_InitDis,m_Offset,m_MovSpeed,m_MovDir",
-          {"1,6,1,7,30,0,150,1", "2,6,2,7,50,0,0,1"});
+    Table("StageCfg.csv",
+          "m_Id,m_Scene,m_Target,m_Carrier,m_InitDis,m_Offset,m_MovSpeed,m_MovDir,m_WindMin,m_"
+          "WindMax",
+          {"1,6,1,7,30,0,150,1,2,2", "2,6,2,7,50,0,0,1,0.5,3"});
     LoadFileUtil::Offline_LoadFiles();
     GameData::Instance().GameStateManager().SetGameMode(State::GameMode::Single);
     progress_ = NewNode("Progress")->AddComponent<GameManager>();
@@ -116,6 +121,53 @@ TEST_F(GameMgrStage, AFlightsEndRestartsTheAimUnlessTheStageIsDecided) {
   GameData::Instance().SetG_euGameState(EuCameraState::eu_gaming_state);
   root->OnBulletTimeEnd(true);
   EXPECT_TRUE(aim->IsPlayerTurn());
+}
+
+TEST(PlaySceneMgrWind, TheSidewaysPartIsNeverTheSmaller) {
+  const struct {
+    glm::vec2 in, out;
+  } cases[] = {{{0.3f, -0.95f}, {-0.95f, 0.3f}}, {{0.9f, 0.4f}, {0.9f, 0.4f}}, {{0, 1}, {1, 0}}};
+  for (const auto& c : cases) EXPECT_EQ(PlaySceneMgr::SidewaysFirst(c.in), c.out);
+}
+
+TEST(PlaySceneMgrWeather, EachSceneKindHasItsEffect) {
+  using K = SceneNameUtil::SceneType;
+  EXPECT_EQ(PlaySceneMgr::SpecialEffectName(K::SceneSnow), "xuehua");
+  EXPECT_EQ(PlaySceneMgr::SpecialEffectName(K::SceneNightfall), "fengye");
+  EXPECT_EQ(PlaySceneMgr::SpecialEffectName(K::SceneValley), "lvye");
+  EXPECT_EQ(PlaySceneMgr::SpecialEffectName(K::SceneBattle), "lvye");
+  for (K kind : {K::SceneStadium, K::SceneIndoor, K::SceneDesert})
+    EXPECT_TRUE(PlaySceneMgr::SpecialEffectName(kind).empty());
+}
+
+TEST_F(GameMgrStage, TheStageWindIsDrawnOnceWithinTheRowsRangeAcrossTheLine) {
+  content_.Write("Templates/Pfb/lvye.xml", "<Node/>");
+  GameData::Instance().InteractData().SetCurrentStageId(1);
+  CameraCtl* aim = NewNode("MainCamera")->AddComponent<SingleCamCtl>();
+  GameMgr* root = MakeRoot(true, aim);
+  Frames(1);
+  PlaySceneMgr* scene = root->m_PlaySceneMgr();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(scene->m_IsInitWindSingle);
+  EXPECT_FLOAT_EQ(scene->m_WindVal, 2);  // min and max are both 2
+  EXPECT_GE(std::abs(scene->m_WindDir.x), std::abs(scene->m_WindDir.y));
+  EXPECT_NEAR(glm::length(scene->m_WindDir), 1, 1e-5);
+  // The valley's weather follows the main camera.
+  EXPECT_TRUE(aim->GetNode().Find("lvye"));
+
+  Random random(7);
+  for (int i = 0; i < 50; ++i) {
+    GameData::Instance().InteractData().SetCurrentStageId(2);
+    scene->InitWindDataSingle(random);
+    EXPECT_GE(scene->m_WindVal, 0.5f);
+    EXPECT_LE(scene->m_WindVal, 3);
+    EXPECT_GE(std::abs(scene->m_WindDir.x), std::abs(scene->m_WindDir.y));
+  }
+  for (int times : {0, 3}) {
+    scene->SetWindDataTutorial(times);
+    EXPECT_EQ(scene->m_WindVal, 0) << times;
+    EXPECT_EQ(scene->m_WindDir, glm::vec2(0)) << times;
+  }
 }
 
 }  // namespace
