@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/battle/play_equipped_mgr.h"
+#include "game/battle/play_scene_data.h"
 #include "game/battle/play_scene_mgr.h"
 #include "game/battle/scene_info.h"
 #include "game/battle/targets_mgr.h"
@@ -19,6 +20,8 @@
 #include "game/model/interact_data.h"
 #include "game/model/managers/match_event_mgrs.h"
 #include "game/single/ui_single_game.h"
+#include "game/wire/match.wire.h"
+#include "game/wire/player_data.wire.h"
 
 namespace brisvane {
 
@@ -61,7 +64,7 @@ void GameMgr::OnCreated() {
   GameData& data = GameData::Instance();
   data.SetG_euGameState(EuCameraState::eu_ready_state);
   _oGameStateMgr = &data.GameStateManager();
-  // TODO(PlaySceneData): the battle scene data of a match is taken from the game-data root.
+  _oPlaySceneData = data.PlaySceneData();
   playEquippedMgr = std::make_unique<PlayEquippedMgr>(this);
   playSceneMgr = std::make_unique<PlaySceneMgr>(this);
 
@@ -161,22 +164,26 @@ void GameMgr::OnDestroyed() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+const wire::CCRoomStatus* GameMgr::Room() const {
+  return _oPlaySceneData != nullptr ? _oPlaySceneData->RoomStatus() : nullptr;
+}
+
 bool GameMgr::IsSelf() const {
   if (_oGameStateMgr == nullptr || _oGameStateMgr->GameMode() == State::GameMode::Single)
     return true;
-  // TODO(PlaySceneData): true when the room status's turn is 0.
-  return true;
+  const wire::CCRoomStatus* room = Room();
+  return room != nullptr && room->Turn() == 0;
 }
 
 int GameMgr::SelfPosition() const {
   if (_oGameStateMgr == nullptr || _oGameStateMgr->GameMode() == State::GameMode::Single) return 2;
-  // TODO(PlaySceneData): p1_data's position in the room status.
-  return 0;
+  const wire::CCRoomStatus* room = Room();
+  return room != nullptr ? room->P1Data().Position() : 0;
 }
 
 bool GameMgr::IsAI() const {
-  // TODO(PlaySceneData): true when p2_data's base_data.id is "-1".
-  return false;
+  const wire::CCRoomStatus* room = Room();
+  return room != nullptr && room->P2Data().BaseData().Id() == "-1";
 }
 
 void GameMgr::OnEnterShoot() {

@@ -13,11 +13,16 @@
 
 namespace brisvane {
 
+namespace wire {
+class CCRoomStatus;
+}  // namespace wire
+
 class BulletCamCtl;
 class CameraCtl;
 class GameStateMgr;
 class Node;
 class PlayEquippedMgr;
+class PlaySceneData;
 class PlaySceneMgr;
 class PlayerAniMgr;
 class SceneInfo;
@@ -97,11 +102,14 @@ class GameMgr : public Component {
  private:
   void SetUpStage();
   void SingleModeBulletTimeEnd();
+  // The latest room status of a match; none in a stage.
+  const wire::CCRoomStatus* Room() const;
 
   static GameMgr* instance_;
   std::unique_ptr<PlayEquippedMgr> playEquippedMgr;
   std::unique_ptr<PlaySceneMgr> playSceneMgr;
   GameStateMgr* _oGameStateMgr = nullptr;
+  PlaySceneData* _oPlaySceneData = nullptr;  // owned by the game-data root
   Ref<SceneInfo> sceneInfo;
   bool setUp_ = false;
   double lastInternal = 0;  // seconds of real time
