@@ -1,8 +1,8 @@
 #include "game/battle_view/bullet_cam_ctl.h"
-#include "game/battle/game_mgr.h"
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "game/battle/game_mgr.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/follow_processes.h"
 #include "game/services/sound_mgr.h"

@@ -1,6 +1,4 @@
 #include "game/battle_view/camera_ctl.h"
-#include "game/battle/game_mgr.h"
-#include "game/battle/play_equipped_mgr.h"
 
 #include <algorithm>
 
@@ -14,6 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/play_equipped_mgr.h"
 #include "game/battle/target_move_base.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"

@@ -1,7 +1,7 @@
 #include "game/battle_view/camera_ctl_variants.h"
-#include "game/battle/game_mgr.h"
 
 #include "engine/scene/routine.h"
+#include "game/battle/game_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 
 namespace brisvane {

@@ -1,6 +1,4 @@
 #include "game/battle_view/player_ani_mgr.h"
-#include "game/battle/game_mgr.h"
-#include "game/battle_view/camera_ctl.h"
 
 #include <algorithm>
 
@@ -9,7 +7,9 @@
 #include "engine/motion/animation.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "game/battle/game_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
+#include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/equipment_rows.h"
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/gun_models.h"
