@@ -47,7 +47,9 @@ void GameMgr::Describe(Class<GameMgr>& c) {
       .Field("MainCameraControl", &GameMgr::MainCameraControl)
       .Field("MainTargetMrg", &GameMgr::MainTargetMrg)
       .Field("MainPlayerDirection", &GameMgr::MainPlayerDirection)
-      .Field("MainDirectinLight", &GameMgr::MainDirectinLight);
+      .Field("MainDirectinLight", &GameMgr::MainDirectinLight)
+      .Field("_animCurve1", &GameMgr::_animCurve1)
+      .Field("_animCurve2", &GameMgr::_animCurve2);
 }
 
 GameMgr::GameMgr() = default;

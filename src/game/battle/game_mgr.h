@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
+#include "engine/motion/key_curve.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "game/frame/scene_name_util.h"
@@ -87,6 +88,9 @@ class GameMgr : public Component {
   glm::vec3 playerEuler{0};
   glm::vec3 opponEuler{0};
   float fps = 0;
+  // Scene values: the bullet-time chase eases by the first; the second is unused.
+  KeyCurve _animCurve1;
+  KeyCurve _animCurve2;
   // Set in the scene; the aim controller is made before the root.
   Ref<CameraCtl> MainCameraControl;
   Ref<TargetsMgr> MainTargetMrg;
