@@ -11,9 +11,15 @@
 #include "game/battle/carrier_parts.h"
 #include "game/battle/carrier_poker.h"
 #include "game/battle/carrier_windmills.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/scene_info.h"
 #include "game/battle/target_base.h"
 #include "game/battle/target_round_data_store.h"
 #include "game/battle/targets_mgr.h"
+#include "game/battle_view/bullet_cam_ctl.h"
+#include "game/battle_view/camera_ctl.h"
+#include "game/battle_view/player_ani_mgr.h"
+#include "game/single/ui_single_game.h"
 
 namespace brisvane {
 
@@ -48,6 +54,8 @@ void RegisterBattleClasses() {
   Classes::Register<BulletSpecialTail>("BulletSpecialTail");
   Classes::Register<BulletUIBase>("BulletUIBase");
   Classes::Register<TargetsMgr>("TargetsMgr");
+  Classes::Register<SceneInfo>("SceneInfo");
+  Classes::Register<GameMgr>("GameMgr");
   Classes::Register<TargetRoundDataStore>("TargetRoundDataStore");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "game/battle/game_mgr.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/follow_processes.h"
 #include "game/services/sound_mgr.h"
@@ -94,7 +95,7 @@ void BulletCamCtl::OnAfterFrame() {
   }
   canCamMov = false;
   camMoveProcess = nullptr;
-  // TODO(GameMgr): OnBulletTimeEnd(m_bUser) hands the end of the bullet time to the battle.
+  if (GameMgr* root = GameMgr::Instance()) root->OnBulletTimeEnd(m_bUser);
   if (targetsMgr) targetsMgr->StartTargetsMov(m_iStartMoveTargetIndex);
   if (mainCamera_) GetNode().SetPosition(mainCamera_->Position());
 }

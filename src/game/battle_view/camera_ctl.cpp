@@ -12,6 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/play_equipped_mgr.h"
 #include "game/battle/target_move_base.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
@@ -28,6 +30,16 @@
 #include "game/single/tutorial_info_mgr.h"
 
 namespace brisvane {
+
+namespace {
+
+// Outside a match, and on the local player's turn in one.
+bool RootSaysSelf() {
+  GameMgr* root = GameMgr::Instance();
+  return root == nullptr || root->IsSelf();
+}
+
+}  // namespace
 
 void CameraCtl::Describe(Class<CameraCtl>& c) {
   c.Field("ThisMainCamera", &CameraCtl::ThisMainCamera)
@@ -71,8 +83,13 @@ void CameraCtl::_Awake() {
 
 void CameraCtl::InitData(glm::vec3 /*playerEuler*/, BulletBase* bulletbase) {
   bulletScript = Ref<BulletBase>(bulletbase);
-  // TODO(GameMgr): playerMgr and m_NetMgr come from the battle root; the model's look-at-target
-  // listener is OnBulletHit and its end-of-movement listener ResetPlayer.
+  GameMgr* root = GameMgr::Instance();
+  if (root == nullptr) return;
+  if (!playerMgr) playerMgr = root->playerMgr;
+  // TODO(GameMgr): m_NetMgr, the network front object, is taken from the battle root.
+  if (!playerMgr) return;
+  playerMgr->RegisterCameraLookTargetAction(this, [this] { OnBulletHit(); });
+  playerMgr->RegisterBulletMoveEndAction(this, [this](Node*, int32_t) { ResetPlayer(); });
 }
 
 void CameraCtl::FillTargetList() {
@@ -95,8 +112,7 @@ void CameraCtl::OnFrame() {
     }
     return;
   }
-  // TODO(GameMgr): _Update runs only while IsSelf().
-  _Update();
+  if (RootSaysSelf()) _Update();
   if (!changeFov) return;
   fovFloat += Time::DeltaTime() / changeFovTime;
   if (fovFloat >= 1) {
@@ -155,7 +171,7 @@ void CameraCtl::CameraMove() {
 
 void CameraCtl::ToAim() {
   _SetAimingDir();
-  // TODO(GameMgr): EnableSightCamera(true).
+  if (GameMgr* root = GameMgr::Instance()) root->EnableSightCamera(true);
   m_fBeginAimTime = Time::RealTime();
   // The play panel's OnStartAimShoot comes with the model's aim state.
   playerMgr->ChangePlayerAnimationState(AnimState::Aimming);
@@ -248,20 +264,21 @@ void CameraCtl::SwingAim(glm::vec3 touchPos, float k, float dt) {
 }
 
 void CameraCtl::OnTouch() {
-  // TODO(GameMgr): only while IsSelf().
+  if (!RootSaysSelf()) return;
   _OnTouch();
 }
 
 void CameraCtl::_OnTouch() {
-  // TODO(GameMgr): OnEnterShoot() tells the battle that aiming starts.
+  if (GameMgr* root = GameMgr::Instance()) root->OnEnterShoot();
 }
 
 void CameraCtl::_OnLeave() {
-  // TODO(GameMgr): only while IsSelf().
+  if (!RootSaysSelf()) return;
   if (!playerMgr || playerMgr->curState() != AnimState::Aimming) return;
   if (targetsMgr) targetsMgr->StopTargetsMov(0);
   if (ControlButtonBase) ControlButtonBase->setActive(false);
-  // TODO(PlayEquippedMgr): GetBulletScriptPlayer() may hand over a new bullet.
+  if (GameMgr* root = GameMgr::Instance(); root != nullptr && root->PlayEquipped() != nullptr)
+    root->PlayEquipped()->GetBulletScriptPlayer();
   // TODO(GameMgr): the shot is resolved against the rings (GetEndPosIfCanHitTarget) before the
   // model shoots; then SendShootInfo, PlayerBulletMoveAhead(aimDir), StartPlayerBulletTime and
   // OnShot().
@@ -287,7 +304,7 @@ void CameraCtl::StartCtl() {
 }
 
 void CameraCtl::StopCtl() {
-  // TODO(GameMgr): PlayerShootEnd() tells the play panel OnFinishShoot.
+  if (GameMgr* root = GameMgr::Instance()) root->PlayerShootEnd();
   if (GunBase* gun = Gun()) gun->SetRecusivelyLayer(21);
   if (playerMgr) playerMgr->ChangePlayerAnimationState(AnimState::Stand);
   StartChangeCameraFOV(60);
@@ -400,8 +417,9 @@ void CameraCtl::CancelAim() {
 }
 
 void CameraCtl::ResetPlayer() {
-  // TODO(GameMgr): the model turns back to the battle root's playerEuler.
-  if (playerMgr) playerMgr->ChangePlayerAnimationState(AnimState::Stand);
+  if (!playerMgr) return;
+  if (GameMgr* root = GameMgr::Instance()) playerMgr->GetNode().SetEulerAngles(root->playerEuler);
+  playerMgr->ChangePlayerAnimationState(AnimState::Stand);
 }
 
 void CameraCtl::CameraEndAnimation() {

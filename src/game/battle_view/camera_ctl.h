@@ -80,9 +80,7 @@ class CameraCtl : public Component {
   Ref<Node> Targets;
   Ref<GestureRecognitionShoot> ControlButtonBase;
   Ref<BulletCamCtl> bulletTimeScript;
-  // TODO(GameMgr): the battle root m_oGameMgr is bound here in the scene data.
-
-  // The local player's model; TODO(GameMgr): fetched from the battle root while still empty.
+  // The local player's model; taken from the battle root while still empty.
   Ref<PlayerAniMgr> playerMgr;
 
   int ringNumber = 0;

@@ -1,6 +1,7 @@
 #include "game/battle_view/camera_ctl_variants.h"
 
 #include "engine/scene/routine.h"
+#include "game/battle/game_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 
 namespace brisvane {
@@ -17,7 +18,8 @@ Routine FillTargetListAtFrameEnd(CameraCtl* ctl, void (CameraCtl::*fill)()) {
 
 void NormalCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {
   CameraCtl::InitData(playerEuler, bulletbase);
-  // TODO(GameMgr): StandStateMainCameraPos() only while IsSelf().
+  if (GameMgr* root = GameMgr::Instance(); root == nullptr || root->IsSelf())
+    StandStateMainCameraPos();
   StartRoutine(FillTargetListAtFrameEnd(this, &NormalCamCtl::FillTargetList));
 }
 
@@ -57,9 +59,9 @@ void SingleCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {
 }
 
 void SingleCamCtl::OnBulletHit() {
-  [[maybe_unused]] bool isMiss =
+  bool isMiss =
       bulletTimeScript && bulletTimeScript->CamFollowType() == EuFollowType::eu_miss_target;
-  // TODO(GameMgr): ShowScoreBoard(isMiss) hands the landed shot to the stage panel.
+  if (GameMgr* root = GameMgr::Instance()) root->ShowScoreBoard(isMiss);
 }
 
 void SingleCamCtl::_Update() {

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle/game_mgr.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/time_mgr.h"
 
@@ -283,9 +284,11 @@ void CameraFollowFast::CameraMove() {
     } else {
       glm::vec2 offset = Lerp01(glm::vec2(_vtCameraOffPos), glm::vec2(0), Clamp01(2 * _fPercent));
       glm::vec3 target = pos + upDir * offset.y + vertiDir * offset.x + movDir * -0.9f;
-      // TODO(GameMgr): the battle scene's chase curve animCurve1, evaluated at _fPercent, eases
-      // this.
-      float ease = _fPercent;
+      // The battle scene's chase curve eases the approach.
+      GameMgr* root = GameMgr::Instance();
+      float ease = root != nullptr && !root->_animCurve1.Empty()
+                       ? root->_animCurve1.Evaluate(_fPercent)
+                       : _fPercent;
       cam.SetPosition(Lerp01(cam.Position(), target, ease));
     }
     SetBulletCameraFOV(Lerp01(m_fFocusBulletFOV, 60.0f, Clamp01(4 * _fPercent)));

@@ -11,7 +11,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle/game_mgr.h"
 #include "game/battle_view/bullet_shell_flip.h"
+#include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/equipment_rows.h"
 #include "game/battle_view/part_base.h"
 #include "game/battle_view/sight.h"
@@ -241,10 +243,13 @@ void GunBase::DisplayBulletShell(float speed) {
   if (!bulletShell || !bulletShellFlipScript) return;
   bulletShell->SetActive(true);
   glm::vec3 p = bulletShell->Position();
-  // TODO(GameMgr): the right-hand direction is that of GameMgr.MainCamCtl's node; the main camera
-  // is the same node while the controller sits on it.
-  Camera* camera = Camera::Main();
-  glm::vec3 right = camera != nullptr ? camera->GetNode().Right() : GetNode().Right();
+  // Shells fly to the right of the aim controller's node, which is the main camera's.
+  Node* view = nullptr;
+  if (GameMgr* root = GameMgr::Instance(); root != nullptr && root->MainCamCtl() != nullptr)
+    view = &root->MainCamCtl()->GetNode();
+  else if (Camera* camera = Camera::Main())
+    view = &camera->GetNode();
+  glm::vec3 right = view != nullptr ? view->Right() : GetNode().Right();
   Random& random = Random::Game();
   glm::vec3 end = p + right * (0.2f + 0.05f * random.Range(0, 5)) + glm::vec3(0, -0.3f, 0);
   glm::vec3 mid = (p + end) / 2.0f;

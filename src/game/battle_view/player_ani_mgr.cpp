@@ -7,7 +7,9 @@
 #include "engine/motion/animation.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "game/battle/game_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
+#include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/equipment_rows.h"
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/gun_models.h"
@@ -166,10 +168,15 @@ void PlayerAniMgr::SetBulletGo(Node* bullet) {
 void PlayerAniMgr::InitFSM() {
   Animation* anim = GetComponent<Animation>().Get();
   if (playerType == RoundPlayer::Player) {
-    // TODO(GameMgr): the aim state's callbacks are GameMgr::EnterAimStateSetMainCameraPos (the
-    // main camera to the aiming pose, FOV toward 45) and ExitAimStateSetMainCameraPos (back
-    // toward 60).
-    m_oAnimFSM = std::make_unique<AnimFSM>(anim, true);
+    // The battle root moves the main camera into and out of the aiming pose.
+    m_oAnimFSM = std::make_unique<AnimFSM>(
+        anim, true,
+        [] {
+          if (GameMgr* root = GameMgr::Instance()) root->EnterAimStateSetMainCameraPos();
+        },
+        [] {
+          if (GameMgr* root = GameMgr::Instance()) root->ExitAimStateSetMainCameraPos();
+        });
   } else if (playerType == RoundPlayer::OppoPlayer) {
     m_oAnimFSM = std::make_unique<AnimFSM>(anim, false);
   }
@@ -277,8 +284,10 @@ void PlayerAniMgr::StartBulletTime(int32_t ringNumber, int32_t ringIndex, bool c
                                    Node* holeContainer, Node* muzzle, int32_t hitLayer,
                                    int32_t targetIndex, glm::vec3 hitPoint, Node* hitObject) {
   glm::vec3 from = muzzle != nullptr ? muzzle->Position() : GetNode().Position();
-  // TODO(GameMgr): with no camera stored, the main camera controller's bulletTimeScript is
-  // taken and stored.
+  if (!bulletTimeScript) {
+    if (GameMgr* root = GameMgr::Instance(); root != nullptr && root->MainCamCtl() != nullptr)
+      bulletTimeScript = root->MainCamCtl()->bulletTimeScript;
+  }
   BulletCamCtl* camera = bulletTimeScript.Get();
   bool simulating = camera != nullptr && camera->IsSimulatingBulletFly();
   EuFollowType follow = simulating

@@ -6,7 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/targets_mgr.h"
+#include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/equipment_rows.h"
+#include "game/battle_view/player_ani_mgr.h"
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/model/managers/arsenal_data.h"
@@ -132,10 +136,24 @@ float Sight::ArrowAngle(glm::vec2 offset) {
 
 void Sight::OnAfterFrame() {
   if (!sightCamera) return;
-  // TODO(GameMgr): with the battle manager and the main camera's controller present, the sight
-  // camera looks along the line from the main camera to SightCenter(), and UpdateArrow() takes
-  // whether the local player's model is in Aimming, CameraCtl::m_AimTargetStatus, and
-  // TargetsMgr::GetWantedDir() for target 0 turned into GameMgr::m_TPlayerDir's frame.
+  GameMgr* root = GameMgr::Instance();
+  CameraCtl* aim = root != nullptr ? root->MainCamCtl() : nullptr;
+  if (aim == nullptr) return;
+  const glm::vec3 eye = aim->GetNode().Position();
+  const glm::vec3 line = SightCenter() - eye;
+  if (glm::dot(line, line) <= 0) return;
+  sightCamera->LookAt(sightCamera->Position() + line);
+  PlayerAniMgr* model = root->playerMgr.Get();
+  const bool aiming = model != nullptr && model->curState() == AnimState::Aimming;
+  const bool onRing = aim->m_AimTargetStatus();
+  glm::vec2 offset(0);
+  if (aiming && !onRing && root->TargetMgr() != nullptr) {
+    float toCenterDis = 0;
+    glm::vec3 wanted = root->TargetMgr()->GetWantedDir(eye, glm::normalize(line), 0, toCenterDis);
+    if (Node* frame = root->m_TPlayerDir()) wanted = frame->InverseTransformDirection(wanted);
+    offset = glm::vec2(wanted.x, wanted.y);
+  }
+  UpdateArrow(aiming, onRing, offset);
 }
 
 void Sight::UpdateArrow(bool aiming, bool onRing, glm::vec2 offset) {

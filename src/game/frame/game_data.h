@@ -20,8 +20,7 @@ class PlayerAssetData;
 class PlayerComData;
 class PlayerData;
 class SettingData;
-// TODO(PlaySceneData): the battle's scene data of an online match.
-class PlaySceneData;
+class PlaySceneData;  // the battle scene data of a match
 
 BRISVANE_ENUM(EuCameraState, eu_ready_state = 0, eu_gaming_state = 1, eu_over_state = 2,
               eu_playing_ui_anim = 3, eu_display_end_ui = 4)
