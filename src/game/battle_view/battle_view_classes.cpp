@@ -12,6 +12,8 @@
 #include "game/battle_view/round_score_single.h"
 #include "game/battle_view/score_slider.h"
 #include "game/battle_view/sight.h"
+#include "game/battle_view/time_slider_round.h"
+#include "game/battle_view/time_slider_trial.h"
 #include "game/battle_view/wind_state.h"
 
 namespace brisvane {
@@ -39,6 +41,8 @@ void RegisterBattleViewClasses() {
   Classes::Register<RoundScoreSingle>("RoundScoreSingle");
   Classes::Register<ScoreSlider>("ScoreSlider");
   Classes::Register<WindState>("WindState");
+  Classes::Register<TimeSliderRound>("TimeSliderRound");
+  Classes::Register<TimeSliderTrial>("TimeSliderTrial");
 }
 
 }  // namespace brisvane
