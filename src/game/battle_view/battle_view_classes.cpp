@@ -14,6 +14,7 @@
 #include "game/battle_view/sight.h"
 #include "game/battle_view/time_slider_round.h"
 #include "game/battle_view/time_slider_trial.h"
+#include "game/battle_view/time_warning.h"
 #include "game/battle_view/wind_state.h"
 
 namespace brisvane {
@@ -43,6 +44,7 @@ void RegisterBattleViewClasses() {
   Classes::Register<WindState>("WindState");
   Classes::Register<TimeSliderRound>("TimeSliderRound");
   Classes::Register<TimeSliderTrial>("TimeSliderTrial");
+  Classes::Register<TimeWarning>("TimeWarning");
 }
 
 }  // namespace brisvane
