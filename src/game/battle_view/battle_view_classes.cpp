@@ -8,7 +8,14 @@
 #include "game/battle_view/gun_models.h"
 #include "game/battle_view/part_base.h"
 #include "game/battle_view/player_ani_mgr.h"
+#include "game/battle_view/round_score.h"
+#include "game/battle_view/round_score_single.h"
+#include "game/battle_view/score_slider.h"
 #include "game/battle_view/sight.h"
+#include "game/battle_view/time_slider_round.h"
+#include "game/battle_view/time_slider_trial.h"
+#include "game/battle_view/time_warning.h"
+#include "game/battle_view/wind_state.h"
 
 namespace brisvane {
 
@@ -31,6 +38,13 @@ void RegisterBattleViewClasses() {
   Classes::Register<Cheekpiece>("Cheekpiece");
   Classes::Register<BulletShellFlip>("BulletShellFlip");
   Classes::Register<PlayerAniMgr>("PlayerAniMgr");
+  Classes::Register<RoundScore>("RoundScore");
+  Classes::Register<RoundScoreSingle>("RoundScoreSingle");
+  Classes::Register<ScoreSlider>("ScoreSlider");
+  Classes::Register<WindState>("WindState");
+  Classes::Register<TimeSliderRound>("TimeSliderRound");
+  Classes::Register<TimeSliderTrial>("TimeSliderTrial");
+  Classes::Register<TimeWarning>("TimeWarning");
 }
 
 }  // namespace brisvane

@@ -11,6 +11,9 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
 #include "game/battle_view/camera_ctl.h"
+#include "game/battle_view/round_score_single.h"
+#include "game/battle_view/score_slider.h"
+#include "game/battle_view/wind_state.h"
 #include "game/config/rows/stage_rows.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
@@ -44,6 +47,9 @@ void UISingleGame::Describe(Class<UISingleGame>& c) {
       .Field("BtnHome", &UISingleGame::BtnHome)
       .Field("TextRoundNo", &UISingleGame::TextRoundNo)
       .Field("TextWinLooseScore", &UISingleGame::TextWinLooseScore)
+      .Field("roundScoreSingle", &UISingleGame::roundScoreSingle)
+      .Field("scoreSlider", &UISingleGame::scoreSlider)
+      .Field("windState", &UISingleGame::windState)
       .Field("PanelScoreContainer", &UISingleGame::PanelScoreContainer)
       .Field("ObjCongrats", &UISingleGame::ObjCongrats)
       .Field("ObjOpps", &UISingleGame::ObjOpps)
@@ -105,9 +111,9 @@ void UISingleGame::InitAllComponents() {
   }
   maxRound = kRounds;
   if (TextRoundNo) TextRoundNo->SetText("1/" + std::to_string(kRounds));
-  // TODO(ScoreSlider): scoreSlider.Init(m_Golden, m_Silver, m_Bronze, 0).
-  // TODO(RoundScoreSingle): roundScoreSingle.Init(), whose pop-up calls UpdateRound.
-  // TODO(WindState): windState.Init().
+  if (scoreSlider) scoreSlider->Init(m_Golden, m_Silver, m_Bronze, 0);
+  if (roundScoreSingle) roundScoreSingle->Init();
+  if (windState) windState->Init();
 }
 
 void UISingleGame::UpdateVal() {
@@ -137,8 +143,8 @@ void UISingleGame::OnShootScore(int32_t ringNumber) {
   GameStateMgr& state = GameData::Instance().GameStateManager();
   state.SetSingleFinalScore(state.SingleFinalScore() + score);
   ++shots_;
-  // TODO(ScoreSlider): scoreSlider.AddScore(score).
-  // TODO(RoundScoreSingle): roundScoreSingle.SetInfo(score).
+  if (scoreSlider) scoreSlider->AddScore(score);
+  if (roundScoreSingle) roundScoreSingle->SetInfo(score);
   if (shots_ >= maxRound || state.SingleFinalScore() >= m_Golden) {
     shotsDone_ = true;
     GameData::Instance().SetG_euGameState(EuCameraState::eu_over_state);
@@ -204,6 +210,11 @@ void UISingleGame::WriteRoundLabel() {
 void UISingleGame::UpdateMaxRound(int32_t extraCnt) {
   maxRound += extraCnt;
   WriteRoundLabel();
+}
+
+void UISingleGame::SetWindState(float wind, glm::vec2 windDir, int32_t mode) {
+  if (windState)
+    windState->SetWindState(wind, windDir, static_cast<WindState::RefreshTweenMode>(mode));
 }
 
 void UISingleGame::OnPauseBtnClick() {

@@ -4,6 +4,7 @@
 // A stage has at most five scored shots and ends exactly once, however quickly shots land.
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -14,12 +15,15 @@
 namespace brisvane {
 
 class Node;
+class RoundScoreSingle;
+class ScoreSlider;
 class UILabel;
 class UISingleWin;
 class UISingleFail;
 class UIPauseSingle;
 class UUIReward;
 class UUITimerCounter;
+class WindState;
 
 class UISingleGame : public PanelBase {
  public:
@@ -41,6 +45,8 @@ class UISingleGame : public PanelBase {
   // The score pop-up has finished showing a shot.
   void UpdateRound();
   void UpdateMaxRound(int32_t extraCnt);
+  // The stage's wind, drawn by the battle; `mode` is the wind widget's refresh mode.
+  void SetWindState(float wind, glm::vec2 windDir, int32_t mode);
   void OnPauseBtnClick();
   void OnEscapeKeyPressed() override { OnPauseBtnClick(); }
   void OnStartAimShoot();
@@ -65,6 +71,9 @@ class UISingleGame : public PanelBase {
       panelFinalResultScore;
   Ref<Node> BtnPause, BtnArsenal, BtnBullet, BtnCancle, BtnNextStage, BtnTryAgain, BtnHome;
   Ref<UILabel> TextRoundNo, TextWinLooseScore;
+  Ref<RoundScoreSingle> roundScoreSingle;  // its end calls UpdateRound
+  Ref<ScoreSlider> scoreSlider;
+  Ref<WindState> windState;
   Ref<Node> PanelScoreContainer, ObjCongrats, ObjOpps;
   std::vector<Ref<Node>> StarWinLoose;  // the three result stars
   Ref<UUITimerCounter> _UUITimerCounter;

@@ -1,0 +1,63 @@
+#pragma once
+// The base of the score pop-ups shown after each shot: the praise and shot-line texts, the side the
+// score flies to, and the streak of top-ring hits that picks the praise.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/ref.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/component.h"
+#include "game/frame/state.h"
+
+namespace brisvane {
+
+class Node;
+class UILabel;
+
+class RoundScore : public Component {
+ public:
+  BRISVANE_MEMBER_ENUM(RoundScoreType, Number = 0, Distanse = 1)
+  BRISVANE_MEMBER_ENUM(ShootQuality, Ordinary = 0, Good = 1, Great = 2, Perfect = 3, Wonderful = 4)
+
+  static constexpr std::string_view strSprNameGreat = "Hey, Great !";
+  static constexpr std::string_view strSprNamePerfect = "Wow, Perfect !";
+  static constexpr std::string_view strSprNameWonderful = "Ahh, Wonderfull !";
+  static constexpr std::string_view strShotHead = "Headly Deadly Shot!";
+  static constexpr std::string_view strShotBullseye = "Bull's Eye Hit!";
+
+  static void Describe(Class<RoundScore>& c);
+
+  // The praise text of a streak, empty below Great.
+  static std::string_view PraiseText(ShootQuality quality);
+  // The shot line of a ring score, empty for any but 12 and 10.
+  static std::string_view ShotText(int32_t score);
+  // A top-ring hit (10 or more) raises the streak by one up to Wonderful; any other score resets
+  // it, unless `keepOnMiss` and the score is below 1.
+  static ShootQuality NextQuality(ShootQuality previous, int32_t score, bool keepOnMiss);
+
+  virtual void Init() {}
+  virtual void SetInfo(int32_t) {}
+  virtual void SetIsSelf(bool isSelf) { m_IsSelf = isSelf; }
+  virtual void SetExtraShootDis(float, int32_t) {}
+  virtual void SetPlayerPosition(State::PlayerPosition position) { PLAYER_POSITION = position; }
+  virtual void ShowRoundScore() {}
+  virtual void HideRoundScore() {}
+  virtual void ShowUp() {}
+  virtual void HideUp() {}
+
+  bool m_IsSelf = true;
+  Ref<Node> gScoreShot;
+  Ref<UILabel> labScoreShot;
+  State::PlayerPosition PLAYER_POSITION = State::PlayerPosition::Left;
+  std::function<void()> OnHideUp;
+  RoundScoreType ROUND_SCORE_TYPE = RoundScoreType::Number;
+  ShootQuality Self_Shoot_Quality = ShootQuality::Ordinary;
+  ShootQuality Oppo_Shoot_Quality = ShootQuality::Ordinary;
+  bool isShowing = false;
+  bool isHideing = false;
+};
+
+}  // namespace brisvane

@@ -1,0 +1,91 @@
+#include "game/battle_view/round_score_single.h"
+
+#include <string>
+
+#include "engine/motion/tween.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_label.h"
+#include "game/services/sound_mgr.h"
+#include "game/single/ui_single_game.h"
+
+namespace brisvane {
+namespace {
+
+Node* Element(const std::vector<Ref<Node>>& parts, size_t index) {
+  return index < parts.size() ? parts[index].Get() : nullptr;
+}
+
+void WriteText(const std::vector<Ref<Node>>& parts, std::string_view text) {
+  if (Node* holder = Element(parts, 1)) {
+    if (auto label = holder->GetComponent<UILabel>()) label->SetText(text);
+  }
+}
+
+}  // namespace
+
+void RoundScoreSingle::Describe(Class<RoundScoreSingle>& c) {
+  c.Base<RoundScore>()
+      .Field("_UISingleGame", &RoundScoreSingle::_UISingleGame)
+      .Field("ShowupObjScorePraise", &RoundScoreSingle::ShowupObjScorePraise)
+      .Field("ShowupObjScore", &RoundScoreSingle::ShowupObjScore)
+      .Field("ShowupObjShot", &RoundScoreSingle::ShowupObjShot)
+      .Field("ShowupObjMissed", &RoundScoreSingle::ShowupObjMissed)
+      .Field("Speed", &RoundScoreSingle::Speed)
+      .Field("EaseInType", &RoundScoreSingle::EaseInType)
+      .Field("EaseOutType", &RoundScoreSingle::EaseOutType);
+}
+
+void RoundScoreSingle::SetInfo(int32_t score) {
+  if ((score >= 1 && score <= 10) || score == 12) WriteText(ShowupObjScore, std::to_string(score));
+  if (score < 1) {
+    ScaleTo(ShowupObjMissed.Get(), 1.0f, EaseInType);
+    StartRoutine(MissSequence());
+    return;
+  }
+  Self_Shoot_Quality = NextQuality(Self_Shoot_Quality, score, true);
+  const ShootQuality quality = Self_Shoot_Quality;
+  if (quality >= ShootQuality::Great) {
+    WriteText(ShowupObjScorePraise, PraiseText(quality));
+  } else if (std::string_view line = ShotText(score); !line.empty()) {
+    WriteText(ShowupObjShot, line);
+  }
+  SoundMgr::Instance().Sound_Target().PlayScore(score);
+  ScaleTo(Element(ShowupObjScore, 0), glm::vec3(1.3f, 1.2f, 1.0f), EaseInType);
+  ScaleTo(Companion(quality), 1.0f, EaseInType);
+  StartRoutine(HideSequence(quality));
+}
+
+void RoundScoreSingle::HideUp() {
+  if (OnHideUp) OnHideUp();
+}
+
+Routine RoundScoreSingle::HideSequence(ShootQuality quality) {
+  co_await Seconds{1.0f};
+  ScaleTo(Element(ShowupObjScore, 0), 0.0f, EaseOutType);
+  ScaleTo(Companion(quality), 0.0f, EaseOutType);
+  co_await Seconds{1.0f};
+  if (_UISingleGame) _UISingleGame->UpdateRound();
+}
+
+Routine RoundScoreSingle::MissSequence() {
+  co_await Seconds{1.0f};
+  ScaleTo(ShowupObjMissed.Get(), 0.0f, EaseOutType);
+  co_await Seconds{1.0f};
+  if (_UISingleGame) _UISingleGame->UpdateRound();
+}
+
+Node* RoundScoreSingle::Companion(ShootQuality quality) const {
+  if (quality == ShootQuality::Good) return Element(ShowupObjShot, 0);
+  if (quality >= ShootQuality::Great) return Element(ShowupObjScorePraise, 0);
+  return nullptr;
+}
+
+void RoundScoreSingle::ScaleTo(Node* node, float scale, Ease ease) {
+  ScaleTo(node, glm::vec3(scale), ease);
+}
+
+void RoundScoreSingle::ScaleTo(Node* node, glm::vec3 scale, Ease ease) {
+  if (node != nullptr) Tweens::Scale(*node, scale, Speed).SetEase(ease);
+}
+
+}  // namespace brisvane
