@@ -113,6 +113,9 @@ void WebRequest::Run(std::string url, int64_t rangeFrom, Handlers handlers) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);  // no keep-alive
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    // A server that stops sending ends the transfer with an error rather than holding it forever.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
     if (rangeFrom > 0) curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnWrite);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
@@ -209,6 +212,16 @@ void DeliverReplies() {
 int Pending() {
   std::lock_guard lock(All().mutex);
   return static_cast<int>(All().list.size());
+}
+
+void Cancel(const Object* owner) {
+  Fetches& all = All();
+  std::lock_guard lock(all.mutex);
+  for (Fetch& fetch : all.list) {
+    if (fetch.owner.Get() != owner) continue;
+    fetch.owner = nullptr;
+    fetch.request.Cancel();
+  }
 }
 
 void CancelAll() {

@@ -74,6 +74,8 @@ namespace WebFetch {
 // Reads the whole body of url and calls done with it on the main thread; an address that is not
 // http or https replies at once (on the next delivery) with an error.
 void Get(Object* owner, std::string url, std::function<void(WebReply&)> done);
+// Cancels the requests of owner; their replies are dropped.
+void Cancel(const Object* owner);
 // Hands the replies that have arrived to their living owners; the frame loop calls it in its input
 // step once Get has been used.
 void DeliverReplies();

@@ -206,13 +206,17 @@ namespace {
 // Reads the file a frame later, as a web request would complete, and hands the record on.
 Routine ReadSequence(FileUtil::WWWFileInfo info) {
   co_await NextFrame();
-  std::ifstream in(info.path, std::ios::binary);
+  // The packaged folder is named as a URL.
+  constexpr std::string_view kFileScheme = "file://";
+  std::string_view file = info.path;
+  if (file.starts_with(kFileScheme)) file.remove_prefix(kFileScheme.size());
+  std::ifstream in{std::string(file), std::ios::binary};
   if (!in) {
     Log::Error("Couldn't open file: {}", info.path);
     info.errorOccurred = true;
   }
   info.content = std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-  if (info.isTex2D && !info.errorOccurred) info.tex2D = Texture::FromPng(info.path, info.path);
+  if (info.isTex2D && !info.errorOccurred) info.tex2D = Texture::FromPng(file, info.path);
   if (info.callback) info.callback(info);
 }
 

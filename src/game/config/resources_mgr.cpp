@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game/config/client_rs_info_cfg_data.h"
+#include "game/config/download_util.h"
 #include "game/config/file_info.h"
 #include "game/config/file_util.h"
+#include "game/frame/debugger_util.h"
 #include "game/frame/game_setting.h"
 
 namespace brisvane {
@@ -55,5 +57,44 @@ void ResourcesMgr::OnFileDownloaded(const FileInfo& fileInfo) {
 }
 
 bool ResourcesMgr::IsDownloaded(const FileInfo& fileInfo) { return Has(fileInfo.MD5); }
+
+void ResourcesMgr::DlPriority0Rs() {
+  alreadyDlSizePriority0_1 = 0;
+  dlStep = DlStep::dl_priority_0_rs;
+  dlPriority = State::DlPriority::dl_priority_0;
+  DownloadConfigFiles();
+}
+
+void ResourcesMgr::DownloadConfigFiles() {
+  const auto files = ClientRsInfoCfgData::GenDownloadConfigFileListByPriority(dlPriority);
+  DownloadUtil::DownLoadFiles(&files, &ResourcesMgr::DownloadCompressedFiles);
+}
+
+void ResourcesMgr::DownloadCompressedFiles() {
+  const auto files = ClientRsInfoCfgData::GenDownloadCompressedFileListByPriority(dlPriority);
+  DownloadUtil::DownLoadFiles(&files, &ResourcesMgr::DownLoadOver);
+}
+
+void ResourcesMgr::DownLoadOver() {
+  DebuggerUtil::Log("ResourcesMgr DownLoadOver dlStep = " + std::string(EnumName(dlStep)));
+  switch (dlStep) {
+    case DlStep::dl_upgrade_rs: DlPriority0Rs(); break;
+    case DlStep::dl_priority_0_rs: DlPriority1Rs(); break;
+    case DlStep::dl_priority_1_rs: DlStepFinished(); break;
+    default: break;
+  }
+}
+
+void ResourcesMgr::DlPriority1Rs() {
+  dlStep = DlStep::dl_priority_1_rs;
+  dlPriority = State::DlPriority::dl_priority_1;
+  DownloadConfigFiles();
+}
+
+void ResourcesMgr::DlStepFinished() {
+  dlStep = DlStep::finished;
+  DebuggerUtil::LogError("DlStepFinished");
+  // TODO(NetSM): set dlFileState's flag to success (0), which moves the start-up on.
+}
 
 }  // namespace brisvane

@@ -30,11 +30,19 @@ class ResourcesMgr {
   static void OnFileDownloaded(const FileInfo& fileInfo);
   static bool IsDownloaded(const FileInfo& fileInfo);
 
+  // The download chain: tables then packs of priority 0, then of priority 1.
+  static void DlPriority0Rs();
+  static void DownLoadOver();
+
   static inline DlStep dlStep = DlStep::none;
   static inline State::DlPriority dlPriority = State::DlPriority::dl_priority_0;
   static inline int64_t alreadyDlSizePriority0_1 = 0;
 
  private:
+  static void DownloadConfigFiles();
+  static void DownloadCompressedFiles();
+  static void DlPriority1Rs();
+  static void DlStepFinished();
   static bool Has(std::string_view md5);
   static inline std::unordered_set<std::string> downloadedFileDict;
 };

@@ -41,6 +41,19 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file, std
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromPngBytes(std::span<const uint8_t> bytes, std::string name) {
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+  int width = 0, height = 0, channels = 0;
+  stbi_set_flip_vertically_on_load(1);
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
+                                        &height, &channels, 4);
+  if (data == nullptr) return nullptr;
+  auto texture = std::make_shared<Texture>(width, height, Color::Clear(), std::move(name));
+  std::memcpy(texture->pixels_.data(), data, static_cast<std::size_t>(width) * height * 4);
+  stbi_image_free(data);
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
   static std::unordered_map<std::string, std::weak_ptr<Texture>> cache;
   auto& slot = cache[std::string(name)];

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ class Texture {
   static std::shared_ptr<Texture> Load(std::string_view name);
   // Any PNG file; nullptr when it cannot be read.
   static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file, std::string name);
+  // PNG bytes, such as a downloaded picture; nullptr when they are no picture.
+  static std::shared_ptr<Texture> FromPngBytes(std::span<const uint8_t> bytes, std::string name);
   static std::shared_ptr<Texture> White();
 
   const std::string& Name() const { return name_; }

@@ -1,0 +1,25 @@
+#pragma once
+// The resource part of the server's answer to the resource-and-version check: fetches the resource
+// list when the local copy is not current, loads it, and moves the start-up on.
+
+#include <memory>
+
+namespace brisvane {
+
+namespace wire {
+class CCCheckRsAndVersionResponse;
+}
+class RsListFileInfo;
+
+class CheckRsUtil {
+ public:
+  static void HandleCheckRsResponse(const wire::CCCheckRsAndVersionResponse& response);
+
+  // The resource list named by the last answer.
+  static inline std::shared_ptr<RsListFileInfo> serverRsListFile;
+
+ private:
+  static void Finish(bool loadList);
+};
+
+}  // namespace brisvane
