@@ -264,9 +264,10 @@ void TargetsMgr::ChangeRedXState(bool isPlayerShoot) {
 }
 
 float TargetsMgr::UpdatePvpModeTargetPos(bool updatewinddata) {
-  // TODO(PlaySceneData): the room status gives both players' round counts and target offsets;
-  // with the arena's distance step the carriers are placed again through UpdatePositionAfterShoot.
-  // TODO(GameMgr): with updatewinddata the battle root takes the turn's wind from the room status.
+  // TODO(BattleNetMsgHandler): the room status that the battle's network sync keeps in
+  // PlaySceneData gives both players' round counts and target offsets; with the arena's distance
+  // step the carriers are placed again through UpdatePositionAfterShoot, and with updatewinddata
+  // the battle root takes the turn's wind from it.
   return updatewinddata ? 2 : 0;
 }
 

@@ -86,7 +86,6 @@ void CameraCtl::InitData(glm::vec3 /*playerEuler*/, BulletBase* bulletbase) {
   GameMgr* root = GameMgr::Instance();
   if (root == nullptr) return;
   if (!playerMgr) playerMgr = root->playerMgr;
-  // TODO(GameMgr): m_NetMgr, the network front object, is taken from the battle root.
   if (!playerMgr) return;
   playerMgr->RegisterCameraLookTargetAction(this, [this] { OnBulletHit(); });
   playerMgr->RegisterBulletMoveEndAction(this, [this](Node*, int32_t) { ResetPlayer(); });

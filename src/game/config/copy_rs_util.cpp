@@ -5,6 +5,7 @@
 #include "game/config/file_info.h"
 #include "game/config/file_util.h"
 #include "game/frame/mono_helper.h"
+#include "game/services/platform.h"
 
 namespace brisvane {
 namespace {
@@ -32,10 +33,7 @@ void Fail(std::string_view what) {
 
 }  // namespace
 
-std::string CopyRsUtil::HasCopiedRsKey() {
-  // TODO(Platform): Platform::GetClientVersion() gives the version; this build is "1.6.0".
-  return "HasCopiedRs1.6.0";
-}
+std::string CopyRsUtil::HasCopiedRsKey() { return "HasCopiedRs" + Platform::GetClientVersion(); }
 
 void CopyRsUtil::CopyRsToPersistentPath() {
   FileUtil::WWWReadFile(FileUtil::StreamPath() + FileListName, [](FileUtil::WWWFileInfo& list) {
