@@ -10,6 +10,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/play_scene_mgr.h"
 #include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/round_score_single.h"
 #include "game/battle_view/score_slider.h"
@@ -76,8 +78,16 @@ int32_t UISingleGame::ResolveStageId() {
 
 void UISingleGame::PanelAwake() { ResolveStageId(); }
 
+// Shows the stage's wind once the battle has drawn it.
+void UISingleGame::InitSingleGameInfo() {
+  GameMgr* root = GameMgr::Instance();
+  PlaySceneMgr* scene = root != nullptr ? root->m_PlaySceneMgr() : nullptr;
+  if (scene == nullptr || !scene->m_IsInitWindSingle || scene->m_IsInitWindSingleShow) return;
+  SetWindState(scene->m_WindVal, scene->m_WindDir, 0);
+}
+
 void UISingleGame::UpdateAfterStart() {
-  // TODO(PlaySceneMgr): InitSingleGameInfo shows the stage's drawn wind on the wind widget.
+  InitSingleGameInfo();
   // The cancel button plays its hiding once at the start.
   m_IsActiveCtrlCancel = true;
   SetActiveCtrlCancel(false);

@@ -47,6 +47,7 @@ class UISingleGame : public PanelBase {
   void UpdateMaxRound(int32_t extraCnt);
   // The stage's wind, drawn by the battle; `mode` is the wind widget's refresh mode.
   void SetWindState(float wind, glm::vec2 windDir, int32_t mode);
+  void InitSingleGameInfo();
   void OnPauseBtnClick();
   void OnEscapeKeyPressed() override { OnPauseBtnClick(); }
   void OnStartAimShoot();
