@@ -188,6 +188,25 @@ bool GameMgr::IsAI() const {
   return room != nullptr && room->P2Data().BaseData().Id() == "-1";
 }
 
+State::ScreenResponseType GameMgr::GetPressScreenResInGame() const {
+  using Response = State::ScreenResponseType;
+  if (_oGameStateMgr == nullptr || _oGameStateMgr->GameMode() == State::GameMode::Single)
+    return Response::Normal;
+  const wire::CCRoomStatus* room = Room();
+  if (room != nullptr &&
+      room->RunningState() == static_cast<int32_t>(State::RoomState::RunningOver))
+    return Response::GameOver;
+  // TODO(BattleNetMsgHandler): WaitNetResponse while its change-turn reply is awaited
+  // (m_bWaittingChangeTurnRes), and in the local turn while a shot result is
+  // (IsWaitingServerCheckRes).
+  return IsSelf() ? Response::Normal : Response::TurnOpponent;
+}
+
+void GameMgr::StopRoundTimer() {
+  // TODO(BattleNetMsgHandler): its StopRoundTimer clears startTimer and stops the panel's
+  // countdown.
+}
+
 void GameMgr::OnEnterShoot() {
   if (uiPlayGame) uiPlayGame->OnEnterShoot();
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "game/frame/scene_name_util.h"
+#include "game/frame/state.h"
 
 namespace brisvane {
 
@@ -54,6 +55,10 @@ class GameMgr : public Component {
   // 2 in a stage; a match's seat otherwise.
   int SelfPosition() const;
   bool IsAI() const;
+  // What a tap on the screen means now; a stage always plays on.
+  State::ScreenResponseType GetPressScreenResInGame() const;
+  // Stops a match's turn countdown.
+  void StopRoundTimer();
 
   // Hooks for the aim controller, the bullet-time camera and the models; each forwards.
   void OnEnterShoot();

@@ -278,9 +278,9 @@ void CameraCtl::_OnLeave() {
   if (ControlButtonBase) ControlButtonBase->setActive(false);
   if (GameMgr* root = GameMgr::Instance(); root != nullptr && root->PlayEquipped() != nullptr)
     root->PlayEquipped()->GetBulletScriptPlayer();
-  // TODO(GameMgr): the shot is resolved against the rings (GetEndPosIfCanHitTarget) before the
-  // model shoots; then SendShootInfo, PlayerBulletMoveAhead(aimDir), StartPlayerBulletTime and
-  // OnShot().
+  // TODO(BulletHitInfo): the shot is resolved against the rings into a BulletHitInfo
+  // (GetEndPosIfCanHitTarget) before the model shoots; then SendShootInfo,
+  // PlayerBulletMoveAhead(aimDir), StartPlayerBulletTime and OnShot().
   playerMgr->ChangePlayerAnimationState(AnimState::Shoot);
   m_bCanCtl = false;
 }
@@ -325,7 +325,7 @@ void CameraCtl::SetCameraPosFirstShoot() {
 void CameraCtl::SetCameraPosThirdShoot() {
   StopCameraClip();
   SetHeadLayer(18);
-  // TODO(GameMgr): with an opponent model the camera takes thirdPersonCameraPos and
+  // TODO(OppoPlayerCtl): with an opponent model the camera takes thirdPersonCameraPos and
   // thirdPersonCameraEuler under it first.
   GetNode().SetParent(nullptr);
   if (bulletTimeScript) bulletTimeScript->SetBulletCameraState(false);

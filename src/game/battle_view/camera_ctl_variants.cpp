@@ -3,6 +3,7 @@
 #include "engine/scene/routine.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
+#include "game/battle_view/player_ani_mgr.h"
 
 namespace brisvane {
 
@@ -24,8 +25,9 @@ void NormalCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {
 }
 
 void NormalCamCtl::_OnLeave() {
+  const bool released = playerMgr && playerMgr->curState() == AnimState::Aimming;
   CameraCtl::_OnLeave();
-  // TODO(GameMgr): after a release in Aimming, StopRoundTimer() stops the turn timer.
+  if (GameMgr* root = GameMgr::Instance(); root != nullptr && released) root->StopRoundTimer();
 }
 
 void NormalCamCtl::_StartCtl() {
@@ -33,8 +35,8 @@ void NormalCamCtl::_StartCtl() {
 }
 
 void NormalCamCtl::OnBulletHit() {
-  // TODO(GameMgr): without a server result WaitingVerificationRes(), else ShowShootResult(result,
-  // true, UpdateScoreFinish).
+  // TODO(SimulateBulletResult): without the server's result for this shot the root waits for it
+  // (WaitingVerificationRes), else shows it (ShowShootResult(result, true, UpdateScoreFinish)).
 }
 
 void TimingCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {
@@ -48,8 +50,9 @@ void TimingCamCtl::_StartCtl() {
 }
 
 void TimingCamCtl::OnBulletHit() {
-  // TODO(GameMgr): PlayerShootEnd(), then as in Round: WaitingVerificationRes() or
-  // ShowShootResult(result, true, UpdateScoreFinish).
+  if (GameMgr* root = GameMgr::Instance()) root->PlayerShootEnd();
+  // TODO(SimulateBulletResult): then as in Round: the root waits for the server's result for this
+  // shot (WaitingVerificationRes) or shows it (ShowShootResult(result, true, UpdateScoreFinish)).
 }
 
 void SingleCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {

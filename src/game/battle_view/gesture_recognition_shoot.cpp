@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "game/battle/game_mgr.h"
 
 namespace brisvane {
 
@@ -69,8 +70,12 @@ void GestureRecognitionShoot::OnTouchBegan() {
 }
 
 void GestureRecognitionShoot::DoPress() {
-  // TODO(GameMgr): GetPressScreenResInGame() answers the tap; for any response but Normal the play
-  // panel's OnClickScreenResponse(type, TouchStandardPos()) shows the hint at the tap.
+  GameMgr* root = GameMgr::Instance();
+  if (root == nullptr) return;
+  const State::ScreenResponseType response = root->GetPressScreenResInGame();
+  if (response == State::ScreenResponseType::Normal) return;
+  // TODO(UIPlay): OnClickScreenResponse(response, TouchStandardPos()) shows the hint at the tap.
+  (void)response;
 }
 
 void GestureRecognitionShoot::OnFrame() {

@@ -331,7 +331,8 @@ void PlayerAniMgr::OnBulletTimeEnd() {
 
 void PlayerAniMgr::FlashingRingNumber(Node* hitObject, int32_t ringIndex) {
   if (ringIndex < 0 || hitObject == nullptr) return;
-  // TODO(GameMgr): for the local player, GameMgr.MainCamCtl's hitTargetBase flashes the
+  // TODO(BulletHitInfo): once the shot's resolution fills GameMgr.MainCamCtl's hitTargetBase, for
+  // the local player it flashes the
   // controller's ring index (logging "flashing ring number player " with both when they differ);
   // for the opponent, TargetsMgr's object 1 flashes this index after the same check against the
   // opponent controller's last result ("flashing ring number oppon ").

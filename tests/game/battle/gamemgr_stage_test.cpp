@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/store.h"
 #include "game/battle/game_mgr.h"
+#include "game/battle/play_scene_data.h"
 #include "game/battle/play_scene_mgr.h"
 #include "game/battle/range_fixture.h"
 #include "game/battle/scene_info.h"
@@ -22,6 +23,7 @@
 #include "game/single/game_manager.h"
 #include "game/single/single_classes.h"
 #include "game/single/ui_single_game.h"
+#include "game/wire/match.wire.h"
 
 namespace brisvane::testing {
 namespace {
@@ -91,6 +93,28 @@ TEST_F(GameMgrStage, ASceneWithoutItsLayoutSetsNothingUp) {
   EXPECT_NE(std::find(errors.begin(), errors.end(), "SceneInfo is null "), errors.end());
   EXPECT_EQ(targets_->TargetCount(), 0);
   EXPECT_EQ(GameData::Instance().g_euGameState(), EuCameraState::eu_ready_state);
+}
+
+// A tap means "play on" in a stage; in a match it tells of the opponent's turn or the match's end.
+TEST_F(GameMgrStage, ATapIsAnsweredByTheModeTheTurnAndTheRoom) {
+  using Response = State::ScreenResponseType;
+  GameData& data = GameData::Instance();
+  data.playSceneData = std::make_shared<PlaySceneData>();
+  auto room = [&](int runningState, int turn) {
+    data.playSceneData->SetRoomStatus(
+        wire::CCRoomStatus::CreateBuilder().SetRunningState(runningState).SetTurn(turn).Build());
+  };
+  room(2, 1);
+  GameMgr* root = MakeRoot();
+  data.GameStateManager().SetGameMode(State::GameMode::Single);
+  EXPECT_EQ(root->GetPressScreenResInGame(), Response::Normal);
+  data.GameStateManager().SetGameMode(State::GameMode::Round);
+  EXPECT_EQ(root->GetPressScreenResInGame(), Response::TurnOpponent);
+  room(2, 0);
+  EXPECT_EQ(root->GetPressScreenResInGame(), Response::Normal);
+  room(3, 0);
+  EXPECT_EQ(root->GetPressScreenResInGame(), Response::GameOver);
+  data.GameStateManager().SetGameMode(State::GameMode::Single);
 }
 
 TEST_F(GameMgrStage, LeavingTheSceneResetsTheMatchStatesAndTheInstance) {
