@@ -1,0 +1,102 @@
+// The seven battle scenes of the game's content, loaded as a stage loads them: each builds with
+// nothing missing, holds its light and music, keeps the line of fire clear from the firing point
+// to the farthest target it allows, stops shots behind that, counts the distance with its boards
+// and gives every collider a layer that a shot's effect knows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <string>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/scene_lighting.h"
+#include "game/services/music_set_up.h"
+#include "game/services/sound_fixture.h"
+
+namespace brisvane {
+namespace {
+
+constexpr glm::vec3 kEye{0, 1.6f, 0};
+constexpr int kGround = 12, kMetal = 16, kWood = 20;
+
+struct Range {
+  std::string_view scene;
+  int farthest;   // metres to the farthest target
+  int lastBoard;  // the farthest distance board, 0 for none
+};
+
+// The game's content and its generated sounds, for the music that each scene asks for.
+class RangeScenesTest : public testing::SoundTest {
+ protected:
+  void SetUp() override {
+    SoundTest::SetUp();
+    Loop::SetDrawing(false);
+  }
+  void Enter(std::string_view scene) {
+    Scenes::Load(scene);
+    Frames(2);
+    ASSERT_EQ(Scenes::CurrentName(), scene);
+  }
+  // The distances of the boards named "Board N" under node.
+  static void Boards(const Node& node, std::set<int>& boards) {
+    std::string_view name = node.Name();
+    if (name.starts_with("Board ")) {
+      int metres = 0;
+      std::from_chars(name.data() + 6, name.data() + name.size(), metres);
+      boards.insert(metres);
+    }
+    for (const auto& child : node.Children()) Boards(*child, boards);
+  }
+};
+
+TEST_F(RangeScenesTest, EveryRangeIsWholeAndItsLaneIsClear) {
+  for (const Range& r : {Range{"SceneStadium", 120, 120},
+                         {"SceneIndoor", 100, 100},
+                         {"SceneDesert", 120, 120},
+                         {"SceneSnow", 60, 60},
+                         {"SceneNightfall", 75, 75},
+                         {"SceneValley", 109, 100},
+                         {"SceneBattle", 120, 0}}) {
+    SCOPED_TRACE(r.scene);
+    const int missingBefore = Log::MissingCount();
+    Enter(r.scene);
+    EXPECT_EQ(Log::MissingCount(), missingBefore);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    errors.clear();
+    EXPECT_TRUE(Scenes::FindObjectOfType<SceneLighting>());
+    EXPECT_TRUE(Scenes::FindObjectOfType<MusicSetUp>());
+
+    // Nothing stands between the eye and a target anywhere on the lane, off-centre or tall.
+    for (int z = 5; z <= r.farthest; z += 5) {
+      for (float x : {-1.5f, 0.f, 1.5f}) {
+        for (float y : {0.6f, 1.5f, 2.6f}) {
+          const glm::vec3 to = glm::vec3(x, y, static_cast<float>(z)) - kEye;
+          RaycastHit hit;
+          EXPECT_FALSE(Physics::Raycast(kEye, to, hit, glm::length(to)))
+              << "to " << x << " " << y << " " << z << " strikes " << hit.node->Path();
+        }
+      }
+    }
+    // Behind the farthest target a backstop takes the shot within 15 m.
+    for (float x : {-1.5f, 0.f, 1.5f}) {
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(kEye, glm::vec3(x, 0, r.farthest + 10.f) - kEye, hit, 400));
+      EXPECT_GT(hit.point.z, static_cast<float>(r.farthest)) << hit.node->Path();
+      EXPECT_LT(hit.point.z, r.farthest + 15.f) << hit.node->Path();
+    }
+    for (const Ref<Collider>& collider : Scenes::FindObjectsOfType<Collider>(true)) {
+      const int layer = collider->GetNode().Layer();
+      EXPECT_TRUE(layer == kGround || layer == kMetal || layer == kWood)
+          << collider->GetNode().Path() << " on layer " << layer;
+    }
+    std::set<int> boards;
+    for (Node* root : Scenes::AllRoots()) Boards(*root, boards);
+    EXPECT_EQ(boards.empty() ? 0 : *boards.rbegin(), r.lastBoard);
+  }
+}
+
+}  // namespace
+}  // namespace brisvane
