@@ -5,12 +5,14 @@
 // the end-of-match camera shot. Each game mode uses its own subclass.
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/battle_view/camera_idle.h"
 
 namespace brisvane {
 
@@ -104,6 +106,9 @@ class CameraCtl : public Component {
   virtual void _Update();
 
   void FillTargetList();
+  // The idle cycle around the shooters, made on first use and stepped one frame; between matches
+  // only, which no path of this game reaches.
+  void CameraNoMatching();
 
   float send_dir_timer = 0;
   Ref<TargetsMgr> targetsMgr;
@@ -126,6 +131,7 @@ class CameraCtl : public Component {
   glm::vec3 _vtBeginAimPos{0};
   glm::vec3 _vtSlideDir{0};
   glm::vec3 _vtLastTouchPos{0};
+  std::unique_ptr<CameraIdleMgr> m_oCameraIdle;
 
  private:
   void CameraMove();
