@@ -25,6 +25,7 @@
 #include "game/single/ui_pause_single.h"
 #include "game/single/ui_single_result.h"
 #include "game/single/uui_reward.h"
+#include "game/single/uui_setting.h"
 #include "game/single/uui_timer_counter.h"
 
 namespace brisvane {
@@ -57,6 +58,7 @@ void UISingleGame::Describe(Class<UISingleGame>& c) {
       .Field("ObjOpps", &UISingleGame::ObjOpps)
       .Field("StarWinLoose", &UISingleGame::StarWinLoose)
       .Field("_UUITimerCounter", &UISingleGame::_UUITimerCounter)
+      .Field("_UUISetting", &UISingleGame::_UUISetting)
       .Field("_UUIReward", &UISingleGame::_UUIReward)
       .Action("OnPauseBtnClick", &UISingleGame::OnPauseBtnClick)
       .Action("OnBtnCancleHover", &UISingleGame::OnBtnCancleHover);
@@ -106,7 +108,7 @@ void UISingleGame::Init() {
   // buttons come with the battle HUDs' base.
   SetActiveCtrl(true);
   SetActiveCtrlCancel(false);
-  // TODO(UUISetting): _UUISetting->UpdateInfo_Setting() fills the settings popup.
+  if (_UUISetting) _UUISetting->UpdateInfo_Setting();
 }
 
 void UISingleGame::InitAllComponents() {

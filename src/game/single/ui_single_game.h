@@ -22,6 +22,7 @@ class UISingleWin;
 class UISingleFail;
 class UIPauseSingle;
 class UUIReward;
+class UUISetting;
 class UUITimerCounter;
 class WindState;
 
@@ -78,6 +79,7 @@ class UISingleGame : public PanelBase {
   Ref<Node> PanelScoreContainer, ObjCongrats, ObjOpps;
   std::vector<Ref<Node>> StarWinLoose;  // the three result stars
   Ref<UUITimerCounter> _UUITimerCounter;
+  Ref<UUISetting> _UUISetting;
   Ref<UUIReward> _UUIReward;
   bool m_IsStartAimShoot = false;
   bool m_IsActiveCtrl = true;
