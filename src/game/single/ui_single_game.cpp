@@ -9,6 +9,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_label.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/play_scene_mgr.h"
@@ -53,6 +54,8 @@ void UISingleGame::Describe(Class<UISingleGame>& c) {
       .Field("roundScoreSingle", &UISingleGame::roundScoreSingle)
       .Field("scoreSlider", &UISingleGame::scoreSlider)
       .Field("windState", &UISingleGame::windState)
+      .Field("TextRange", &UISingleGame::TextRange)
+      .Field("TextOffset", &UISingleGame::TextOffset)
       .Field("PanelScoreContainer", &UISingleGame::PanelScoreContainer)
       .Field("ObjCongrats", &UISingleGame::ObjCongrats)
       .Field("ObjOpps", &UISingleGame::ObjOpps)
@@ -126,6 +129,12 @@ void UISingleGame::InitAllComponents() {
   if (scoreSlider) scoreSlider->Init(m_Golden, m_Silver, m_Bronze, 0);
   if (roundScoreSingle) roundScoreSingle->Init();
   if (windState) windState->Init();
+  // The aiming finger cancels by sliding onto the button.
+  if (BtnCancle) {
+    UIEventListener::Get(*BtnCancle)->onHover.Add(this, [this](Node*, bool over) {
+      if (over && m_IsActiveCtrlCancel) OnBtnCancleHover();
+    });
+  }
 }
 
 void UISingleGame::UpdateVal() {

@@ -73,6 +73,7 @@ class UISingleGame : public PanelBase {
       panelFinalResultScore;
   Ref<Node> BtnPause, BtnArsenal, BtnBullet, BtnCancle, BtnNextStage, BtnTryAgain, BtnHome;
   Ref<UILabel> TextRoundNo, TextWinLooseScore;
+  Ref<UILabel> TextRange, TextOffset;      // captions of the scene data
   Ref<RoundScoreSingle> roundScoreSingle;  // its end calls UpdateRound
   Ref<ScoreSlider> scoreSlider;
   Ref<WindState> windState;

@@ -1,0 +1,34 @@
+#include "showroom/hud_showroom.h"
+
+#include "engine/core/store.h"
+#include "engine/scene/routine.h"
+#include "game/config/config_file_data_mgr.h"
+#include "game/config/load_file_util.h"
+#include "game/frame/game_data.h"
+#include "game/model/interact_data.h"
+#include "game/single/ui_single_game.h"
+#include "game/single/uui_rateus.h"
+
+namespace brisvane::showroom {
+
+void HudShowroom::OnCreated() {
+  if (GameData::Instance().ConfigFileMgr().StageCfg() == nullptr) LoadFileUtil::Offline_LoadFiles();
+  GameData::Instance().InteractData().SetCurrentStageId(Stage);
+  if (RateUs > 0) Store::SetInt(kRateUsKey, RateUs);
+}
+
+void HudShowroom::OnStarted() { StartRoutine(Play()); }
+
+Routine HudShowroom::Play() {
+  co_await Seconds(0.5f);
+  if (UISingleGame* hud = UISingleGame::Instance()) hud->SetWindState(Wind, WindDir, 2);
+  co_await Seconds(FirstShot);
+  for (int32_t ring : Shots) {
+    UISingleGame* hud = UISingleGame::Instance();
+    if (hud == nullptr || hud->Ended()) break;
+    hud->OnShootScore(ring);
+    co_await Seconds(Gap);
+  }
+}
+
+}  // namespace brisvane::showroom
