@@ -2,6 +2,7 @@
 
 #include "engine/core/store.h"
 #include "engine/scene/routine.h"
+#include "game/battle_view/wind_state.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
@@ -21,7 +22,8 @@ void HudShowroom::OnStarted() { StartRoutine(Play()); }
 
 Routine HudShowroom::Play() {
   co_await Seconds(0.5f);
-  if (UISingleGame* hud = UISingleGame::Instance()) hud->SetWindState(Wind, WindDir, 2);
+  if (UISingleGame* hud = UISingleGame::Instance())
+    hud->SetWindState(Wind, WindDir, WindState::RefreshTweenMode::ForceRefresh);
   co_await Seconds(FirstShot);
   for (int32_t ring : Shots) {
     UISingleGame* hud = UISingleGame::Instance();
