@@ -24,12 +24,20 @@ Routine HudShowroom::Play() {
   co_await Seconds(0.5f);
   if (UISingleGame* hud = UISingleGame::Instance())
     hud->SetWindState(Wind, WindDir, WindState::RefreshTweenMode::ForceRefresh);
-  co_await Seconds(FirstShot);
+  float wait = FirstShot;
   for (int32_t ring : Shots) {
     UISingleGame* hud = UISingleGame::Instance();
     if (hud == nullptr || hud->Ended()) break;
+    if (Aim) {
+      hud->OnEnterShoot();
+      hud->OnStartAimShoot();
+    }
+    co_await Seconds(wait);
+    hud = UISingleGame::Instance();
+    if (hud == nullptr) break;
+    if (Aim) hud->OnShot();
     hud->OnShootScore(ring);
-    co_await Seconds(Gap);
+    wait = Gap;
   }
 }
 

@@ -21,7 +21,8 @@ class HudShowroom : public Component {
         .Field("Shots", &HudShowroom::Shots)
         .Field("FirstShot", &HudShowroom::FirstShot)
         .Field("Gap", &HudShowroom::Gap)
-        .Field("RateUs", &HudShowroom::RateUs);
+        .Field("RateUs", &HudShowroom::RateUs)
+        .Field("Aim", &HudShowroom::Aim);
   }
 
   int32_t Stage = 1;
@@ -30,6 +31,7 @@ class HudShowroom : public Component {
   std::vector<int32_t> Shots;  // ring numbers; below 0 misses
   float FirstShot = 1;         // seconds before the first lands
   float Gap = 2.2f;            // seconds between shots: the pop-up's two seconds and a little
+  bool Aim = false;            // the player aims before each shot, which shows the cancel button
   int32_t RateUs = 0;  // stored first when above 0: 9 makes this stage's end ask for a rating
 
  protected:
