@@ -9,6 +9,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_label.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/play_scene_mgr.h"
@@ -29,6 +30,7 @@
 #include "game/single/ui_pause_single.h"
 #include "game/single/ui_single_result.h"
 #include "game/single/uui_reward.h"
+#include "game/single/uui_setting.h"
 #include "game/single/uui_timer_counter.h"
 
 namespace brisvane {
@@ -56,11 +58,14 @@ void UISingleGame::Describe(Class<UISingleGame>& c) {
       .Field("roundScoreSingle", &UISingleGame::roundScoreSingle)
       .Field("scoreSlider", &UISingleGame::scoreSlider)
       .Field("windState", &UISingleGame::windState)
+      .Field("TextRange", &UISingleGame::TextRange)
+      .Field("TextOffset", &UISingleGame::TextOffset)
       .Field("PanelScoreContainer", &UISingleGame::PanelScoreContainer)
       .Field("ObjCongrats", &UISingleGame::ObjCongrats)
       .Field("ObjOpps", &UISingleGame::ObjOpps)
       .Field("StarWinLoose", &UISingleGame::StarWinLoose)
       .Field("_UUITimerCounter", &UISingleGame::_UUITimerCounter)
+      .Field("_UUISetting", &UISingleGame::_UUISetting)
       .Field("_UUIReward", &UISingleGame::_UUIReward)
       .Action("OnPauseBtnClick", &UISingleGame::OnPauseBtnClick)
       .Action("OnBtnCancleHover", &UISingleGame::OnBtnCancleHover);
@@ -111,7 +116,7 @@ void UISingleGame::Init() {
   InitBulletInfo();
   SetActiveCtrl(true);
   SetActiveCtrlCancel(false);
-  // TODO(UUISetting): _UUISetting->UpdateInfo_Setting() fills the settings popup.
+  if (_UUISetting) _UUISetting->UpdateInfo_Setting();
 }
 
 void UISingleGame::InitAllComponents() {
@@ -129,6 +134,12 @@ void UISingleGame::InitAllComponents() {
   if (scoreSlider) scoreSlider->Init(m_Golden, m_Silver, m_Bronze, 0);
   if (roundScoreSingle) roundScoreSingle->Init();
   if (windState) windState->Init();
+  // The aiming finger cancels by sliding onto the button.
+  if (BtnCancle) {
+    UIEventListener::Get(*BtnCancle)->onHover.Add(this, [this](Node*, bool over) {
+      if (over && m_IsActiveCtrlCancel) OnBtnCancleHover();
+    });
+  }
 }
 
 void UISingleGame::UpdateVal() { OnAutoEquipBullet(); }

@@ -22,6 +22,7 @@ class UISingleWin;
 class UISingleFail;
 class UIPauseSingle;
 class UUIReward;
+class UUISetting;
 class UUITimerCounter;
 
 class UISingleGame : public UIPlay {
@@ -78,12 +79,14 @@ class UISingleGame : public UIPlay {
       panelFinalResultScore;
   Ref<Node> BtnPause, BtnArsenal, BtnBullet, BtnCancle, BtnNextStage, BtnTryAgain, BtnHome;
   Ref<UILabel> TextRoundNo, TextWinLooseScore;
+  Ref<UILabel> TextRange, TextOffset;      // captions of the scene data
   Ref<RoundScoreSingle> roundScoreSingle;  // its end calls UpdateRound
   Ref<ScoreSlider> scoreSlider;
   Ref<WindState> windState;
   Ref<Node> PanelScoreContainer, ObjCongrats, ObjOpps;
   std::vector<Ref<Node>> StarWinLoose;  // the three result stars
   Ref<UUITimerCounter> _UUITimerCounter;
+  Ref<UUISetting> _UUISetting;
   Ref<UUIReward> _UUIReward;
 
  protected:
