@@ -307,6 +307,8 @@ def model(sex):
     w('     Forward is +z; in the aiming pose the eye and the scope\'s line lie along it. -->')
     w('<Node name="Shooter_%s">' % sex)
     w('  <Animation playAutomatically="false"/>')
+    w('  <PlayerAniMgr playerSex="%s" gunBoneParent="GunBones" PlayerBody="Body" PlayerHand="Hand"' % sex)
+    w('                heads="Head/Head1, Head/Head2, Head/Head3"/>')
     w('  <Node name="Body">')
     hw = b["hips_w"]
     # Legs stand still: a relaxed, slightly open stance.

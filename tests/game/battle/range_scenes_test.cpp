@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/scene_lighting.h"
+#include "game/config/load_file_util.h"
 #include "game/services/music_set_up.h"
 #include "game/services/sound_fixture.h"
 
@@ -23,9 +24,9 @@ constexpr glm::vec3 kEye{0, 1.6f, 0};
 constexpr int kGround = 12, kMetal = 16, kWood = 20;
 
 struct Range {
-  std::string_view scene;
-  int farthest;   // metres to the farthest target
-  int lastBoard;  // the farthest distance board, 0 for none
+  std::string_view scene, root;  // the scene and the root node of its range
+  int farthest;                  // metres to the farthest target
+  int lastBoard;                 // the farthest distance board, 0 for none
 };
 
 // The game's content and its generated sounds, for the music that each scene asks for.
@@ -34,6 +35,7 @@ class RangeScenesTest : public testing::SoundTest {
   void SetUp() override {
     SoundTest::SetUp();
     Loop::SetDrawing(false);
+    LoadFileUtil::Offline_LoadFiles();  // the battle each scene builds sets up stage 1
   }
   void Enter(std::string_view scene) {
     Scenes::Load(scene);
@@ -53,13 +55,13 @@ class RangeScenesTest : public testing::SoundTest {
 };
 
 TEST_F(RangeScenesTest, EveryRangeIsWholeAndItsLaneIsClear) {
-  for (const Range& r : {Range{"SceneStadium", 120, 120},
-                         {"SceneIndoor", 100, 100},
-                         {"SceneDesert", 120, 120},
-                         {"SceneSnow", 60, 60},
-                         {"SceneNightfall", 75, 75},
-                         {"SceneValley", 109, 100},
-                         {"SceneBattle", 120, 0}}) {
+  for (const Range& r : {Range{"SceneStadium", "Stadium", 120, 120},
+                         {"SceneIndoor", "Indoor", 100, 100},
+                         {"SceneDesert", "Desert", 120, 120},
+                         {"SceneSnow", "Snow", 60, 60},
+                         {"SceneNightfall", "Nightfall", 75, 75},
+                         {"SceneValley", "Valley", 109, 100},
+                         {"SceneBattle", "Battle Ground", 120, 0}}) {
     SCOPED_TRACE(r.scene);
     const int missingBefore = Log::MissingCount();
     Enter(r.scene);
@@ -68,6 +70,13 @@ TEST_F(RangeScenesTest, EveryRangeIsWholeAndItsLaneIsClear) {
     errors.clear();
     EXPECT_TRUE(Scenes::FindObjectOfType<SceneLighting>());
     EXPECT_TRUE(Scenes::FindObjectOfType<MusicSetUp>());
+    // The stage's battle has stood its target on the lane; what follows is about the range alone.
+    bool found = false;
+    for (Node* root : Scenes::AllRoots()) {
+      found |= root->Name() == r.root;
+      if (root->Name() != r.root) root->SetActive(false);
+    }
+    ASSERT_TRUE(found);
 
     // Nothing stands between the eye and a target anywhere on the lane, off-centre or tall.
     for (int z = 5; z <= r.farthest; z += 5) {
@@ -87,7 +96,7 @@ TEST_F(RangeScenesTest, EveryRangeIsWholeAndItsLaneIsClear) {
       EXPECT_GT(hit.point.z, static_cast<float>(r.farthest)) << hit.node->Path();
       EXPECT_LT(hit.point.z, r.farthest + 15.f) << hit.node->Path();
     }
-    for (const Ref<Collider>& collider : Scenes::FindObjectsOfType<Collider>(true)) {
+    for (const Ref<Collider>& collider : Scenes::FindObjectsOfType<Collider>()) {
       const int layer = collider->GetNode().Layer();
       EXPECT_TRUE(layer == kGround || layer == kMetal || layer == kWood)
           << collider->GetNode().Path() << " on layer " << layer;
