@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/scene_lighting.h"
+#include "game/battle/scene_info.h"
 #include "game/config/load_file_util.h"
 #include "game/services/music_set_up.h"
 #include "game/services/sound_fixture.h"
@@ -70,6 +71,11 @@ TEST_F(RangeScenesTest, EveryRangeIsWholeAndItsLaneIsClear) {
     errors.clear();
     EXPECT_TRUE(Scenes::FindObjectOfType<SceneLighting>());
     EXPECT_TRUE(Scenes::FindObjectOfType<MusicSetUp>());
+    // Every seat of the scene's layout, read before the battle is put away.
+    Ref<SceneInfo> layout = Scenes::FindObjectOfType<SceneInfo>();
+    ASSERT_TRUE(layout);
+    const std::vector<glm::vec3> seats = layout->playerPos;
+    ASSERT_FALSE(seats.empty());
     // The stage's battle has stood its target on the lane; what follows is about the range alone.
     bool found = false;
     for (Node* root : Scenes::AllRoots()) {
@@ -78,23 +84,28 @@ TEST_F(RangeScenesTest, EveryRangeIsWholeAndItsLaneIsClear) {
     }
     ASSERT_TRUE(found);
 
-    // Nothing stands between the eye and a target anywhere on the lane, off-centre or tall.
-    for (int z = 5; z <= r.farthest; z += 5) {
-      for (float x : {-1.5f, 0.f, 1.5f}) {
-        for (float y : {0.6f, 1.5f, 2.6f}) {
-          const glm::vec3 to = glm::vec3(x, y, static_cast<float>(z)) - kEye;
-          RaycastHit hit;
-          EXPECT_FALSE(Physics::Raycast(kEye, to, hit, glm::length(to)))
-              << "to " << x << " " << y << " " << z << " strikes " << hit.node->Path();
+    for (const glm::vec3& seat : seats) {
+      const glm::vec3 eye = seat + kEye;
+      // Nothing stands between the eye and a target anywhere on the lane, off-centre or tall.
+      for (int z = 5; z <= r.farthest; z += 5) {
+        for (float x : {-1.5f, 0.f, 1.5f}) {
+          for (float y : {0.6f, 1.5f, 2.6f}) {
+            const glm::vec3 to = seat + glm::vec3(x, y, static_cast<float>(z)) - eye;
+            RaycastHit hit;
+            EXPECT_FALSE(Physics::Raycast(eye, to, hit, glm::length(to)))
+                << "from " << seat.x << " to " << x << " " << y << " " << z << " strikes "
+                << hit.node->Path();
+          }
         }
       }
-    }
-    // Behind the farthest target a backstop takes the shot within 15 m.
-    for (float x : {-1.5f, 0.f, 1.5f}) {
-      RaycastHit hit;
-      ASSERT_TRUE(Physics::Raycast(kEye, glm::vec3(x, 0, r.farthest + 10.f) - kEye, hit, 400));
-      EXPECT_GT(hit.point.z, static_cast<float>(r.farthest)) << hit.node->Path();
-      EXPECT_LT(hit.point.z, r.farthest + 15.f) << hit.node->Path();
+      // Behind the farthest target a backstop takes the shot within 15 m.
+      for (float x : {-1.5f, 0.f, 1.5f}) {
+        RaycastHit hit;
+        const glm::vec3 behind = seat + glm::vec3(x, 0, r.farthest + 10.f);
+        ASSERT_TRUE(Physics::Raycast(eye, behind - eye, hit, 400));
+        EXPECT_GT(hit.point.z, static_cast<float>(r.farthest)) << hit.node->Path();
+        EXPECT_LT(hit.point.z, r.farthest + 15.f) << hit.node->Path();
+      }
     }
     for (const Ref<Collider>& collider : Scenes::FindObjectsOfType<Collider>()) {
       const int layer = collider->GetNode().Layer();
