@@ -10,11 +10,19 @@
 #include <set>
 #include <string>
 
+#include "engine/core/paths.h"
+#include "engine/motion/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/scene_lighting.h"
+#include "game/battle/carrier_windmills.h"
 #include "game/battle/scene_info.h"
+#include "game/battle/target_base.h"
+#include "game/battle/targets_mgr.h"
+#include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
+#include "game/frame/game_data.h"
+#include "game/model/interact_data.h"
 #include "game/services/music_set_up.h"
 #include "game/services/sound_fixture.h"
 
@@ -116,6 +124,58 @@ TEST_F(RangeScenesTest, EveryRangeIsWholeAndItsLaneIsClear) {
     for (Node* root : Scenes::AllRoots()) Boards(*root, boards);
     EXPECT_EQ(boards.empty() ? 0 : *boards.rbegin(), r.lastBoard);
   }
+}
+
+// A stage set on the battle ground, from a stage table fetched into the data folder as an update
+// would bring it: the three-plate windmill 60 m down the lane of the first seat.
+TEST_F(RangeScenesTest, AStageOnTheBattleGroundStandsItsTargetInALaneWithoutBoards) {
+  testing::ScratchDir data;
+  Paths::SetDataRoot(data.Path());
+  data.WriteTable("Cfg/StageCfg.csv",
+                  {"A stage on the battle ground", "1",
+                   "m_Id,m_Scene,m_Target,m_Carrier,m_InitDis,m_Offset,m_DisChange,m_MovType,"
+                   "m_MovSpeed,m_MovDir,m_WindMin,m_WindMax,m_Bronze,m_Silver,m_Golden,m_Chapter,"
+                   "m_Tier,",
+                   "1,7,20010,40110,60,0,0,0,1,1,0,0,10,20,30,1,0,"});
+  LoadFileUtil::LoadFiles();
+  GameData::Instance().InteractData().SetCurrentStageId(1);
+  const int missingBefore = Log::MissingCount();
+  Enter("SceneBattle");
+  Frames(5);
+  EXPECT_EQ(Log::MissingCount(), missingBefore);
+  // The battle ground has no farthest distance of its own; only the board count asks for one.
+  EXPECT_EQ(errors, std::vector<std::string>{"not deal "});
+
+  Ref<TargetsMgr> targets = Scenes::FindObjectOfType<TargetsMgr>();
+  ASSERT_TRUE(targets && targets->CarrierObj());
+  Node& carrier = *targets->CarrierObj();
+  EXPECT_TRUE(carrier.GetComponent<CarrierWindmill3Target>());
+  const glm::vec3 seat = Scenes::FindObjectOfType<SceneInfo>()->playerPos.at(0);
+  EXPECT_NEAR(carrier.Position().x, seat.x, 1e-3f);
+  EXPECT_NEAR(carrier.Position().z, seat.z + 61.6f, 1e-3f);
+  ASSERT_EQ(targets->TargetCount(), 1);
+  EXPECT_EQ(targets->GetTargetInfo(0)->RoundObjList().size(), 3u) << "a face on every plate";
+
+  // The eye sees the top plate and nothing of the range before it.
+  const glm::vec3 eye = seat + kEye;
+  const glm::vec3 aim = targets->GetTargetInfo(0)->RoundObjList()[0]->Position();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(eye, aim - eye, hit, 200));
+  EXPECT_GT(hit.point.z, 60) << hit.node->Path();
+  EXPECT_TRUE(hit.node->Path().starts_with(carrier.Name())) << hit.node->Path();
+
+  // The battle ground counts no distance, and the leaves fall before the camera.
+  int flags = 0;
+  for (Node* root : Scenes::AllRoots()) flags += root->Name() == TargetsMgr::disFlagPath;
+  EXPECT_EQ(flags, 0);
+  std::vector<std::string> weather;
+  for (const Ref<ParticleSystem>& system : Scenes::FindObjectsOfType<ParticleSystem>()) {
+    for (const Node* node = &system->GetNode(); node != nullptr; node = node->Parent()) {
+      if (node->Name() == "lvye") weather.push_back(node->Parent()->Tag());
+    }
+  }
+  ASSERT_FALSE(weather.empty());
+  EXPECT_EQ(weather[0], "MainCamera") << "the leaves hang under the main camera";
 }
 
 }  // namespace
