@@ -236,9 +236,9 @@ def gun_clips(sex, gun):
     clip(pre + "huandanjia", length, "Once", unwrap(keys), extra=extra)
     # The standing view over the right shoulder; the aiming controller samples its first pose.
     eye_h = SEXES[sex]["hip"] + SEXES[sex]["chest"] + 0.30
-    cam = [0.62, eye_h + 0.12, -1.45]
+    cam = [0.95, eye_h + 0.42, -2.7]
     clip(pre + "StandCameraState", 0.5, "Once", [], extra=[("", "Position", [(0, cam), (0.5, cam)]),
-                                                            ("", "Rotation", [(0, [9, -8, 0]), (0.5, [9, -8, 0])])])
+                                                            ("", "Rotation", [(0, [10, -8, 0]), (0.5, [10, -8, 0])])])
 
 def box(name, pos, size, color, rot=None, extra=""):
     r = ' rotation="%s"' % v3(rot) if rot else ""

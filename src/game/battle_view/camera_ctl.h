@@ -105,6 +105,8 @@ class CameraCtl : public Component {
   static std::string Vt3ToString(glm::vec3 vt);
 
   bool IsPlayerTurn() const { return m_bPlayerTurn; }
+  // The controller reads the finger: from StartCtl to the release.
+  bool CanCtl() const { return m_bCanCtl; }
   bool m_AimTargetStatus() const { return aimTargetStatus; }
   glm::vec3 InitTouchPos() const { return _vtBeginAimPos; }
   Node* DirHelper() const { return dirHelper.Get(); }
