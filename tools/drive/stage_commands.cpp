@@ -23,6 +23,7 @@
 #include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
 #include "game/battle_view/player_ani_mgr.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/scene_name_util.h"
@@ -89,9 +90,9 @@ CameraCtl* Aim() {
 bool MayShoot() {
   CameraCtl* aim = Aim();
   UISingleGame* hud = UISingleGame::Instance();
-  return aim != nullptr && aim->CanCtl() && aim->ControlButtonBase &&
+  return aim != nullptr && hud != nullptr && aim->CanCtl() && aim->ControlButtonBase &&
          aim->ControlButtonBase->isActive() && aim->playerMgr &&
-         aim->playerMgr->curState() == AnimState::Stand && (hud == nullptr || !hud->Ended());
+         aim->playerMgr->curState() == AnimState::Stand && !hud->Ended();
 }
 
 void Stage(Driver& driver, Arguments arguments) {
@@ -101,7 +102,8 @@ void Stage(Driver& driver, Arguments arguments) {
   // The tables are read by the loader on the way out of the first scenes.
   driver.RunUntil("loaded tables", [] {
     const std::string& scene = Scenes::CurrentName();
-    return scene != SceneNameUtil::StartScene && scene != SceneNameUtil::LoadingScene;
+    return GameData::Instance().ConfigFileMgr().StageCfg() != nullptr && !scene.empty() &&
+           scene != SceneNameUtil::StartScene && scene != SceneNameUtil::LoadingScene;
   });
   const std::string scene = StageSceneName(stage);
   if (scene.empty()) throw LineFailed(fmt::format("there is no stage {}", stage));
@@ -165,33 +167,29 @@ void Shoot(Driver& driver) {
   });
   CameraCtl& aim = *Aim();
   const glm::vec2 begin = ToStandard(start);
-  glm::vec2 finger = begin, lastAngles(0), rate(0);
-  bool first = true;
+  glm::vec2 finger = begin, lastAim(0), lastWanted(0), rate(0), targetRate(0);
   int steady = 0;
-  for (int frame = 0; frame < 30 * 20 && steady < 4; ++frame) {
+  for (int frame = 0; frame < 30 * 20 && steady < 3; ++frame) {
     const glm::vec3 eye = aim.GetNode().Position();
-    const glm::vec3 current = glm::normalize(aim.playerMgr->SightCenter() - eye);
-    const glm::vec2 error = Angles(WantedDirection(aim, eye, TargetCentre())) - Angles(current);
-    const glm::vec2 angles = Angles(current);
-    if (!first) rate = (angles - lastAngles) / Driver::kFrameSeconds;
-    first = false;
-    lastAngles = angles;
-    // A joystick: the offset of the finger from where it started sets the aim's speed. Aim for a
-    // speed that closes the error in a quarter of a second, judged by how fast it moves now.
-    const float close = 0.001f;  // degrees: a tenth of a ring at 150 m
-    if (glm::length(error) < close && glm::length(rate) < 0.01f) {
-      ++steady;
-    } else {
-      steady = 0;
+    const glm::vec2 current = Angles(glm::normalize(aim.playerMgr->SightCenter() - eye));
+    const glm::vec2 wanted = Angles(WantedDirection(aim, eye, TargetCentre()));
+    if (frame > 0) {
+      rate = (current - lastAim) / Driver::kFrameSeconds;
+      targetRate = (wanted - lastWanted) / Driver::kFrameSeconds;
     }
+    lastAim = current;
+    lastWanted = wanted;
+    const glm::vec2 error = wanted - current;
+    // Close enough: a tenth of a ring's width at 150 m.
+    steady = glm::length(error) < 0.001f ? steady + 1 : 0;
+    // A joystick: the finger's offset from where it went down sets how fast the aim turns. Ask
+    // for the target's own speed plus what closes the error in a fifth of a second, and correct
+    // the offset by how far the speed seen falls short; each standard unit gives about this much.
+    const float perUnit = 15.0f / 360;  // degrees a second
+    const glm::vec2 wantRate = targetRate + error / 0.2f;
     glm::vec2 offset = finger - begin;
-    const glm::vec2 wantRate = error / 0.25f;
-    for (int axis = 0; axis < 2; ++axis) {
-      // Each standard unit of offset moves the aim about this fast; a small gain keeps it stable.
-      const float perUnit = 15.0f / 360;
-      offset[axis] += (wantRate[axis] - rate[axis]) / perUnit * 0.35f;
-      offset[axis] = glm::clamp(offset[axis], -300.0f, 300.0f);
-    }
+    offset += (wantRate - rate) / perUnit * 0.35f;
+    offset = glm::clamp(offset, glm::vec2(-300), glm::vec2(300));
     const glm::vec2 next = begin + offset;
     if (glm::distance(next, finger) > 0.01f) {
       finger = next;
