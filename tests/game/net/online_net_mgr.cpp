@@ -17,7 +17,8 @@ using Flag = MStateMachine::State_;
 using wire::Msg;
 
 // Time-outs of the start-up requests, in s.
-constexpr int32_t kCheckRsTimeOut = 3, kAccountTimeOut = 5, kLoginTimeOut = 2, kRequireTimeOut = 3;
+constexpr int32_t kCheckRsTimeOut = 3, kAccountTimeOut = 5, kLoginTimeOut = 2, kRequireTimeOut = 3,
+                  kHeartbeatTimeOut = 1;
 
 const UserItem::UserAccountItem& Account() { return GameData::Instance().PlayerData().Account(); }
 
@@ -79,10 +80,12 @@ void OnlineNetMgr::CheckRequire() {
 }
 
 void OnlineNetMgr::HeartbeatRequest() {
-  Request(Msg::MSG_HEART_BEAT_REQUEST, wire::CCHeartbeatRequest::CreateBuilder()
-                                           .SetRequestTime(TimeUtil::CurrentTimeMills())
-                                           .Build()
-                                           .ToByteArray());
+  Request(Msg::MSG_HEART_BEAT_REQUEST,
+          wire::CCHeartbeatRequest::CreateBuilder()
+              .SetRequestTime(TimeUtil::CurrentTimeMills())
+              .Build()
+              .ToByteArray(),
+          kHeartbeatTimeOut);
 }
 
 void OnlineNetMgr::OnLoginSuccess() {
@@ -96,10 +99,11 @@ void OnlineNetMgr::CheckDisConnect_WithLogined() {
   if (!IsConnected_WithLogined()) OnDisConnect();
 }
 
-// The server forgets a login with its connection: connect and log in again.
+// The server forgets a login, and every request, with its connection: connect and log in again.
 void OnlineNetMgr::OnDisConnect() {
   Log::Info("OnDisConnect");
   loggedIn_ = false;
+  m_WaittingResponseMsgMgr.ClearAll();
   NetSM::loginState().state = Flag::NONE;
   m_NetSm.ChangeState(&NetSM::connectState());
 }

@@ -142,6 +142,10 @@ TEST_F(OnlineStartupTest, CopiesDownloadsLogsInAndLogsInAgainAfterTheLinkDrops) 
   EXPECT_THAT(server_->Logins(), ElementsAre(login, login));
   EXPECT_TRUE(net_->IsConnected_WithLogined());
   EXPECT_EQ(Hits("/NoticeCfg.csv"), 1);
+  // The rater hears the heartbeats of the new link.
+  ASSERT_TRUE(RunUntil([&] {
+    return net_->M_NetQualityMgr()->M_NetQualityState() == NetQualityState::BEST;
+  })) << Why();
   EXPECT_EQ(server_->Failure(), "");
   EXPECT_THAT(errors, ::testing::IsEmpty());
 }

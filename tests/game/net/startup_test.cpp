@@ -9,6 +9,7 @@
 #include "game/frame/game_data.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/version_mgr.h"
+#include "game/model/player_data.h"
 #include "game/net/net_mgr.h"
 #include "game/net/startup/net_sm.h"
 #include "game/ui/ui_mgr.h"
@@ -142,6 +143,17 @@ TEST_F(NetStartupTest, AReconnectSkipsTheStepsAlreadyDone) {
   Step();
   EXPECT_EQ(Current(), nullptr);
   EXPECT_THAT(TakeCalls(), ElementsAre("Connect", "Login", "OnLoginSuccess"));
+}
+
+TEST_F(NetStartupTest, APlayerWithAnAccountPassesAccountCreationWithoutARequest) {
+  GameData::Instance().PlayerData().Account().m_Id = "7";
+  GameData::Instance().PlayerData().Account().m_Token = "t";
+  net_.link = true;
+  net_.machine.ChangeState(&NetSM::cAccountState());
+  EXPECT_EQ(NetSM::cAccountState().state, Flag::SUCCESS);
+  Step();
+  EXPECT_EQ(Current(), &NetSM::loginState());
+  EXPECT_THAT(TakeCalls(), ElementsAre("Login"));
 }
 
 // Without a connection the connect step tries every 2 s and gives up at the eleventh, before its
