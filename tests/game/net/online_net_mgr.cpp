@@ -26,14 +26,16 @@ Flag ResultFlag(int32_t result) { return result == 0 ? Flag::SUCCESS : Flag::FAI
 
 }  // namespace
 
-OnlineNetMgr::OnlineNetMgr(int32_t port) : port_(port) {}
+OnlineNetMgr::OnlineNetMgr(int32_t port) : port_(port) { SEVER = "127.0.0.1"; }
 
 OnlineNetMgr::~OnlineNetMgr() { Dispose(); }
 
 void OnlineNetMgr::Init() {
-  RegisterMsgCallBack(this);
+  Init_MsgHandler();
   m_NetSm.ChangeState(&NetSM::copyRsState());
 }
+
+void OnlineNetMgr::Init_MsgHandler() { RegisterMsgCallBack(this); }
 
 void OnlineNetMgr::Update() {
   BaseNetMgr::Update();
@@ -45,7 +47,7 @@ void OnlineNetMgr::Update() {
   m_NetSm.Update();
 }
 
-void OnlineNetMgr::Connect() { BaseNetMgr::Connect("127.0.0.1", port_, ProtocolType::Tcp); }
+void OnlineNetMgr::Connect() { BaseNetMgr::Connect(SEVER, port_, ProtocolType::Tcp); }
 
 void OnlineNetMgr::CheckRs() {
   Request(Msg::MSG_CHECK_RS_REQUEST,

@@ -16,6 +16,7 @@ namespace brisvane::testing {
 
 class OnlineNetMgr : public NetMgr, private INetMessageCallback {
  public:
+  // The server is on 127.0.0.1 at port.
   explicit OnlineNetMgr(int32_t port);
   ~OnlineNetMgr() override;
 
@@ -24,6 +25,7 @@ class OnlineNetMgr : public NetMgr, private INetMessageCallback {
 
   // Registers the lobby handling and enters the first start-up step.
   void Init() override;
+  void Init_MsgHandler() override;
   // The transport's deliveries, the tracker, the rater and the disconnect check, then the step.
   void Update() override;
 

@@ -15,6 +15,7 @@
 #include "game/config/file_util.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_setting.h"
+#include "game/model/interact_data.h"
 #include "game/model/player_data.h"
 #include "online_net_mgr.h"
 #include "startup_server.h"
@@ -148,6 +149,19 @@ TEST_F(OnlineStartupTest, CopiesDownloadsLogsInAndLogsInAgainAfterTheLinkDrops) 
   })) << Why();
   EXPECT_EQ(server_->Failure(), "");
   EXPECT_THAT(errors, ::testing::IsEmpty());
+}
+
+// Every try is refused: after the eleventh the step gives up, and a first connection of the run
+// offers offline play.
+TEST_F(OnlineStartupTest, ARefusedConnectionIsTriedElevenTimesThenOffersOfflinePlay) {
+  net_.emplace(LoopbackPeer::ClosedPort());
+  LogCapture log;
+  net_->M_NetSM()->ChangeState(&NetSM::connectState());
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }));
+  EXPECT_EQ(std::ranges::count(log.All(), "***  Connect Fail ***"), 11);
+  EXPECT_TRUE(log.Has(" *** connect failed ***"));
+  EXPECT_TRUE(GameData::Instance().InteractData().m_IsTriggerOffline);
+  EXPECT_FALSE(net_->IsConnected_WithoutLogin());
 }
 
 }  // namespace
