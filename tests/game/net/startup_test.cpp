@@ -145,6 +145,17 @@ TEST_F(NetStartupTest, AReconnectSkipsTheStepsAlreadyDone) {
   EXPECT_THAT(TakeCalls(), ElementsAre("Connect", "Login", "OnLoginSuccess"));
 }
 
+// A failed load holds the road at the load step, which says so every frame.
+TEST_F(NetStartupTest, AFailedLoadStaysAndSaysSo) {
+  net_.machine.ChangeState(&NetSM::loadFileState());
+  EXPECT_EQ(NetSM::loadFileState().state, Flag::SUCCESS) << "the empty packaged folder loads";
+  NetSM::loadFileState().state = Flag::FAILED;
+  errors.clear();
+  Step(3);
+  EXPECT_EQ(Current(), &NetSM::loadFileState());
+  EXPECT_THAT(errors, ElementsAre("load files failed", "load files failed", "load files failed"));
+}
+
 TEST_F(NetStartupTest, APlayerWithAnAccountPassesAccountCreationWithoutARequest) {
   GameData::Instance().PlayerData().Account().m_Id = "7";
   GameData::Instance().PlayerData().Account().m_Token = "t";

@@ -32,8 +32,14 @@ class State {
   virtual void Enter(T& t) { (void)t; }
   virtual void Exit(T& t) { (void)t; }
   virtual void ReEnter(T& t) { (void)t; }
-  virtual bool OnMessage(T& t, const Message& message) { return (void)t, (void)message, false; }
-  virtual std::string ToString(T& t) { return (void)t, std::string(); }
+  virtual bool OnMessage(T& t, const Message& message) {
+    (void)t, (void)message;
+    return false;
+  }
+  virtual std::string ToString(T& t) {
+    (void)t;
+    return {};
+  }
 };
 
 template <class T>
