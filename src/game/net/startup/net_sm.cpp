@@ -37,7 +37,7 @@ NetSM::NetSM(NetMgr& netMgr) : netMgr(netMgr) { Init(); }
 void NetSM::Init() { StateMachine::Init(&netMgr, nullptr, nullptr, nullptr); }
 
 void NetSM::SetProcessState(ProcessState state) {
-  Log::Info("NetSM ProcessState = {}", EnumName(state));
+  Log::Info(EnumName(state));
   curProcessState = state;
 }
 
