@@ -21,9 +21,9 @@ void NetMgr::ConnectFailed() {
 }
 
 bool NetMgr::IsConnected_WithoutLogin() {
-  if (!Reachability::IsReachable()) return false;
+  // The flag first: it is the cheapest, and offline it is never SUCCESS.
   if (NetSM::connectState().state != MStateMachine::State_::SUCCESS) return false;
-  return _IsConnected();
+  return Reachability::IsReachable() && _IsConnected();
 }
 
 bool NetMgr::IsConnected_WithLogined() {
