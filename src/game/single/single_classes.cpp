@@ -8,6 +8,7 @@
 #include "game/single/uui_loading.h"
 #include "game/single/uui_rateus.h"
 #include "game/single/uui_reward.h"
+#include "game/single/uui_setting.h"
 #include "game/single/uui_start.h"
 #include "game/single/uui_timer_counter.h"
 #include "game/single/video_reward_handler.h"
@@ -22,6 +23,7 @@ void RegisterSingleClasses() {
   Classes::Register<UIPauseSingle>("UIPauseSingle");
   Classes::Register<UUIRateus>("UUIRateus");
   Classes::Register<UUIReward>("UUIReward");
+  Classes::Register<UUISetting>("UUISetting");
   Classes::Register<UUITimerCounter>("UUITimerCounter");
   Classes::Register<UUIStart>("UUIStart");
   Classes::Register<UUILoading>("UUILoading");
