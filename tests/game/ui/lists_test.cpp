@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/ui_event_listener.h"
+#include "engine/widgets/ui_grid.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_scroll_bar.h"
 #include "engine/widgets/ui_scroll_view.h"
@@ -342,6 +344,97 @@ TEST_F(ListsTest, AShortListsPanelShrinksToItsContent) {
     EXPECT_FLOAT_EQ(region.y - region.w / 2, c.bottom) << c.rows;
     EXPECT_EQ(view->dragEffect, c.effect) << c.rows;
   }
+}
+
+}  // namespace
+}  // namespace brisvane::testing
+
+namespace brisvane::testing {
+namespace {
+
+// A horizontal view 200 wide over content 1000 wide.
+class CentreTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    panel = NewPanel("View", 1);
+    panel->SetClipping(UIClipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 200, 100});
+    view = panel->GetNode().AddComponent<UIScrollView>();
+    view->movement = UIScrollMovement::Horizontal;
+    NewRect("Content", &panel->GetNode(), {400, 0}, 1000, 100, 0, false);
+    Frames(1);
+  }
+  UIPanel* panel = nullptr;
+  UIScrollView* view = nullptr;
+};
+
+TEST_F(CentreTest, MovingToANodeStaysInTheContentAndRoundsHalvesToEven) {
+  auto* mover = panel->GetNode().AddComponent<UICenterOnClickSelf>();
+  mover->tran_StartPosition = NewNode("Start", root);
+  struct Case {
+    float at, x;
+  };
+  for (Case c : {Case{12.5f, -12}, Case{13.5f, -14}, Case{-50, 0}, Case{2000, -800}}) {
+    Node* target = NewNode("Target", &panel->GetNode());
+    target->SetLocalPosition({c.at, 0, 0});
+    mover->MovePos(target);
+    auto spring = panel->GetNode().GetComponent<SpringPanel>();
+    ASSERT_TRUE(spring);
+    EXPECT_EQ(spring->target.x, c.x) << c.at;
+    EXPECT_EQ(spring->strength, 6);
+  }
+}
+
+TEST_F(CentreTest, DotsFollowTheRowAtTheViewsStart) {
+  Node* cells = NewNode("Cells", &panel->GetNode());
+  for (int i = 0; i < 4; ++i) NewRect(std::to_string(i), cells, {0, 0}, 100, 100, 0, false);
+  auto* wrap = cells->AddComponent<MyWrapContent>();
+  wrap->maxIndex = 4;
+  Node* dots = NewNode("Dots", root);
+  dots->AddComponent<UIGrid>();
+  NewRect("Dot", dots, {0, 0}, 10, 10, 0, false);
+  auto* points = dots->AddComponent<ScrollViewPagePoint>();
+  points->m_uiScrollView = view;
+  Frames(2);
+  ASSERT_EQ(dots->ChildCount(), 4);
+  EXPECT_EQ(dots->Child(3)->Name(), "3");
+  Node& viewNode = view->GetNode();
+  viewNode.SetLocalPosition({-350, 0, 0});
+  points->OnMove(panel);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(dots->Child(i)->GetComponent<UISprite>()->GetColor(),
+              i == 3 ? ScrollViewPagePoint::selectColor : ScrollViewPagePoint::normalColor);
+}
+
+TEST_F(CentreTest, TheOfferPagerCountsPagesAndShowsItsArrowsAtTheEnds) {
+  Node* content = NewNode("Pages", &panel->GetNode());
+  content->SetAsFirstSibling();  // the pager's grid is the view's first child
+  content->AddComponent<UIGrid>();
+  auto* centre = content->AddComponent<UICenterOnChild>();
+  std::vector<Node*> pages;
+  for (int i = 0; i < 5; ++i)
+    pages.push_back(&NewRect(std::to_string(i), content, {0, 0})->GetNode());
+  Node* pager = NewNode("Pager", root);
+  pager->SetActive(false);
+  for (const char* side : {"Back", "Forward"}) NewRect("Button", NewNode(side, pager), {0, 0});
+  NewNode("LabOfferPage", pager)->AddComponent<UILabel>();
+  auto* offers = pager->AddComponent<OfferPageTurn>();
+  offers->m_ScrollView = view;
+  pager->SetActive(true);
+  Frames(2);
+  auto text = [&] { return offers->labOfferPage->Text(); };
+  EXPECT_EQ(text(), "OFFER 1/5");
+  centre->CenterOn(pages[4]);
+  offers->Refresh();
+  EXPECT_EQ(text(), "OFFER 5/5");
+  Frames(30);  // the arrows pop in and out
+  EXPECT_TRUE(offers->tBtnBack->ActiveSelf());
+  EXPECT_FALSE(offers->tBtnForward->ActiveSelf());
+  offers->OnClickForward(nullptr);  // on the last page: nothing
+  EXPECT_EQ(text(), "OFFER 5/5");
+  offers->OnClickBack(nullptr);
+  EXPECT_EQ(text(), "OFFER 4/5");
 }
 
 }  // namespace

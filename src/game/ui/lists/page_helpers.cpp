@@ -56,7 +56,8 @@ Routine ScrollViewPagePoint::SetUp() {
 
 void ScrollViewPagePoint::OnMove(UIPanel* /*_mPanel*/) {
   // Nothing to point at without a list or rows.
-  if (!m_wrapContent || !m_uiScrollView || list_pointSpr.empty()) return;
+  if (!m_wrapContent || !m_uiScrollView || list_pointSpr.empty() || m_wrapContent->maxIndex <= 0)
+    return;
   int r = m_wrapContent->getRealIndex(-m_uiScrollView->GetNode().LocalPosition());
   r = std::clamp(r, 0, static_cast<int>(list_pointSpr.size()) - 1);
   for (int i = 0; i < static_cast<int>(list_pointSpr.size()); ++i)
