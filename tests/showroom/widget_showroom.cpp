@@ -119,12 +119,14 @@ void WidgetShowroom::OnResetConfirmed() {
   if (List)
     if (auto wrap = List->GetComponent<MyWrapContent>()) wrap->RefreshChildData();
   while (!open_.empty()) OnBack();
+  SetLabel(GetNode(), "Back/Play/Text", fmt::format("PLAY {}", Cleared + 1));
   Say("Progress reset");
 }
 
 void WidgetShowroom::Open(Node* dialog) {
   if (dialog == nullptr || dialog->ActiveSelf()) return;
   dialog->SetActive(true);
+  if (Ref<Node> backdrop = dialog->Find("Backdrop")) backdrop->SetActive(true);
   if (Ref<Node> frame = dialog->Find("Frame")) BubbleTools::SetActive(frame.Get(), true);
   open_.emplace_back(dialog);
   if (UIMgr* mgr = UIMgr::Instance())
@@ -132,6 +134,8 @@ void WidgetShowroom::Open(Node* dialog) {
 }
 
 void WidgetShowroom::Close(Node* dialog) {
+  // The screen behind lights up at once; the frame shrinks away over it.
+  if (Ref<Node> backdrop = dialog->Find("Backdrop")) backdrop->SetActive(false);
   if (Ref<Node> frame = dialog->Find("Frame")) BubbleTools::SetActive(frame.Get(), false);
   // The root goes once its frame has shrunk away.
   Ref<Node> root(dialog);
