@@ -80,6 +80,11 @@ void BulletSpecialTail::SetLightRing(bool active) {
   if (tAnchorHead) tAnchorHead->SetActive(active);
 }
 
+void BulletSpecialTail::ClearTrails() {
+  for (const Ref<TrailRenderer>& trail : GetNode().GetComponentsInChildren<TrailRenderer>(true))
+    trail->Clear();
+}
+
 void BulletSpecialTail::OnFrame() {
   if (_oBulletBase && _bStartRotate && _oBulletBase->BulletMovePercent() > 0.999f)
     _bStartRotate = false;
