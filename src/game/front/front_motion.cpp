@@ -13,12 +13,18 @@ Tween* ScaleTo(Node* node, float scale, float seconds, Ease ease) {
 
 Tween* PopIn(Node* node, float seconds, Ease ease) {
   if (node == nullptr) return nullptr;
+  // A pop-out still running would hide the node again when it ends.
+  Tweens::Kill(node);
   node->SetLocalScale(glm::vec3(0));
   node->SetActive(true);
   return ScaleTo(node, 1, seconds, ease);
 }
 
 Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease) {
+  if (node != nullptr && !node->ActiveSelf()) {
+    node->SetLocalScale(glm::vec3(0));
+    return nullptr;
+  }
   Tween* tween = ScaleTo(node, 0, seconds, ease);
   if (tween != nullptr) {
     Ref<Node> hidden(node);

@@ -6,14 +6,12 @@
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_sprite.h"
-#include "engine/widgets/ui_widget.h"
 #include "game/front/front_motion.h"
 
 namespace brisvane {
 namespace {
 
 constexpr float kLoadingSeconds = 3;
-constexpr float kSideMargin = 20;  // layout pixels left of the snapped card
 
 }  // namespace
 
@@ -89,12 +87,9 @@ void UUIWeaponCategory::SnapToOccupied(Node* childobj) {
   if (scroll == nullptr || childobj == nullptr || scroll->Panel() == nullptr) return;
   UIPanel& panel = *scroll->Panel();
   const glm::vec4 region = panel.FinalClipRegion();
-  const float left = region.x - region.z * 0.5f;
   const glm::vec3 local = panel.GetNode().InverseTransformPoint(childobj->Position());
-  Ref<UIWidget> widget = childobj->GetComponentInChildren<UIWidget>();
-  const float half = widget ? widget->Width() * 0.5f : 0;
-  // The card's left edge a little inside the view's, the list kept within its ends.
-  const float shift = left + kSideMargin + half - local.x;
+  // The card in the middle of the view, the list kept within its ends.
+  const float shift = region.x - local.x;
   SpringContentBy(*scroll, {shift, 0});
 }
 
