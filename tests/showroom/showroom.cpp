@@ -1,5 +1,6 @@
 #include "showroom/showroom.h"
 
+#include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
 #include "showroom/store_counter.h"
 #include "showroom/thrower.h"
@@ -8,6 +9,7 @@
 namespace brisvane::showroom {
 
 void Register() {
+  Classes::Register<HudShowroom>("HudShowroom");
   Classes::Register<LensView>("LensView");
   Classes::Register<StoreCounter>("StoreCounter");
   Classes::Register<Thrower>("Thrower");

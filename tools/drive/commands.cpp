@@ -29,8 +29,8 @@ bool Names(const Command& command, const std::vector<std::string>& words) {
 }  // namespace
 
 const CommandTable& CommandTable::All() {
-  static const CommandTable all(
-      {SceneCommands(), TouchCommands(), StoreCommands(), StatsCommands(), WidgetCommands()});
+  static const CommandTable all({SceneCommands(), TouchCommands(), StoreCommands(), StatsCommands(),
+                                 WidgetCommands(), StageCommands()});
   return all;
 }
 

@@ -24,6 +24,7 @@ std::span<const Command> SceneCommands();  // wait, until scene, load
 std::span<const Command> TouchCommands();  // press, move, release, back
 std::span<const Command> StoreCommands();  // stored, expect stored
 std::span<const Command> StatsCommands();  // stats, screenshot
+std::span<const Command> StageCommands();  // stage, marksman
 std::span<const Command>
 WidgetCommands();  // tap, until shown, until hidden, expect text, dump, type, monkey
 

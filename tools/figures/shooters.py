@@ -236,9 +236,9 @@ def gun_clips(sex, gun):
     clip(pre + "huandanjia", length, "Once", unwrap(keys), extra=extra)
     # The standing view over the right shoulder; the aiming controller samples its first pose.
     eye_h = SEXES[sex]["hip"] + SEXES[sex]["chest"] + 0.30
-    cam = [0.62, eye_h + 0.12, -1.45]
+    cam = [0.95, eye_h + 0.42, -2.7]
     clip(pre + "StandCameraState", 0.5, "Once", [], extra=[("", "Position", [(0, cam), (0.5, cam)]),
-                                                            ("", "Rotation", [(0, [9, -8, 0]), (0.5, [9, -8, 0])])])
+                                                            ("", "Rotation", [(0, [10, -8, 0]), (0.5, [10, -8, 0])])])
 
 def box(name, pos, size, color, rot=None, extra=""):
     r = ' rotation="%s"' % v3(rot) if rot else ""
@@ -307,6 +307,8 @@ def model(sex):
     w('     Forward is +z; in the aiming pose the eye and the scope\'s line lie along it. -->')
     w('<Node name="Shooter_%s">' % sex)
     w('  <Animation playAutomatically="false"/>')
+    w('  <PlayerAniMgr playerSex="%s" gunBoneParent="GunBones" PlayerBody="Body" PlayerHand="Hand"' % sex)
+    w('                heads="Head/Head1, Head/Head2, Head/Head3"/>')
     w('  <Node name="Body">')
     hw = b["hips_w"]
     # Legs stand still: a relaxed, slightly open stance.

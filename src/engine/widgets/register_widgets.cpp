@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas/canvas_widgets.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_event_listener.h"
+#include "engine/widgets/ui_event_trigger.h"
 #include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_input.h"
 #include "engine/widgets/ui_label.h"
@@ -24,6 +25,7 @@ void RegisterWidgets() {
   Classes::Register<UIRoot>("UIRoot");
   Classes::Register<UIPanel>("UIPanel");
   Classes::Register<UIEventListener>("UIEventListener");
+  Classes::Register<UIEventTrigger>("UIEventTrigger");
   Classes::Register<UISprite>("UISprite");
   Classes::Register<UILabel>("UILabel");
   Classes::Register<UITexture>("UITexture");

@@ -50,10 +50,16 @@ void UISlider::Show() {
     glm::vec3 p = t->LocalPosition();
     glm::vec3 local(0);
     local[axis] = r.min[axis] + r.Size()[axis] * value;
-    // The thumb may sit under another node: place it through world space.
-    glm::vec3 world = GetNode().TransformPoint(local);
-    glm::vec3 inParent = t->Parent() != nullptr ? t->Parent()->InverseTransformPoint(world) : world;
-    p[axis] = inParent[axis];
+    if (t->Parent() == &GetNode()) {
+      // A child needs no world space, which a dialog scaled to nothing has none of.
+      p[axis] = local[axis];
+    } else {
+      // The thumb may sit under another node: place it through world space.
+      glm::vec3 world = GetNode().TransformPoint(local);
+      glm::vec3 inParent =
+          t->Parent() != nullptr ? t->Parent()->InverseTransformPoint(world) : world;
+      p[axis] = inParent[axis];
+    }
     t->SetLocalPosition(p);
   }
 }

@@ -1,6 +1,7 @@
 #include "game/battle/battle_classes.h"
 
 #include "engine/scene/class_info.h"
+#include "game/battle/battle_mode_templates.h"
 #include "game/battle/bullet_base.h"
 #include "game/battle/bullet_hole.h"
 #include "game/battle/bullet_special_tail.h"
@@ -24,6 +25,7 @@
 namespace brisvane {
 
 void RegisterBattleClasses() {
+  Classes::Register<BattleModeTemplates>("BattleModeTemplates");
   Classes::Register<CarrierStatic>("CarrierStatic");
   Classes::Register<VerticalMove>("VerticalMove");
   Classes::Register<HorizontalMove>("HorizontalMove");

@@ -55,7 +55,7 @@ void GameMgr::Describe(Class<GameMgr>& c) {
 GameMgr::GameMgr() = default;
 GameMgr::~GameMgr() = default;
 
-UISingleGame* GameMgr::UIPlayGameCtl() const { return uiPlayGame.Get(); }
+UIPlay* GameMgr::UIPlayGameCtl() const { return uiPlayGame.Get(); }
 CameraCtl* GameMgr::MainCamCtl() const { return MainCameraControl.Get(); }
 TargetsMgr* GameMgr::TargetMgr() const { return MainTargetMrg.Get(); }
 Node* GameMgr::m_TPlayerDir() const { return MainPlayerDirection.Get(); }
@@ -218,7 +218,7 @@ void GameMgr::OnShot() {
 }
 
 void GameMgr::PlayerShootEnd() {
-  // TODO(UIPlay): the battle display's OnFinishShoot.
+  if (uiPlayGame) uiPlayGame->OnFinishShoot();
 }
 
 void GameMgr::ShowScoreBoard(bool isMiss) {

@@ -29,7 +29,7 @@ class PlaySceneMgr;
 class PlayerAniMgr;
 class SceneInfo;
 class TargetsMgr;
-class UISingleGame;
+class UIPlay;
 
 class GameMgr : public Component {
  public:
@@ -48,7 +48,7 @@ class GameMgr : public Component {
   Node* m_TDirlightScene() const;
   PlayEquippedMgr* PlayEquipped() const { return playEquippedMgr.get(); }
   PlaySceneMgr* m_PlaySceneMgr() const { return playSceneMgr.get(); }
-  UISingleGame* UIPlayGameCtl() const;
+  UIPlay* UIPlayGameCtl() const;
 
   // A stage is always the local player's turn.
   bool IsSelf() const;
@@ -88,7 +88,7 @@ class GameMgr : public Component {
   Ref<PlayerAniMgr> playerMgr;
   Ref<PlayerAniMgr> oppoPlayerMgr;
   Ref<BulletCamCtl> bulletCamScript;
-  Ref<UISingleGame> uiPlayGame;
+  Ref<UIPlay> uiPlayGame;  // the battle's heads-up panel, from the scene
   SceneNameUtil::SceneType m_euSceneType = SceneNameUtil::SceneType::SceneStadium;
   glm::vec3 playerEuler{0};
   glm::vec3 opponEuler{0};

@@ -86,8 +86,8 @@ void PlaySceneMgr::ApplyWind(int refreshMode) {
   glm::vec3 world(m_WindDir, 0);
   if (Node* frame = m_PlayMgr->m_TPlayerDir()) world = frame->TransformDirection(world);
   if (glm::dot(world, world) > 0) world = glm::normalize(world);
-  // TODO(UIPlay): the heads-up panel's SetWindState(m_WindVal, m_WindDir, refreshMode).
-  (void)refreshMode;
+  if (UIPlay* hud = m_PlayMgr->UIPlayGameCtl())
+    hud->SetWindState(m_WindVal, m_WindDir, static_cast<WindState::RefreshTweenMode>(refreshMode));
   if (CameraCtl* aim = m_PlayMgr->MainCamCtl()) aim->InitWindData(m_WindVal, world);
 }
 

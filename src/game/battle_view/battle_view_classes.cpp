@@ -4,6 +4,7 @@
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/bullet_shell_flip.h"
 #include "game/battle_view/camera_ctl_variants.h"
+#include "game/battle_view/camera_target_texture.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
 #include "game/battle_view/gun_models.h"
 #include "game/battle_view/part_base.h"
@@ -22,6 +23,7 @@ namespace brisvane {
 void RegisterBattleViewClasses() {
   Classes::Register<GestureRecognitionShoot>("GestureRecognitionShoot");
   Classes::Register<BulletCamCtl>("BulletCamCtl");
+  Classes::Register<CameraTargetTexture>("CameraTargetTexture");
   Classes::Register<NormalCamCtl>("NormalCamCtl");
   Classes::Register<TimingCamCtl>("TimingCamCtl");
   Classes::Register<SingleCamCtl>("SingleCamCtl");

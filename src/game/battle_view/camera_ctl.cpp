@@ -1,6 +1,9 @@
 #include "game/battle_view/camera_ctl.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -14,6 +17,8 @@
 #include "game/battle/bullet_base.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/play_equipped_mgr.h"
+#include "game/battle/play_scene_data.h"
+#include "game/battle/target_base.h"
 #include "game/battle/target_move_base.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
@@ -21,13 +26,17 @@
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/battle_view/process_factory_base.h"
+#include "game/battle_view/ui_play.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
+#include "game/frame/net_helper.h"
+#include "game/frame/scene_name_util.h"
 #include "game/frame/var.h"
 #include "game/net/net_mgr.h"
 #include "game/net/tavrin_net_work.h"
 #include "game/services/vibration.h"
 #include "game/single/tutorial_info_mgr.h"
+#include "game/wire/match.wire.h"
 
 namespace brisvane {
 
@@ -39,7 +48,51 @@ bool RootSaysSelf() {
   return root == nullptr || root->IsSelf();
 }
 
+// The battle's heads-up panel; none outside a battle.
+UIPlay* Hud() {
+  GameMgr* root = GameMgr::Instance();
+  return root != nullptr ? root->UIPlayGameCtl() : nullptr;
+}
+
+bool SingleMode() {
+  return GameData::Instance().GameStateManager().GameMode() == State::GameMode::Single;
+}
+
+// Subtrees set aside on the parking layer so that later rays pass through them; every node gets
+// its own layer back when this goes.
+class ParkedLayers {
+ public:
+  static constexpr int kParkedLayer = 1;
+  ParkedLayers() = default;
+  ParkedLayers(const ParkedLayers&) = delete;
+  ParkedLayers& operator=(const ParkedLayers&) = delete;
+  void Park(Node& root) {
+    Save(root);
+    SceneLayer::SetLayerRecursively(&root, kParkedLayer);
+  }
+  ~ParkedLayers() {
+    for (auto& [node, layer] : saved_) {
+      if (node) node->SetLayer(layer);
+    }
+  }
+
+ private:
+  void Save(Node& node) {
+    saved_.emplace_back(Ref<Node>(&node), node.Layer());
+    for (const auto& child : node.Children()) Save(*child);
+  }
+  std::vector<std::pair<Ref<Node>, int>> saved_;
+};
+
+constexpr float kShotRayLength = 500;  // metres
+constexpr float kMissDistance = 60;    // metres along the first ray
+constexpr float kOtherTargetDis = 1000;
+constexpr float kResultRayLength = 1000;  // metres
+
 }  // namespace
+
+CameraCtl::CameraCtl() = default;
+CameraCtl::~CameraCtl() = default;
 
 void CameraCtl::Describe(Class<CameraCtl>& c) {
   c.Field("ThisMainCamera", &CameraCtl::ThisMainCamera)
@@ -162,7 +215,7 @@ void CameraCtl::CameraMove() {
     model.ChangePlayerAnimationState(AnimState::BackToStand);
     if (GunBase* gun = Gun()) gun->SetSightFovToStand();
     m_bCameraLockTarget = false;
-    // TODO(UIPlay): OnRecallShoot() on the play panel.
+    if (UIPlay* hud = Hud()) hud->OnRecallShoot();
   } else if (AnimFSM* fsm = model.GetAnimFSM(); fsm != nullptr && fsm->CanExit()) {
     model.ChangePlayerAnimationState(AnimState::Stand);
   }
@@ -231,7 +284,7 @@ void CameraCtl::Aimming() {
   RaycastHit hit;
   aimTargetStatus = Physics::Raycast(eye, playerMgr->SightCenter() - eye, hit, 300, 1u << 10) &&
                     hit.node && hit.node->CompareTag("TargetRound");
-  // TODO(UIPlay): UpdateAimTargetStatus(aimTargetStatus).
+  if (UIPlay* hud = Hud()) hud->UpdateAimTargetStatus(aimTargetStatus);
   // TODO(BattleNetMsgHandler): in Round mode the aiming time is the turn's TimeDuration.
   auto ms = static_cast<int32_t>((Time::RealTime() - m_fBeginAimTime) * 1000);
   float k = 0;
@@ -251,7 +304,8 @@ void CameraCtl::Aimming() {
       }
     }
   }
-  // TODO(UIPlay): UpdateTouchPos(current touch position).
+  if (UIPlay* hud = Hud())
+    hud->UpdateTouchPos(glm::vec2(GestureRecognitionShoot::TouchStandardPos()));
 }
 
 void CameraCtl::SwingAim(glm::vec3 touchPos, float k, float dt) {
@@ -278,11 +332,212 @@ void CameraCtl::_OnLeave() {
   if (ControlButtonBase) ControlButtonBase->setActive(false);
   if (GameMgr* root = GameMgr::Instance(); root != nullptr && root->PlayEquipped() != nullptr)
     root->PlayEquipped()->GetBulletScriptPlayer();
-  // TODO(BulletHitInfo): the shot is resolved against the rings into a BulletHitInfo
-  // (GetEndPosIfCanHitTarget) before the model shoots; then SendShootInfo,
-  // PlayerBulletMoveAhead(aimDir), StartPlayerBulletTime and OnShot().
-  playerMgr->ChangePlayerAnimationState(AnimState::Shoot);
+  Shoot();
   m_bCanCtl = false;
+}
+
+void CameraCtl::Shoot() {
+  glm::vec3 hitPos(0);
+  int hitLayer = -1;
+  float hitDis = -1;
+  Ref<Node> trsHit;
+  const bool canHit = GetEndPosIfCanHitTarget(hitPos, hitLayer, hitDis, trsHit);
+  playerMgr->ChangePlayerAnimationState(AnimState::Shoot);
+  if (SendShootInfo() == 5 && ringNumber >= 1) playerMgr->EnableForceHitEyeFollow();
+  GameMgr* root = GameMgr::Instance();
+  if (root == nullptr) return;
+  root->PlayerBulletMoveAhead(aimDir);
+  GunBase* gun = Gun();
+  root->StartPlayerBulletTime(ringNumber, hitRingNumIndex, hitPos, canHit,
+                              targetsMgr ? targetsMgr->PlayerBulletHole() : nullptr,
+                              gun != nullptr ? gun->MuzzlePoint() : nullptr, hitLayer,
+                              trsHit.Get());
+  root->OnShot();
+}
+
+glm::vec3 CameraCtl::SightPoint() const {
+  if (playerMgr) return playerMgr->SightCenter();
+  return GetNode().Position() + GetNode().Forward();
+}
+
+bool CameraCtl::GetEndPosIfCanHitTarget(glm::vec3& hitPos, int& hitLayer, float& hitDis,
+                                        Ref<Node>& trsHit) {
+  duration = SaturateToInt(targetsMgr ? targetsMgr->GetTargetMoveTime() * 1000 : 0);
+  const glm::vec3 eye = NetHelper::FormatVector3(GetNode().Position());
+  _vtEyePos = eye;
+  aimDir = NetHelper::FormatVector3(glm::normalize(NetHelper::FormatVector3(SightPoint()) - eye));
+  const std::vector<ShotRay> rays = _GetBulletMovRay(aimDir, eye);
+
+  hitPos = glm::vec3(0);
+  hitLayer = -1;
+  hitDis = -1;
+  bool struck = false, blocked = false;
+  RaycastHit hit;
+  {
+    ParkedLayers parked;
+    for (size_t i = 0; i < targetList.size() && i < rays.size(); ++i) {
+      if (Physics::Raycast(rays[i].origin, rays[i].direction, hit, kShotRayLength,
+                           static_cast<uint32_t>(SceneLayer::BulletHitLayerMask)) &&
+          hit.node) {
+        hitPos = NetHelper::FormatVector3(hit.point);
+        hitLayer = hit.node->Layer();
+        struck = hitLayer == SceneLayer::Target;
+        blocked = hitLayer == SceneLayer::Ground;
+        break;
+      }
+      hit = RaycastHit();
+      if (targetList[i]) parked.Park(*targetList[i]);
+    }
+  }
+
+  Node* ownTarget = targetsMgr ? targetsMgr->TargetObjectTransform(0) : nullptr;
+  int index = hitRingNumIndex;
+  if (struck && ownTarget != nullptr) {
+    bool own = false;
+    for (Node* up = hit.node.Get(); up != nullptr && !own; up = up->Parent()) own = up == ownTarget;
+    if (own) {
+      ringNumber = GetHitRingNumber(hit, index, hitDis);
+    } else {
+      hitDis = kOtherTargetDis;
+      ringNumber = 0;
+    }
+  } else {
+    ringNumber = GetHitRingNumber(hit, index, hitDis);
+  }
+
+  if (!struck && !blocked && !rays.empty())
+    hitPos = rays[0].origin + glm::normalize(rays[0].direction) * kMissDistance;
+  BulletHitInfo recast = CheckHitPosByRay(GetNode().Position(), hitPos);
+  hitPos = recast.hitPos;
+  trsHit = recast.trsHit;
+  return struck;
+}
+
+std::vector<ShotRay> CameraCtl::_GetBulletMovRay(glm::vec3 aim_dir, glm::vec3 eyePos) {
+  if (!targetsMgr) return {};
+  const std::vector<float> planes = targetsMgr->GetTargetsZPlane();
+  BulletBase* bullet = playerMgr ? playerMgr->BulletBaseScript() : bulletScript.Get();
+  GunBase* gun = Gun();
+  if (bullet == nullptr || gun == nullptr) return {};
+  const std::vector<glm::vec3> points =
+      bullet->GetHitPoint(eyePos, aim_dir, m_fCurWindValue, m_vtWindDir, gun->AntiWind(), planes,
+                          gun->ValidShootDis(), gun->OverShootDisOff());
+  std::vector<ShotRay> rays(planes.size(), ShotRay{eyePos, aim_dir});
+  for (size_t i = 0; i < rays.size() && i < targetList.size() && i < points.size(); ++i)
+    rays[i] = {eyePos, points[i] - eyePos};
+  return rays;
+}
+
+int CameraCtl::GetHitRingNumber(const RaycastHit& hit, int& index, float& hitDis) {
+  index = -1;
+  Node* struck = hit.node.Get();
+  if (struck != nullptr && struck->Layer() == SceneLayer::Target) {
+    Node* grandparent = struck->Parent() != nullptr ? struck->Parent()->Parent() : nullptr;
+    hitTargetBase = grandparent != nullptr ? grandparent->GetComponentInParent<TargetBase>(true)
+                                           : Ref<TargetBase>();
+    if (hitTargetBase) {
+      const int ring = hitTargetBase->CalculateRingVal(hit.point, index, hitDis);
+      hitRingNumIndex = index;
+      return ring;
+    }
+  }
+  hitDis = -1;
+  hitTargetBase = Ref<TargetBase>();
+  hitRingNumIndex = index;
+  return -1;
+}
+
+BulletHitInfo CameraCtl::CheckHitPosByRay(glm::vec3 beginPos, glm::vec3 hitPos) {
+  BulletHitInfo info;
+  info.hitPos = hitPos;
+  RaycastHit hit;
+  if (Physics::Raycast(beginPos, hitPos - beginPos, hit) && hit.node) {
+    info.canHit = hit.node->Layer() == SceneLayer::Target;
+    info.hitPos = hit.point;
+    info.trsHit = hit.node;
+  }
+  return info;
+}
+
+int CameraCtl::SendShootInfo() {
+  if (SingleMode()) return -1;
+  _oCurShootResultRes.reset();
+  int roundNum = -1, shootNum = 0;
+  if (PlaySceneData* data = GameData::Instance().PlaySceneData()) {
+    if (const wire::CCRoomStatus* room = data->RoomStatus()) {
+      roundNum = room->P1Data().RoundCnt();
+      shootNum = room->P1Data().ScoreListCount() + 1;
+    }
+  }
+  m_bHadSendShootInfo = true;
+  glm::vec3 camPos = _vtEyePos;
+  if (Node* frame = targetsMgr ? targetsMgr->GetTarget(0) : nullptr)
+    camPos = frame->InverseTransformPoint(camPos);
+  camPos = NetHelper::FormatVector3(camPos);
+  // TODO(SimulateBulletResult): BulletBeginMove(shootNum) on m_oCurSimulateResult: step
+  // eu_move_start, tracking this shot number.
+  TavrinNetWork::NetMgr().SendShootInfoRequest(camPos, roundNum, aimDir, duration, shootNum);
+  return roundNum;
+}
+
+void CameraCtl::OnGetShootResponse(const wire::CCShootResultResponse& response) {
+  // TODO(SimulateBulletResult): a result for another shot number than the tracked one logs the
+  // error "cur num: " + tracked + "  invalid shootNum: " + ShootNum() and is dropped; one at
+  // eu_simulate_finish logs "cur shoot msg has already simulate finish" and is dropped.
+  _oCurShootResultRes = std::make_unique<wire::CCShootResultResponse>(response);
+  const wire::CCShootInfo& info = response.ShootInfo();
+  const int ring = info.RingNumber();
+  // TODO(SimulateBulletResult): UpdateTotalScore(PreShootScoreSum() + ring when ring > 0).
+  hitRingNumIndex = info.RingIndex();
+  const glm::vec3 local(info.HitPos().X(), info.HitPos().Y(), info.HitPos().Z());
+  Node* anchor = targetsMgr ? targetsMgr->GetAnchorTransform(0) : nullptr;
+  const glm::vec3 world = anchor != nullptr ? anchor->TransformPoint(local) : local;
+  bool canHit = info.CanHit();
+
+  const glm::vec3 eye = _vtEyePos;
+  const glm::vec3 u = glm::normalize(world - eye);
+  glm::vec3 endPos = world;
+  int hitLayer = canHit ? SceneLayer::Target : 0;
+  Ref<Node> trsHit;
+  RaycastHit hit;
+  if (Physics::Raycast(eye + 2.0f * u, u, hit, kResultRayLength, ~0u) && hit.node) {
+    endPos = hit.point;
+    hitLayer = hit.node->Layer();
+    trsHit = hit.node;
+    if (ring > 0 && hitLayer == SceneLayer::Target) canHit = true;
+  }
+  // TODO(SimulateBulletResult): at eu_wait_verification_res the flight is over already: log
+  // "eu_wait_verification_res direct end", GameMgr::OnBulletTimeEnd(true), the main bullet's
+  // CameraLookTargetEvent(), and nothing more.
+  GameMgr* root = GameMgr::Instance();
+  if (GameData::Instance().GameStateManager().GameMode() == State::GameMode::Round &&
+      response.RoundNum() == 5 && ring > 0 && playerMgr)
+    playerMgr->EnableForceHitEyeFollow();
+  if (root == nullptr) return;
+  GunBase* gun = Gun();
+  root->StartPlayerBulletTime(
+      ring, hitRingNumIndex, endPos, canHit, targetsMgr ? targetsMgr->PlayerBulletHole() : nullptr,
+      gun != nullptr ? gun->MuzzlePoint() : nullptr, hitLayer, trsHit.Get());
+}
+
+void CameraCtl::SimulateMoveFinish() {
+  // TODO(SimulateBulletResult): only while the tracker's step is not eu_move_end, and the step
+  // becomes eu_move_end after.
+  if (playerMgr) playerMgr->OnBulletTimeEnd();
+}
+
+void CameraCtl::WaitingVerificationRes() {
+  SimulateMoveFinish();
+  // TODO(SimulateBulletResult): the tracker's step becomes eu_wait_verification_res.
+}
+
+void CameraCtl::UpdateScoreFinish() {
+  // TODO(SimulateBulletResult): the tracker's step becomes eu_simulate_finish, then
+  // GameMgr.UpdateScoreFinishSendChangeTurn(true) changes the turn.
+}
+
+std::string CameraCtl::Vt3ToString(glm::vec3 vt) {
+  return fmt::format(" x  {}  y {}   z   {}", vt.x, vt.y, vt.z);
 }
 
 void CameraCtl::StartCtl() {

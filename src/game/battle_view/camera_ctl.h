@@ -5,6 +5,8 @@
 // the end-of-match camera shot. Each game mode uses its own subclass.
 
 #include <glm/glm.hpp>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +23,31 @@ class GestureRecognitionShoot;
 class GunBase;
 class Node;
 class PlayerAniMgr;
+class TargetBase;
 class TargetsMgr;
+struct RaycastHit;
+namespace wire {
+class CCShootResultResponse;
+}
+
+// What one ray from a point toward an end point strikes first.
+struct BulletHitInfo {
+  bool canHit = false;  // what was struck lies on the target-face layer
+  glm::vec3 hitPos{0};
+  Ref<Node> trsHit;
+};
+
+// One shot ray: from the eye toward the point predicted on a target's plane.
+struct ShotRay {
+  glm::vec3 origin{0};
+  glm::vec3 direction{0, 0, 1};
+};
 
 class CameraCtl : public Component {
  public:
   static void Describe(Class<CameraCtl>& c);
+  CameraCtl();
+  ~CameraCtl() override;
 
   static constexpr std::string_view m_TargetsPath = "Targets";
   static constexpr std::string_view m_CtlBtnBasePath = "CamCtlWidget/CamCtlWidget";
@@ -63,7 +85,28 @@ class CameraCtl : public Component {
   void SwingAim(glm::vec3 touchPos, float k, float dt);
   void BeginSwing(glm::vec3 touchPos);
 
+  // Resolves the released shot: true when a target face was struck first. hitLayer is the layer
+  // the shot rays struck (-1 for nothing), hitDis the ring distance.
+  bool GetEndPosIfCanHitTarget(glm::vec3& hitPos, int& hitLayer, float& hitDis, Ref<Node>& trsHit);
+  // One ray per target plane, from the eye toward the bullet's predicted point on it.
+  virtual std::vector<ShotRay> _GetBulletMovRay(glm::vec3 aim_dir, glm::vec3 eyePos);
+  // The ring of a hit on a target face; -1 off every face. Writes hitRingNumIndex and
+  // hitTargetBase.
+  int GetHitRingNumber(const RaycastHit& hit, int& index, float& hitDis);
+  static BulletHitInfo CheckHitPosByRay(glm::vec3 beginPos, glm::vec3 hitPos);
+  // The round number the shot message carries; -1 in a stage, which sends nothing.
+  int SendShootInfo();
+  // The server's verdict on the local player's shot.
+  void OnGetShootResponse(const wire::CCShootResultResponse& response);
+  // Steps of the shot tracker, called by the battle root and the mode variants.
+  void SimulateMoveFinish();
+  void WaitingVerificationRes();
+  void UpdateScoreFinish();
+  static std::string Vt3ToString(glm::vec3 vt);
+
   bool IsPlayerTurn() const { return m_bPlayerTurn; }
+  // The controller reads the finger: from StartCtl to the release.
+  bool CanCtl() const { return m_bCanCtl; }
   bool m_AimTargetStatus() const { return aimTargetStatus; }
   glm::vec3 InitTouchPos() const { return _vtBeginAimPos; }
   Node* DirHelper() const { return dirHelper.Get(); }
@@ -85,6 +128,11 @@ class CameraCtl : public Component {
 
   int ringNumber = 0;
   int hitRingNumIndex = 0;
+  Ref<TargetBase> hitTargetBase;  // read by the player model to flash the ring
+  glm::vec3 aimDir{0, 0, 1};
+  glm::vec3 _vtEyePos{0};
+  int duration = 0;  // ms the own carrier had moved at the shot
+  std::unique_ptr<wire::CCShootResultResponse> _oCurShootResultRes;
   bool m_bHadSendShootInfo = false;
   Ref<BulletBase> bulletScript;
   std::vector<Ref<Node>> targetList;
@@ -104,6 +152,8 @@ class CameraCtl : public Component {
   virtual void _Update();
 
   void FillTargetList();
+  // The point the aim passes through: the rifle's sight centre, or straight ahead without a model.
+  glm::vec3 SightPoint() const;
 
   float send_dir_timer = 0;
   Ref<TargetsMgr> targetsMgr;
@@ -136,6 +186,7 @@ class CameraCtl : public Component {
   GunBase* Gun() const;
   void SetHeadLayer(int layer);
   void StopCameraClip();
+  void Shoot();
 };
 
 }  // namespace brisvane

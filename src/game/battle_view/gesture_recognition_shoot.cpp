@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "game/battle/game_mgr.h"
+#include "game/battle_view/ui_play.h"
 
 namespace brisvane {
 
@@ -74,8 +75,7 @@ void GestureRecognitionShoot::DoPress() {
   if (root == nullptr) return;
   const State::ScreenResponseType response = root->GetPressScreenResInGame();
   if (response == State::ScreenResponseType::Normal) return;
-  // TODO(UIPlay): OnClickScreenResponse(response, TouchStandardPos()) shows the hint at the tap.
-  (void)response;
+  if (UIPlay* hud = root->UIPlayGameCtl()) hud->OnClickScreenResponse(response, TouchStandardPos());
 }
 
 void GestureRecognitionShoot::OnFrame() {

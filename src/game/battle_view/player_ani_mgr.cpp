@@ -8,11 +8,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "game/battle/game_mgr.h"
+#include "game/battle/target_base.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/equipment_rows.h"
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/gun_models.h"
+#include "game/battle_view/ui_play.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/services/sound_mgr.h"
@@ -189,7 +191,8 @@ AnimFSM* PlayerAniMgr::GetAnimFSM() {
 
 void PlayerAniMgr::ChangePlayerAnimationState(AnimState s) {
   if (playerType == RoundPlayer::Player && s == AnimState::Aimming) {
-    // TODO(UIPlay): UIPlay::OnStartAimShoot() when the play panel exists.
+    if (GameMgr* root = GameMgr::Instance(); root != nullptr && root->UIPlayGameCtl() != nullptr)
+      root->UIPlayGameCtl()->OnStartAimShoot();
   }
   AnimFSM* fsm = GetAnimFSM();
   if (fsm == nullptr) {
@@ -331,11 +334,17 @@ void PlayerAniMgr::OnBulletTimeEnd() {
 
 void PlayerAniMgr::FlashingRingNumber(Node* hitObject, int32_t ringIndex) {
   if (ringIndex < 0 || hitObject == nullptr) return;
-  // TODO(BulletHitInfo): once the shot's resolution fills GameMgr.MainCamCtl's hitTargetBase, for
-  // the local player it flashes the
-  // controller's ring index (logging "flashing ring number player " with both when they differ);
-  // for the opponent, TargetsMgr's object 1 flashes this index after the same check against the
-  // opponent controller's last result ("flashing ring number oppon ").
+  if (playerType == RoundPlayer::Player) {
+    GameMgr* root = GameMgr::Instance();
+    CameraCtl* aim = root != nullptr ? root->MainCamCtl() : nullptr;
+    if (aim == nullptr || !aim->hitTargetBase) return;
+    if (ringIndex != aim->hitRingNumIndex)
+      Log::Error("flashing ring number player {}  {}", ringIndex, aim->hitRingNumIndex);
+    aim->hitTargetBase->FlashingRingNumber(aim->hitRingNumIndex, hitObject);
+  } else if (playerType == RoundPlayer::OppoPlayer) {
+    // TODO(OppoPlayerCtl): log "flashing ring number oppon " with both indexes when the opponent
+    // controller's last result differs, then TargetsMgr's object 1 flashes ringIndex.
+  }
 }
 
 void PlayerAniMgr::RegisterBulletMoveEndAction(Object* owner,

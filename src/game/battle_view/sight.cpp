@@ -9,6 +9,7 @@
 #include "game/battle/game_mgr.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/camera_ctl.h"
+#include "game/battle_view/camera_target_texture.h"
 #include "game/battle_view/equipment_rows.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/config/assets/assets_file_data_mgr.h"
@@ -108,8 +109,14 @@ void Sight::SetSightCamera() {
   SetEnabled(false);
   MaterialPtr lensMaterial = AssetsFileDataMgr::LoadMat("SightLenMat");
   if (lensMaterial) lensMaterial = lensMaterial->Clone();
-  // TODO(CameraTargetTexture): the "CameraTargetTexture" node's component takes the sight camera
-  // with a skybox clear, and its render texture becomes lensMaterial's "_MainTex".
+  Ref<Node> holder = Root() != nullptr ? Root()->Find("CameraTargetTexture") : Ref<Node>();
+  Ref<CameraTargetTexture> lens =
+      holder ? holder->GetComponent<CameraTargetTexture>() : Ref<CameraTargetTexture>();
+  if (lens) {
+    lens->SetCamera(sightCamera->GetComponent<Camera>().Get());
+    lens->SetCameraClearFlags(ClearMode::Skybox);
+    if (lensMaterial) lensMaterial->SetTexture("_MainTex", lens->m_RenerTexture);
+  }
   SetMaterialOn(gSightLen.Get(), lensMaterial);
   gSightLenNear->SetActive(false);
   gSightLenFar->SetActive(false);

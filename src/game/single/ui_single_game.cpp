@@ -9,6 +9,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_label.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/play_scene_mgr.h"
@@ -17,9 +18,13 @@
 #include "game/battle_view/score_slider.h"
 #include "game/battle_view/wind_state.h"
 #include "game/config/rows/stage_rows.h"
+#include "game/config/rows/weapon_rows.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/model/interact_data.h"
+#include "game/model/player_asset_data.h"
+#include "game/model/player_data.h"
+#include "game/net/net_mgr.h"
 #include "game/services/sound_mgr.h"
 #include "game/single/game_manager.h"
 #include "game/single/ui_pause_single.h"
@@ -33,7 +38,7 @@ namespace brisvane {
 UISingleGame* UISingleGame::instance_ = nullptr;
 
 void UISingleGame::Describe(Class<UISingleGame>& c) {
-  c.Base<PanelBase>()
+  c.Base<UIPlay>()
       .Field("PanelHeader", &UISingleGame::PanelHeader)
       .Field("PanelShootInfo", &UISingleGame::PanelShootInfo)
       .Field("PanelWindState", &UISingleGame::PanelWindState)
@@ -53,6 +58,8 @@ void UISingleGame::Describe(Class<UISingleGame>& c) {
       .Field("roundScoreSingle", &UISingleGame::roundScoreSingle)
       .Field("scoreSlider", &UISingleGame::scoreSlider)
       .Field("windState", &UISingleGame::windState)
+      .Field("TextRange", &UISingleGame::TextRange)
+      .Field("TextOffset", &UISingleGame::TextOffset)
       .Field("PanelScoreContainer", &UISingleGame::PanelScoreContainer)
       .Field("ObjCongrats", &UISingleGame::ObjCongrats)
       .Field("ObjOpps", &UISingleGame::ObjOpps)
@@ -85,7 +92,7 @@ void UISingleGame::InitSingleGameInfo() {
   GameMgr* root = GameMgr::Instance();
   PlaySceneMgr* scene = root != nullptr ? root->m_PlaySceneMgr() : nullptr;
   if (scene == nullptr || !scene->m_IsInitWindSingle || scene->m_IsInitWindSingleShow) return;
-  SetWindState(scene->m_WindVal, scene->m_WindDir, 0);
+  SetWindState(scene->m_WindVal, scene->m_WindDir, WindState::RefreshTweenMode::NormalRefresh);
 }
 
 void UISingleGame::UpdateAfterStart() {
@@ -96,6 +103,8 @@ void UISingleGame::UpdateAfterStart() {
 }
 
 void UISingleGame::OnDestroyed() {
+  GameData::Instance().GameStateManager().UnRegisterOnChangeEquippedIdListener(
+      this, &UISingleGame::OnChangeEquippedId);
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -104,8 +113,7 @@ void UISingleGame::Init() {
   isInit = true;
   instance_ = this;
   InitAllComponents();
-  // TODO(UIPlay): InitBulletInfo and the equipped-weapon listener of the arsenal and bullet
-  // buttons come with the battle HUDs' base.
+  InitBulletInfo();
   SetActiveCtrl(true);
   SetActiveCtrlCancel(false);
   if (_UUISetting) _UUISetting->UpdateInfo_Setting();
@@ -126,10 +134,76 @@ void UISingleGame::InitAllComponents() {
   if (scoreSlider) scoreSlider->Init(m_Golden, m_Silver, m_Bronze, 0);
   if (roundScoreSingle) roundScoreSingle->Init();
   if (windState) windState->Init();
+  // The aiming finger cancels by sliding onto the button.
+  if (BtnCancle) {
+    UIEventListener::Get(*BtnCancle)->onHover.Add(this, [this](Node*, bool over) {
+      if (over && m_IsActiveCtrlCancel) OnBtnCancleHover();
+    });
+  }
 }
 
-void UISingleGame::UpdateVal() {
-  // TODO(UIPlay): OnAutoEquipBullet equips a bullet bought during the stage.
+void UISingleGame::UpdateVal() { OnAutoEquipBullet(); }
+
+namespace {
+
+// The bullet row's access, 0 without a row: 0 is a free bullet.
+int32_t BulletAccess(int32_t bulletId) {
+  const BulletCfg* bullets = GameData::Instance().ConfigFileMgr().BulletCfg();
+  CfgRow<BulletCfgItem> row = bullets != nullptr && bulletId >= 0 ? bullets->Dict().Find(bulletId)
+                                                                  : CfgRow<BulletCfgItem>();
+  return row ? row->m_Access : 0;
+}
+
+int32_t EquippedBulletId() {
+  return GameData::Instance().PlayerData().m_EquippedWeaponItem().m_Bullet.m_Id;
+}
+
+// A paid bullet that the player has none of while the equipped one is free.
+bool WatchedBulletRanOut(bool wantNone) {
+  InteractData& interact = GameData::Instance().InteractData();
+  const int32_t watched = interact.NotEnough_BulletId();
+  if (watched < 0 || BulletAccess(watched) == 0 || BulletAccess(EquippedBulletId()) != 0)
+    return false;
+  const int32_t held = GameData::Instance().PlayerAssetData().GetBulletInfoItem(watched).m_Num;
+  return wantNone ? held < 1 : held >= 1;
+}
+
+}  // namespace
+
+void UISingleGame::InitBulletInfo() {
+  InteractData& interact = GameData::Instance().InteractData();
+  interact.SetIsClickedBulletNotEnough(false);
+  interact.SetNotEnough_BulletId(EquippedBulletId());
+  GameData::Instance().GameStateManager().RegisterOnChangeEquippedIdListener(
+      this, &UISingleGame::OnChangeEquippedId);
+  SetArsenalAddBullet();
+}
+
+void UISingleGame::SetArsenalAddBullet() {
+  const bool bullet =
+      !GameData::Instance().InteractData().IsClickedBulletNotEnough() && WatchedBulletRanOut(true);
+  if (BtnBullet) BtnBullet->SetActive(bullet);
+  if (BtnArsenal) BtnArsenal->SetActive(!bullet);
+}
+
+void UISingleGame::OnChangeEquippedId() {
+  GameStateMgr& state = GameData::Instance().GameStateManager();
+  const int32_t bullet = state.m_iEquippedWeapon ? state.m_iEquippedWeapon->m_Bullet.m_Id : -1;
+  if (BulletAccess(bullet) != 0)
+    GameData::Instance().InteractData().SetNotEnough_BulletId(bullet);
+  else
+    SetArsenalAddBullet();
+  GameMgr* root = GameMgr::Instance();
+  if (PlaySceneMgr* scene = root != nullptr ? root->m_PlaySceneMgr() : nullptr)
+    SetWindState(scene->m_WindVal, scene->m_WindDir, WindState::RefreshTweenMode::NormalRefresh);
+}
+
+void UISingleGame::OnAutoEquipBullet() {
+  InteractData& interact = GameData::Instance().InteractData();
+  if (!interact.IsAutoEquipBullet() || !WatchedBulletRanOut(false)) return;
+  interact.SetIsAutoEquipBullet(false);
+  // Item type 6 is a bullet.
+  m_NetMgr().SendEquipWeaponRequest(6, interact.NotEnough_BulletId(), 1);
 }
 
 void UISingleGame::PanelUpdate() {
@@ -224,9 +298,8 @@ void UISingleGame::UpdateMaxRound(int32_t extraCnt) {
   WriteRoundLabel();
 }
 
-void UISingleGame::SetWindState(float wind, glm::vec2 windDir, int32_t mode) {
-  if (windState)
-    windState->SetWindState(wind, windDir, static_cast<WindState::RefreshTweenMode>(mode));
+void UISingleGame::SetWindState(float wind, glm::vec2 windDir, WindState::RefreshTweenMode mode) {
+  if (windState) windState->SetWindState(wind, windDir, mode);
 }
 
 void UISingleGame::OnPauseBtnClick() {
@@ -237,7 +310,7 @@ void UISingleGame::OnPauseBtnClick() {
 }
 
 void UISingleGame::OnStartAimShoot() {
-  // TODO(UIPlay): the base reaction's vibration.
+  UIPlay::OnStartAimShoot();
   m_IsStartAimShoot = true;
   SetActiveCtrlCancel(true);
 }
@@ -253,19 +326,13 @@ void UISingleGame::OnRecallShoot() {
 }
 
 void UISingleGame::OnShot() {
-  // TODO(UIPlay): the base reaction's vibration.
+  UIPlay::OnShot();
   SetActiveCtrlCancel(false);
 }
 
 void UISingleGame::OnCancelShoot() {
   SetActiveCtrl(true);
   SetActiveCtrlCancel(false);
-}
-
-void UISingleGame::OnBtnCancleHover() {
-  Log::Info("OnClickCancel");
-  OnCancelShoot();
-  if (Ref<CameraCtl> aim = Scenes::FindObjectOfType<CameraCtl>()) aim->CancelAim();
 }
 
 void UISingleGame::SetActiveCtrl(bool) {

@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
-#include "game/ui/panel_base.h"
+#include "game/battle_view/ui_play.h"
 
 namespace brisvane {
 
@@ -24,9 +24,8 @@ class UIPauseSingle;
 class UUIReward;
 class UUISetting;
 class UUITimerCounter;
-class WindState;
 
-class UISingleGame : public PanelBase {
+class UISingleGame : public UIPlay {
  public:
   static constexpr int32_t kRounds = 5;
 
@@ -40,25 +39,32 @@ class UISingleGame : public PanelBase {
   void Init() override;
   void InitAllComponents();
   // The shot has landed: scored by the main controller's ring number.
-  void OnShootScore(bool isMiss);
+  void OnShootScore(bool isMiss) override;
+  using UIPlay::OnShootScore;
   // The shot has landed with this ring number (below 0: nothing struck).
   void OnShootScore(int32_t ringNumber);
   // The score pop-up has finished showing a shot.
   void UpdateRound();
   void UpdateMaxRound(int32_t extraCnt);
   // The stage's wind, drawn by the battle; `mode` is the wind widget's refresh mode.
-  void SetWindState(float wind, glm::vec2 windDir, int32_t mode);
+  void SetWindState(float wind, glm::vec2 windDir, WindState::RefreshTweenMode mode) override;
   void InitSingleGameInfo();
   void OnPauseBtnClick();
   void OnEscapeKeyPressed() override { OnPauseBtnClick(); }
-  void OnStartAimShoot();
-  void OnEnterShoot();
-  void OnRecallShoot();
-  void OnShot();
-  void OnCancelShoot();
+  void OnStartAimShoot() override;
+  void OnEnterShoot() override;
+  void OnRecallShoot() override;
+  void OnShot() override;
+  void OnCancelShoot() override;
   // The cancel button: leaves the aim without a shot.
-  void OnBtnCancleHover();
+  void OnBtnCancleHover() { OnClickCancel(nullptr); }
   void SetActiveCtrl(bool isActive);
+  // The bullet watch: while the equipped bullet is a free one and a paid one ran out, the bullet
+  // button stands in for the arsenal's.
+  void InitBulletInfo();
+  void SetArsenalAddBullet();
+  void OnChangeEquippedId();
+  void OnAutoEquipBullet();
   void SetActiveCtrlCancel(bool isActive);
 
   bool Ended() const { return ended_; }
@@ -73,6 +79,7 @@ class UISingleGame : public PanelBase {
       panelFinalResultScore;
   Ref<Node> BtnPause, BtnArsenal, BtnBullet, BtnCancle, BtnNextStage, BtnTryAgain, BtnHome;
   Ref<UILabel> TextRoundNo, TextWinLooseScore;
+  Ref<UILabel> TextRange, TextOffset;      // captions of the scene data
   Ref<RoundScoreSingle> roundScoreSingle;  // its end calls UpdateRound
   Ref<ScoreSlider> scoreSlider;
   Ref<WindState> windState;
@@ -81,9 +88,6 @@ class UISingleGame : public PanelBase {
   Ref<UUITimerCounter> _UUITimerCounter;
   Ref<UUISetting> _UUISetting;
   Ref<UUIReward> _UUIReward;
-  bool m_IsStartAimShoot = false;
-  bool m_IsActiveCtrl = true;
-  bool m_IsActiveCtrlCancel = false;
 
  protected:
   void PanelAwake() override;

@@ -60,6 +60,12 @@ TEST_F(Controls, SlidersFollowTheFingerAndSnapToSteps) {
   slider->numberOfSteps = 5;
   slider->SetValue(0.3f);
   EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
+  // Set while its dialog is scaled to nothing, the thumb still lands where the value says.
+  panel->GetNode().SetLocalScale(glm::vec3(0));
+  slider->SetValue(0.5f);
+  EXPECT_FLOAT_EQ(thumb->LocalPosition().x, 0);
+  slider->SetValue(0.75f);
+  EXPECT_FLOAT_EQ(thumb->LocalPosition().x, 100);
 }
 
 class Scrolling : public WidgetTest {

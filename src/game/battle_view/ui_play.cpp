@@ -1,0 +1,38 @@
+#include "game/battle_view/ui_play.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle_view/camera_ctl.h"
+#include "game/services/vibration.h"
+
+namespace brisvane {
+
+void UIPlay::Describe(Class<UIPlay>& c) { c.Base<PanelBase>(); }
+
+UIPlay::UIPlay() { m_IsActiveCtrl = true; }
+
+void UIPlay::OnShot() {
+  VibratorCtrl::Instance().PlayVibrator(VibratorCtrl::VibratorMode::Degree_2);
+}
+
+void UIPlay::OnStartAimShoot() {
+  VibratorCtrl::Instance().PlayVibrator(VibratorCtrl::VibratorMode::Degree_2, kAimVibrationDelay);
+}
+
+void UIPlay::OnClickScreenResponse(State::ScreenResponseType type, glm::vec3) {
+  Log::Info("ScreenResponseType + {}", EnumName(type));
+}
+
+void UIPlay::OnClickCancel(ButtonBase*) {
+  Log::Info("OnClickCancel");
+  OnCancelShoot();
+  GameMgr* root = GameMgr::Instance();
+  if (CameraCtl* aim = root != nullptr ? root->MainCamCtl() : nullptr) aim->CancelAim();
+}
+
+void UIPlay::OnRefreshScore(int self, int opponent) {
+  Log::Info("OnRefreshScore {}  {}", self, opponent);
+}
+
+}  // namespace brisvane

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/widgets/ui_event_listener.h"
+#include "game/single/single_fixture.h"
+
+namespace brisvane {
+namespace {
+
+class StageCancelTest : public testing::StageTest {};
+
+TEST_F(StageCancelTest, TheAimingFingerSlidingOntoTheCancelButtonCancelsOnlyWhileItShows) {
+  OpenStage(1);
+  Node* cancel = NewNode("BtnCancle", &hud->GetNode());
+  hud->BtnCancle = cancel;
+  hud->InitAllComponents();
+  UIEventListener* finger = UIEventListener::Get(*cancel);
+  int cancels = 0;
+  auto previous = Log::SetSink([&](LogChannel, std::string_view message) {
+    if (message == "OnClickCancel") ++cancels;
+  });
+  hud->OnStartAimShoot();
+  EXPECT_TRUE(hud->m_IsActiveCtrlCancel);
+  finger->OnHover(false);  // leaving it does nothing
+  EXPECT_TRUE(hud->m_IsActiveCtrlCancel);
+  finger->OnHover(true);
+  EXPECT_FALSE(hud->m_IsActiveCtrlCancel);
+  EXPECT_EQ(cancels, 1);
+  Frames(30);  // its hiding
+  EXPECT_FALSE(cancel->ActiveSelf());
+  // After a shot the button shrinks away; passing over it then cancels nothing.
+  hud->OnStartAimShoot();
+  hud->OnShot();
+  finger->OnHover(true);
+  EXPECT_EQ(cancels, 1);
+  Log::SetSink(previous);
+}
+
+}  // namespace
+}  // namespace brisvane

@@ -1,0 +1,228 @@
+// stage, marksman: a stage started as its level button would start it, and a player who plays it
+// to its result by touches alone, reading the game's state only to aim.
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <fstream>
+#include <glm/gtc/constants.hpp>
+#include <optional>
+#include <sstream>
+
+#include "commands.h"
+#include "driver.h"
+#include "engine/core/convert.h"
+#include "engine/core/paths.h"
+#include "engine/host/display.h"
+#include "engine/scene/input.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/target_base.h"
+#include "game/battle/targets_mgr.h"
+#include "game/battle_view/camera_ctl.h"
+#include "game/battle_view/gesture_recognition_shoot.h"
+#include "game/battle_view/player_ani_mgr.h"
+#include "game/config/config_file_data_mgr.h"
+#include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
+#include "game/frame/scene_name_util.h"
+#include "game/model/interact_data.h"
+#include "game/model/player_data.h"
+#include "game/single/stage_exit.h"
+#include "game/single/ui_single_game.h"
+#include "script.h"
+
+namespace brisvane::drive {
+namespace {
+
+// One row of the arsenal's loadout list.
+struct Loadout {
+  int gun = 0, bullet = 0, sight = 0, cheekpiece = 0, handle = 0, muzzle = 0, price = 0;
+  int minLevel = 0;
+};
+
+std::vector<Loadout> ReadLoadouts() {
+  std::ifstream file(Paths::Content("Arsenal/Loadouts.csv"));
+  if (!file) throw LineFailed("content/Arsenal/Loadouts.csv is missing");
+  std::vector<Loadout> rows;
+  std::string line;
+  bool header = true;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (std::exchange(header, false)) continue;
+    std::vector<int> cells;
+    std::stringstream words(line);
+    for (std::string cell; std::getline(words, cell, ',');) cells.push_back(ParseInt(cell));
+    if (cells.size() != 8) throw LineFailed(fmt::format("a loadout row of {} cells", cells.size()));
+    rows.push_back(
+        {cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7]});
+  }
+  return rows;
+}
+
+// The gun's row, or the last row meant for the stage.
+Loadout Pick(int stage, std::optional<int> gun) {
+  std::optional<Loadout> found;
+  for (const Loadout& row : ReadLoadouts()) {
+    if (gun ? row.gun == *gun : row.minLevel <= stage) found = row;
+  }
+  if (!found) throw LineFailed(gun ? fmt::format("no loadout for gun {}", *gun) : "no loadout");
+  return *found;
+}
+
+void Equip(const Loadout& row) {
+  UserItem::UserWeaponItem& loadout = GameData::Instance().PlayerData().m_EquippedWeaponItem();
+  loadout.m_Gun.m_Id = row.gun;
+  loadout.m_Bullet.m_Id = row.bullet;
+  loadout.m_Sight.m_Id = row.sight;
+  loadout.m_Supportplate.m_Id = row.cheekpiece;
+  loadout.m_Handle.m_Id = row.handle;
+  loadout.m_Muzzle.m_Id = row.muzzle;
+  GameData::Instance().GameStateManager().SetPlayerEquippedData(loadout);
+}
+
+CameraCtl* Aim() {
+  GameMgr* root = GameMgr::Instance();
+  return root != nullptr ? root->MainCamCtl() : nullptr;
+}
+
+bool MayShoot() {
+  CameraCtl* aim = Aim();
+  UISingleGame* hud = UISingleGame::Instance();
+  return aim != nullptr && hud != nullptr && aim->CanCtl() && aim->ControlButtonBase &&
+         aim->ControlButtonBase->isActive() && aim->playerMgr &&
+         aim->playerMgr->curState() == AnimState::Stand && !hud->Ended();
+}
+
+void Stage(Driver& driver, Arguments arguments) {
+  const int stage = ArgumentInt(arguments[0], "N");
+  std::optional<int> gun;
+  if (arguments.size() > 1) gun = ArgumentInt(arguments[1], "GUN");
+  // The tables are read by the loader on the way out of the first scenes.
+  driver.RunUntil("loaded tables", [] {
+    const std::string& scene = Scenes::CurrentName();
+    return GameData::Instance().ConfigFileMgr().StageCfg() != nullptr && !scene.empty() &&
+           scene != SceneNameUtil::StartScene && scene != SceneNameUtil::LoadingScene;
+  });
+  const std::string scene = StageSceneName(stage);
+  if (scene.empty()) throw LineFailed(fmt::format("there is no stage {}", stage));
+  Equip(Pick(stage, gun));
+  GameData::Instance().InteractData().SetCurrentStageId(stage);
+  LoadThroughLoading(scene);
+  driver.RunUntil(fmt::format("scene {}", scene), [&] { return Scenes::CurrentName() == scene; });
+  driver.RunUntil("a stage ready to shoot", MayShoot);
+}
+
+// The finger in the standard touch frame (720 x 1280 about the screen's centre, y up) and back.
+glm::vec2 ToStandard(glm::vec2 window) {
+  return glm::vec2(GestureRecognitionShoot::StandardPos(
+      Display::ToScreen(window), Input::ScreenWidth(), Input::ScreenHeight()));
+}
+glm::vec2 ToWindow(glm::vec2 standard) {
+  const glm::vec2 screen = (standard + glm::vec2(360, 640)) / glm::vec2(720, 1280) *
+                           glm::vec2(Input::ScreenWidth(), Input::ScreenHeight());
+  const glm::vec2 origin = Display::ToScreen(glm::vec2(0));
+  return {screen.x - origin.x, origin.y - screen.y};
+}
+
+// Yaw (right) and pitch (up) of a direction, in degrees.
+glm::vec2 Angles(glm::vec3 dir) {
+  return glm::degrees(glm::vec2(std::atan2(dir.x, dir.z), std::asin(glm::clamp(dir.y, -1.f, 1.f))));
+}
+
+// Where to aim so that the bullet, with the wind and the rifle's anti-wind, lands on the centre of
+// the own target's first face: the predicted point is moved onto it a few times.
+glm::vec3 WantedDirection(CameraCtl& aim, glm::vec3 eye, glm::vec3 centre) {
+  glm::vec3 point = centre;
+  for (int i = 0; i < 4; ++i) {
+    glm::vec3 dir = glm::normalize(point - eye);
+    std::vector<ShotRay> rays = aim._GetBulletMovRay(dir, eye);
+    if (rays.empty() || rays[0].direction.z <= 0) return dir;
+    // The ray points at the plane's predicted point; find where it meets the centre's plane.
+    const glm::vec3 along = rays[0].direction;
+    const glm::vec3 predicted = eye + along * ((centre.z - eye.z) / along.z);
+    point += centre - predicted;
+  }
+  return glm::normalize(point - eye);
+}
+
+glm::vec3 TargetCentre() {
+  GameMgr* root = GameMgr::Instance();
+  TargetsMgr* targets = root != nullptr ? root->TargetMgr() : nullptr;
+  TargetBase* target = targets != nullptr ? targets->GetTargetInfo(0) : nullptr;
+  if (target == nullptr || target->RoundObjList().empty() || !target->RoundObjList()[0])
+    throw LineFailed("the stage has no target face");
+  return target->RoundObjList()[0]->Position();
+}
+
+// One shot: press, steer the aim onto the wind-corrected centre like a joystick, hold still, lift.
+void Shoot(Driver& driver) {
+  const glm::vec2 start = ToWindow({0, -160});
+  driver.Press(start);
+  driver.RunUntil("the aim", [] {
+    CameraCtl* aim = Aim();
+    return aim != nullptr && aim->playerMgr && aim->playerMgr->curState() == AnimState::Aimming &&
+           !aim->IsChangingFov();
+  });
+  CameraCtl& aim = *Aim();
+  const glm::vec2 begin = ToStandard(start);
+  glm::vec2 finger = begin, lastAim(0), lastWanted(0), rate(0), targetRate(0);
+  int steady = 0;
+  for (int frame = 0; frame < 30 * 20 && steady < 3; ++frame) {
+    const glm::vec3 eye = aim.GetNode().Position();
+    const glm::vec2 current = Angles(glm::normalize(aim.playerMgr->SightCenter() - eye));
+    const glm::vec2 wanted = Angles(WantedDirection(aim, eye, TargetCentre()));
+    if (frame > 0) {
+      rate = (current - lastAim) / Driver::kFrameSeconds;
+      targetRate = (wanted - lastWanted) / Driver::kFrameSeconds;
+    }
+    lastAim = current;
+    lastWanted = wanted;
+    const glm::vec2 error = wanted - current;
+    // Close enough: a tenth of a ring's width at 150 m.
+    steady = glm::length(error) < 0.001f ? steady + 1 : 0;
+    // A joystick: the finger's offset from where it went down sets how fast the aim turns. Ask
+    // for the target's own speed plus what closes the error in a fifth of a second, and correct
+    // the offset by how far the speed seen falls short; each standard unit gives about this much.
+    const float perUnit = 15.0f / 360;  // degrees a second
+    const glm::vec2 wantRate = targetRate + error / 0.2f;
+    glm::vec2 offset = finger - begin;
+    offset += (wantRate - rate) / perUnit * 0.35f;
+    offset = glm::clamp(offset, glm::vec2(-300), glm::vec2(300));
+    const glm::vec2 next = begin + offset;
+    if (glm::distance(next, finger) > 0.01f) {
+      finger = next;
+      driver.Move(ToWindow(finger));
+    } else {
+      driver.RunFrames(1);
+    }
+  }
+  driver.Release();
+}
+
+void Marksman(Driver& driver, Arguments) {
+  UISingleGame* hud = UISingleGame::Instance();
+  if (Aim() == nullptr || hud == nullptr) throw LineFailed("no stage is being played");
+  while (!hud->Ended()) {
+    driver.RunUntil("a shot or the result", [hud] { return MayShoot() || hud->Ended(); });
+    if (hud->Ended()) break;
+    Shoot(driver);
+  }
+  const int score = GameData::Instance().GameStateManager().SingleFinalScore();
+  const int stars = (score >= hud->Bronze()) + (score >= hud->Silver()) + (score >= hud->Golden());
+  fmt::print("stage={} score={} stars={}\n", GameData::Instance().InteractData().CurrentStageId(),
+             score, stars);
+  std::fflush(stdout);
+}
+
+constexpr Command kCommands[] = {
+    {"stage", "N [GUN]", 1, 2, Stage},
+    {"marksman", "", 0, 0, Marksman},
+};
+
+}  // namespace
+
+std::span<const Command> StageCommands() { return kCommands; }
+
+}  // namespace brisvane::drive
