@@ -136,8 +136,8 @@ void UILoadingLogic::Init() {
   if (isInit) return;
   isInit = true;
   if (!runs_) {
-    // The older loader has this visit.
-    GetNode().SetActive(false);
+    // The older loader has this visit: its screen shows, not this one's.
+    for (int i = 0; i < GetNode().ChildCount(); ++i) GetNode().Child(i)->SetActive(false);
     return;
   }
   const State::GameMode mode = GameData::Instance().GameStateManager().GameMode();
