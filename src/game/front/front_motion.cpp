@@ -3,6 +3,7 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_scroll_view.h"
+#include "engine/widgets/ui_widget.h"
 
 namespace brisvane {
 
@@ -33,6 +34,14 @@ Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease) {
     });
   }
   return tween;
+}
+
+Tween* TintTo(UIWidget* widget, Color color, float seconds, Ease ease) {
+  if (widget == nullptr) return nullptr;
+  return &Tweens::Tint(
+              widget, [widget] { return widget->GetColor(); },
+              [widget](Color c) { widget->SetColor(c); }, color, seconds)
+              .SetEase(ease);
 }
 
 void SpringContentBy(UIScrollView& scroll, glm::vec2 shift) {

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/color.h"
 #include "engine/motion/tween_ease.h"
 
 namespace brisvane {
@@ -12,6 +13,7 @@ class Node;
 class Object;
 class Tween;
 class UIScrollView;
+class UIWidget;
 
 // The node's scale tweened to an even scale; nullptr without a node.
 Tween* ScaleTo(Node* node, float scale, float seconds, Ease ease);
@@ -19,6 +21,8 @@ Tween* ScaleTo(Node* node, float scale, float seconds, Ease ease);
 Tween* PopIn(Node* node, float seconds, Ease ease);
 // Scales the node to 0 and deactivates it when that ends; `owner` owns the completion.
 Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease);
+// The widget's colour tweened; nullptr without a widget.
+Tween* TintTo(UIWidget* widget, Color color, float seconds, Ease ease);
 // Springs a scroll view's content by `shift` layout pixels, stopping at the content's ends.
 void SpringContentBy(UIScrollView& scroll, glm::vec2 shift);
 // Shows or hides a node that may be missing.

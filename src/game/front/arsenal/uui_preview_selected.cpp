@@ -440,8 +440,10 @@ void UUIPreviewSelected::OnFrame() {
   const Touch& touch = Input::GetTouch(0);
   if (touch.phase != TouchPhase::Moved) return;
   isSwipeComplete = false;
-  const glm::vec3 euler = Object3D->LocalEulerAngles();
-  Tweens::Rotate(*Object3D, {euler.x, euler.y - touch.deltaPosition.x * RotationSpeed, euler.z},
+  // The turntable under the rifle's middle turns, so that the rifle spins in place.
+  Node& turned = AnimatorWeapon3D ? *AnimatorWeapon3D : *Object3D;
+  const glm::vec3 euler = turned.LocalEulerAngles();
+  Tweens::Rotate(turned, {euler.x, euler.y - touch.deltaPosition.x * RotationSpeed, euler.z},
                  SwipeSpeed)
       .SetEase(SwipeAnimationType)
       .OnComplete(this, [this] { isSwipeComplete = true; });

@@ -30,14 +30,6 @@ void TintRenderers(Node* node, const Color& tint) {
     renderer->GetMaterial()->color = tint;
 }
 
-void TintWidget(UIWidget* widget, Color color, float seconds, Ease ease) {
-  if (widget == nullptr) return;
-  Tweens::Tint(
-      widget, [widget] { return widget->GetColor(); }, [widget](Color c) { widget->SetColor(c); },
-      color, seconds)
-      .SetEase(ease);
-}
-
 template <class V>
 const V* At(const std::vector<V>& list, int32_t index) {
   return index >= 0 && index < static_cast<int32_t>(list.size()) ? &list[index] : nullptr;
@@ -125,6 +117,13 @@ void UUIPlayerGetUp::Mark(const Button* button, float scale) {
     ScaleTo((*button)[1].Get(), scale, duration, OutType);
 }
 
+void UUIPlayerGetUp::TintGenders(bool male) {
+  TintTo(SelectedMale.Get(), male ? ColorSelected : ColorDefault, duration,
+         male ? InType : OutType);
+  TintTo(SelectedFemale.Get(), male ? ColorDefault : ColorSelected, duration,
+         male ? OutType : InType);
+}
+
 void UUIPlayerGetUp::InitPlayer(int32_t roleid, int32_t roleskinid) {
   RoleId_Face_Head = roleid;
   RoleSkinId_Cloth = roleskinid;
@@ -151,10 +150,7 @@ void UUIPlayerGetUp::SetSelected_OnInit() {
     (male ? malelastroleid : femalelastroleid) = RoleId_Face_Head;
     (male ? malelastroleskinid : femalelastroleskinid) = RoleSkinId_Cloth;
     SelectedGender = male ? kMale : kFemale;
-    TintWidget(SelectedMale.Get(), male ? ColorSelected : ColorDefault, duration,
-               male ? InType : OutType);
-    TintWidget(SelectedFemale.Get(), male ? ColorDefault : ColorSelected, duration,
-               male ? OutType : InType);
+    TintGenders(male);
     Mark(ButtonOf(RoleId_Face_Head), 1);
     if (male ? IsMaleCloth(RoleSkinId_Cloth) : IsFemaleCloth(RoleSkinId_Cloth))
       Mark(ButtonOf(RoleSkinId_Cloth), 1);
@@ -275,10 +271,7 @@ void UUIPlayerGetUp::ChooseGender(std::string_view gender) {
   RoleSkinId_Cloth = male ? malelastroleskinid : femalelastroleskinid;
   SelectedGender = gender;
   StartRoutine(Generate3DPlayer());
-  TintWidget(SelectedMale.Get(), male ? ColorSelected : ColorDefault, duration,
-             male ? InType : OutType);
-  TintWidget(SelectedFemale.Get(), male ? ColorDefault : ColorSelected, duration,
-             male ? OutType : InType);
+  TintGenders(male);
   StartRoutine(ToggleGenderFaceAndClothes(SelectedGender));
   SetPlayerLook();
 }

@@ -100,6 +100,7 @@ class UUIPlayerGetUp : public Component {
   const Button* ButtonOf(int32_t id) const;
   void Mark(const Button* button, float scale);
   void ChooseGender(std::string_view gender);
+  void TintGenders(bool male);
   void ChooseLook(int32_t id, bool face, bool male);
   Routine Generate3DPlayer();
   Routine EaseInPanels();

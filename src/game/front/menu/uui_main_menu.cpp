@@ -5,6 +5,7 @@
 #include "engine/widgets/ui_widget.h"
 #include "game/frame/game_data.h"
 #include "game/front/arsenal/uui_preview_selected.h"
+#include "game/front/front_motion.h"
 #include "game/front/looks/uui_player_get_up.h"
 #include "game/front/menu/uui_levels.h"
 #include "game/front/wallet/uui_cash_and_gems.h"
@@ -19,13 +20,8 @@ constexpr float kPageOut = 1500;  // layout pixels: a page slid off the screen
 void TintButton(const std::vector<Ref<Node>>& button, Color color, float seconds, Ease ease) {
   for (size_t i = 1; i < button.size(); ++i) {
     if (!button[i]) continue;
-    for (const Ref<UIWidget>& widget : button[i]->GetComponents<UIWidget>()) {
-      UIWidget* target = widget.Get();
-      Tweens::Tint(
-          target, [target] { return target->GetColor(); },
-          [target](Color c) { target->SetColor(c); }, color, seconds)
-          .SetEase(ease);
-    }
+    for (const Ref<UIWidget>& widget : button[i]->GetComponents<UIWidget>())
+      TintTo(widget.Get(), color, seconds, ease);
   }
 }
 
