@@ -65,6 +65,8 @@ UUISetting::Row UUISetting::Sound() {
 void UUISetting::Popup_Setting() {
   GetNode().SetActive(true);
   if (SettingSubPanel) {
+    // A closing still under way would hide the popup as it opens.
+    Tweens::Kill(SettingSubPanel.Get());
     Tweens::Scale(*SettingSubPanel, glm::vec3(1), SpeedPopup).SetEase(EaseTypePopup);
   }
   UpdateInfo_Setting();
@@ -158,6 +160,7 @@ void UUISetting::OnCloseClick_Setting() {
     GetNode().SetActive(false);
     return;
   }
+  Tweens::Kill(SettingSubPanel.Get());
   Tweens::Scale(*SettingSubPanel, glm::vec3(0), SpeedPopup)
       .SetEase(Ease::InBack)
       .OnComplete(this, [this] { GetNode().SetActive(false); });

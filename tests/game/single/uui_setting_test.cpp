@@ -129,6 +129,14 @@ TEST_F(UUISettingTest, ThePopupOpensScaledInAndClosesItsNode) {
   setting->OnCloseClick_Setting();
   Frames(30);
   EXPECT_FALSE(setting->GetNode().ActiveSelf());
+  // Opened again while it closes, it stays open.
+  setting->Popup_Setting();
+  setting->OnCloseClick_Setting();
+  Frames(2);
+  setting->Popup_Setting();
+  Frames(30);
+  EXPECT_TRUE(setting->GetNode().ActiveSelf());
+  EXPECT_FLOAT_EQ(setting->SettingSubPanel->LocalScale().x, 1);
 }
 
 }  // namespace
