@@ -20,6 +20,7 @@ struct Device {
   uint64_t generation = 1;
   LPALCRENDERSAMPLESSOFT render = nullptr;
   bool warned = false;
+  bool suspended = false;
 };
 
 Device& D() {
@@ -38,6 +39,7 @@ bool Start(ALCdevice* device, const ALCint* attributes) {
     return false;
   }
   d.device = device;
+  d.suspended = false;
   ++d.generation;
   alListener3f(AL_POSITION, 0, 0, 0);
   return true;
@@ -87,6 +89,18 @@ void Audio::Close() {
   d.loopback = false;
   ++d.generation;  // every source and buffer of the old device is gone with it
 }
+
+void Audio::Suspend(bool suspended) {
+  Device& d = D();
+  if (d.device == nullptr || d.suspended == suspended) return;
+  // OpenAL Soft has had the pause extension for years; without it the device keeps mixing.
+  if (!alcIsExtensionPresent(d.device, "ALC_SOFT_pause_device")) return;
+  const char* name = suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+  reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(d.device, name))(d.device);
+  d.suspended = suspended;
+}
+
+bool Audio::Suspended() { return D().suspended; }
 
 bool Audio::Active() { return D().device != nullptr; }
 bool Audio::IsLoopback() { return D().loopback; }
