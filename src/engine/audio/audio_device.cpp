@@ -4,7 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "engine/audio/audio_internal.h"
 #include "engine/core/log.h"
@@ -45,12 +49,40 @@ bool Start(ALCdevice* device, const ALCint* attributes) {
   return true;
 }
 
+// ALSA and OpenAL Soft print to standard error when they find no device. What they say while the
+// device opens goes to the log instead: a machine without sound is no error of the game's.
+ALCdevice* OpenDefaultQuietly() {
+  std::fflush(stderr);
+  std::FILE* capture = std::tmpfile();
+  int saved = capture != nullptr ? dup(STDERR_FILENO) : -1;
+  if (saved >= 0 && dup2(fileno(capture), STDERR_FILENO) < 0) {
+    close(saved);
+    saved = -1;
+  }
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (saved >= 0) {
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  if (capture == nullptr) return device;
+  std::rewind(capture);
+  char line[512];
+  while (std::fgets(line, sizeof line, capture) != nullptr) {
+    std::string text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (!text.empty()) Log::Info("sound: {}", text);
+  }
+  std::fclose(capture);
+  return device;
+}
+
 }  // namespace
 
 bool Audio::Open() {
   Device& d = D();
   if (d.device != nullptr) return true;
-  if (Start(alcOpenDevice(nullptr), nullptr)) return true;
+  if (Start(OpenDefaultQuietly(), nullptr)) return true;
   if (!d.warned) Log::Warning("no sound device: the game is silent");
   d.warned = true;
   return false;
