@@ -5,15 +5,17 @@
 #include "game/config/download_util.h"
 #include "game/config/file_info.h"
 #include "game/config/resources_mgr.h"
+#include "game/model/managers/version_mgr.h"
+#include "game/net/startup/net_sm.h"
 #include "game/wire/login.wire.h"
 
 namespace brisvane {
 
 void CheckRsUtil::HandleCheckRsResponse(const wire::CCCheckRsAndVersionResponse& response) {
   const bool hasList = response.HasRsInfoCfgItem();
-  // TODO(VersionMgr): the line ends with the name of VersionMgr's client upgrade state.
-  Log::Info("response.RsInfoCfgItem.Md5 = " +
-            (hasList ? response.RsInfoCfgItem().Md5() : std::string()) + " ClientUpgradeState = ");
+  Log::Info("response.RsInfoCfgItem.Md5 = {} ClientUpgradeState = {}",
+            hasList ? response.RsInfoCfgItem().Md5() : std::string(),
+            EnumName(Mgr::VersionMgr::Instance().client_upgrade_state));
   if (!hasList) {
     Log::Error("CheckRsUtil RsInfoCfgItem No Data !!!");
     Finish(false);
@@ -42,8 +44,8 @@ void CheckRsUtil::Finish(bool loadList) {
     if (FileInfo::IsSafeName(name)) ClientRsInfoCfgData::LoadRsListFile(name);
     Log::Info("Load Rs File Finish............");
   }
-  // TODO(NetSM): checkRsState.SetIn_DlUpgradeRs() moves the start-up to the upgrade downloads.
-  // TODO(VersionMgr): CheckUpgradeVersionTip() shows the upgrade tip.
+  NetSM::checkRsState().SetIn_DlUpgradeRs();
+  Mgr::VersionMgr::Instance().CheckUpgradeVersionTip();
 }
 
 }  // namespace brisvane

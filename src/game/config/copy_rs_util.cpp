@@ -5,6 +5,7 @@
 #include "game/config/file_info.h"
 #include "game/config/file_util.h"
 #include "game/frame/mono_helper.h"
+#include "game/net/startup/net_sm.h"
 #include "game/services/platform.h"
 
 namespace brisvane {
@@ -27,8 +28,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 void Fail(std::string_view what) {
+  // The copy step keeps running and nothing is recorded, so the next start copies again.
   Log::Error("CopyRsUtil: the copy stopped, {}", what);
-  // TODO(NetSM): the copy state keeps running, so the next start copies again.
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ Routine CopyRsUtil::UnpackSequence(std::vector<std::string> entries) {
   }
   Store::SetInt(HasCopiedRsKey(), 0);
   Store::Flush();
-  // TODO(NetSM): set copyRsState's flag to success (0), which moves the start-up on.
+  NetSM::copyRsState().state = MStateMachine::State_::SUCCESS;
 }
 
 }  // namespace brisvane

@@ -6,6 +6,7 @@
 #include "engine/core/paths.h"
 #include "game/config/file_util.h"
 #include "game/frame/game_data.h"
+#include "game/net/startup/net_sm.h"
 
 namespace brisvane {
 namespace {
@@ -48,7 +49,7 @@ void LoadFileUtil::LoadFiles() {
     LoadAll(PackagedNames(), "", true);
   } catch (const std::exception& e) {
     Log::Error(e.what());
-    // TODO(NetSM): set loadFileState to 1 (failed) for the table-loading state.
+    NetSM::loadFileState().state = MStateMachine::State_::FAILED;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/config/file_util.h"
 #include "game/frame/debugger_util.h"
 #include "game/frame/game_setting.h"
+#include "game/net/startup/net_sm.h"
 
 namespace brisvane {
 namespace {
@@ -94,7 +95,7 @@ void ResourcesMgr::DlPriority1Rs() {
 void ResourcesMgr::DlStepFinished() {
   dlStep = DlStep::finished;
   DebuggerUtil::LogError("DlStepFinished");
-  // TODO(NetSM): set dlFileState's flag to success (0), which moves the start-up on.
+  NetSM::dlFileState().state = MStateMachine::State_::SUCCESS;
 }
 
 }  // namespace brisvane

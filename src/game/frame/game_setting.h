@@ -19,7 +19,7 @@ class GameSetting {
   static StageState STAGE_STATE() { return StageState::Normal; }
   static ArenaState ARENA_STATE() { return ArenaState::Normal; }
   static Decompression DECOMPRESSION() { return Decompression::Normal; }
-  static ResourcesState RESOURCESSTATE() { return ResourcesState::Local; }
+  static ResourcesState RESOURCESSTATE() { return resourcesState_; }
   static TutorialState TUTORIALSTATE() { return TutorialState::Close; }
 
   static void SetHOST_IP_MODE(HostIpMode value);
@@ -29,6 +29,13 @@ class GameSetting {
   // These two always store 1.
   static void SetRESOURCESSTATE(ResourcesState value);
   static void SetTUTORIALSTATE(TutorialState value);
+
+  // For the online road's tests, which fetch their resources from a server: the process reads the
+  // switch as this value from now on. The store is not touched.
+  static void OverrideRESOURCESSTATE(ResourcesState value) { resourcesState_ = value; }
+
+ private:
+  static inline ResourcesState resourcesState_ = ResourcesState::Local;
 };
 
 }  // namespace brisvane

@@ -1,20 +1,29 @@
 #include "game/net/net_mgr.h"
 
 #include "engine/core/log.h"
+#include "engine/host/reachability.h"
 #include "game/frame/game_data.h"
 #include "game/model/interact_data.h"
 #include "game/net/net_quality_mgr_by_heartbeat.h"
+#include "game/net/startup/net_sm.h"
 
 namespace brisvane {
 
-void NetMgr::ConnectSuccess() { Log::Info("*** Connect Success ***"); }
+// The connect step waits for its flag; nothing connects in this build.
+void NetMgr::ConnectSuccess() {
+  Log::Info("*** Connect Success ***");
+  NetSM::connectState().state = MStateMachine::State_::SUCCESS;
+}
 
-void NetMgr::ConnectFailed() { Log::Info("***  Connect Fail ***"); }
+void NetMgr::ConnectFailed() {
+  Log::Info("***  Connect Fail ***");
+  NetSM::connectState().state = MStateMachine::State_::FAILED;
+}
 
 bool NetMgr::IsConnected_WithoutLogin() {
-  // TODO(NetSM): true only while the device reports reachability, the connect state's flag reads
-  // SUCCESS and the socket manager reports itself connected; nothing connects in this build.
-  return false;
+  // The flag first: it is the cheapest, and offline it is never SUCCESS.
+  if (NetSM::connectState().state != MStateMachine::State_::SUCCESS) return false;
+  return Reachability::IsReachable() && _IsConnected();
 }
 
 bool NetMgr::IsConnected_WithLogined() {

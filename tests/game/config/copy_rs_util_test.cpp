@@ -10,6 +10,7 @@
 #include "engine/scene/scene_fixture.h"
 #include "game/config/copy_rs_util.h"
 #include "game/config/file_util.h"
+#include "game/net/startup/net_sm.h"
 
 namespace brisvane::testing {
 namespace {
@@ -62,6 +63,7 @@ TEST_F(CopyRsTest, CopiesTheListedFilesUnpacksThePacksAndRecordsTheVersion) {
   EXPECT_FALSE(fs::exists(dir_.Path() / "data/Cfg/A.assetbundle"));
   ASSERT_TRUE(Store::HasKey("HasCopiedRs1.6.0"));
   EXPECT_EQ(Store::GetInt("HasCopiedRs1.6.0", -1), 0);
+  EXPECT_EQ(NetSM::copyRsState().state, MStateMachine::State_::SUCCESS);
 }
 
 // A copy that fails on the way records nothing, so the next start copies again.
@@ -75,6 +77,7 @@ TEST_F(CopyRsTest, AFailedCopyRecordsNothing) {
     RunCopy();
     EXPECT_FALSE(errors.empty());
     EXPECT_FALSE(Store::HasKey(CopyRsUtil::HasCopiedRsKey()));
+    EXPECT_NE(NetSM::copyRsState().state, MStateMachine::State_::SUCCESS);
   }
   EXPECT_FALSE(fs::exists(dir_.Path() / "data/Tex/broken__tex.assetbundle"));
   EXPECT_FALSE(fs::exists(dir_.Path() / "outside.txt"));

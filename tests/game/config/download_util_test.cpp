@@ -18,6 +18,7 @@
 #include "game/config/download_util.h"
 #include "game/config/file_util.h"
 #include "game/config/resources_mgr.h"
+#include "game/net/startup/net_sm.h"
 #include "game/wire/login.wire.h"
 #include "support/loopback_http.h"
 
@@ -189,6 +190,7 @@ TEST_F(DownloadUtilTest, EmptyListsCallBackAtOnceAndTheLocalChainRunsWithoutAReq
   ASSERT_EQ(ClientRsInfoCfgData::configFileInfoList.size(), 1u);
   ResourcesMgr::DlPriority0Rs();
   EXPECT_EQ(ResourcesMgr::dlStep, ResourcesMgr::DlStep::finished);
+  EXPECT_EQ(NetSM::dlFileState().state, MStateMachine::State_::SUCCESS);
   EXPECT_EQ(WebFetch::Pending(), 0);
 }
 

@@ -101,6 +101,10 @@ void PeerConnection::Reset() {
   Close();
 }
 
+void PeerConnection::Shutdown() {
+  if (fd_ >= 0) shutdown(fd_, SHUT_RDWR);
+}
+
 LoopbackPeer::LoopbackPeer(int backlog) : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   Check(fd_ >= 0, "socket");
   sockaddr_in address = Loopback(0);
@@ -129,6 +133,8 @@ void LoopbackPeer::FillBacklog() {
   Check(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "connect");
   fillers_.push_back(fd);
 }
+
+void LoopbackPeer::Shutdown() { shutdown(fd_, SHUT_RDWR); }
 
 int32_t LoopbackPeer::ClosedPort() {
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -42,6 +42,8 @@ class PeerConnection {
   void Close();
   // Closes with a reset, as a crashed server's host does.
   void Reset();
+  // Ends a read or write blocked on the connection in another thread; safe from any thread.
+  void Shutdown();
 
  private:
   int fd_;
@@ -59,6 +61,8 @@ class LoopbackPeer {
   PeerConnection Accept();
   // Fills the accept queue with a connection that is never accepted.
   void FillBacklog();
+  // Ends an Accept blocked in another thread, and every later one.
+  void Shutdown();
 
   // A port on which nothing listens.
   static int32_t ClosedPort();

@@ -1,0 +1,9 @@
+#pragma once
+// The device's report of network reachability: whether any network interface is up and running.
+// The loopback interface counts, since a server on this machine is reached through it.
+
+namespace brisvane::Reachability {
+
+bool IsReachable();
+
+}  // namespace brisvane::Reachability
