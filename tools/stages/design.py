@@ -47,10 +47,10 @@ MOTION = {
     STYPE_STATIC: (15, 40, 1, 1),
     BOAR: (60, 110, 1, 1),
     RABBIT: (60, 110, 1, 1),
-    DEER: (80, 110, 1, 1),
+    DEER: (80, 100, 1, 1),
     TURKEY: (60, 110, 1, 1),
     WINDMILL3: (10, 30, 1, 1),
-    STYPE: (15, 35, 1, 3),
+    STYPE: (15, 30, 1, 3),
 }
 
 # Pressure through a chapter: peaks on stages 7, 12 and 17, a breather after each, the finale last.
@@ -67,6 +67,13 @@ CHAPTERS = [
         (STAND, BULLSEYE), (RAIL, PAPER), (PENDULUM, STEEL), (STAND, TWOFACE), (RAIL, STEEL),
         (PENDULUM, PAPER), (STAND, BULLSEYE), (TUMBLER, STEEL), (RAIL, PAPER), (STAND, STEEL),
         (TUMBLER, PAPER), (PENDULUM, BULLSEYE), (STAND, PAPER), (RAIL, TWOFACE), (TUMBLER, BULLSEYE)]),
+    # Snow: short lanes, strong wind; the rabbit and the boar.
+    (SNOW, (25, 60), (1.0, 5.0), [
+        (STAND, PAPER), (RABBIT, HIDE_RABBIT), (RAIL, STEEL), (STAND, BULLSEYE),
+        (BOAR, HIDE_BOAR), (PENDULUM, PAPER), (RABBIT, HIDE_RABBIT), (TUMBLER, STEEL),
+        (STAND, TWOFACE), (BOAR, HIDE_BOAR), (RAIL, BULLSEYE), (RABBIT, HIDE_RABBIT),
+        (STAND, STEEL), (PENDULUM, TWOFACE), (BOAR, HIDE_BOAR), (RAIL, PAPER),
+        (RABBIT, HIDE_RABBIT), (STAND, BULLSEYE), (TUMBLER, PAPER), (BOAR, HIDE_BOAR)]),
     # Indoors: still air, longer lanes; the windmill, the card's path and the stepped S-type.
     (INDOOR, (30, 76), (0.0, 1.5), [
         (STAND, PAPER), (WINDMILL, STEEL), (RAIL, BULLSEYE), (POKER, LARGE), (PENDULUM, TWOFACE),
@@ -74,27 +81,20 @@ CHAPTERS = [
         (POKER, BULLSEYE), (RAIL, STEEL), (WINDMILL, BULLSEYE), (STAND, TWOFACE),
         (STYPE_STATIC, PAPER), (POKER, STEEL), (PENDULUM, BULLSEYE), (WINDMILL, TWOFACE),
         (STAND, STEEL), (STYPE_STATIC, BULLSEYE), (POKER, PAPER)]),
-    # Snow: short lanes, strong wind; the rabbit and the boar.
-    (SNOW, (25, 60), (1.0, 5.0), [
-        (STAND, PAPER), (RABBIT, HIDE_RABBIT), (RAIL, STEEL), (STAND, BULLSEYE),
-        (BOAR, HIDE_BOAR), (PENDULUM, PAPER), (RABBIT, HIDE_RABBIT), (TUMBLER, STEEL),
-        (WINDMILL, PAPER), (BOAR, HIDE_BOAR), (POKER, BULLSEYE), (RABBIT, HIDE_RABBIT),
-        (STAND, TWOFACE), (STYPE_STATIC, STEEL), (BOAR, HIDE_BOAR), (RAIL, BULLSEYE),
-        (RABBIT, HIDE_RABBIT), (STAND, STEEL), (WINDMILL, BULLSEYE), (BOAR, HIDE_BOAR)]),
+    # Nightfall: dusk, middling lanes, quick carriers; the turkey and the turning S-type.
+    (NIGHTFALL, (35, 75), (0.5, 3.5), [
+        (STAND, PAPER), (TURKEY, HIDE_TURKEY), (RAIL, STEEL), (STYPE, STEEL), (POKER, PAPER),
+        (TURKEY, HIDE_TURKEY), (WINDMILL, BULLSEYE), (STAND, BULLSEYE), (STYPE, PAPER),
+        (BOAR, HIDE_BOAR), (TURKEY, HIDE_TURKEY), (WINDMILL, STEEL), (PENDULUM, TWOFACE),
+        (STYPE, BULLSEYE), (RABBIT, HIDE_RABBIT), (TURKEY, HIDE_TURKEY), (STYPE_STATIC, BULLSEYE),
+        (STAND, STEEL), (BOAR, HIDE_BOAR), (STYPE, STEEL)]),
     # Desert: long and gusty; the deer and the three-plate windmill.
     (DESERT, (45, 88), (0.5, 4.0), [
         (STAND, STEEL), (DEER, HIDE_DEER), (RAIL, PAPER), (WINDMILL3, TRIO), (TUMBLER, BULLSEYE),
         (DEER, HIDE_DEER), (BOAR, HIDE_BOAR), (STAND, TWOFACE), (WINDMILL3, TRIO),
-        (POKER, STEEL), (DEER, HIDE_DEER), (RABBIT, HIDE_RABBIT), (PENDULUM, STEEL),
-        (WINDMILL3, TRIO), (STYPE_STATIC, PAPER), (DEER, HIDE_DEER), (WINDMILL, BULLSEYE),
+        (POKER, STEEL), (DEER, HIDE_DEER), (TURKEY, HIDE_TURKEY), (PENDULUM, STEEL),
+        (WINDMILL3, TRIO), (STYPE, PAPER), (DEER, HIDE_DEER), (WINDMILL, BULLSEYE),
         (STAND, PAPER), (BOAR, HIDE_BOAR), (DEER, HIDE_DEER)]),
-    # Nightfall: dusk, middling lanes, quick carriers; the turkey and the turning S-type.
-    (NIGHTFALL, (35, 75), (0.5, 3.5), [
-        (STAND, PAPER), (TURKEY, HIDE_TURKEY), (RAIL, STEEL), (STYPE, STEEL), (POKER, PAPER),
-        (TURKEY, HIDE_TURKEY), (WINDMILL3, TRIO), (STAND, BULLSEYE), (STYPE, PAPER),
-        (DEER, HIDE_DEER), (TURKEY, HIDE_TURKEY), (WINDMILL, STEEL), (PENDULUM, TWOFACE),
-        (STYPE, BULLSEYE), (RABBIT, HIDE_RABBIT), (TURKEY, HIDE_TURKEY), (STYPE_STATIC, BULLSEYE),
-        (STAND, STEEL), (BOAR, HIDE_BOAR), (STYPE, STEEL)]),
     # Valley: the finals, every carrier at its farthest and in the most wind.
     (VALLEY, (55, 100), (1.0, 6.0), [
         (STAND, PAPER), (RAIL, BULLSEYE), (TURKEY, HIDE_TURKEY), (WINDMILL, STEEL),
@@ -112,6 +112,13 @@ LESSONS = [(15, 0.0), (22, 0.0), (25, 0.6), (30, 1.2), (28, 0.3)]
 # bonuses pay only for a score past gold.
 STARS = {PAPER: 36, LARGE: 34, STEEL: 36, BULLSEYE: 34, TWOFACE: 35, TRIO: 34,
          HIDE_BOAR: 33, HIDE_DEER: 33, HIDE_RABBIT: 33, HIDE_TURKEY: 33}
+
+# Coarse faces, whose ring after the ten is worth seven or less, keep gold a miss below fifty.
+TOP_GOLD = {BULLSEYE: 40, HIDE_BOAR: 40, HIDE_DEER: 40, HIDE_RABBIT: 40, HIDE_TURKEY: 40}
+
+# What each chapter adds to its gold scores, so that a less than steady hand finds every chapter
+# a little harder than the one before, though the short snow and nightfall lanes forgive more.
+BITE = [0, -1, 3, 3, 4, 4]
 
 
 def lerp(a, b, t):
@@ -166,7 +173,7 @@ def design():
             direction = size * side if carrier in (STAND, RAIL, WINDMILL, STYPE) else size
             offset = [0, 1.5, -1, 0.5, -1.5, 1, -0.5, 2][stage % 8] if dis > 20 else 0
             wind_min = round(max(0.0, wind - 1.5 - h), 1)
-            gold = min(STARS[target] + round(6 * h), 46)
+            gold = min(STARS[target] + round(6 * h) + BITE[c], TOP_GOLD.get(target, 44))
             rows.append([stage, scene, target, carrier, round(dis), offset, 0, 0, speed,
                          direction, wind_min, round(wind, 1), gold - 14, gold - 7, gold,
                          c + 1, 0 if c < 3 else 1])
