@@ -160,10 +160,10 @@ def design():
             wind = lerp(calm, wild, h)
             if stage <= len(LESSONS):
                 dis, wind = LESSONS[stage - 1]
-            # Stages that move hard blow a little less, and the reverse, so neighbours differ.
+            # A moving carrier gets a little less wind than a standing one at the same pressure, so
+            # that neighbours ask for different things.
             slow, fast, easy_dir, hard_dir = MOTION[carrier]
-            moving = fast > 0
-            if moving:
+            if fast > 0:
                 wind *= 0.8
             dis = min(dis, SCENE_MAX[scene], meant_range(stage, rifles) - 2)
             speed = round(lerp(slow, fast, 0 if first else h))

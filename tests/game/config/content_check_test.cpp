@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -451,6 +453,31 @@ TEST_F(ContentCheck, EveryResourceARowNamesExists) {
   for (const auto& [id, row] : R().RoleSkinCfg()->Dict()) {
     MatFile(row->m_BodyMatId, "RoleSkinCfg", id);
     MatFile(row->m_GloveMatId, "RoleSkinCfg", id);
+  }
+}
+
+TEST_F(ContentCheck, TheStagesTeachFirstAndNoTwoNeighboursFeelTheSame) {
+  const auto& stages = R().StageCfg()->Dict();
+  // The first stages stand still in calm air; movement comes by the fifth.
+  for (int32_t id : {1, 2}) {
+    EXPECT_EQ(stages.Find(id)->m_Carrier, 40010) << id;
+    EXPECT_EQ(stages.Find(id)->m_WindMax, 0) << id;
+  }
+  EXPECT_GT(stages.Find(5)->m_MovSpeed, 0);
+  std::map<int32_t, float> firstSpeed;
+  const StageCfgItem* before = nullptr;
+  for (const auto& [id, stage] : stages) {
+    // A carrier comes first in its slowest form.
+    auto [first, isNew] = firstSpeed.emplace(stage->m_Carrier, stage->m_MovSpeed);
+    if (!isNew) EXPECT_GE(stage->m_MovSpeed, first->second) << id;
+    if (before != nullptr) {
+      const bool same = before->m_Carrier == stage->m_Carrier &&
+                        before->m_Target == stage->m_Target &&
+                        std::abs(before->m_InitDis - stage->m_InitDis) < 4 &&
+                        std::abs(before->m_WindMax - stage->m_WindMax) < 0.5f;
+      EXPECT_FALSE(same) << "stages " << id - 1 << " and " << id << " feel the same";
+    }
+    before = stage.get();
   }
 }
 
