@@ -126,6 +126,38 @@ void TweenPosition::Describe(Class<TweenPosition>& c) {
       .Field("to", &TweenPosition::to)
       .Field("worldSpace", &TweenPosition::worldSpace);
 }
+namespace {
+
+// Adds or reuses a tween of kind T on the node and plays it once from `from` to `to`.
+template <class T, class V>
+T* BeginTween(Node& node, float duration, V from, V to) {
+  auto existing = node.GetComponent<T>();
+  T* tween = existing ? existing.Get() : node.AddComponent<T>();
+  tween->from = from;
+  tween->to = to;
+  tween->duration = duration;
+  tween->style = TweenStyle::Once;
+  tween->PlayForward();
+  tween->ResetToBeginning();
+  return tween;
+}
+
+}  // namespace
+
+TweenPosition* TweenPosition::Begin(Node& node, float duration, glm::vec3 to) {
+  if (auto existing = node.GetComponent<TweenPosition>()) existing->worldSpace = false;
+  return BeginTween<TweenPosition>(node, duration, node.LocalPosition(), to);
+}
+
+TweenScale* TweenScale::Begin(Node& node, float duration, glm::vec3 to) {
+  return BeginTween<TweenScale>(node, duration, node.LocalScale(), to);
+}
+
+TweenColor* TweenColor::Begin(Node& node, float duration, Color to) {
+  auto widget = node.GetComponent<UIWidget>();
+  return BeginTween<TweenColor>(node, duration, widget ? widget->GetColor() : Color::White(), to);
+}
+
 void TweenPosition::OnUpdate(float t) {
   glm::vec3 v = from + (to - from) * t;
   worldSpace ? GetNode().SetPosition(v) : GetNode().SetLocalPosition(v);

@@ -66,6 +66,9 @@ class UITweener : public Component {
 class TweenPosition : public UITweener {
  public:
   static void Describe(Class<TweenPosition>& c);
+  // Adds or reuses one on the node that takes it from where it is to the local position `to`
+  // over `duration` seconds, and plays it.
+  static TweenPosition* Begin(Node& node, float duration, glm::vec3 to);
   glm::vec3 from{0}, to{0};
   bool worldSpace = false;
 
@@ -76,6 +79,7 @@ class TweenPosition : public UITweener {
 class TweenScale : public UITweener {
  public:
   static void Describe(Class<TweenScale>& c);
+  static TweenScale* Begin(Node& node, float duration, glm::vec3 to);
   glm::vec3 from{1}, to{1};
 
  protected:
@@ -95,6 +99,8 @@ class TweenRotation : public UITweener {
 class TweenColor : public UITweener {
  public:
   static void Describe(Class<TweenColor>& c);
+  // From the widget's colour now; a node without a widget starts from white.
+  static TweenColor* Begin(Node& node, float duration, Color to);
   Color from = Color::White(), to = Color::White();
 
  protected:

@@ -15,6 +15,7 @@
 #include "engine/widgets/ui_scroll_bar.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_slider.h"
+#include "engine/widgets/ui_spring_panel.h"
 #include "engine/widgets/ui_spring_position.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/ui_texture.h"
@@ -37,6 +38,7 @@ void RegisterWidgets() {
   Classes::Register<UICenterOnChild>("UICenterOnChild");
   Classes::Register<UIScrollBar>("UIScrollBar");
   Classes::Register<SpringPosition>("SpringPosition");
+  Classes::Register<SpringPanel>("SpringPanel");
   Classes::Register<UIGrid>("UIGrid");
   Classes::Register<UITable>("UITable");
   // The canvas family.

@@ -250,6 +250,13 @@ void UIDrawList::Build(Batch& batch) {
   mesh.MarkChanged();
 }
 
+const Material* UIDrawList::BatchMaterial(const UIWidget* widget) const {
+  for (const auto& batch : batches_)
+    for (const Entry& entry : batch->entries)
+      if (entry.widget == widget) return batch->material.get();
+  return nullptr;
+}
+
 std::shared_ptr<Material> UIDrawList::MaterialFor(const std::shared_ptr<Texture>& texture,
                                                   const Material* custom) {
   auto& slot = materials_[{texture.get(), custom}];

@@ -44,6 +44,8 @@ class UIDrawList {
   int BatchCount() const { return static_cast<int>(batches_.size()); }
   // Batch meshes built since start: a still screen adds none.
   uint64_t Rebuilds() const { return rebuilds_; }
+  // The material of the batch that last drew the widget, or null before its first draw.
+  const Material* BatchMaterial(const UIWidget* widget) const;
   // Sends the batches to the renderer with the root's view.
   void Render();
 

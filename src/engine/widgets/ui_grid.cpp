@@ -50,6 +50,8 @@ void UIGrid::Describe(Class<UIGrid>& c) {
       .Field("cellWidth", &UIGrid::cellWidth)
       .Field("cellHeight", &UIGrid::cellHeight)
       .Field("maxPerLine", &UIGrid::maxPerLine)
+      .Field("pivot", &UIGrid::pivot)
+      .Field("animateSmoothly", &UIGrid::animateSmoothly)
       .Field("sorting", &UIGrid::sorting)
       .Field("hideInactive", &UIGrid::hideInactive)
       .Field("repositionNow", &UIGrid::repositionNow)
@@ -57,10 +59,13 @@ void UIGrid::Describe(Class<UIGrid>& c) {
 }
 
 void UIGrid::Reposition() {
-  int index = 0;
-  for (Node* child : GetChildList()) {
+  std::vector<Node*> children = GetChildList();
+  int index = 0, maxAlong = 0, maxLine = 0;
+  for (Node* child : children) {
     int line = maxPerLine > 0 ? index / maxPerLine : 0;
     int along = maxPerLine > 0 ? index % maxPerLine : index;
+    maxAlong = std::max(maxAlong, along);
+    maxLine = std::max(maxLine, line);
     glm::vec3 p = child->LocalPosition();
     if (arrangement == UIGridArrangement::Horizontal) {
       p.x = cellWidth * static_cast<float>(along);
@@ -72,6 +77,14 @@ void UIGrid::Reposition() {
     child->SetLocalPosition(p);
     ++index;
   }
+  if (pivot != UIPivot::TopLeft) {
+    bool horizontal = arrangement == UIGridArrangement::Horizontal;
+    glm::vec2 f = PivotOffsetOf(pivot);
+    float dx = f.x * cellWidth * static_cast<float>(horizontal ? maxAlong : maxLine);
+    float dy = -cellHeight * static_cast<float>(horizontal ? maxLine : maxAlong) * (1 - f.y);
+    for (Node* child : children)
+      child->SetLocalPosition(child->LocalPosition() - glm::vec3(dx, dy, 0));
+  }
   onReposition.Fire();
 }
 
@@ -79,6 +92,7 @@ void UITable::Describe(Class<UITable>& c) {
   c.Field("columns", &UITable::columns)
       .Field("padding", &UITable::padding)
       .Field("growUp", &UITable::growUp)
+      .Field("keepWithinPanel", &UITable::keepWithinPanel)
       .Field("sorting", &UITable::sorting)
       .Field("hideInactive", &UITable::hideInactive)
       .Field("repositionNow", &UITable::repositionNow)

@@ -12,6 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/ui_widget.h"
 
 namespace brisvane {
 
@@ -28,12 +29,20 @@ class UILayoutBase : public Component {
   bool hideInactive = true;
   bool repositionNow = false;
   Event<> onReposition;
+  // Whether it has laid itself out once, as it does when it starts.
+  bool Initialized() const { return initialized_; }
 
  protected:
   // Orders the children for Custom sorting; by name unless overridden.
   virtual void Sort(std::vector<Node*>& children);
-  void OnStarted() override { Reposition(); }
+  void OnStarted() override {
+    initialized_ = true;
+    Reposition();
+  }
   void OnAfterFrame() override;
+
+ private:
+  bool initialized_ = false;
 };
 
 class UIGrid : public UILayoutBase {
@@ -44,6 +53,10 @@ class UIGrid : public UILayoutBase {
   UIGridArrangement arrangement = UIGridArrangement::Horizontal;
   float cellWidth = 200, cellHeight = 200;
   int maxPerLine = 0;
+  // Where the block of cells sits on the node: the first cell's centre for TopLeft.
+  UIPivot pivot = UIPivot::TopLeft;
+  // Cells glide to their places (in the game's animated grids) rather than jump.
+  bool animateSmoothly = false;
 };
 
 class UITable : public UILayoutBase {
@@ -54,6 +67,8 @@ class UITable : public UILayoutBase {
   int columns = 0;  // 0: one row
   glm::vec2 padding{0};
   bool growUp = false;  // rows go up from the first instead of down
+  // After each layout, pulls the content back inside the scroll view it lies in.
+  bool keepWithinPanel = false;
 };
 
 }  // namespace brisvane

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_spring_panel.h"
 
 namespace brisvane {
 
@@ -111,6 +112,7 @@ void UIScrollView::SpringTo(glm::vec3 localPosition) {
 }
 
 void UIScrollView::StopMoving() {
+  if (auto spring = GetComponent<SpringPanel>()) spring->SetEnabled(false);
   velocity_ = {0, 0};
   springTarget_.reset();
   moving_ = false;
@@ -208,6 +210,7 @@ void UIScrollView::OnFrame() {
 
 void UICenterOnChild::Describe(Class<UICenterOnChild>& c) {
   c.Field("nextPageThreshold", &UICenterOnChild::nextPageThreshold)
+      .Field("springStrength", &UICenterOnChild::springStrength)
       .Field("onFinished", &UICenterOnChild::onFinished)
       .Action("Recenter", &UICenterOnChild::Recenter);
 }
@@ -263,7 +266,11 @@ void UICenterOnChild::CenterOn(Node* target) {
       glm::vec2(viewNode.InverseTransformPoint(target->Position())) - panel->ClipRect().Center();
   if (view->movement == UIScrollMovement::Horizontal) offset.y = 0;
   if (view->movement == UIScrollMovement::Vertical) offset.x = 0;
-  view->SpringTo(view->ScrollPosition() - glm::vec3(offset, 0));
+  glm::vec3 to = view->ScrollPosition() - glm::vec3(offset, 0);
+  if (springStrength > 0)
+    SpringPanel::Begin(viewNode, to, springStrength);
+  else
+    view->SpringTo(to);
   centered_ = target;
   onCenter.Fire(target);
   if (onFinished) onFinished.Invoke();

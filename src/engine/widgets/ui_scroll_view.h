@@ -85,6 +85,8 @@ class UICenterOnChild : public Component {
   Ref<Node> CenteredObject() const { return centered_; }
 
   float nextPageThreshold = 0;
+  // Per second; 0 springs at the scroll view's own strength.
+  float springStrength = 0;
   Event<Node*> onCenter;
   Callback onFinished;  // bound in templates: after each centring starts
 

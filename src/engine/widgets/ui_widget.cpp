@@ -48,10 +48,7 @@ void UIWidget::SetPivot(UIPivot value) {
   MarkChanged();
 }
 
-glm::vec2 UIWidget::PivotOffset() const {
-  int index = static_cast<int>(pivot);
-  return {(index % 3) * 0.5f, 1 - (index / 3) * 0.5f};
-}
+glm::vec2 UIWidget::PivotOffset() const { return PivotOffsetOf(pivot); }
 
 void UIWidget::SetColor(Color value) {
   if (value == color) return;

@@ -23,6 +23,12 @@ class UIPanel;
 BRISVANE_ENUM(UIPivot, TopLeft = 0, Top = 1, TopRight = 2, Left = 3, Center = 4, Right = 5,
               BottomLeft = 6, Bottom = 7, BottomRight = 8)
 
+// Where a pivot sits in a box: 0 to 1 along each axis, x from the left and y from the bottom.
+inline glm::vec2 PivotOffsetOf(UIPivot pivot) {
+  int index = static_cast<int>(pivot);
+  return {static_cast<float>(index % 3) * 0.5f, 1 - static_cast<float>(index / 3) * 0.5f};
+}
+
 // One side of an anchor: a fraction of the target's extent on that axis (0 its left or bottom
 // side, 1 its right or top) plus layout pixels.
 struct UIAnchorSide {

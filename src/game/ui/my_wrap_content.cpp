@@ -84,6 +84,9 @@ void MyWrapContent::StartStep() {
   }
   mFirstTime = false;
   adjustWrapPos();
+  // The cull above ran before the alignment: a cell that the move brought into view would stay
+  // hidden until the first scroll.
+  if (cullContent) WrapContent();
 }
 
 void MyWrapContent::Reset() {

@@ -61,6 +61,16 @@ TEST_F(WrapContentTest, RowsOutsideTheRangeAreHiddenAndNeverBound) {
     EXPECT_FALSE(wrap->GetNode().Find(hidden)->ActiveSelf()) << hidden;
 }
 
+TEST_F(WrapContentTest, ACellInViewAfterTheFirstAlignmentShowsBeforeAnyScroll) {
+  // The container moves 50 down to put the first cell at the view's top: the third cell then
+  // reaches into the view.
+  Build(10);
+  EXPECT_EQ(wrap->GetNode().LocalPosition().y, 50);
+  for (const char* shown : {"0", "1", "2"})
+    EXPECT_TRUE(wrap->GetNode().Find(shown)->ActiveSelf()) << shown;
+  EXPECT_FALSE(wrap->GetNode().Find("3")->ActiveSelf());
+}
+
 TEST_F(WrapContentTest, ScrollingRecyclesCellsAndCostsTheSameForAnyLength) {
   std::vector<int> perStep[2];
   for (int pass = 0; pass < 2; ++pass) {

@@ -1,0 +1,43 @@
+#pragma once
+// A scroll bar for a recycled list, which holds only a few cells: it works from the list's
+// virtual length (rows x row size). A finished drag of the list glides the bar a tenth of the way
+// to the list's place; dragging the thumb or releasing the track springs the list to the bar's.
+// Inert until the screen calls ResetScrollBar, after it has set the list's row count.
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/class_info.h"
+#include "engine/scene/component.h"
+
+namespace brisvane {
+
+class MyWrapContent;
+class UIPanel;
+class UIScrollBar;
+class UIScrollView;
+
+class MyScrollBar : public Component {
+ public:
+  static void Describe(Class<MyScrollBar>& c);
+
+  void ResetScrollBar();
+  void UpdateScrollbar();
+  void OnScrollBarPressed(Node* go, bool isPressed);
+  void OnScrollBarDragged(Node* go, glm::vec2 delta);
+  void OnSprinPanelFinished();
+
+  int ItemNum = 60;
+  int RowNum = 1;
+  Ref<UIScrollView> ScrollView;
+  Ref<MyWrapContent> WrapContent;
+  Ref<UIPanel> ScrollViewPanel;
+  Ref<UIScrollBar> ScrollBar;
+
+ private:
+  void _Start();
+  void OnScrollBarChange();
+  glm::vec3 mStartLocalPos{0};
+  float mScrollLegth = 0;
+};
+
+}  // namespace brisvane

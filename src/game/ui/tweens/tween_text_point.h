@@ -1,0 +1,46 @@
+#pragma once
+// Trailing dots behind a waiting text ("Connecting", "Connecting.", ...), a step every
+// `refreshInterval` seconds of game time. It writes to a text component of the canvas family.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/enum_names.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/component.h"
+
+namespace brisvane {
+
+class CanvasText;
+
+class TweenTextPoint : public Component {
+ public:
+  BRISVANE_MEMBER_ENUM(TextPointMode, Point_Null = 0, Point_No_Null = 1)
+  static void Describe(Class<TweenTextPoint>& c);
+
+  // Cycles the text with its dots; the same text again restarts nothing unless forced.
+  void SetText(const std::string& strTextInfo, bool isForce = false);
+  // Shows the text alone and stops the dots.
+  void SetTextOnly(const std::string& strTextInfo);
+  void IsEnable(bool enable) { SetEnabled(enable); }
+  bool IsInfoEnalbe() const;
+  void IsInfoEnalbe(bool enable);
+
+  float refreshInterval = 0.8f;  // seconds
+  TextPointMode Text_Point_Mode = TextPointMode::Point_Null;
+  Ref<CanvasText> labInfo;
+  std::vector<std::string> wanted_StrText;
+  int TEXT_LENGTH = 3;
+
+ protected:
+  void OnCreated() override;
+  void OnFrame() override;
+
+ private:
+  void Show(int step);
+  std::string lastStrTextInfo;
+  float pointTime = 0;
+  int lastIndex = 0;
+};
+
+}  // namespace brisvane

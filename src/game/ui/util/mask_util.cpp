@@ -1,0 +1,40 @@
+#include "game/ui/util/mask_util.h"
+
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_widget.h"
+
+namespace brisvane {
+
+std::unordered_map<const UIWidget*, int> MaskUtil::map_WidDepth;
+
+void MaskUtil::SetWidgetDepth(Node* tWidget, int baseDepth, bool isRelateChild, bool isSign) {
+  if (tWidget == nullptr) return;
+  if (auto widget = tWidget->GetComponent<UIWidget>()) {
+    if (!isSign) {
+      widget->SetDepth(widget->Depth() + baseDepth);
+    } else if (map_WidDepth.emplace(widget.Get(), widget->Depth()).second) {
+      widget->SetDepth(widget->Depth() + baseDepth);
+    }
+  }
+  if (isRelateChild)
+    for (const auto& child : tWidget->Children())
+      SetWidgetDepth(child.get(), baseDepth, true, isSign);
+}
+
+void MaskUtil::ResetWidgetDepth(Node* tWidget, int baseDepth, bool isRelateChild, bool isSign) {
+  if (tWidget == nullptr) return;
+  if (auto widget = tWidget->GetComponent<UIWidget>()) {
+    if (!isSign) {
+      widget->SetDepth(widget->Depth() - baseDepth);
+    } else if (auto kept = map_WidDepth.find(widget.Get()); kept != map_WidDepth.end()) {
+      widget->SetDepth(kept->second);
+      map_WidDepth.erase(kept);
+    }
+  }
+  // The children go back the way they were lifted.
+  if (isRelateChild)
+    for (const auto& child : tWidget->Children())
+      ResetWidgetDepth(child.get(), baseDepth, true, isSign);
+}
+
+}  // namespace brisvane

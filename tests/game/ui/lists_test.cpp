@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/ui_event_listener.h"
+#include "engine/widgets/ui_grid.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_scroll_bar.h"
+#include "engine/widgets/ui_scroll_view.h"
+#include "engine/widgets/ui_spring_panel.h"
+#include "engine/widgets/widget_fixture.h"
+#include "game/ui/lists/center_on.h"
+#include "game/ui/lists/double_drag.h"
+#include "game/ui/lists/my_scroll_bar.h"
+#include "game/ui/lists/page_helpers.h"
+#include "game/ui/lists/scroll_view_self.h"
+#include "game/ui/lists/tables.h"
+#include "game/ui/lists/ui_grid_move.h"
+#include "game/ui/my_wrap_content.h"
+
+namespace brisvane::testing {
+namespace {
+
+using ListsTest = WidgetTest;
+
+glm::vec2 At(const UISprite* w) { return glm::vec2(w->GetNode().LocalPosition()); }
+
+// Places measured through world corners carry float noise.
+#define EXPECT_AT(widget, wantX, wantY)                 \
+  do {                                                  \
+    EXPECT_NEAR(At(widget).x, wantX, 1e-3f) << #widget; \
+    EXPECT_NEAR(At(widget).y, wantY, 1e-3f) << #widget; \
+  } while (false)
+
+TEST_F(ListsTest, MyTableFillsRowsOfFixedCells) {
+  Node* table = NewNode("Table", root);
+  std::vector<Node*> cells;
+  for (int i = 0; i < 7; ++i) cells.push_back(NewNode(std::to_string(i), table));
+  auto* layout = table->AddComponent<MyTable>();
+  layout->Reposition();
+  EXPECT_EQ(cells[4]->LocalPosition(), glm::vec3(100, -100, 0));
+  EXPECT_EQ(cells[6]->LocalPosition(), glm::vec3(0, -200, 0));
+  layout->columns = 0;
+  layout->Reposition();
+  EXPECT_EQ(cells[6]->LocalPosition(), glm::vec3(600, 0, 0));
+  layout->columns = -3;  // rows go up
+  layout->Reposition();
+  EXPECT_EQ(cells[4]->LocalPosition(), glm::vec3(100, 100, 0));
+}
+
+TEST_F(ListsTest, VariableTablesShareColumnsAndCentreShortCellsInTheirRow) {
+  Node* table = NewNode("Table", root);
+  UISprite* a = NewRect("A", table, {0, 0}, 100, 100);
+  UISprite* b = NewRect("B", table, {0, 0}, 60, 40);
+  UISprite* c = NewRect("C", table, {0, 0}, 80, 60);
+  auto* layout = table->AddComponent<TableArsenal>();
+  layout->columns = 2;
+  // Not started yet: it only asks the toolkit for a layout.
+  layout->Reposition();
+  EXPECT_EQ(At(b), glm::vec2(0));
+  EXPECT_TRUE(layout->repositionNow);
+  Frames(1);
+  EXPECT_AT(a, 50, -50);
+  EXPECT_AT(b, 130, -50);  // centred on the taller neighbour
+  EXPECT_AT(c, 50, -130);  // under A, whatever its width
+  // A cell whose own widget is off counts as an empty box at its origin.
+  a->SetEnabled(false);
+  layout->Reposition();
+  EXPECT_AT(b, 110, -20);
+  EXPECT_AT(c, 40, -70);
+}
+
+TEST_F(ListsTest, AnimatedTablesGlideToTheSamePlaces) {
+  Node* table = NewNode("Table", root);
+  UISprite* a = NewRect("A", table, {0, 0}, 100, 100);
+  UISprite* b = NewRect("B", table, {0, 0}, 100, 100);
+  auto* layout = table->AddComponent<UITableMove>();
+  layout->columns = 0;
+  Frames(1);
+  b->GetNode().SetLocalPosition({0, 0, 0});
+  layout->Move_Reposition();
+  Frames(6);
+  EXPECT_GT(At(b).x, 0);
+  EXPECT_LT(At(b).x, 150);
+  Frames(10);
+  EXPECT_AT(b, 150, -50);
+  EXPECT_AT(a, 50, -50);
+}
+
+TEST_F(ListsTest, AnimatedGridsGlideOnRemovalAndCentreOnTheirPivot) {
+  Node* grid = NewNode("Grid", root);
+  std::vector<UISprite*> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(NewRect(std::to_string(i), grid, {0, 0}));
+  auto* move = grid->AddComponent<UIGridMove>();
+  move->maxPerLine = 3;
+  Frames(1);
+  EXPECT_AT(cells[4], 200, -200);
+  EXPECT_EQ(move->Move_RemoveChild(5), nullptr);
+  EXPECT_EQ(move->Move_RemoveChild(2), &cells[2]->GetNode());
+  Frames(6);
+  EXPECT_GT(At(cells[3]).x, 0);
+  EXPECT_LT(At(cells[3]).x, 400);
+  Frames(10);
+  EXPECT_AT(cells[3], 400, 0);
+  EXPECT_AT(cells[4], 0, -200);
+  EXPECT_EQ(cells[2]->GetNode().Parent(), grid);
+  cells[2]->GetNode().SetActive(false);  // as its owner hides or destroys it
+
+  move->pivot = UIPivot::Center;
+  move->maxPerLine = 0;
+  move->Move_RemoveChild(&cells[4]->GetNode());
+  cells[4]->GetNode().SetActive(false);
+  EXPECT_FALSE(move->Move_RemoveChild(NewNode("Stranger")));
+  Frames(16);
+  EXPECT_AT(cells[0], -200, 0);
+  EXPECT_AT(cells[3], 200, 0);
+}
+
+// A recycled list of rows 100 high in a 400-high view, with a free bar beside it.
+class ScrollBarTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    panel = NewPanel("View", 1);
+    panel->SetClipping(UIClipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 300, 400});
+    view = panel->GetNode().AddComponent<UIScrollView>();
+    Node* content = NewNode("Content", &panel->GetNode());
+    for (int i = 0; i < 6; ++i) NewRect(std::to_string(i), content, {0, 0}, 300, 100, 0, false);
+    wrap = content->AddComponent<MyWrapContent>();
+    wrap->maxIndex = 12;
+    UISprite* track = NewRect("Bar", root, {200, 0}, 10, 400, 0, false);
+    bar = track->GetNode().AddComponent<UIScrollBar>();
+    thumb = NewRect("Thumb", &track->GetNode(), {0, 0}, 10, 50, 1, false);
+    bar->foreground = &thumb->GetNode();
+    owner = NewNode("Owner", root)->AddComponent<MyScrollBar>();
+    owner->ScrollView = view;
+    owner->WrapContent = wrap;
+    owner->ScrollViewPanel = panel;
+    owner->ScrollBar = bar;
+    Frames(1);
+  }
+  UIPanel* panel = nullptr;
+  UIScrollView* view = nullptr;
+  MyWrapContent* wrap = nullptr;
+  UIScrollBar* bar = nullptr;
+  UISprite* thumb = nullptr;
+  MyScrollBar* owner = nullptr;
+};
+
+TEST_F(ScrollBarTest, TheBarWorksFromTheListsVirtualLength) {
+  owner->ResetScrollBar();
+  EXPECT_EQ(owner->ItemNum, 12);
+  EXPECT_FLOAT_EQ(bar->BarSize(), 1.0f / 3);
+  Frames(1);
+  EXPECT_EQ(thumb->Height(), 133);
+  // 400 of the 800 the list can move: each finished drag goes a tenth of the way to 0.5.
+  Node& node = view->GetNode();
+  node.SetLocalPosition(node.LocalPosition() + glm::vec3(0, 400, 0));
+  view->onDragFinished.Fire();
+  EXPECT_FLOAT_EQ(bar->Value(), 0.05f);
+  // A second set-up starts from here and registers again: the bar then moves twice an event.
+  owner->ResetScrollBar();
+  view->onDragFinished.Fire();
+  EXPECT_NEAR(bar->Value(), 0.05f * 0.9f * 0.9f, 1e-6f);
+}
+
+TEST_F(ScrollBarTest, DraggingTheThumbSpringsTheListToTheBar) {
+  glm::vec3 start = view->GetNode().LocalPosition();
+  owner->ResetScrollBar();
+  bar->SetValue(0.5f);
+  UIEventListener::Get(*bar->foreground)->onDrag.Fire(bar->foreground.Get(), glm::vec2(0));
+  auto spring = panel->GetNode().GetComponent<SpringPanel>();
+  ASSERT_TRUE(spring);
+  EXPECT_EQ(spring->target, start + glm::vec3(0, 400, 0));
+  EXPECT_EQ(spring->strength, 8);
+  // A release of the track does the same; a press does not.
+  bar->SetValue(0.25f);
+  UIEventListener::Get(bar->GetNode())->onPress.Fire(&bar->GetNode(), true);
+  EXPECT_EQ(spring->target, start + glm::vec3(0, 400, 0));
+  UIEventListener::Get(bar->GetNode())->onPress.Fire(&bar->GetNode(), false);
+  EXPECT_EQ(spring->target, start + glm::vec3(0, 200, 0));
+}
+
+TEST_F(ScrollBarTest, AFreeBarFollowsItsThumbAlongTheTrack) {
+  bar->SetBarSize(0.5f);
+  int changes = 0;
+  bar->onChange.Add(bar, std::function<void()>([&] { ++changes; }));
+  UIEventListener::Get(*bar->foreground)->onDrag.Fire(bar->foreground.Get(), glm::vec2(0, -50));
+  EXPECT_FLOAT_EQ(bar->Value(), 0.25f);  // 50 of the 200 the thumb can travel, downwards
+  bar->SetValue(3);
+  EXPECT_FLOAT_EQ(bar->Value(), 1);
+  EXPECT_EQ(changes, 2);
+  Frames(1);
+  EXPECT_EQ(thumb->Height(), 200);
+  EXPECT_FLOAT_EQ(thumb->GetNode().LocalPosition().y, -100);
+}
+
+// A horizontal snapping view of five 100-wide cells.
+class ScrollViewSelfTest : public WidgetTest {
+ protected:
+  void Build(bool warp, int cells, int maxIndex) {
+    Node* viewNode = NewNode("Pages", root);
+    viewNode->AddComponent<UIPanel>();
+    content = NewNode("Content", viewNode);
+    for (int i = 0; i < cells; ++i) NewNode(std::to_string(i), content);
+    grid = content->AddComponent<UIGridSelf>();
+    grid->OnWarpContent = warp;
+    grid->maxIndex = maxIndex;
+    grid->onInitializeItem.Add(
+        grid, std::function<void(Node*, int, int)>(
+                  [this](Node* cell, int, int row) { bound[cell->Name()] = row; }));
+    view = viewNode->AddComponent<UIScrollViewSelf>();
+    Frames(1);
+  }
+  float X() const { return content->LocalPosition().x; }
+  Node* content = nullptr;
+  UIGridSelf* grid = nullptr;
+  UIScrollViewSelf* view = nullptr;
+  std::map<std::string, int> bound;
+};
+
+TEST_F(ScrollViewSelfTest, ReleasedItPicksTheNearestCellAndGlidesThere) {
+  Build(false, 5, 2);
+  EXPECT_EQ(view->cellCount, 5);
+  struct Case {
+    float x;
+    int cell;
+  };
+  for (Case c : {Case{-260, 3}, Case{-250, 2}, Case{-900, 4}, Case{40, 0}}) {
+    view->Press(true);
+    content->SetLocalPosition({c.x, 0, 0});
+    view->Press(false);
+    EXPECT_EQ(view->centerIndex, c.cell) << c.x;
+    Frames(30);
+    EXPECT_NEAR(X(), -100.0f * c.cell, 1) << c.x;
+  }
+  view->centerIndex = 3;
+  int finishes = 0;
+  view->OnFinish.Add(view, std::function<void()>([&] { ++finishes; }));
+  view->MoveNextContent();
+  view->MoveNextContent();
+  EXPECT_EQ(view->centerIndex, 4);
+  EXPECT_EQ(finishes, 2);
+}
+
+TEST_F(ScrollViewSelfTest, WithoutSnappingItSpringsBackFromPastTheEnds) {
+  Build(false, 5, 2);
+  view->onCenter = false;
+  content->SetLocalPosition({30, 0, 0});
+  Frames(1);
+  EXPECT_NEAR(X(), 30 - 800.0f / 30, 1e-3f);
+  Frames(1);
+  EXPECT_LT(X(), 0);
+  float rest = X();
+  Frames(5);
+  EXPECT_EQ(X(), rest);
+}
+
+TEST_F(ScrollViewSelfTest, ARecycledGridBindsTheRowsInViewToItsCells) {
+  Build(true, 3, 10);
+  EXPECT_EQ(view->cellCount, 10);
+  EXPECT_EQ(bound, (std::map<std::string, int>{{"0", 0}, {"1", 1}, {"2", 2}}));
+  content->SetLocalPosition({-450, 0, 0});
+  grid->OnMove();
+  EXPECT_EQ(bound, (std::map<std::string, int>{{"0", 6}, {"1", 4}, {"2", 5}}));
+  EXPECT_EQ(content->Child(1)->LocalPosition().x, 400);
+}
+
+TEST_F(ListsTest, TwoAxisCellsSendEachDragToTheViewItStartsAlong) {
+  auto makeView = [&](const char* name, UIScrollMovement movement, Node* parent) {
+    UIPanel* panel = NewPanel(name, 1, parent);
+    auto* view = panel->GetNode().AddComponent<UIScrollView>();
+    view->movement = movement;
+    return view;
+  };
+  UIScrollView* pages = makeView("Pages", UIScrollMovement::Horizontal, root);
+  UIScrollView* list = makeView("List", UIScrollMovement::Vertical, &pages->GetNode());
+  UISprite* cell = NewRect("Cell", &list->GetNode(), {0, 0});
+  auto* router = cell->GetNode().AddComponent<UIDoubleDragScrollView>();
+  Frames(1);
+  ASSERT_TRUE(router->Enabled());
+  EXPECT_EQ(router->hScrollView.Get(), pages);
+  EXPECT_EQ(router->vScrollView.Get(), list);
+
+  router->OnPress(true);
+  router->OnDrag({3, 3});  // undecided
+  EXPECT_FALSE(pages->IsDragging() || list->IsDragging());
+  router->OnDrag({5, 2});
+  EXPECT_TRUE(pages->IsDragging());
+  router->OnDrag({0, 9});  // the drag stays with the pages
+  EXPECT_FALSE(list->IsDragging());
+  router->OnDrag({1, 4});
+  router->OnPress(false);
+  EXPECT_FALSE(pages->IsDragging());
+  // The next press decides from the last step at once.
+  router->OnPress(true);
+  EXPECT_TRUE(list->IsDragging());
+  router->OnPress(false);
+
+  // With only one view above it gives up.
+  UISprite* lone = NewRect("Lone", &pages->GetNode(), {0, 0});
+  auto* alone = lone->GetNode().AddComponent<UIDoubleDragScrollView>();
+  Frames(1);
+  EXPECT_FALSE(alone->Enabled());
+}
+
+TEST_F(ListsTest, CentringWithoutAScrollViewWarnsAndStops) {
+  std::vector<std::string> warnings;
+  auto previous = Log::SetSink([&](LogChannel channel, std::string_view message) {
+    if (channel == LogChannel::Warning) warnings.emplace_back(message);
+  });
+  Node* container = NewNode("Cells", root);
+  NewNode("Cell", container);
+  auto* centre = container->AddComponent<UICenterOnChildWC>();
+  Log::SetSink(previous);
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "UICenterOnChildWC requires UIScrollView on a parent object in order to "
+                          "work"}));
+  EXPECT_FALSE(centre->Enabled());
+}
+
+TEST_F(ListsTest, AShortListsPanelShrinksToItsContent) {
+  struct Case {
+    int rows;
+    int rowHeight;
+    float bottom;
+    UIDragEffect effect;
+  };
+  for (Case c : {Case{2, 100, -400, UIDragEffect::Momentum},
+                 Case{10, 100, -1000, UIDragEffect::MomentumAndSpring}}) {
+    UIPanel* panel = NewPanel("List" + std::to_string(c.rows), 1);
+    panel->SetClipping(UIClipping::SoftClip);
+    panel->SetBaseClipRegion({0, -500, 400, 1000});  // top 0, bottom -1000
+    auto* view = panel->GetNode().AddComponent<UIScrollView>();
+    Node* grid = NewNode("Grid", &panel->GetNode());
+    auto* layout = grid->AddComponent<UIGrid>();
+    layout->arrangement = UIGridArrangement::Vertical;
+    layout->cellHeight = static_cast<float>(c.rowHeight);
+    for (int i = 0; i < c.rows; ++i) NewRect(std::to_string(i), grid, {0, 0}, 400, c.rowHeight);
+    panel->GetNode().AddComponent<ScrollViewResetHelper>();
+    Frames(20);  // half a second of game time
+    glm::vec4 region = panel->BaseClipRegion();
+    EXPECT_FLOAT_EQ(region.y + region.w / 2, 0) << c.rows;
+    EXPECT_FLOAT_EQ(region.y - region.w / 2, c.bottom) << c.rows;
+    EXPECT_EQ(view->dragEffect, c.effect) << c.rows;
+  }
+}
+
+}  // namespace
+}  // namespace brisvane::testing
+
+namespace brisvane::testing {
+namespace {
+
+// A horizontal view 200 wide over content 1000 wide.
+class CentreTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    panel = NewPanel("View", 1);
+    panel->SetClipping(UIClipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 200, 100});
+    view = panel->GetNode().AddComponent<UIScrollView>();
+    view->movement = UIScrollMovement::Horizontal;
+    NewRect("Content", &panel->GetNode(), {400, 0}, 1000, 100, 0, false);
+    Frames(1);
+  }
+  UIPanel* panel = nullptr;
+  UIScrollView* view = nullptr;
+};
+
+TEST_F(CentreTest, MovingToANodeStaysInTheContentAndRoundsHalvesToEven) {
+  auto* mover = panel->GetNode().AddComponent<UICenterOnClickSelf>();
+  mover->tran_StartPosition = NewNode("Start", root);
+  struct Case {
+    float at, x;
+  };
+  for (Case c : {Case{12.5f, -12}, Case{13.5f, -14}, Case{-50, 0}, Case{2000, -800}}) {
+    Node* target = NewNode("Target", &panel->GetNode());
+    target->SetLocalPosition({c.at, 0, 0});
+    mover->MovePos(target);
+    auto spring = panel->GetNode().GetComponent<SpringPanel>();
+    ASSERT_TRUE(spring);
+    EXPECT_EQ(spring->target.x, c.x) << c.at;
+    EXPECT_EQ(spring->strength, 6);
+  }
+}
+
+TEST_F(CentreTest, DotsFollowTheRowAtTheViewsStart) {
+  Node* cells = NewNode("Cells", &panel->GetNode());
+  for (int i = 0; i < 4; ++i) NewRect(std::to_string(i), cells, {0, 0}, 100, 100, 0, false);
+  auto* wrap = cells->AddComponent<MyWrapContent>();
+  wrap->maxIndex = 4;
+  Node* dots = NewNode("Dots", root);
+  dots->AddComponent<UIGrid>();
+  NewRect("Dot", dots, {0, 0}, 10, 10, 0, false);
+  auto* points = dots->AddComponent<ScrollViewPagePoint>();
+  points->m_uiScrollView = view;
+  Frames(2);
+  ASSERT_EQ(dots->ChildCount(), 4);
+  EXPECT_EQ(dots->Child(3)->Name(), "3");
+  Node& viewNode = view->GetNode();
+  viewNode.SetLocalPosition({-350, 0, 0});
+  points->OnMove(panel);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(dots->Child(i)->GetComponent<UISprite>()->GetColor(),
+              i == 3 ? ScrollViewPagePoint::selectColor : ScrollViewPagePoint::normalColor);
+}
+
+TEST_F(CentreTest, TheOfferPagerCountsPagesAndShowsItsArrowsAtTheEnds) {
+  Node* content = NewNode("Pages", &panel->GetNode());
+  content->SetAsFirstSibling();  // the pager's grid is the view's first child
+  content->AddComponent<UIGrid>();
+  auto* centre = content->AddComponent<UICenterOnChild>();
+  std::vector<Node*> pages;
+  for (int i = 0; i < 5; ++i)
+    pages.push_back(&NewRect(std::to_string(i), content, {0, 0})->GetNode());
+  Node* pager = NewNode("Pager", root);
+  pager->SetActive(false);
+  for (const char* side : {"Back", "Forward"}) NewRect("Button", NewNode(side, pager), {0, 0});
+  NewNode("LabOfferPage", pager)->AddComponent<UILabel>();
+  auto* offers = pager->AddComponent<OfferPageTurn>();
+  offers->m_ScrollView = view;
+  pager->SetActive(true);
+  Frames(2);
+  auto text = [&] { return offers->labOfferPage->Text(); };
+  EXPECT_EQ(text(), "OFFER 1/5");
+  centre->CenterOn(pages[4]);
+  offers->Refresh();
+  EXPECT_EQ(text(), "OFFER 5/5");
+  Frames(30);  // the arrows pop in and out
+  EXPECT_TRUE(offers->tBtnBack->ActiveSelf());
+  EXPECT_FALSE(offers->tBtnForward->ActiveSelf());
+  offers->OnClickForward(nullptr);  // on the last page: nothing
+  EXPECT_EQ(text(), "OFFER 5/5");
+  offers->OnClickBack(nullptr);
+  EXPECT_EQ(text(), "OFFER 4/5");
+}
+
+}  // namespace
+}  // namespace brisvane::testing
