@@ -115,6 +115,9 @@ void Stage(Driver& driver, Arguments arguments) {
   Equip(Pick(stage, gun));
   GameData::Instance().InteractData().SetCurrentStageId(stage);
   LoadThroughLoading(scene);
+  // From a stage of the same range, the old scene would pass for the new one until it unloads.
+  driver.RunUntil("the loading scene",
+                  [] { return Scenes::CurrentName() == SceneNameUtil::LoadingScene; });
   driver.RunUntil(fmt::format("scene {}", scene), [&] { return Scenes::CurrentName() == scene; });
   driver.RunUntil("a stage ready to shoot", MayShoot);
 }
