@@ -323,6 +323,7 @@ def model(sex):
     w('      ' + box("Hips", [0, 0, 0], [hw, 0.2, 0.21 * s], trous))
     w('      ' + box("Belt", [0, 0.09, 0], [hw + 0.01, 0.045, 0.22 * s], "#2b3036"))
     w('      ' + box("Buckle", [0, 0.09, 0.112 * s], [0.05, 0.035, 0.01], "#ffb62e"))
+    w('      <StaticMerge/>')
     w('    </Node>')
     ch, ch_e = P["Body/Chest"]
     cw, cd, cl = b["chest_w"], b["chest_d"], b["chest"]
@@ -334,6 +335,7 @@ def model(sex):
     w('      ' + box("Pocket R", [cw * 0.22, cl * 0.3, cd * 0.51 + 0.02], [0.09, 0.08, 0.02], "#c45f22" if sex == "Male" else "#23a088"))
     w('      ' + box("Pad", [cw * 0.36, cl * 0.78, cd * 0.3], [0.09, 0.1, 0.06], "#2b3036"))
     w('      ' + box("Collar", [0, cl - 0.01, 0], [0.16, 0.05, 0.13], cloth))
+    w('      <StaticMerge/>')
     w('    </Node>')
     for side in ("R", "L"):
         up, up_e = P["Body/Upper Arm " + side]
@@ -353,6 +355,7 @@ def model(sex):
         w('      ' + box("Fingers", [0, -0.085, 0.025], [0.08 * s, 0.04, 0.06 * s], "#2b3036", rot=[30, 0, 0]))
         w('      ' + box("Thumb", [-0.045 * sx, -0.035, 0.025], [0.025, 0.06, 0.025], "#2b3036", rot=[20, 0, 20 * sx]))
         w('      ' + box("Wrist Band", [0, -0.002, 0], [0.09 * s, 0.02, 0.05 * s], "#ffb62e"))
+        w('      <StaticMerge/>')
         w('    </Node>')
     w('  </Node>')
     hp, he = P["Head"]

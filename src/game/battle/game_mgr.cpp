@@ -291,6 +291,8 @@ void GameMgr::EnterAimStateSetMainCameraPos() {
 }
 
 void GameMgr::ExitAimStateSetMainCameraPos() {
+  // The scope's camera draws only while its lens is looked through; the next aim turns it on.
+  if (playerMgr) EnableCamera(playerMgr->SightCamera(), false);
   if (!MainCameraControl) return;
   MainCameraControl->ExitAimingSet();
   MainCameraControl->StartChangeCameraFOV(60);

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle/play_scene_data.h"
 #include "game/battle/range_fixture.h"
 #include "game/battle/target_base.h"
 #include "game/battle/targets_mgr.h"
@@ -14,6 +15,9 @@
 #include "game/battle_view/gesture_recognition_shoot.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
+#include "game/net/net_mgr.h"
+#include "game/net/tavrin_net_work.h"
+#include "game/wire/match.wire.h"
 
 namespace brisvane {
 namespace {
@@ -160,6 +164,58 @@ TEST_F(CameraCtlShotTest, AStageSendsNothingAndTheRecastSeesEveryLayerButTheIgno
 
 TEST_F(CameraCtlShotTest, VectorsAreWrittenWithTheirSpacing) {
   EXPECT_EQ(CameraCtl::Vt3ToString({1.5f, -2, 0.25f}), " x  1.5  y -2   z   0.25");
+}
+
+// A front object that keeps the shot messages.
+class ShotRecorder : public NetMgr {
+ public:
+  void SendShootInfoRequest(glm::vec3 camPos, int32_t roundNum, glm::vec3 aim_dir, int32_t duration,
+                            int32_t shootNum) override {
+    sent.push_back({camPos, aim_dir, roundNum, duration, shootNum});
+  }
+  struct Shot {
+    glm::vec3 camPos, aimDir;
+    int32_t roundNum, duration, shootNum;
+  };
+  std::vector<Shot> sent;
+};
+
+TEST_F(CameraCtlShotTest, AMatchShotGoesOutInTheCarriersFrameWithTheRoomsNumbers) {
+  auto recorder = std::make_unique<ShotRecorder>();
+  ShotRecorder& shots = *recorder;
+  ASSERT_TRUE(TavrinNetWork::SetNetMgr(std::move(recorder)));
+  GameData& data = GameData::Instance();
+  data.GameStateManager().SetGameMode(State::GameMode::Round);
+  data.playSceneData = std::make_shared<PlaySceneData>();
+  data.playSceneData->SetRoomStatus(
+      wire::CCRoomStatus::CreateBuilder()
+          .SetP1Data(
+              wire::CCRoomUserData::CreateBuilder().SetRoundCnt(3).AddScoreList(9).AddScoreList(10))
+          .Build());
+  Fire({centre});
+  EXPECT_EQ(ctl->SendShootInfo(), 3);
+  EXPECT_TRUE(ctl->m_bHadSendShootInfo);
+  ASSERT_EQ(shots.sent.size(), 1u);
+  const ShotRecorder::Shot& shot = shots.sent[0];
+  EXPECT_EQ(shot.roundNum, 3);
+  EXPECT_EQ(shot.shootNum, 3) << "the shots scored so far, plus this one";
+  EXPECT_EQ(shot.aimDir, ctl->aimDir);
+  const glm::vec3 local = manager->GetTarget(0)->InverseTransformPoint(kEye);
+  EXPECT_NEAR(glm::distance(shot.camPos, local), 0, 1e-5f);
+  data.GameStateManager().SetGameMode(State::GameMode::Single);
+}
+
+TEST_F(CameraCtlShotTest, TheServersVerdictIsKeptWithItsRingIndex) {
+  const auto response =
+      wire::CCShootResultResponse::CreateBuilder()
+          .SetShootNum(1)
+          .SetShootInfo(
+              wire::CCShootInfo::CreateBuilder().SetRingNumber(9).SetRingIndex(1).SetCanHit(true))
+          .Build();
+  ctl->OnGetShootResponse(response);
+  ASSERT_TRUE(ctl->_oCurShootResultRes);
+  EXPECT_EQ(ctl->_oCurShootResultRes->ShootInfo().RingNumber(), 9);
+  EXPECT_EQ(ctl->hitRingNumIndex, 1);
 }
 
 using BulletRowTest = testing::RangeTest;

@@ -1,0 +1,72 @@
+// The aiming pose of both shooters with every rifle and its scope, as the content has them: the
+// eye and the scope's centre lie on a line along the model's forward axis, so the shot leaves
+// where the model faces.
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/paths.h"
+#include "engine/motion/animation.h"
+#include "engine/scene/scene_fixture.h"
+#include "game/battle/battle_classes.h"
+#include "game/battle_view/battle_view_classes.h"
+#include "game/battle_view/gun_base.h"
+#include "game/battle_view/player_ani_mgr.h"
+#include "game/battle_view/sight.h"
+#include "game/config/assets/assets_file_data_mgr.h"
+#include "game/config/config_test_util.h"
+#include "game/services/audio_sound_ctrl.h"
+
+namespace brisvane::testing {
+namespace {
+
+class AimPose : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    Classes::RegisterEngine();
+    RegisterBattleClasses();
+    RegisterBattleViewClasses();
+    Classes::Register<AudioSoundCtrl>("AudioSoundCtrl");
+    Paths::SetContentRoot(ContentFolder());
+  }
+  template <class T>
+  T* Make(const std::string& name) {
+    Ref<Node> node = AssetsFileDataMgr::LoadPfb(name);
+    EXPECT_TRUE(node) << name;
+    return node ? node->GetComponent<T>().Get() : nullptr;
+  }
+};
+
+TEST_F(AimPose, TheEyeAndTheScopesCentreLieAlongTheModelsForwardAxis) {
+  for (const char* sex : {"Male", "Female"}) {
+    for (const char* rifle :
+         {"AK47", "AWM", "DSG", "M4A1", "M82A1", "MosinFinal", "Scar", "Tar21"}) {
+      SCOPED_TRACE(std::string(sex) + " " + rifle);
+      auto* model = Make<PlayerAniMgr>(std::string("Shooter_") + sex);
+      auto* gun = Make<GunBase>(std::string("Gun_") + rifle);
+      auto* sight = Make<Sight>(std::string("Sight_") + rifle);
+      ASSERT_TRUE(model && gun && sight);
+      model->GetNode().SetEulerAngles({0, 30, 0});
+      gun->SetSight(sight);
+      model->SetGun(gun);
+      Animation* anim = model->GetComponent<Animation>().Get();
+      ASSERT_TRUE(anim->Play(PlayerAniMgr::aimingAni));
+      anim->Sample();
+      Ref<Node> eye = sight->GetNode().Find("Model/MainCameraPosition");
+      ASSERT_TRUE(eye);
+      const glm::vec3 line = glm::normalize(model->SightCenter() - eye->Position());
+      EXPECT_GT(glm::dot(line, model->GetNode().Forward()), std::cos(glm::radians(0.05f)));
+      // The eye sits at a head's height, in front of no more than the shooter's own reach.
+      const glm::vec3 local = model->GetNode().InverseTransformPoint(eye->Position());
+      EXPECT_GT(local.y, 1.3f);
+      EXPECT_LT(local.y, 1.8f);
+      Destroy(&model->GetNode());
+      Frames();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brisvane::testing
