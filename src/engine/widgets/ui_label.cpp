@@ -105,7 +105,9 @@ TextLayoutOptions UILabel::Options() const {
 }
 
 const TextLayout& UILabel::Layout() {
-  if (!layoutValid_) {
+  // The colour is laid into the glyphs, so a new colour lays the text out again.
+  if (!layoutValid_ || !(layoutColor_ == color)) {
+    layoutColor_ = color;
     scale_ = PixelScale();
     generation_ = UIFont::Default().Generation();
     layout_ = LayoutText(UIFont::Default(), text, Options());

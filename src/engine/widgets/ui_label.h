@@ -66,6 +66,7 @@ class UILabel : public UIWidget {
   TextLayout layout_;
   bool layoutValid_ = false;
   float scale_ = 0;          // the pixel scale the layout was made at
+  Color layoutColor_;        // the colour the layout was made in
   uint64_t generation_ = 0;  // of the glyph sheet
 };
 

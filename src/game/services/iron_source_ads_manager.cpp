@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/front/looks/unlock_player_getup.h"
+#include "game/front/wallet/uui_more_coins_and_cash.h"
 #include "game/single/ui_single_result.h"
 #include "game/single/video_reward_handler.h"
 
@@ -64,10 +66,17 @@ void IronSourceAdsManager::RewardedVideoAdRewardedEvent() {
       }
       break;
     case VideoRewardHandler::RewardType::CashCoin:
-      // TODO(UUIMoreCoinsAndCash): OnVideoCashCoinReward on the first free-gift popup found.
+      if (Ref<UUIMoreCoinsAndCash> gift = Scenes::FindObjectOfType<UUIMoreCoinsAndCash>(true)) {
+        gift->OnVideoCashCoinReward();
+        paid = true;
+      }
       break;
     case VideoRewardHandler::RewardType::SkinReward:
-      // TODO(UnlockGetupWatchVideo): OnVideoCompleteSkinReward on the first unlock popup found.
+      if (Ref<UnlockGetupWatchVideo> unlock =
+              Scenes::FindObjectOfType<UnlockGetupWatchVideo>(true)) {
+        unlock->OnVideoCompleteSkinReward();
+        paid = true;
+      }
       break;
     default: return;
   }

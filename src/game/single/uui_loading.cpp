@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/store.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
@@ -11,6 +12,7 @@
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
 #include "game/frame/scene_name_util.h"
+#include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
 #include "game/single/stage_exit.h"
 
@@ -29,8 +31,11 @@ void UUILoading::Describe(Class<UUILoading>& c) {
 }
 
 void UUILoading::OnStarted() {
-  // TODO(UILoadingLogic): at start-up and when its own entry points asked, the toolkit loader
-  // runs in this scene instead of this one.
+  // At start-up, and when its own entry points asked, the toolkit loader has this visit.
+  if (UILoadingLogic* other = UILoadingLogic::Instance(); other && other->RunsThisVisit()) {
+    GetNode().SetActive(false);
+    return;
+  }
   StartRoutine(Run());
 }
 
@@ -53,20 +58,24 @@ void UUILoading::Identify_Loadable_Scene(std::string text) {
 }
 
 void UUILoading::LoadHome() {
-  // TODO(UUIMainMenu): the menu opens in "MainUI"; until that scene is there, home is the stage.
-  if (!Scenes::Exists(SceneNameUtil::MainUIScene)) {
-    LoadGamePlay(StageSceneName(GameData::Instance().InteractData().CurrentStageId()));
-    return;
-  }
   StartRoutine(Load(std::string(SceneNameUtil::MainUIScene), "Loading Home ..."));
 }
 
 void UUILoading::LoadGamePlay(std::string sceneName) {
+  // A stored name of no scene leads home rather than to a load that never ends.
+  if (!Scenes::Exists(sceneName)) {
+    Log::Warning("UUILoading: no scene \"{}\"; going home", sceneName);
+    LoadHome();
+    return;
+  }
   const int32_t stage = GameData::Instance().InteractData().CurrentStageId();
   StartRoutine(Load(std::move(sceneName), "Loading Level - " + std::to_string(stage)));
 }
 
 Routine UUILoading::Load(std::string sceneName, std::string text) {
+  // The scene is read while the text types; it opens when the wait is over.
+  Ref<SceneLoad> load = Scenes::LoadAsync(sceneName);
+  load->SetAllowActivation(false);
   for (const Ref<UILabel>& label : TextLoading) {
     if (!label) continue;
     label->SetText("");
@@ -76,7 +85,8 @@ Routine UUILoading::Load(std::string sceneName, std::string text) {
   }
   co_await Seconds(kShowSeconds);
   if (TextPercentageValue) TextPercentageValue->SetText(PercentText(0));
-  co_await Follow(Scenes::LoadAsync(sceneName));
+  if (load) load->SetAllowActivation(true);
+  co_await Follow(load);
 }
 
 Routine UUILoading::Follow(Ref<SceneLoad> load) {

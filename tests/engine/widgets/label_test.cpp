@@ -38,6 +38,18 @@ TEST_F(Labels, ResizingOverflowsFollowTheTextAndStillLabelsRebuildNothing) {
   EXPECT_EQ(List().Rebuilds(), built);
 }
 
+// A label keeps its text when tinted; the glyphs take the new colour all the same.
+TEST_F(Labels, ANewColourRecoloursTheGlyphsOfTheSameText) {
+  UILabel* label = NewLabel("LEVELS");
+  Frames(1);
+  const Color amber = Color::FromHex("#ffb62e");
+  label->SetColor(amber);
+  Frames(1);
+  ASSERT_FALSE(label->Geometry().vertices.empty());
+  for (const UIVertex& v : label->Geometry().vertices)
+    EXPECT_EQ(v.color, glm::vec4(amber.r, amber.g, amber.b, amber.a));
+}
+
 TEST_F(Labels, LinesAlignInTheirRectangle) {
   UILabel* label = NewLabel("Ok");
   struct Case {

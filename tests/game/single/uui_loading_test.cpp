@@ -33,9 +33,8 @@ TEST_F(LoadingTest, TheStoredSceneNameChoosesWhereTheLoaderGoes) {
   };
   const std::vector<Case> cases = {
       {nullptr, "MainUI"},  // a first start
-      {"Start", "MainUI"},
-      {"Home", "MainUI"},
-      {"SceneValley", "SceneValley"},
+      {"Start", "MainUI"},        {"Home", "MainUI"}, {"SceneValley", "SceneValley"},
+      {"SceneNowhere", "MainUI"},  // a name of no scene goes home, not into a load that never ends
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(none)");
@@ -49,16 +48,6 @@ TEST_F(LoadingTest, TheStoredSceneNameChoosesWhereTheLoaderGoes) {
     EXPECT_EQ(Scenes::CurrentName(), c.scene);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
   }
-}
-
-TEST_F(LoadingTest, WithNoMenuSceneHomeIsTheCurrentStage) {
-  std::filesystem::remove(content_.Path() / "Scenes/MainUI.xml");
-  GameData::Instance().InteractData().SetCurrentStageId(7);
-  Store::SetText(kSceneNameKey, "Home");
-  NewNode("Loader")->AddComponent<UUILoading>();
-  Frames(4 * 30);
-  EXPECT_EQ(Scenes::CurrentName(), "SceneValley");
-  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
 TEST(LoadingProgress, TheEnginesNinetyPercentIsAFullBarAndHalvesRoundToEven) {

@@ -1,0 +1,60 @@
+#include "game/front/front_motion.h"
+
+#include "engine/motion/tween.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_scroll_view.h"
+#include "engine/widgets/ui_widget.h"
+
+namespace brisvane {
+
+Tween* ScaleTo(Node* node, float scale, float seconds, Ease ease) {
+  if (node == nullptr) return nullptr;
+  return &Tweens::Scale(*node, glm::vec3(scale), seconds).SetEase(ease);
+}
+
+Tween* PopIn(Node* node, float seconds, Ease ease) {
+  if (node == nullptr) return nullptr;
+  // A pop-out still running would hide the node again when it ends.
+  Tweens::Kill(node);
+  node->SetLocalScale(glm::vec3(0));
+  node->SetActive(true);
+  return ScaleTo(node, 1, seconds, ease);
+}
+
+Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease) {
+  if (node != nullptr && !node->ActiveSelf()) {
+    node->SetLocalScale(glm::vec3(0));
+    return nullptr;
+  }
+  Tween* tween = ScaleTo(node, 0, seconds, ease);
+  if (tween != nullptr) {
+    Ref<Node> hidden(node);
+    tween->OnComplete(owner, [hidden] {
+      if (hidden) hidden->SetActive(false);
+    });
+  }
+  return tween;
+}
+
+Tween* TintTo(UIWidget* widget, Color color, float seconds, Ease ease) {
+  if (widget == nullptr) return nullptr;
+  return &Tweens::Tint(
+              widget, [widget] { return widget->GetColor(); },
+              [widget](Color c) { widget->SetColor(c); }, color, seconds)
+              .SetEase(ease);
+}
+
+void SpringContentBy(UIScrollView& scroll, glm::vec2 shift) {
+  const glm::vec3 from = scroll.ScrollPosition();
+  scroll.MoveRelative(shift);
+  scroll.RestrictWithinBounds(true);
+  const glm::vec3 to = scroll.ScrollPosition();
+  scroll.MoveRelative({from.x - to.x, from.y - to.y});
+  scroll.SpringTo(to);
+}
+
+void SetShown(Node* node, bool shown) {
+  if (node != nullptr) node->SetActive(shown);
+}
+
+}  // namespace brisvane

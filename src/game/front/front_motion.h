@@ -1,0 +1,31 @@
+#pragma once
+// Pop-ins, pop-outs and tints that the front end's screens share. Each takes a node that may be
+// missing, so that a screen whose scene leaves a widget out still works.
+
+#include <glm/glm.hpp>
+
+#include "engine/core/color.h"
+#include "engine/motion/tween_ease.h"
+
+namespace brisvane {
+
+class Node;
+class Object;
+class Tween;
+class UIScrollView;
+class UIWidget;
+
+// The node's scale tweened to an even scale; nullptr without a node.
+Tween* ScaleTo(Node* node, float scale, float seconds, Ease ease);
+// Activates the node at scale 0 and scales it to 1.
+Tween* PopIn(Node* node, float seconds, Ease ease);
+// Scales the node to 0 and deactivates it when that ends; `owner` owns the completion.
+Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease);
+// The widget's colour tweened; nullptr without a widget.
+Tween* TintTo(UIWidget* widget, Color color, float seconds, Ease ease);
+// Springs a scroll view's content by `shift` layout pixels, stopping at the content's ends.
+void SpringContentBy(UIScrollView& scroll, glm::vec2 shift);
+// Shows or hides a node that may be missing.
+void SetShown(Node* node, bool shown);
+
+}  // namespace brisvane

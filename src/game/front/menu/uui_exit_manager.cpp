@@ -1,0 +1,70 @@
+#include "game/front/menu/uui_exit_manager.h"
+
+#include "engine/motion/tween.h"
+#include "engine/scene/input.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/node.h"
+#include "game/front/front_motion.h"
+#include "game/front/looks/unlock_player_getup.h"
+#include "game/front/wallet/uui_more_coins_and_cash.h"
+#include "game/single/uui_setting.h"
+
+namespace brisvane {
+
+void UUIExitManager::Describe(Class<UUIExitManager>& c) {
+  c.Field("SettingPanel", &UUIExitManager::SettingPanel)
+      .Field("ParentBGPanel", &UUIExitManager::ParentBGPanel)
+      .Field("ExitPanel", &UUIExitManager::ExitPanel)
+      .Action("OnNoBtnClick", &UUIExitManager::OnNoBtnClick)
+      .Action("OnYesBtnClick", &UUIExitManager::OnYesBtnClick);
+}
+
+void UUIExitManager::OnFrame() {
+  if (Input::GetKeyDown(Key::Back)) OnBackKey();
+}
+
+void UUIExitManager::OnBackKey() {
+  if (UUIMoreCoinsAndCash* gift = UUIMoreCoinsAndCash::Instance.Get();
+      gift != nullptr && gift->isCurrentActive) {
+    gift->PopDownThis();
+    return;
+  }
+  if (UnlockGetupWatchVideo* unlock = UnlockGetupWatchVideo::Instance.Get();
+      unlock != nullptr && unlock->ParentPanel && unlock->ParentPanel->ActiveInHierarchy()) {
+    if (!(unlock->PanelCongrats && unlock->PanelCongrats->ActiveSelf()) && unlock->SubPanel &&
+        unlock->SubPanel->ActiveSelf())
+      unlock->PopupDownSubPanel();
+    return;
+  }
+  const bool settings = SettingPanel && SettingPanel->ActiveSelf();
+  const bool prompt = ParentBGPanel && ParentBGPanel->ActiveSelf();
+  if (!settings && !prompt) {
+    PopupExitPanel();
+  } else if (prompt) {
+    OnNoBtnClick();
+  } else {
+    if (Ref<UUISetting> settings = SettingPanel->GetComponent<UUISetting>())
+      settings->OnCloseClick_Setting();
+    else
+      SettingPanel->SetActive(false);
+  }
+}
+
+void UUIExitManager::PopupExitPanel() {
+  SetShown(ParentBGPanel.Get(), true);
+  if (ExitPanel) ExitPanel->SetLocalScale(glm::vec3(0));
+  ScaleTo(ExitPanel.Get(), 1, 0.3f, Ease::OutBounce);
+}
+
+void UUIExitManager::OnNoBtnClick() {
+  Tween* tween = ScaleTo(ExitPanel.Get(), 0, 0.3f, Ease::InBack);
+  if (tween == nullptr) {
+    SetShown(ParentBGPanel.Get(), false);
+    return;
+  }
+  tween->OnComplete(this, [this] { SetShown(ParentBGPanel.Get(), false); });
+}
+
+void UUIExitManager::OnYesBtnClick() { Loop::RequestQuit(); }
+
+}  // namespace brisvane

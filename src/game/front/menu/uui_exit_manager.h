@@ -1,0 +1,32 @@
+#pragma once
+// The back key on the menu: it closes the free gift, then the look-unlock question, then the
+// settings popup; with nothing open it asks whether to quit, and a second press takes the
+// question away again.
+
+#include "engine/core/ref.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/component.h"
+
+namespace brisvane {
+
+class Node;
+
+class UUIExitManager : public Component {
+ public:
+  static void Describe(Class<UUIExitManager>& c);
+
+  void PopupExitPanel();
+  void OnNoBtnClick();
+  void OnYesBtnClick();
+  // One press of the back key.
+  void OnBackKey();
+
+  Ref<Node> SettingPanel;   // the settings popup's object
+  Ref<Node> ParentBGPanel;  // the exit prompt with its backdrop
+  Ref<Node> ExitPanel;      // the prompt's dialog
+
+ protected:
+  void OnFrame() override;
+};
+
+}  // namespace brisvane

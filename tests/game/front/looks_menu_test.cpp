@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_scroll_view.h"
+#include "game/front/front_fixture.h"
+#include "game/front/loading/ui_loading_logic.h"
+#include "game/front/looks/unlock_player_getup.h"
+#include "game/front/looks/uui_player_get_up.h"
+#include "game/front/menu/uui_levels.h"
+#include "game/front/menu/uui_main_menu.h"
+#include "game/single/stage_exit.h"
+
+namespace brisvane {
+namespace {
+
+using testing::FrontTest;
+
+UnlockPlayerGetup* Cover(int32_t id) {
+  for (const Ref<UnlockPlayerGetup>& cover : Scenes::FindObjectsOfType<UnlockPlayerGetup>(true))
+    if (cover->ID == id) return cover.Get();
+  return nullptr;
+}
+
+// The list makes its 120 buttons one a frame and then shows the last unlocked level, when it lies
+// past the first screenful.
+TEST_F(FrontTest, TheLevelListShowsTheLastUnlockedLevelOnceItIsBuilt) {
+  for (int32_t level = 1; level <= 25; ++level)
+    Store::SetInt("LevelStarInfo-" + std::to_string(level), 2);
+  Store::SetInt("LastUnlockedLevel", 25);
+  OpenMenu();
+  UUILevels* levels = UUILevels::Instance.Get();
+  ASSERT_NE(levels, nullptr);
+  Frames(30);
+  UIPanel* view = levels->ScrollView->Panel();
+  auto shown = [&](int32_t level) {
+    return view->IsVisible(levels->AllLevelButton[level - 1]->GetNode().Position());
+  };
+  EXPECT_TRUE(shown(25));
+  EXPECT_FALSE(shown(1));
+  EXPECT_FALSE(levels->AllLevelButton[24]->isLocked);
+  EXPECT_TRUE(levels->AllLevelButton[25]->isLocked);
+  EXPECT_TRUE(levels->AllLevelButton[119]);
+}
+
+TEST_F(FrontTest, TheLooksPageStaysOpenWhenItsTabIsTappedAgain) {
+  OpenMenu();
+  UUIMainMenu::Instance->OnBtn_MenuPlayerProfile_Click();
+  Frames(30);
+  Node& looks = UUIPlayerGetUp::Instance->GetNode();
+  EXPECT_TRUE(looks.ActiveSelf());
+  UUIMainMenu::Instance->OnBtn_MenuPlayerProfile_Click();
+  Frames(30);
+  EXPECT_TRUE(looks.ActiveSelf());
+  EXPECT_TRUE(UUIPlayerGetUp::Instance->Player3DObject);
+  UUIMainMenu::Instance->OnBtn_MenuLevel_Click();
+  Frames(30);
+  EXPECT_FALSE(looks.ActiveSelf());
+}
+
+// The look is the player's from the payout on; the congratulations are only a display.
+TEST_F(FrontTest, AVideoUnlocksALookAtThePayoutAndAPayoutForNoLookIsDropped) {
+  OpenMenu();
+  UUIMainMenu::Instance->OnBtn_MenuPlayerProfile_Click();
+  Frames(30);
+  UnlockPlayerGetup* cover = Cover(10003);
+  ASSERT_NE(cover, nullptr);
+  cover->OnGetUpWatchVideoClick();
+  UnlockGetupWatchVideo* popup = UnlockGetupWatchVideo::Instance.Get();
+  EXPECT_TRUE(popup->isSubPanelActive);
+  handler->rewardType = VideoRewardHandler::RewardType::SkinReward;
+  ads->RewardedVideoAdRewardedEvent();
+  EXPECT_EQ(Store::GetInt(UnlockPlayerGetup::Key(10003)), 1);
+  EXPECT_EQ(UnlockPlayerGetup::Key(10003), "PlayerGetUp 10003");
+  EXPECT_EQ(GameData::Instance().PlayerData().roleid_face_head(), 10003);
+  EXPECT_TRUE(popup->isPanelCongratsActive);
+  Frames(5 * 30);
+  EXPECT_FALSE(popup->ParentPanel->ActiveSelf());
+
+  testing::LogCapture log;
+  popup->_UnlockPlayerGetup = nullptr;
+  handler->rewardType = VideoRewardHandler::RewardType::SkinReward;
+  ads->RewardedVideoAdRewardedEvent();
+  EXPECT_EQ(handler->rewardType, VideoRewardHandler::RewardType::None);
+  EXPECT_FALSE(log.All().empty());
+  for (int32_t id : {10006, 20003, 20006}) EXPECT_EQ(Store::GetInt(UnlockPlayerGetup::Key(id)), 0);
+}
+
+TEST_F(FrontTest, StartUpAndTheToolkitsOwnRequestsGoThroughItsLoaderAndTheRestThroughTheOlder) {
+  Store::SetText(kSceneNameKey, "Start");
+  EXPECT_TRUE(UILoadingLogic::TakesVisit());
+  Store::SetText(kSceneNameKey, "Home");
+  EXPECT_FALSE(UILoadingLogic::TakesVisit());
+
+  {
+    // At start-up the visit loads nothing of its own: after three seconds it plays offline.
+    testing::LogCapture log;
+    LoadThroughLoading("Start");
+    Frames(2);
+    ASSERT_NE(UILoadingLogic::Instance(), nullptr);
+    EXPECT_TRUE(UILoadingLogic::Instance()->RunsThisVisit());
+    Frames(80);
+    EXPECT_FALSE(log.Has("----------------Auto Offline Play"));
+    Frames(10 * 30);
+    EXPECT_TRUE(log.Has("----------------Auto Offline Play"));
+    EXPECT_EQ(Scenes::CurrentName(), "MainUI");
+  }
+  {
+    // A visit that loads a scene of its own: the three-second switch to offline play must not
+    // start a second load beside it.
+    testing::LogCapture log;
+    UILoadingLogic::LoadToGameScene("MainUI");
+    Frames(2);
+    EXPECT_EQ(Scenes::CurrentName(), "Loading");
+    EXPECT_TRUE(UILoadingLogic::Instance()->RunsThisVisit());
+    Frames(10 * 30);
+    EXPECT_EQ(Scenes::CurrentName(), "MainUI");
+    EXPECT_FALSE(log.Has("----------------Auto Offline Play"));
+  }
+  {
+    // The request was used once: the next visit, with "Home" stored, is the older loader's.
+    LoadThroughLoading("Home");
+    Frames(2);
+    ASSERT_NE(UILoadingLogic::Instance(), nullptr);
+    EXPECT_FALSE(UILoadingLogic::Instance()->RunsThisVisit());
+    Frames(6 * 30);
+    EXPECT_EQ(Scenes::CurrentName(), "MainUI");
+  }
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+}  // namespace
+}  // namespace brisvane
