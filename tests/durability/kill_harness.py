@@ -3,6 +3,9 @@
 that the store opens and holds a state that the game passed through: never a rifle without its
 price, a price without its rifle, or stars without their reward.
 
+Then each saved record of the finished run is replaced by junk in turn, and the game must start on
+it and go through its screens, keep the junk aside, and leave every other saved value as it was.
+
 kill_harness.py DRIVER [--kills N] [--seed S]
 
 A first run to the end records the states (the progress the script prints between its steps).
@@ -14,6 +17,7 @@ import json
 import random
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -24,7 +28,12 @@ HERE = Path(__file__).resolve().parent
 SCRIPT = HERE / "win_and_buy.drive"
 PROGRESS = HERE / "progress.drive"
 KEYS = ("PlayerData", "LastUnlockedLevel", "LevelStarInfo-8", "Gun_AK47")
-SET_ASIDE = ("PlayerData.Unreadable", "SettingData.Unreadable", "OfflineData.Unreadable")
+RECORDS = ("PlayerData", "SettingData", "OfflineData")
+SET_ASIDE = tuple(f"{record}.Unreadable" for record in RECORDS)
+LOOK_AROUND = HERE / "look_around.drive"
+# What the menu itself writes whenever it runs.
+VOLATILE = {"CurrentLevel", "Scene Name"}
+JUNK = "{\"BaseItem\": 7, \x01 not a record"
 
 
 def stored_lines(output):
@@ -77,6 +86,40 @@ def read_back(driver, folder):
     return progress(values), None
 
 
+def entries(folder):
+    with sqlite3.connect(folder / "store.db") as db:
+        return dict(db.execute("SELECT key, value FROM entries"))
+
+
+def junk_each_record(driver, finished, root):
+    """A failure message, or None."""
+    saved = entries(finished)
+    for record in RECORDS:
+        folder = root / f"junk-{record}"
+        shutil.copytree(finished, folder)
+        with sqlite3.connect(folder / "store.db") as db:
+            db.execute("UPDATE entries SET value = ?1 WHERE key = ?2", (JUNK, record))
+        result = run(driver, folder, LOOK_AROUND)
+        if result.returncode != 0:
+            return f"junk {record}: the game failed:\n{result.stdout}{result.stderr}"
+        if f"{record}.Unreadable" not in result.stderr:
+            return f"junk {record}: no message names where it was kept:\n{result.stderr}"
+        after = entries(folder)
+        if after.get(f"{record}.Unreadable") != JUNK:
+            return f"junk {record}: it was not kept aside"
+        if after.get(record) != JUNK:  # a new record took its place once the game saved
+            try:
+                json.loads(after.get(record, ""))
+            except ValueError:
+                return f"junk {record}: it was written over with something else"
+        lost = [key for key in saved if key not in VOLATILE | {record} and after.get(key) != saved[key]]
+        if lost:
+            return f"junk {record}: other saved values changed: {lost}"
+        shutil.rmtree(folder)
+    print(f"each of {', '.join(RECORDS)} replaced by junk: kept aside, and nothing else lost")
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("driver")
@@ -105,6 +148,11 @@ def main():
         print(f"seed {seed}; a whole run takes {length:.1f} s and passes through:")
         for state in dict.fromkeys(passed):
             print(f"  {state}")
+
+        failure = junk_each_record(args.driver, root / "reference", root)
+        if failure:
+            print(failure)
+            return 1
 
         valid = set(passed)
         reached = {}

@@ -61,6 +61,18 @@ TEST_P(JunkRecord, IsKeptAsideAndNothingElseIsLost) {
   EXPECT_EQ(errors_.size(), 1u);  // the new record reads back
 }
 
+TEST_P(JunkRecord, AnEarlierUnreadableTextIsNotWrittenOver) {
+  SaveGame();
+  Store::Open(folder_);
+  GameData::Instance().Save();
+  Store::SetText(GetParam(), "[\"more junk\"]");
+  GameData::Instance().LoadAfterSave();
+  GameData::Instance().LoadAfterSave();  // the same text again is kept once
+  EXPECT_EQ(Store::GetText(RWData::BackupKey(GetParam())), kJunk);
+  EXPECT_EQ(Store::GetText(RWData::BackupKey(GetParam()) + "-2"), "[\"more junk\"]");
+  EXPECT_FALSE(Store::HasKey(RWData::BackupKey(GetParam()) + "-3"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, JunkRecord,
                          testing::Values(SettingData::prefsKey, PlayerData::prefsKey,
                                          OfflineData::prefsKey),
