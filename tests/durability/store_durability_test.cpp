@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "durability/store_fixture.h"
 
 namespace brisvane {
@@ -165,6 +167,37 @@ TEST_F(StoreTest, ASavedGameItMayNotReadIsNeverWrittenOver) {
     return true;
   });
   EXPECT_EQ(code, 0);
+}
+
+// A game killed with its last commits still in the journal, whose last commit is then damaged:
+// the store opens on the commit before, and sets nothing aside.
+TEST_F(StoreTest, ADamagedJournalLosesOnlyTheCommitAfterTheDamage) {
+  SaveGame(folder_);
+  pid_t child = fork();
+  if (child == 0) {
+    Store::Open(folder_);
+    Store::SetInt("coins", 1);
+    bool ok = Store::Flush();
+    Store::SetInt("coins", 2);
+    _exit(ok && Store::Flush() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(status, 0);
+  fs::path wal = folder_ / "store.db-wal";
+  auto size = static_cast<std::streamoff>(fs::file_size(wal));
+  {
+    std::fstream file(wal, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(size - 200);
+    file << std::string(100, '\x5A');
+  }
+  Store::Open(folder_);
+  EXPECT_EQ(Store::GetInt("coins"), 1);
+  EXPECT_EQ(Store::GetText("Gun_AK47"), "False,True");
+  EXPECT_TRUE(errors_.empty());
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("store.db.corrupt")) << entry.path();
+  }
 }
 
 }  // namespace
