@@ -97,6 +97,21 @@ TEST_F(StoreTest, AWriteThatFillsTheDiskLeavesTheLastSavedStateWhole) {
   EXPECT_TRUE(errors_.empty());
 }
 
+// Writes a commit that stays in the journal, as a game killed before it closed the store leaves.
+void KillWithAJournal(const fs::path& folder) {
+  pid_t child = fork();
+  if (child == 0) {
+    Store::Open(folder);
+    Store::SetInt("coins", 4200);
+    Store::SetInt("journal", 1);
+    _exit(Store::Flush() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(fs::exists(folder / "store.db-wal"));
+}
+
 // As the player left it, or as a game killed while it ran left it, with the newest writes still
 // in the journal.
 class ReadOnlyFolder : public StoreTest, public testing::WithParamInterface<bool> {};
@@ -104,19 +119,7 @@ class ReadOnlyFolder : public StoreTest, public testing::WithParamInterface<bool
 TEST_P(ReadOnlyFolder, ShowsTheSavedGameAndWritesOnceTheFolderIsWritable) {
   const bool killed = GetParam();
   SaveGame(folder_);
-  if (killed) {
-    pid_t child = fork();
-    if (child == 0) {
-      Store::Open(folder_);
-      Store::SetInt("coins", 4200);
-      Store::SetInt("journal", 1);
-      _exit(Store::Flush() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_EQ(status, 0);
-    ASSERT_TRUE(fs::exists(folder_ / "store.db-wal"));
-  }
+  if (killed) KillWithAJournal(folder_);
   fs::path folder = folder_;
   int code = InChild([folder, killed] {
     std::vector<std::string> errors;
@@ -143,6 +146,33 @@ TEST_P(ReadOnlyFolder, ShowsTheSavedGameAndWritesOnceTheFolderIsWritable) {
 
 INSTANTIATE_TEST_SUITE_P(Store, ReadOnlyFolder, testing::Bool(),
                          [](const auto& info) { return info.param ? "Killed" : "Closed"; });
+
+// Without its index SQLite cannot read the journal in a read-only folder: what shows is older than
+// what is saved, so nothing is written over it.
+TEST_F(StoreTest, AJournalThatCannotBeReadKeepsTheStoreFromBeingWrittenOver) {
+  SaveGame(folder_);
+  KillWithAJournal(folder_);
+  fs::remove(folder_ / "store.db-shm");
+  fs::path folder = folder_;
+  int code = InChild([folder] {
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogChannel channel, std::string_view message) {
+      if (channel == LogChannel::Error) errors.emplace_back(message);
+    });
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    Store::Open(folder);
+    CHILD_CHECK(HoldsTheSavedGame() && !Store::HasKey("journal"));
+    CHILD_CHECK(errors.size() == 2 && errors[1].find("newest saves") != std::string::npos);
+    Store::SetInt("journal", 0);
+    fs::permissions(folder, fs::perms::owner_all);
+    CHILD_CHECK(!Store::Flush());
+    Store::Close();
+    Store::Open(folder);
+    CHILD_CHECK(Store::GetInt("journal") == 1);
+    return true;
+  });
+  EXPECT_EQ(code, 0);
+}
 
 TEST_F(StoreTest, ASavedGameItMayNotReadIsNeverWrittenOver) {
   SaveGame(folder_);

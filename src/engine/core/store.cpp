@@ -73,9 +73,18 @@ class StoreState {
     }
     Report(*failure, "open");
     // What was saved still shows, and later writes go on top of it once the folder can be
-    // written. A file that holds data and cannot even be read is never written over.
-    unreadable_ = !LoadReadOnly() && HoldsData();
-    if (unreadable_) {
+    // written. A file that cannot be read whole (at all, or only without the newest commits in
+    // its journal) is never written over, lest older values replace newer ones.
+    ReadOnly read = LoadReadOnly();
+    if (read == ReadOnly::kWhole) return;
+    if (read == ReadOnly::kWithoutJournal) {
+      unreadable_ = true;
+      Log::Error(
+          "The newest saves in {} cannot be read, so the game shows older ones. Nothing is saved "
+          "until the game is started again with that folder writable.",
+          folder_.string());
+    } else if (HoldsData()) {
+      unreadable_ = true;
       Log::Error(
           "The saved game in {} cannot be read. It is left as it is, and nothing is saved until "
           "the game is started again with that file readable.",
@@ -296,9 +305,11 @@ class StoreState {
     return !error && size > 0;
   }
 
+  enum class ReadOnly { kNone, kWhole, kWithoutJournal };
+
   // Reads a store that cannot be opened for writing: a read-only folder or a full disk. The
   // second way ignores the journal, for a folder where SQLite cannot make its index beside it.
-  bool LoadReadOnly() {
+  ReadOnly LoadReadOnly() {
     std::string uri = "file:";
     for (char c : FilePath().string()) {
       if (c == '%' || c == '?' || c == '#') {
@@ -307,16 +318,21 @@ class StoreState {
         uri += c;
       }
     }
-    for (const std::string& name : {uri, uri + "?immutable=1"}) {
+    for (bool immutable : {false, true}) {
+      std::string name = immutable ? uri + "?immutable=1" : uri;
       sqlite3* db = nullptr;
       bool loaded = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                     nullptr) == SQLITE_OK &&
                     Load(db);
       sqlite3_close(db);
-      if (loaded) return true;
+      if (loaded) {
+        std::error_code error;
+        bool journal = fs::file_size(FilePath().string() + "-wal", error) > 0 && !error;
+        return immutable && journal ? ReadOnly::kWithoutJournal : ReadOnly::kWhole;
+      }
       values_.clear();
     }
-    return false;
+    return ReadOnly::kNone;
   }
 
   std::optional<Failure> Commit() {
