@@ -13,15 +13,18 @@
 #include "driver.h"
 #include "engine/core/convert.h"
 #include "engine/core/paths.h"
+#include "engine/core/random.h"
 #include "engine/host/display.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/battle/bullet_properties.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/target_base.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
+#include "game/battle_view/gun_base.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
@@ -35,6 +38,8 @@
 
 namespace brisvane::drive {
 namespace {
+
+constexpr float kRingWidth = 0.026f;  // metres
 
 // One row of the arsenal's loadout list.
 struct Loadout {
@@ -110,6 +115,9 @@ void Stage(Driver& driver, Arguments arguments) {
   Equip(Pick(stage, gun));
   GameData::Instance().InteractData().SetCurrentStageId(stage);
   LoadThroughLoading(scene);
+  // From a stage of the same range, the old scene would pass for the new one until it unloads.
+  driver.RunUntil("the loading scene",
+                  [] { return Scenes::CurrentName() == SceneNameUtil::LoadingScene; });
   driver.RunUntil(fmt::format("scene {}", scene), [&] { return Scenes::CurrentName() == scene; });
   driver.RunUntil("a stage ready to shoot", MayShoot);
 }
@@ -132,8 +140,11 @@ glm::vec2 Angles(glm::vec3 dir) {
 }
 
 // Where to aim so that the bullet, with the wind and the rifle's anti-wind, lands on the centre of
-// the own target's first face: the predicted point is moved onto it a few times.
+// the own target's first face: the predicted point is moved onto it a few times. Like a player, the
+// marksman reads the wind but not the drift past the rifle's range, which nothing on screen shows:
+// that drift, which lies along the wind's push, is taken back out of the prediction.
 glm::vec3 WantedDirection(CameraCtl& aim, glm::vec3 eye, glm::vec3 centre) {
+  GunBase* gun = aim.playerMgr ? aim.playerMgr->GunScript() : nullptr;
   glm::vec3 point = centre;
   for (int i = 0; i < 4; ++i) {
     glm::vec3 dir = glm::normalize(point - eye);
@@ -141,23 +152,49 @@ glm::vec3 WantedDirection(CameraCtl& aim, glm::vec3 eye, glm::vec3 centre) {
     if (rays.empty() || rays[0].direction.z <= 0) return dir;
     // The ray points at the plane's predicted point; find where it meets the centre's plane.
     const glm::vec3 along = rays[0].direction;
-    const glm::vec3 predicted = eye + along * ((centre.z - eye.z) / along.z);
+    glm::vec3 predicted = eye + along * ((centre.z - eye.z) / along.z);
+    const glm::vec3 push = predicted - (eye + dir * ((centre.z - eye.z) / dir.z));
+    if (gun != nullptr && glm::length(push) > 1e-6f) {
+      const float drift = BulletProperties::GetOffRing(
+          eye, dir, 0, {}, 0, centre.z, gun->ValidShootDis(), gun->OverShootDisOff());
+      predicted -= glm::normalize(push) * (drift * kRingWidth);
+    }
     point += centre - predicted;
   }
   return glm::normalize(point - eye);
 }
 
-glm::vec3 TargetCentre() {
+Node& TargetFace() {
   GameMgr* root = GameMgr::Instance();
   TargetsMgr* targets = root != nullptr ? root->TargetMgr() : nullptr;
   TargetBase* target = targets != nullptr ? targets->GetTargetInfo(0) : nullptr;
   if (target == nullptr || target->RoundObjList().empty() || !target->RoundObjList()[0])
     throw LineFailed("the stage has no target face");
-  return target->RoundObjList()[0]->Position();
+  return *target->RoundObjList()[0];
 }
+glm::vec3 TargetCentre() { return TargetFace().Position(); }
+
+// A hand that trembles: the point it holds wanders about the wanted one by up to `degrees`, a
+// little further each frame, drawn from its own seed so that the game's draws stay as they are.
+class Hand {
+ public:
+  Hand(float degrees, uint64_t seed) : degrees_(degrees), random_(seed) {}
+  glm::vec2 Tremble() {
+    if (degrees_ <= 0) return glm::vec2(0);
+    const glm::vec2 step(random_.Range(-1.f, 1.f), random_.Range(-1.f, 1.f));
+    offset_ = glm::clamp(offset_ * 0.9f + step * degrees_ * 0.3f, -degrees_, degrees_);
+    return offset_;
+  }
+  float Reach() const { return degrees_; }
+
+ private:
+  float degrees_;
+  Random random_;
+  glm::vec2 offset_{0};
+};
 
 // One shot: press, steer the aim onto the wind-corrected centre like a joystick, hold still, lift.
-void Shoot(Driver& driver) {
+void Shoot(Driver& driver, Hand& hand) {
   const glm::vec2 start = ToWindow({0, -160});
   driver.Press(start);
   driver.RunUntil("the aim", [] {
@@ -172,7 +209,7 @@ void Shoot(Driver& driver) {
   for (int frame = 0; frame < 30 * 20 && steady < 3; ++frame) {
     const glm::vec3 eye = aim.GetNode().Position();
     const glm::vec2 current = Angles(glm::normalize(aim.playerMgr->SightCenter() - eye));
-    const glm::vec2 wanted = Angles(WantedDirection(aim, eye, TargetCentre()));
+    const glm::vec2 wanted = Angles(WantedDirection(aim, eye, TargetCentre())) + hand.Tremble();
     if (frame > 0) {
       rate = (current - lastAim) / Driver::kFrameSeconds;
       targetRate = (wanted - lastWanted) / Driver::kFrameSeconds;
@@ -180,8 +217,10 @@ void Shoot(Driver& driver) {
     lastAim = current;
     lastWanted = wanted;
     const glm::vec2 error = wanted - current;
-    // Close enough: a tenth of a ring's width at 150 m.
-    steady = glm::length(error) < 0.001f ? steady + 1 : 0;
+    // Close enough: a tenth of a ring's width at 150 m, on a face that looks this way (an animal
+    // that has turned round shows its hide's back, which takes no shot).
+    const bool facing = glm::dot(TargetFace().Forward(), TargetCentre() - eye) > 0;
+    steady = facing && glm::length(error) < 0.001f + hand.Reach() * 0.2f ? steady + 1 : 0;
     // A joystick: the finger's offset from where it went down sets how fast the aim turns. Ask
     // for the target's own speed plus what closes the error in a fifth of a second, and correct
     // the offset by how far the speed seen falls short; each standard unit gives about this much.
@@ -201,13 +240,16 @@ void Shoot(Driver& driver) {
   driver.Release();
 }
 
-void Marksman(Driver& driver, Arguments) {
+// marksman [SHAKE]: SHAKE is how far the hand trembles, in degrees; the stage seeds it.
+void Marksman(Driver& driver, Arguments arguments) {
   UISingleGame* hud = UISingleGame::Instance();
   if (Aim() == nullptr || hud == nullptr) throw LineFailed("no stage is being played");
+  const float shake = arguments.empty() ? 0 : ArgumentFloat(arguments[0], "SHAKE");
+  Hand hand(shake, 7919u * GameData::Instance().InteractData().CurrentStageId() + 1);
   while (!hud->Ended()) {
     driver.RunUntil("a shot or the result", [hud] { return MayShoot() || hud->Ended(); });
     if (hud->Ended()) break;
-    Shoot(driver);
+    Shoot(driver, hand);
   }
   const int score = GameData::Instance().GameStateManager().SingleFinalScore();
   const int stars = (score >= hud->Bronze()) + (score >= hud->Silver()) + (score >= hud->Golden());
@@ -218,7 +260,7 @@ void Marksman(Driver& driver, Arguments) {
 
 constexpr Command kCommands[] = {
     {"stage", "N [GUN]", 1, 2, Stage},
-    {"marksman", "", 0, 0, Marksman},
+    {"marksman", "[SHAKE]", 0, 1, Marksman},
 };
 
 }  // namespace

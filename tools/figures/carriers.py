@@ -107,8 +107,7 @@ def targets():
           'A steel plate for the running animals. "Center" holds "Anchor" beside the faces, which the boar looks for.')
     pos = [(0, 0.62), (0.537, -0.31), (-0.537, -0.31)]
     lines = ['<Node name="Target_Trio">',
-             '  <RoundTarget Target_Material="Metal" centerParent="Center" centerPosList="%s" centerEulerList="0 0 0, 0 0 0, 0 0 0"' %
-             ", ".join("%s 0" % v(x, y) for x, y in pos),
+             '  <RoundTargets Target_Material="Metal" centerRound="Round1, Round2, Round3" centerPosList="0 0 0, 0 0 0, 0 0 0" centerEulerList="0 0 0, 0 0 0, 0 0 0"',
              '      playerBulletHole="PlayerBulletHole" oppoPlayerBulletHole="OppoPlayerBulletHole"/>',
              '  <Node name="Center"/>']
     for i, (x, y) in enumerate(pos):
@@ -117,7 +116,7 @@ def targets():
         lines.append('  ' + box("Spoke%d" % (i + 1), (x / 2, y / 2, 0.03), (0.04, 0.62, 0.03), SLATE, (0, 0, -a)))
         lines.append('  <Node name="Plate%d" position="%s" rotation="-90 0 0" layer="16"><LatheShape profile="0.14 0.01, 0.14 -0.01, 0 -0.01" segments="40" color="#8d99a6"/><MeshRenderer material="Range/Steel"/><MeshCollider/></Node>' % (i + 1, v(x, y, 0.012)))
     lines += ['  <Node name="PlayerBulletHole"/>', '  <Node name="OppoPlayerBulletHole"/>', "</Node>"]
-    write("Target_Trio", lines, "Three steel plates on spokes for the three-target windmill; Round1 to Round3 mark them.")
+    write("Target_Trio", lines, "Three steel plates on spokes for the three-target windmill; each face hangs from its own node, Round1 to Round3.")
 
 
 # Turning carriers.

@@ -4,7 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "engine/audio/audio_internal.h"
 #include "engine/core/log.h"
@@ -20,6 +24,7 @@ struct Device {
   uint64_t generation = 1;
   LPALCRENDERSAMPLESSOFT render = nullptr;
   bool warned = false;
+  bool suspended = false;
 };
 
 Device& D() {
@@ -38,9 +43,38 @@ bool Start(ALCdevice* device, const ALCint* attributes) {
     return false;
   }
   d.device = device;
+  d.suspended = false;
   ++d.generation;
   alListener3f(AL_POSITION, 0, 0, 0);
   return true;
+}
+
+// ALSA and OpenAL Soft print to standard error when they find no device. What they say while the
+// device opens goes to the log instead: a machine without sound is no error of the game's.
+ALCdevice* OpenDefaultQuietly() {
+  std::fflush(stderr);
+  std::FILE* capture = std::tmpfile();
+  int saved = capture != nullptr ? dup(STDERR_FILENO) : -1;
+  if (saved >= 0 && dup2(fileno(capture), STDERR_FILENO) < 0) {
+    close(saved);
+    saved = -1;
+  }
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (saved >= 0) {
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  if (capture == nullptr) return device;
+  std::rewind(capture);
+  char line[512];
+  while (std::fgets(line, sizeof line, capture) != nullptr) {
+    std::string text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (!text.empty()) Log::Info("sound: {}", text);
+  }
+  std::fclose(capture);
+  return device;
 }
 
 }  // namespace
@@ -48,7 +82,7 @@ bool Start(ALCdevice* device, const ALCint* attributes) {
 bool Audio::Open() {
   Device& d = D();
   if (d.device != nullptr) return true;
-  if (Start(alcOpenDevice(nullptr), nullptr)) return true;
+  if (Start(OpenDefaultQuietly(), nullptr)) return true;
   if (!d.warned) Log::Warning("no sound device: the game is silent");
   d.warned = true;
   return false;
@@ -87,6 +121,18 @@ void Audio::Close() {
   d.loopback = false;
   ++d.generation;  // every source and buffer of the old device is gone with it
 }
+
+void Audio::Suspend(bool suspended) {
+  Device& d = D();
+  if (d.device == nullptr || d.suspended == suspended) return;
+  // OpenAL Soft has had the pause extension for years; without it the device keeps mixing.
+  if (!alcIsExtensionPresent(d.device, "ALC_SOFT_pause_device")) return;
+  const char* name = suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+  reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(d.device, name))(d.device);
+  d.suspended = suspended;
+}
+
+bool Audio::Suspended() { return D().suspended; }
 
 bool Audio::Active() { return D().device != nullptr; }
 bool Audio::IsLoopback() { return D().loopback; }

@@ -16,6 +16,10 @@ bool OpenLoopback(int sampleRate);
 void Close();
 bool Active();
 bool IsLoopback();
+// Stops all mixing while the game is minimised or in the background, and takes it up again where it
+// stopped. Sources keep their places; a silent game has nothing to stop.
+void Suspend(bool suspended);
+bool Suspended();
 // Mixes frames of the loopback device into interleaved stereo samples (two per frame).
 void Render(std::span<float> stereo);
 

@@ -114,6 +114,7 @@ class Events {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) pointers_.CancelAll();
+    Audio::Suspend(paused);
     Loop::SendPause(paused);
     if (paused) Store::Flush();
   }

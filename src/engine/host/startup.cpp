@@ -1,56 +1,18 @@
 #include "engine/host/startup.h"
 
-#include <fcntl.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/log_file.h"
 #include "engine/core/paths.h"
 #include "engine/core/store.h"
 #include "engine/scene/class_info.h"
 
 namespace brisvane::Startup {
-namespace {
 
 namespace fs = std::filesystem;
-
-// The log keeps the last run whole up to this size, and the run before it as log.old.txt.
-constexpr long kLogLimit = 4 << 20;
-
-class LogFile {
- public:
-  explicit LogFile(const fs::path& folder) {
-    std::error_code ignored;
-    fs::rename(folder / "log.txt", folder / "log.old.txt", ignored);
-    int descriptor =
-        open((folder / "log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (descriptor >= 0) file_ = fdopen(descriptor, "w");
-  }
-  void Write(LogChannel channel, std::string_view message) {
-    static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
-    const char* prefix = kPrefix[static_cast<int>(channel)];
-    std::lock_guard lock(mutex_);
-    if (channel == LogChannel::Error) fmt::print(stderr, "{}{}\n", prefix, message);
-    if (file_ == nullptr || full_) return;
-    if (std::ftell(file_) > kLogLimit) {
-      std::fputs("(the log stops here: it is full)\n", file_);
-      full_ = true;
-    } else {
-      fmt::print(file_, "{}{}\n", prefix, message);
-    }
-    std::fflush(file_);
-  }
-
- private:
-  std::mutex mutex_;
-  std::FILE* file_ = nullptr;
-  bool full_ = false;
-};
-
-}  // namespace
 
 fs::path ExecutablePath() {
   std::error_code error;
@@ -102,7 +64,7 @@ std::optional<std::string> Prepare(const fs::path& dataRoot) {
   }
   // Never destroyed, so that a line logged while statics are torn down still finds it.
   static LogFile* log = new LogFile(data);
-  Log::SetSink([](LogChannel channel, std::string_view message) { log->Write(channel, message); });
+  Log::SetSink(log->AsSink());
   Log::Info("content {}, data {}", content->string(), data.string());
   return std::nullopt;
 }

@@ -50,6 +50,7 @@ void RegisterBattleClasses() {
   Classes::Register<TargetBase>("TargetBase");
   Classes::Register<RoundTarget>("RoundTarget");
   Classes::Register<HumanFormTarget>("HumanFormTarget");
+  Classes::Register<RoundTargets>("RoundTargets");
   Classes::Register<TargetCracked>("TargetCracked");
   Classes::Register<BulletBase>("BulletBase");
   Classes::Register<BulletHole>("BulletHole");

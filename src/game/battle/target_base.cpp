@@ -37,6 +37,16 @@ void TargetBase::SetID(const TargetCfgItem* targetInfo) {
 }
 
 void TargetBase::GenerateRound() {
+  BuildFaces([this](size_t) { return centerParent ? centerParent.Get() : &GetNode(); });
+}
+
+void RoundTargets::GenerateRound() {
+  BuildFaces([this](size_t i) {
+    return i < centerRound.size() && centerRound[i] ? centerRound[i].Get() : &GetNode();
+  });
+}
+
+void TargetBase::BuildFaces(const std::function<Node*(size_t)>& parentOf) {
   ConfigFileDataMgr& tables = GameData::Instance().ConfigFileMgr();
   const brisvane::RoundCfg* rounds = tables.RoundCfg();
   for (size_t i = 0; i < roundIDList.size(); ++i) {
@@ -49,7 +59,7 @@ void TargetBase::GenerateRound() {
     Ref<Node> face = AssetsFileDataMgr::LoadPfb("Round_" + row->m_Name);
     if (!face) continue;
     face->SetName(row->m_Name);
-    face->SetParent(centerParent ? centerParent.Get() : &GetNode());
+    face->SetParent(parentOf(i));
     if (i < centerPosList.size()) face->SetLocalPosition(centerPosList[i]);
     if (i < centerEulerList.size()) face->SetLocalEulerAngles(centerEulerList[i]);
     roundObjList.push_back(face);

@@ -3,6 +3,7 @@
 // by TargetProperties, the ring of a hit point, and the two slots of the hit ring's flash.
 
 #include <array>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -65,6 +66,9 @@ class TargetBase : public Component {
   std::unique_ptr<TargetProperties> m_CurProperties;
   std::vector<Ref<Node>> roundObjList;
   std::vector<int> roundIDList;
+
+  // Builds the faces of roundIDList in order, face i under parentOf(i).
+  void BuildFaces(const std::function<Node*(size_t)>& parentOf);
 };
 
 // Round targets and human-form targets differ only in their templates.
@@ -75,6 +79,18 @@ class RoundTarget : public TargetBase {
 class HumanFormTarget : public TargetBase {
  public:
   static void Describe(Class<HumanFormTarget>& c) { c.Base<TargetBase>(); }
+};
+
+// A target whose faces each hang from a node of their own, face i from centerRound[i], so that a
+// carrier can move them apart; a face without its node hangs from the target.
+class RoundTargets : public TargetBase {
+ public:
+  static void Describe(Class<RoundTargets>& c) {
+    c.Base<TargetBase>().Field("centerRound", &RoundTargets::centerRound);
+  }
+  void GenerateRound() override;
+
+  std::vector<Ref<Node>> centerRound;
 };
 
 // A target that shatters into loose pieces with its carrier.

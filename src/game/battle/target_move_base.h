@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/battle/carrier_math.h"
 
 namespace brisvane {
 
@@ -86,14 +87,5 @@ class TargetMoveBase : public Component {
   Ref<Node> _objTargetObj;
   Ref<Node> _trsTargetParent;
 };
-
-// Small shared helpers of the kinds.
-namespace carrier {
-// a + (b - a) * w, w clamped to [0, 1].
-float Lerp(float a, float b, float w);
-glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float w);
-// A triangle wave: 0 to 1 over u in [0, 1], back to 0 at 2, and so on (u >= 0).
-float Tri(float u);
-}  // namespace carrier
 
 }  // namespace brisvane

@@ -586,6 +586,25 @@ void CameraCtl::SetCameraPosThirdShoot() {
   if (bulletTimeScript) bulletTimeScript->SetBulletCameraState(false);
 }
 
+void CameraCtl::CameraNoMatching() {
+  if (!playerMgr) return;
+  constexpr int kThirdPersonHead = 18;
+  if (!playerMgr->heads.empty() && playerMgr->heads[0] &&
+      playerMgr->heads[0]->Layer() != kThirdPersonHead) {
+    SetHeadLayer(kThirdPersonHead);
+  }
+  if (!m_oCameraIdle) {
+    Node* local = &playerMgr->GetNode();
+    GameMgr* root = GameMgr::Instance();
+    Node* opponent =
+        root != nullptr && root->oppoPlayerMgr ? &root->oppoPlayerMgr->GetNode() : local;
+    const bool left = root == nullptr || root->g_euPlayerPos == GameMgr::EuPlayerPos::Left;
+    m_oCameraIdle = std::make_unique<CameraIdleMgr>(&GetNode(), left ? local : opponent,
+                                                    left ? opponent : local);
+  }
+  m_oCameraIdle->Update(Time::DeltaTime());
+}
+
 void CameraCtl::SetHeadLayer(int layer) {
   if (!playerMgr) return;
   for (const Ref<Node>& head : playerMgr->heads) {

@@ -13,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/battle_view/camera_idle.h"
 
 namespace brisvane {
 
@@ -152,6 +153,9 @@ class CameraCtl : public Component {
   virtual void _Update();
 
   void FillTargetList();
+  // The idle cycle around the shooters, made on first use and stepped one frame; between matches
+  // only, which no path of this game reaches.
+  void CameraNoMatching();
   // The point the aim passes through: the rifle's sight centre, or straight ahead without a model.
   glm::vec3 SightPoint() const;
 
@@ -176,6 +180,7 @@ class CameraCtl : public Component {
   glm::vec3 _vtBeginAimPos{0};
   glm::vec3 _vtSlideDir{0};
   glm::vec3 _vtLastTouchPos{0};
+  std::unique_ptr<CameraIdleMgr> m_oCameraIdle;
 
  private:
   void CameraMove();

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -15,6 +18,8 @@
 #include "game/config/language_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
+#include "game/frame/scene_name_util.h"
+#include "game/frame/var.h"
 
 namespace brisvane {
 namespace {
@@ -179,6 +184,47 @@ class ContentCheck : public ::testing::Test {
     }
   }
 
+  // A template under Templates/ and, through it, every template, clip and material it names.
+  void Template(const std::string& name, std::string_view from, int64_t row) {
+    if (!checked_.insert(name).second) return;
+    const std::filesystem::path file = testing::ContentFolder() / "Templates" / (name + ".xml");
+    std::ifstream in(file);
+    if (!in) {
+      Fault(from, row, fmt::format("template {} is missing", name));
+      return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string xml = text.str();
+    static const std::regex kNamed(R"re(\b(template|clips?|material)="([^"]+)")re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kNamed);
+         it != std::sregex_iterator(); ++it) {
+      const std::string kind = (*it)[1], value = (*it)[2];
+      const std::string where = fmt::format("{} of {}", from, name);
+      if (kind == "template") {
+        Template(value, where, row);
+      } else if (kind == "material") {
+        File("Materials/" + value + ".mat", where, row, "material");
+      } else {
+        std::stringstream clips(value);
+        for (std::string clip; clips >> clip;) File("Clips/" + clip + ".xml", where, row, "clip");
+      }
+    }
+  }
+  void File(const std::string& path, std::string_view from, int64_t row, std::string_view what) {
+    if (!std::filesystem::is_regular_file(testing::ContentFolder() / path))
+      Fault(from, row, fmt::format("{} {} is missing", what, path));
+  }
+  // A template or material id: its row, and the file that row names.
+  void ModelFile(int32_t id, std::string_view from, int64_t row) {
+    CfgRow<ModelCfgItem> model = R().ModelCfg()->Dict().Find(id);
+    if (model) Template("Pfb/" + model->m_Name, from, row);
+  }
+  void MatFile(int32_t id, std::string_view from, int64_t row) {
+    CfgRow<MaterialCfgItem> mat = R().MaterialCfg()->Dict().Find(id);
+    if (mat) File("Materials/Mat/" + mat->m_Name + ".mat", from, row, "material");
+  }
+  std::set<std::string> checked_;
   std::vector<std::string> loadErrors_;
   std::vector<std::string> faults_;
 };
@@ -298,8 +344,8 @@ TEST_F(ContentCheck, EveryIdLeadsToARow) {
       Fault("StageCfg", id, "star scores out of order or past five tens");
     }
     if (row->m_WindMin > row->m_WindMax) Fault("StageCfg", id, "wind range upside down");
-    if (row->m_InitDis <= 0 || row->m_InitDis > 109)
-      Fault("StageCfg", id, "distance outside the valley");
+    if (row->m_InitDis <= 0 || row->m_InitDis > Var::GetSceneMaxVerticalDis(row->m_Scene))
+      Fault("StageCfg", id, "distance past the range's boards");
   }
   for (const auto& [id, row] : R().ArenaCfg()->Dict()) {
     Key(row->m_Name, "ArenaCfg", id);
@@ -365,6 +411,74 @@ TEST_F(ContentCheck, EveryIdLeadsToARow) {
   CheckGifts(R().TriggerGiftPkgCfg(), "TriggerGiftPkgCfg");
   CheckGifts(R().ComPmtGiftPkgCfg(), "ComPmtGiftPkgCfg");
   CheckGifts(R().FestPmtGiftPkgCfg(), "FestPmtGiftPkgCfg");
+}
+
+TEST_F(ContentCheck, EveryResourceARowNamesExists) {
+  for (const auto& [id, row] : R().StageCfg()->Dict()) {
+    const std::string scene(EnumName(static_cast<SceneNameUtil::SceneType>(row->m_Scene)));
+    File("Scenes/" + scene + ".xml", "StageCfg", id, "scene");
+  }
+  for (const auto& [id, row] : R().TargetCfg()->Dict())
+    Template("Pfb/Target_" + row->m_Name, "TargetsCfg", id);
+  for (const auto& [id, row] : R().RoundCfg()->Dict()) {
+    Template("Pfb/Round_" + row->m_Name, "RoundCfg", id);
+    MatFile(row->m_MatId, "RoundCfg", id);
+  }
+  for (const auto& [id, row] : R().CarrierCfg()->Dict())
+    Template("Pfb/" + row->m_Name, "TargetsCarrierCfg", id);
+  for (const auto& [id, row] : R().GunCfg()->Dict()) {
+    ModelFile(row->m_ModelId, "GunCfg", id);
+    for (int32_t mat : row->MatIdList) MatFile(mat, "GunCfg", id);
+  }
+  auto parts = [&](const auto* table, std::string_view name) {
+    for (const auto& [id, row] : table->Dict()) {
+      ModelFile(row->m_ModelId, name, id);
+      MatFile(row->m_MatId, name, id);
+    }
+  };
+  parts(R().SightCfg(), "SightCfg"), parts(R().CheekpieceCfg(), "SupportPlateCfg");
+  parts(R().HandleCfg(), "HandleCfg"), parts(R().MuzzleCfg(), "MuzzleCfg");
+  for (const auto& [id, row] : R().SightCfg()->Dict()) MatFile(row->m_LensMatId, "SightCfg", id);
+  for (const auto& [id, row] : R().BulletCfg()->Dict()) {
+    for (int32_t model :
+         {row->m_ModelId, row->m_EffectModelId, row->m_EffectWindyModelId, row->m_HitEffectModelId})
+      ModelFile(model, "BulletCfg", id);
+    MatFile(row->m_MatId, "BulletCfg", id);
+  }
+  for (const auto& [id, row] : R().RoleCfg()->Dict()) {
+    Template("Pfb/" + row->m_Name, "RoleCfg", id);
+    for (int32_t mat : {row->m_HeadMatId, row->m_GloveMatId, row->m_BodyMatId})
+      MatFile(mat, "RoleCfg", id);
+  }
+  for (const auto& [id, row] : R().RoleSkinCfg()->Dict()) {
+    MatFile(row->m_BodyMatId, "RoleSkinCfg", id);
+    MatFile(row->m_GloveMatId, "RoleSkinCfg", id);
+  }
+}
+
+TEST_F(ContentCheck, TheStagesTeachFirstAndNoTwoNeighboursFeelTheSame) {
+  const auto& stages = R().StageCfg()->Dict();
+  // The first stages stand still in calm air; movement comes by the fifth.
+  for (int32_t id : {1, 2}) {
+    EXPECT_EQ(stages.Find(id)->m_Carrier, 40010) << id;
+    EXPECT_EQ(stages.Find(id)->m_WindMax, 0) << id;
+  }
+  EXPECT_GT(stages.Find(5)->m_MovSpeed, 0);
+  std::map<int32_t, float> firstSpeed;
+  const StageCfgItem* before = nullptr;
+  for (const auto& [id, stage] : stages) {
+    // A carrier comes first in its slowest form.
+    auto [first, isNew] = firstSpeed.emplace(stage->m_Carrier, stage->m_MovSpeed);
+    if (!isNew) EXPECT_GE(stage->m_MovSpeed, first->second) << id;
+    if (before != nullptr) {
+      const bool same = before->m_Carrier == stage->m_Carrier &&
+                        before->m_Target == stage->m_Target &&
+                        std::abs(before->m_InitDis - stage->m_InitDis) < 4 &&
+                        std::abs(before->m_WindMax - stage->m_WindMax) < 0.5f;
+      EXPECT_FALSE(same) << "stages " << id - 1 << " and " << id << " feel the same";
+    }
+    before = stage.get();
+  }
 }
 
 TEST_F(ContentCheck, EveryTextIsThereInEveryLanguage) {
@@ -438,15 +552,20 @@ TEST_F(ContentCheck, TheRowsThatCodeReliesOn) {
     EXPECT_EQ((*R().RoleCfg())[10001 + i]->m_Sex == 1, i < 3);
     EXPECT_EQ((*R().RoleSkinCfg())[20001 + i]->m_Sex == 1, i < 3);
   }
-  // Stages 1 to 120 in file order, in the valley, on a simple carrier, tier at most 1.
+  // Stages 1 to 120 in file order, six chapters of twenty on the six ranges with distance boards,
+  // tier at most 1, every carrier ridden by some stage.
   int32_t expected = 1;
+  std::set<int32_t> carriers;
   for (const auto& [id, stage] : R().StageCfg()->Dict()) {
     EXPECT_EQ(id, expected++);
     EXPECT_LE(stage->m_Tier, 1);
-    EXPECT_EQ(stage->m_Scene, 6);
-    EXPECT_TRUE(stage->m_Carrier == 40010 || stage->m_Carrier == 40020) << id;
+    EXPECT_EQ(stage->m_Chapter, (id - 1) / 20 + 1) << id;
+    EXPECT_TRUE(stage->m_Scene >= 1 && stage->m_Scene <= 6) << id;
+    carriers.insert(stage->m_Carrier);
   }
   EXPECT_EQ(expected, 121);
+  for (const auto& [id, carrier] : R().CarrierCfg()->Dict())
+    EXPECT_TRUE(carriers.contains(id)) << "no stage rides carrier " << id;
   // Arenas 7000-7008 then 8000-8008, none in scene 7; the tutorial's target, carrier and crate.
   std::vector<int32_t> arenas, want;
   std::set<int32_t> tiers;

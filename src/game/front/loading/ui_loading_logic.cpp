@@ -149,6 +149,7 @@ void UILoadingLogic::Init() {
       STARTUP_LOAD_TYPE == LoadType::LoadMainScene || STARTUP_LOAD_TYPE == LoadType::LoadGameScene;
   ReadAhead(ownLoad ? Load_SceneName : std::string(SceneNameUtil::MainUIScene));
   After(kOfflineSwitchSeconds, [this] { OnOfflineSwitch(); });
+  SetLoadStep(LOAD_STEP);
 }
 
 void UILoadingLogic::ReadAhead(std::string sceneName) {
