@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Kills the game at random moments while it wins a stage and buys a rifle, and checks each time
-that the store opens and holds a state that the game passed through: never a rifle without its
-price, a price without its rifle, or stars without their reward.
+"""Kills the game at random moments while it wins nine stages and buys a rifle, and checks each
+time that the store opens and holds a state that the game passed through: never a rifle without
+its price, a price without its rifle, or stars without their reward.
 
 Then each saved record of the finished run is replaced by junk in turn, and the game must start on
 it and go through its screens, keep the junk aside, and leave every other saved value as it was.
@@ -27,7 +27,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 SCRIPT = HERE / "win_and_buy.drive"
 PROGRESS = HERE / "progress.drive"
-KEYS = ("PlayerData", "LastUnlockedLevel", "LevelStarInfo-8", "Gun_AK47")
+KEYS = ("PlayerData", "LastUnlockedLevel", "LevelStarInfo-1", "Gun_AK47")
 RECORDS = ("PlayerData", "SettingData", "OfflineData")
 SET_ASIDE = tuple(f"{record}.Unreadable" for record in RECORDS)
 LOOK_AROUND = HERE / "look_around.drive"
