@@ -71,6 +71,14 @@ TEST_P(JunkRecord, AnEarlierUnreadableTextIsNotWrittenOver) {
   EXPECT_EQ(Store::GetText(RWData::BackupKey(GetParam())), kJunk);
   EXPECT_EQ(Store::GetText(RWData::BackupKey(GetParam()) + "-2"), "[\"more junk\"]");
   EXPECT_FALSE(Store::HasKey(RWData::BackupKey(GetParam()) + "-3"));
+  // Past nine texts the last kept is replaced, so that junk cannot fill the store.
+  for (int i = 3; i <= 12; ++i) {
+    Store::SetText(GetParam(), "[" + std::to_string(i) + "]");
+    GameData::Instance().LoadAfterSave();
+  }
+  EXPECT_EQ(Store::GetText(RWData::BackupKey(GetParam()) + "-8"), "[8]");
+  EXPECT_EQ(Store::GetText(RWData::BackupKey(GetParam()) + "-9"), "[12]");
+  EXPECT_FALSE(Store::HasKey(RWData::BackupKey(GetParam()) + "-10"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, JunkRecord,
