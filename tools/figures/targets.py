@@ -53,6 +53,28 @@ def box(name, pos, size, colour, extra="", layer=None):
     lay = ' layer="%d"' % layer if layer is not None else ""
     return '<Node name="%s" position="%s"%s><BoxShape size="%s" color="%s"/>%s</Node>' % (name, pos, lay, size, colour, extra)
 
+def shards(parts, mass=0.6, gap=0.004):
+    """Loose pieces for a burst: each part (name, position, size, colour) cut into blocks about
+    0.25 m on a side, each falling on its own. Kept inactive until the burst."""
+    out = []
+    for name, pos, size, colour in parts:
+        cuts = [max(1, min(4, round(x / 0.25))) for x in size]
+        k = 0
+        for i in range(cuts[0]):
+            for j in range(cuts[1]):
+                for l in range(cuts[2]):
+                    k += 1
+                    at = [pos[a] - size[a] / 2 + (n + 0.5) * size[a] / cuts[a] for a, n in enumerate((i, j, l))]
+                    cut = [size[a] / cuts[a] - (gap if cuts[a] > 1 else 0) for a in range(3)]
+                    out.append('<Node name="Shard %s %d" position="%s"><BoxShape size="%s" color="%s"/><Rigidbody mass="%s"/></Node>'
+                               % (name, k, vs(at), vs(cut), colour, f(mass)))
+    return out
+
+def vs(xs): return " ".join(f(x) for x in xs)
+
+def cracked(parts, mass=0.6):
+    return ['<Node name="Cracked" active="false">'] + ["  " + l for l in shards(parts, mass)] + ['</Node>']
+
 def target(name, kind, material, centres, board, frame_colour, layer, note):
     w, h = board
     out = [HEAD, "<!-- %s Faces are built under \"Center\" at run time. -->" % note,
@@ -61,38 +83,66 @@ def target(name, kind, material, centres, board, frame_colour, layer, note):
            (kind, material, ", ".join(centres), ", ".join("0 0 0" for _ in centres)),
            '      playerBulletHole="PlayerBulletHole" oppoPlayerBulletHole="OppoPlayerBulletHole"/>',
            '  <Node name="Center"/>']
+    parts = []  # what the burst hides and throws
     if material == "Metal":
         out.append('  <Node name="Plate" position="0 0 0.012" rotation="-90 0 0" layer="%d">' % layer)
         out.append('    <LatheShape profile="%s 0.012, %s -0.012, 0 -0.012" segments="48" color="#8d99a6"/>' % (f(w / 2), f(w / 2)))
         out.append('    <MeshRenderer material="Range/Steel"/><MeshCollider/>')
         out.append('  </Node>')
         out.append('  ' + box("Hanger", "0 %s 0.03" % f(w / 2 + 0.08), "0.05 0.2 0.02", "#3b4652"))
+        # The round plate bursts into square-cut quarters.
+        q = w / 2
+        parts += [("Plate %s" % "ABCD"[i], (sx * q / 2, sy * q / 2, 0.012), (q, q, 0.024), "#8d99a6") for i, (sx, sy) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))]
+        parts.append(("Hanger", (0, w / 2 + 0.08, 0.03), (0.05, 0.2, 0.02), "#3b4652"))
+        removable = ["Plate", "Hanger"]
     else:
         out.append('  ' + box("Board", "0 0 0.025", "%s %s 0.02" % (f(w), f(h)), WHITE,
                               '<BoxCollider size="%s %s 0.02"/>' % (f(w), f(h)), layer))
         out.append('  <Node name="Frame" position="0 0 0.03">')
         t = 0.04
-        out.append('    ' + box("Top", "0 %s 0" % f(h / 2 + t / 2), "%s %s 0.03" % (f(w + 2 * t), f(t)), frame_colour))
-        out.append('    ' + box("Bottom", "0 %s 0" % f(-h / 2 - t / 2), "%s %s 0.03" % (f(w + 2 * t), f(t)), frame_colour))
-        out.append('    ' + box("Left", "%s 0 0" % f(-w / 2 - t / 2), "%s %s 0.03" % (f(t), f(h)), frame_colour))
-        out.append('    ' + box("Right", "%s 0 0" % f(w / 2 + t / 2), "%s %s 0.03" % (f(t), f(h)), frame_colour))
-        out.append('    <StaticMerge/>')
+        sides = [("Top", (0, h / 2 + t / 2, 0), (w + 2 * t, t, 0.03)), ("Bottom", (0, -h / 2 - t / 2, 0), (w + 2 * t, t, 0.03)),
+                 ("Left", (-w / 2 - t / 2, 0, 0), (t, h, 0.03)), ("Right", (w / 2 + t / 2, 0, 0), (t, h, 0.03))]
+        for side, p, q in sides:
+            out.append('    ' + box(side, " ".join(f(x) for x in p), " ".join(f(x) for x in q), frame_colour))
+        # The frame's sides stay separate draws: a burst hides them one by one.
         out.append('  </Node>')
+        parts.append(("Board", (0, 0, 0.025), (w, h, 0.02), WHITE))
+        parts += [(side, (p[0], p[1], 0.03), q, frame_colour) for side, p, q in sides]
+        removable = ["Board"] + ["Frame/" + side for side, _, _ in sides]
+    out.insert(5, '  <TargetCracked TargetCraked="Cracked" ObjCenter="Center" ObjRemoveAble="%s"/>' % ", ".join(removable))
+    out += ["  " + l for l in cracked(parts)]
     out += ['  <Node name="PlayerBulletHole"/>', '  <Node name="OppoPlayerBulletHole"/>', '</Node>']
     open(os.path.join(PFB, "Target_%s.xml" % name), "w").write("\n".join(out) + "\n")
 
 WOOD, DARK = "#8a5632", "#6b4326"
 
-def post(name, x, top, z=0.07):
-    return box(name, "%s %s %s" % (f(x), f(top / 2), f(z)), "0.07 %s 0.07" % f(top), DARK,
-               '<BoxCollider size="0.07 %s 0.07"/>' % f(top), 20)
+def piece(name, pos, size, colour, layer=None, collide=False):
+    """A box of a stand, as template text and as what its burst throws."""
+    extra = '<BoxCollider size="%s"/>' % vs(size) if collide else ""
+    return box(name, vs(pos), vs(size), colour, extra, layer), (name, pos, size, colour)
 
-def carrier(name, kind, attrs, body, note):
+def post(name, x, top, z=0.07):
+    return piece(name, (x, top / 2, z), (0.07, top, 0.07), DARK, 20, True)
+
+def carrier(name, kind, attrs, body, frame, note, lose=()):
+    """A carrier whose stand bursts with its target on a stage's last shot: `frame` are the stand's
+    boxes under "Frame", kept as separate draws so that the burst can hide them; `lose` are other
+    looks that go without pieces."""
+    removable = list(lose) + ["Frame/" + part[0] for _, part in frame]
     out = [HEAD, "<!-- %s The target's face centre stands at 1.55 m; \"AimPos\" is where the aim starts. -->" % note,
-           '<Node name="%s">' % name, '  <%s aimPosRandomRange="0.12 0.12"%s/>' % (kind, attrs)]
+           '<Node name="%s">' % name, '  <%s aimPosRandomRange="0.12 0.12"%s/>' % (kind, attrs),
+           '  <CarrierCracked CarrierCraked="Cracked" ObjRemoveAble="%s"/>' % (", ".join(removable))]
     out += ["  " + line for line in body]
+    if frame:
+        out += ['  <Node name="Frame">'] + ["    " + xml for xml, _ in frame] + ['  </Node>']
+    if frame:
+        out += ["  " + l for l in cracked([part for _, part in frame])]
     out.append('</Node>')
     open(os.path.join(PFB, "%s.xml" % name), "w").write("\n".join(out) + "\n")
+
+def feet(x, depth):
+    return [piece("Foot L", (-x, 0.03, 0.07), (0.14 if x > 0.3 else 0.12, 0.06, depth), DARK),
+            piece("Foot R", (x, 0.03, 0.07), (0.14 if x > 0.3 else 0.12, 0.06, depth), DARK)]
 
 def main():
     for name, colours in SETS.items():
@@ -102,35 +152,32 @@ def main():
     target("Steel", "RoundTarget", "Metal", ["0 0 0"], (0.36, 0.36), WOOD, 16, "A round steel plate, painted, on a hanger.")
     target("Bullseye", "RoundTarget", "Woodiness", ["0 0 0"], (0.4, 0.4), "#ffb62e", 20, "A small card in an amber frame.")
     target("TwoFace", "RoundTarget", "Woodiness", ["-0.17 0 0", "0.27 0 0"], (0.98, 0.62), WOOD, 20, "A wide board with a ten-ring face and a bullseye.")
-    legs = [post("Leg L", -0.3, 1.2), post("Leg R", 0.3, 1.2),
-            box("Bar", "0 1.17 0.07", "0.7 0.06 0.05", WOOD),
-            box("Foot L", "-0.3 0.03 0.07", "0.12 0.06 0.6", DARK), box("Foot R", "0.3 0.03 0.07", "0.12 0.06 0.6", DARK)]
-    carrier("Carrier_Stand", "CarrierStatic", "", ['<Node name="Anchor" position="0 1.55 0"/>', '<Node name="AimPos" position="0 1.55 0"/>',
-            '<Node name="Frame">'] + ["  " + l for l in legs] + ['  <StaticMerge/>', '</Node>'], "A wooden stand.")
+    carrier("Carrier_Stand", "CarrierStatic", "", ['<Node name="Anchor" position="0 1.55 0"/>', '<Node name="AimPos" position="0 1.55 0"/>'],
+            [post("Leg L", -0.3, 1.2), post("Leg R", 0.3, 1.2), piece("Bar", (0, 1.17, 0.07), (0.7, 0.06, 0.05), WOOD)] + feet(0.3, 0.6),
+            "A wooden stand.")
     carrier("Carrier_Rail", "HorizontalMove", "", [
         '<Node name="Slider">', '  <Node name="Anchor" position="0 1.55 0"/>',
         '  ' + box("Trolley", "0 1.08 0.07", "0.24 0.1 0.14", "#3b4652"),
         '  ' + box("Mast", "0 1.17 0.07", "0.05 0.16 0.05", DARK), '</Node>',
-        '<Node name="AimPos" position="0 1.55 0"/>', '<Node name="Frame">',
-        '  ' + post("Post L", -1.6, 1.03), '  ' + post("Post R", 1.6, 1.03),
-        '  ' + box("Rail", "0 1.0 0.07", "3.3 0.05 0.08", "#5b6776"),
-        '  ' + box("Foot L", "-1.6 0.03 0.07", "0.14 0.06 0.6", DARK), '  ' + box("Foot R", "1.6 0.03 0.07", "0.14 0.06 0.6", DARK),
-        '  <StaticMerge/>', '</Node>'], "A trolley that runs along a rail from -1 m to 1 m.")
+        '<Node name="AimPos" position="0 1.55 0"/>'],
+        [post("Post L", -1.6, 1.03), post("Post R", 1.6, 1.03), piece("Rail", (0, 1.0, 0.07), (3.3, 0.05, 0.08), "#5b6776")] + feet(1.6, 0.6),
+        "A trolley that runs along a rail from -1 m to 1 m.", lose=["Slider/Trolley", "Slider/Mast"])
     carrier("Carrier_Pendulum", "CarrierPendulum", "", [
         '<Node name="Pivot" position="0 2.55 0.07">', '  <Node name="Arm">',
         '    <Node name="Anchor" position="0 -1 -0.07"/>',
         '    ' + box("Rod", "0 -0.4 0", "0.03 0.8 0.03", "#5b6776"), '  </Node>',
         '  ' + box("Hub", "0 0 0", "0.09 0.09 0.09", "#2b3036"), '</Node>',
-        '<Node name="AimPos" position="0 1.55 0"/>', '<Node name="Frame">',
-        '  ' + post("Post L", -0.75, 2.62), '  ' + post("Post R", 0.75, 2.62),
-        '  ' + box("Beam", "0 2.62 0.07", "1.6 0.08 0.08", WOOD),
-        '  ' + box("Foot L", "-0.75 0.03 0.07", "0.14 0.06 0.7", DARK), '  ' + box("Foot R", "0.75 0.03 0.07", "0.14 0.06 0.7", DARK),
-        '  <StaticMerge/>', '</Node>'], "A target that swings from a gallows.")
+        '<Node name="AimPos" position="0 1.55 0"/>'],
+        [post("Post L", -0.75, 2.62), post("Post R", 0.75, 2.62), piece("Beam", (0, 2.62, 0.07), (1.6, 0.08, 0.08), WOOD)] + feet(0.75, 0.7),
+        "A target that swings from a gallows.", lose=["Pivot/Arm/Rod", "Pivot/Hub"])
+    # The rocker's pieces, where it stands upright.
+    rocker = [("Base", (0, 0.12, 0.07), (0.5, 0.2, 0.5), "#ef5350"), ("Mast", (0, 0.77, 0.07), (0.06, 1.1, 0.06), DARK)]
     carrier("Carrier_Tumbler", "CarrierTumbler", ' center="Rocker"', [
         '<Node name="Rocker" position="0 0.22 0.07">', '  <Node name="Anchor" position="0 1.33 -0.07"/>',
         '  <Node name="Base" position="0 0 0"><LatheShape profile="0 -0.22, 0.18 -0.17, 0.26 -0.05, 0.26 0, 0 0" segments="16" color="#ef5350"/></Node>',
         '  ' + box("Mast", "0 0.55 0", "0.06 1.1 0.06", DARK), '</Node>',
-        '<Node name="AimPos" position="0 1.55 0"/>'], "A weighted base that rocks its target from side to side.")
+        '<Node name="AimPos" position="0 1.55 0"/>'] + cracked(rocker), [],
+        "A weighted base that rocks its target from side to side.", lose=["Rocker/Base", "Rocker/Mast"])
 
 if __name__ == "__main__":
     main()

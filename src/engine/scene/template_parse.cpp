@@ -145,11 +145,13 @@ class Parser {
 
 // A template from the cache or its file; nullptr when there is no file. Throws TemplateError.
 std::shared_ptr<const TemplateDoc> LoadTemplate(std::string_view name) {
+  std::string file = fmt::format("Templates/{}.xml", name);
+  // Keyed by the whole path, so that a template of another content folder is not taken for it.
+  const std::string key = Paths::Content(file).string();
   {
     std::lock_guard lock(cacheMutex);
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
   }
-  std::string file = fmt::format("Templates/{}.xml", name);
   std::optional<std::string> text = name.empty() ? std::nullopt : ReadFile(Paths::Content(file));
   if (!text) return nullptr;
   includeStack.emplace_back(name);
@@ -162,7 +164,7 @@ std::shared_ptr<const TemplateDoc> LoadTemplate(std::string_view name) {
   }
   includeStack.pop_back();
   std::lock_guard lock(cacheMutex);
-  return cache.emplace(std::string(name), doc).first->second;
+  return cache.emplace(key, doc).first->second;
 }
 
 }  // namespace

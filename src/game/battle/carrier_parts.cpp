@@ -57,6 +57,8 @@ void CarrierCracked::DoCracked() {
       if (center) center->SetActive(false);
     }
     _TargetCracked->DoCracked();
+    // The target's pieces fly free of the moving parts that held it.
+    if (Node* pieces = _TargetCracked->TargetCraked.Get()) pieces->SetParent(&GetNode(), true);
   }
   Node* carrier = &GetNode();
   After(3, [carrier] { Destroy(carrier); });

@@ -185,7 +185,8 @@ void RemoveLooksAndColliders(const std::vector<Ref<Node>>& nodes) {
   for (const Ref<Node>& node : nodes) {
     if (!node) continue;
     if (Ref<MeshRenderer> renderer = node->GetComponent<MeshRenderer>()) Destroy(renderer.Get());
-    if (Ref<MeshCollider> collider = node->GetComponent<MeshCollider>()) Destroy(collider.Get());
+    // Every collider goes, not just a mesh's: an unseen box would stop the falling pieces.
+    for (const Ref<Collider>& collider : node->GetComponents<Collider>()) Destroy(collider.Get());
   }
 }
 

@@ -110,7 +110,7 @@ class TargetCracked : public Component {
   void OnStarted() override;
 };
 
-// Removes the renderer and the mesh collider of each node, where it has them.
+// Removes the renderer and the colliders of each node, where it has them.
 void RemoveLooksAndColliders(const std::vector<Ref<Node>>& nodes);
 // Pushes every direct child of parent that has a rigid body away from a point.
 void PushChildrenAway(Node& parent, float force, glm::vec3 from, float radius);
