@@ -1,11 +1,16 @@
 // Feeds arbitrary text to the template reader and builds whatever it accepts. The first byte
-// chooses between a scene and a template.
+// chooses between a scene and a template. Two templates on disk can be included: "Fuzz/Button",
+// whose fields and nodes an input may override, and "Fuzz/Loop", which includes itself.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -67,6 +72,28 @@ class FuzzPart : public Component {
   std::vector<Callback> call;
 };
 
+namespace fs = std::filesystem;
+
+fs::path contentRoot;
+
+// A content folder of its own, made once and removed when the fuzzer ends.
+void WriteTemplates() {
+  std::string pattern = (fs::temp_directory_path() / "brisvane-fuzz-XXXXXX").string();
+  fs::path root = contentRoot = mkdtemp(pattern.data());
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(contentRoot, ignored);
+  });
+  fs::create_directories(root / "Templates" / "Fuzz");
+  std::ofstream(root / "Templates/Fuzz/Button.xml") << R"(<Node name="Button" tag="Button">
+  <Part i="1" s="button" node="Label" part="Label" call="Go"/>
+  <Node name="Label"><Part f="0.5" node=".."><r score="1" node="/"/></Part></Node>
+</Node>
+)";
+  std::ofstream(root / "Templates/Fuzz/Loop.xml") << R"(<Use template="Fuzz/Loop"/>)";
+  Paths::SetContentRoot(root);
+}
+
 }  // namespace
 }  // namespace brisvane
 
@@ -76,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Classes::Register<FuzzPart>("Part");
     Classes::Register<FuzzRecord>("Record");
     Log::SetSink([](LogChannel, std::string_view) {});
+    WriteTemplates();
     return true;
   }();
   (void)ready;

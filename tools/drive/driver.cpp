@@ -14,7 +14,6 @@
 #include "engine/core/random.h"
 #include "engine/host/display.h"
 #include "engine/host/window.h"
-#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
@@ -133,18 +132,28 @@ void Driver::OpenWindow() {
 
 void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
   for (int i = 0; i < count; ++i) {
-    Clock::time_point start = Clock::now();
     const bool drawing = window_ && (draw_ || afterFrame);
-    if (drawing) window_->Clear();
+    // Drawing is the frame's GL work: the window's clear, the loop's drawing step (the scene and
+    // the interface), the wait for the GPU to finish, a screenshot's read-back and the swap.
+    // Simulation is the rest.
+    Clock::duration gl{};
+    auto timed = [&gl](auto&& work) {
+      const Clock::time_point start = Clock::now();
+      work();
+      gl += Clock::now() - start;
+    };
+    const Clock::time_point start = Clock::now();
+    if (drawing) timed([&] { window_->Clear(); });
     time_->Advance(kFrameSeconds);
     Loop::Frame(kFrameSeconds);
-    if (afterFrame) afterFrame();
-    if (drawing) window_->Swap();
-    Clock::time_point end = Clock::now();
-    // The drawing step's share, up to the GPU's finish, is the drawing figure; the rest is sim.
-    const double drawMs = drawing ? RenderSystem::LastDrawMs() : 0;
+    if (drawing) timed(Renderer::Finish);
+    if (afterFrame) timed(afterFrame);
+    if (drawing) timed([&] { window_->Swap(); });
+    const Clock::time_point end = Clock::now();
+    const double drawMs = drawing ? Milliseconds(gl) + Loop::LastDrawStepMs() : 0;
     if (drawing) drawMs_.push_back(drawMs);
-    frameMs_.push_back(Milliseconds(end - start) - drawMs);
+    frameMs_.push_back(Milliseconds(end - start));
+    simMs_.push_back(frameMs_.back() - drawMs);
     if (!firstFrameMs_) firstFrameMs_ = Milliseconds(end - launch_);
   }
 }
@@ -193,19 +202,19 @@ void Driver::Screenshot(const std::filesystem::path& file) {
 }
 
 std::string Driver::TakeStats() {
-  std::vector<double> sorted = std::exchange(frameMs_, {});
-  std::vector<double> draws = std::exchange(drawMs_, {});
-  std::sort(sorted.begin(), sorted.end());
-  std::sort(draws.begin(), draws.end());
-  // The slowest frame counts its drawing too.
-  const double slowest =
-      sorted.empty() ? 0.0 : sorted.back() + (draws.empty() ? 0.0 : draws.back());
+  auto take = [](std::vector<double>& figures) {
+    std::vector<double> sorted = std::exchange(figures, {});
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+  };
+  const std::vector<double> sim = take(simMs_), draws = take(drawMs_), frames = take(frameMs_);
   return fmt::format(
       "{{\"frames\":{},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"draw_ms_p50\":{:.3f},"
       "\"draw_ms_p99\":{:.3f},\"slowest_frame_ms\":{:.3f},\"first_frame_ms\":{:.3f},"
       "\"rss_mb\":{:.1f}}}",
-      sorted.size(), Percentile(sorted, 0.5), Percentile(sorted, 0.99), Percentile(draws, 0.5),
-      Percentile(draws, 0.99), slowest, firstFrameMs_.value_or(0), ResidentMegabytes());
+      sim.size(), Percentile(sim, 0.5), Percentile(sim, 0.99), Percentile(draws, 0.5),
+      Percentile(draws, 0.99), frames.empty() ? 0.0 : frames.back(), firstFrameMs_.value_or(0),
+      ResidentMegabytes());
 }
 
 }  // namespace brisvane::drive

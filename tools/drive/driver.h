@@ -63,7 +63,8 @@ class Driver {
   std::unique_ptr<Window> window_;
   std::chrono::steady_clock::time_point launch_;
   std::optional<double> firstFrameMs_;
-  std::vector<double> frameMs_;
+  std::vector<double> frameMs_;  // whole frames
+  std::vector<double> simMs_;
   std::vector<double> drawMs_;
   glm::ivec2 size_;
   bool draw_ = false;

@@ -58,6 +58,7 @@ class StoreState {
     pending_.clear();
     clearAll_ = false;
     failing_ = false;
+    unreadable_ = false;
     PrepareFolder();
     std::optional<Failure> failure;
     try {
@@ -66,10 +67,28 @@ class StoreState {
       folder_.clear();
       throw;
     }
-    if (failure) {
-      Report(*failure, "open");
-    } else {
-      Load();
+    if (!failure) {
+      Load(db_);
+      return;
+    }
+    Report(*failure, "open");
+    // What was saved still shows, and later writes go on top of it once the folder can be
+    // written. A file that cannot be read whole (at all, or only without the newest commits in
+    // its journal) is never written over, lest older values replace newer ones.
+    ReadOnly read = LoadReadOnly();
+    if (read == ReadOnly::kWhole) return;
+    if (read == ReadOnly::kWithoutJournal) {
+      unreadable_ = true;
+      Log::Error(
+          "The newest saves in {} cannot be read, so the game shows older ones. Nothing is saved "
+          "until the game is started again with that folder writable.",
+          folder_.string());
+    } else if (HoldsData()) {
+      unreadable_ = true;
+      Log::Error(
+          "The saved game in {} cannot be read. It is left as it is, and nothing is saved until "
+          "the game is started again with that file readable.",
+          FilePath().string());
     }
   }
 
@@ -108,6 +127,7 @@ class StoreState {
       return true;
     }
     if (!HasPending()) return true;
+    if (unreadable_) return false;
     if (folder_.empty()) {  // the store lives in memory
       pending_.clear();
       clearAll_ = false;
@@ -255,9 +275,12 @@ class StoreState {
     return std::nullopt;
   }
 
-  void Load() {
-    Statement select(db_, "SELECT key, value FROM entries");
-    while (select.Ok() && sqlite3_step(*select) == SQLITE_ROW) {
+  // False when the entries cannot be read.
+  bool Load(sqlite3* db) {
+    Statement select(db, "SELECT key, value FROM entries");
+    if (!select.Ok()) return false;
+    int step;
+    while ((step = sqlite3_step(*select)) == SQLITE_ROW) {
       std::string key(reinterpret_cast<const char*>(sqlite3_column_text(*select, 0)));
       switch (sqlite3_column_type(*select, 1)) {
         case SQLITE_INTEGER:
@@ -273,6 +296,43 @@ class StoreState {
         default: break;
       }
     }
+    return step == SQLITE_DONE;
+  }
+
+  bool HoldsData() const {
+    std::error_code error;
+    auto size = fs::file_size(FilePath(), error);
+    return !error && size > 0;
+  }
+
+  enum class ReadOnly { kNone, kWhole, kWithoutJournal };
+
+  // Reads a store that cannot be opened for writing: a read-only folder or a full disk. The
+  // second way ignores the journal, for a folder where SQLite cannot make its index beside it.
+  ReadOnly LoadReadOnly() {
+    std::string uri = "file:";
+    for (char c : FilePath().string()) {
+      if (c == '%' || c == '?' || c == '#') {
+        uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+      } else {
+        uri += c;
+      }
+    }
+    for (bool immutable : {false, true}) {
+      std::string name = immutable ? uri + "?immutable=1" : uri;
+      sqlite3* db = nullptr;
+      bool loaded = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                    nullptr) == SQLITE_OK &&
+                    Load(db);
+      sqlite3_close(db);
+      if (loaded) {
+        std::error_code error;
+        bool journal = fs::file_size(FilePath().string() + "-wal", error) > 0 && !error;
+        return immutable && journal ? ReadOnly::kWithoutJournal : ReadOnly::kWhole;
+      }
+      values_.clear();
+    }
+    return ReadOnly::kNone;
   }
 
   std::optional<Failure> Commit() {
@@ -339,7 +399,8 @@ class StoreState {
   bool clearAll_ = false;
   int batchDepth_ = 0;
   bool flushWanted_ = false;
-  bool failing_ = false;  // reported once until a flush succeeds again
+  bool failing_ = false;     // reported once until a flush succeeds again
+  bool unreadable_ = false;  // the file holds data that could not be read: never written over
 };
 
 StoreState& State() {

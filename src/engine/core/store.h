@@ -4,7 +4,9 @@
 // wait for the outermost batch to end, so a win or a purchase is saved whole or not at all.
 // A value has one type: reading a key with another type's getter gives the fallback.
 // A corrupt file is moved aside and reported, and a new one begun. When the file cannot be written
-// the failure is reported, the game goes on, and the writes stay pending for the next flush.
+// the failure is reported, the game goes on, and the writes stay pending for the next flush. A
+// store that cannot be opened for writing (a full disk, a read-only folder) is still read; one that
+// holds data and cannot be read at all is never written over.
 
 #include <cstdint>
 #include <filesystem>

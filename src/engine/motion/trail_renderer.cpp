@@ -13,6 +13,17 @@ std::vector<TrailRenderer*>& Trails() {
   return trails;
 }
 glm::vec4 Vec(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+// The camera whose picture ends on screen with the trail in it: the enabled screen camera of
+// highest depth that draws the trail's layer. The main camera is off while another one follows.
+const Camera* FacingCamera(int32_t layer) {
+  const Camera* facing = nullptr;
+  for (const Camera* camera : Camera::AllCameras()) {
+    if (camera->TargetTexture() || (camera->cullingMask >> layer & 1u) == 0) continue;
+    if (facing == nullptr || camera->depth > facing->depth) facing = camera;
+  }
+  return facing;
+}
 }  // namespace
 
 void TrailRenderer::Describe(Class<TrailRenderer>& c) {
@@ -56,7 +67,7 @@ void TrailRenderer::AdvanceAll(double now) {
 void TrailRenderer::Collect(std::vector<DrawItem>& items) {
   if (points_.size() < 2) return;
   glm::vec3 eye(0, 0, -10);
-  if (const Camera* camera = Camera::Main()) eye = camera->GetNode().Position();
+  if (const Camera* camera = FacingCamera(GetNode().Layer())) eye = camera->GetNode().Position();
   mesh_.vertices.clear();
   mesh_.indices.clear();
   for (std::size_t i = 0; i < points_.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // A ribbon left behind a moving node: points dropped as it moves, each living `time` seconds,
-// narrowing from startWidth to endWidth and fading between two colours, facing the main camera.
+// narrowing from startWidth to endWidth and fading between two colours, facing the camera that
+// shows it.
 
 #include <glm/glm.hpp>
 #include <vector>

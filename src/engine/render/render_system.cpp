@@ -1,7 +1,6 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/core/log.h"
 #include "engine/host/display.h"
@@ -20,7 +19,6 @@ struct System {
   std::vector<Camera*> cameras;
   std::vector<View> views;
   bool failed = false;
-  double lastMs = 0;
 };
 
 System& Sys() {
@@ -59,7 +57,6 @@ void RenderSystem::Install() {
 void RenderSystem::DrawFrame() {
   System& s = Sys();
   if (!EnsureStarted()) return;
-  const auto start = std::chrono::steady_clock::now();
   const PixelRect game = Display::Game();
   Renderer::SetScreenArea(game.x, game.y, game.width, game.height);
   Renderer::BeginFrame();
@@ -89,11 +86,6 @@ void RenderSystem::DrawFrame() {
   }
   Renderer::ShareShadows(s.views, s.items);
   for (const View& view : s.views) Renderer::Render(view, s.items);
-  Renderer::Finish();
-  s.lastMs =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
-
-double RenderSystem::LastDrawMs() { return Sys().lastMs; }
 
 }  // namespace brisvane

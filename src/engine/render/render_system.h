@@ -28,8 +28,6 @@ namespace RenderSystem {
 void Install();
 // Draws one frame now: the drawing step's work, also for screenshots.
 void DrawFrame();
-// Milliseconds the last drawing step took, up to the GPU's finish.
-double LastDrawMs();
 
 }  // namespace RenderSystem
 }  // namespace brisvane

@@ -640,16 +640,23 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   } else if (view.clear != ClearMode::Nothing) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  if (view.clear == ClearMode::Skybox) {
-    glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  // The sky lies at the far plane and goes after the opaque draws that write depth, so that it is
+  // shaded only where they left the background showing; before anything that blends or leaves
+  // the depth unwritten, which must see it beneath.
+  bool skyDue = view.clear == ClearMode::Skybox;
+  auto drawSky = [&] {
+    skyDue = false;
     SetBlend(BlendMode::Opaque);
+    SetDepthWrite(false);
     const GLuint program = ProgramOf(*s.sky);
     glUseProgram(program);
+    s.boundProgram = program;
+    s.boundMaterial = nullptr;
     SetViewUniforms(Info(program), view, viewProj, light, 0);
     glBindVertexArray(s.emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-  }
-  glEnable(GL_DEPTH_TEST);
+  };
 
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, s.shadowMap);
@@ -659,6 +666,9 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     const DrawItem& item = items[entry.index];
     const Material& material = *item.material;
     const Shader& shader = *material.GetShader();
+    if (skyDue && ((entry.key >> 48) >= RenderQueue::Transparent ||
+                   shader.blend != BlendMode::Opaque || !shader.depthWrite))
+      drawSky();
     const GLuint program = ProgramOf(shader);
     if (program != s.boundProgram) {
       glUseProgram(program);
@@ -685,6 +695,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     ++s.stats.drawCalls;
     s.stats.triangles += item.mesh->TriangleCount();
   }
+  if (skyDue) drawSky();
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   SetDepthWrite(true);

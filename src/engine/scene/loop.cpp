@@ -1,6 +1,7 @@
 #include "engine/scene/loop.h"
 
 #include <array>
+#include <chrono>
 #include <exception>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct LoopState {
   std::array<std::vector<System>, 4> systems;
   double fixedBacklog = 0;  // game seconds not yet covered by fixed steps
   bool drawing = true;
+  double drawStepMs = 0;
   bool quitRequested = false;
   int caught = 0;
 };
@@ -77,7 +79,13 @@ void Loop::Frame(float unscaledDelta) {
   RunSystems(FrameStep::Clips);
   SceneGraph::RunStarts();
   SceneGraph::RunHook(SceneGraph::Hook::AfterFrame);
-  if (State().drawing) RunSystems(FrameStep::Draw);
+  State().drawStepMs = 0;
+  if (State().drawing) {
+    const auto start = std::chrono::steady_clock::now();
+    RunSystems(FrameStep::Draw);
+    State().drawStepMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
   RoutineRunner::RunEndOfFrame();
   SceneGraph::RunDestructions();
   SceneGraph::RunSceneChange();
@@ -90,6 +98,7 @@ void Loop::AddSystem(FrameStep step, Object* owner, std::function<void()> system
 }
 
 void Loop::SetDrawing(bool on) { State().drawing = on; }
+double Loop::LastDrawStepMs() { return State().drawStepMs; }
 
 bool Loop::Guard(const Node* node, std::string_view what, const std::function<void()>& call) {
   std::string message;

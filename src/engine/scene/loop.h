@@ -25,6 +25,8 @@ class Loop {
   static void AddSystem(FrameStep step, Object* owner, std::function<void()> system);
   // Whether drawing runs; off, the Draw step is skipped.
   static void SetDrawing(bool on);
+  // Wall milliseconds of the last frame's Draw step, every system in it (0 when it was skipped).
+  static double LastDrawStepMs();
 
   // Runs `call`, catching and logging a throw with the node's path. Returns whether it threw.
   static bool Guard(const Node* node, std::string_view what, const std::function<void()>& call);

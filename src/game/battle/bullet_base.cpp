@@ -77,6 +77,8 @@ void BulletBase::SetID(const BulletCfgItem* bulletInfo) {
     _oBulletSpecialTail->SetEffectWindy(load(bulletInfo->m_EffectWindyModelId).Get());
     _oBulletSpecialTail->SetInit(load(bulletInfo->m_EffectModelId).Get(), nullptr);
   }
+  // The slug and its trails are drawn by the bullet-time camera alone.
+  SceneLayer::SetLayerRecursively(bulletSlug.Get(), SceneLayer::Bullet);
   if (bulletSlug && bulletSlug->ChildCount() > 0) bulletSlug->Child(0)->SetActive(false);
   GetNode().SetPosition({0, -1000, 0});
 }

@@ -50,6 +50,7 @@ void BulletSpecialTail::ResetData(BulletBase* bulletBase, EuFollowType followTyp
   _oBulletBase = bulletBase;
   _bStartRotate = true;
   SetSpecialTail(true);
+  ClearTrails();  // what the last flight or the parked bullet left
   TailLook look{1, 1.5f, rotateEulerOff};
   switch (followType) {
     case EuFollowType::eu_hit_target_eye: look = {0.045f, 0.5f, 280}; break;
@@ -78,6 +79,11 @@ void BulletSpecialTail::SetTail(bool active) {
 
 void BulletSpecialTail::SetLightRing(bool active) {
   if (tAnchorHead) tAnchorHead->SetActive(active);
+}
+
+void BulletSpecialTail::ClearTrails() {
+  for (const Ref<TrailRenderer>& trail : GetNode().GetComponentsInChildren<TrailRenderer>(true))
+    trail->Clear();
 }
 
 void BulletSpecialTail::OnFrame() {

@@ -24,6 +24,9 @@ class BulletSpecialTail : public Component {
   void SetSpecialTail(bool bActive);
   void SetTail(bool active);
   void SetLightRing(bool active);
+  // Forgets the streaks drawn so far, so that a slug moved in one step draws none over the gap;
+  // every flight starts with none.
+  void ClearTrails();
 
   bool StartRotate() const { return _bStartRotate; }
 

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle/bullet_special_tail.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/time_mgr.h"
@@ -87,6 +88,8 @@ void CamMoveProcessSlow::CameraMove() {
       if (bullet.BulletMovePercent() <= step1Percent) break;
       bullet.SetBulletMovePercent(step2Percent);
       BulletNode().SetPosition(Lerp01(bullet.StartMovePos(), bullet.EndMovePos(), step2Percent));
+      // The skipped middle leaves no streak across the view.
+      if (BulletSpecialTail* tail = bullet.SpecialTail()) tail->ClearTrails();
       CamNode().SetPosition(BulletNode().TransformPoint(localPos2));
       LookAtBullet();
       m_euFollowStep = EuFollowStep::eu_look_bullet_hit_target;

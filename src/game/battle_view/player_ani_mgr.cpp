@@ -133,11 +133,12 @@ void PlayerAniMgr::SetID(int32_t roleId, int32_t skinId) {
     for (size_t i = 0; i < heads.size(); ++i)
       if (heads[i]) heads[i]->SetActive(static_cast<int32_t>(i) == index);
   }
+  // A part is built of several meshes, and each one wears the part's material.
   auto dress = [](Node* node, int32_t materialId) {
-    if (node == nullptr) return;
-    Ref<MeshRenderer> renderer = node->GetComponentInChildren<MeshRenderer>(true);
-    MaterialPtr material = MaterialById(materialId);
-    if (renderer && material) renderer->SetMaterial(material);
+    MaterialPtr material = node != nullptr ? MaterialById(materialId) : nullptr;
+    if (!material) return;
+    for (const Ref<MeshRenderer>& renderer : node->GetComponentsInChildren<MeshRenderer>(true))
+      renderer->SetMaterial(material);
   };
   dress(PlayerHand ? PlayerHand.Get() : GetNode().Find("Hand").Get(), skin->m_GloveMatId);
   dress(PlayerBody ? PlayerBody.Get() : GetNode().Find("Body").Get(), skin->m_BodyMatId);

@@ -9,10 +9,17 @@ void RWData::KeepUnreadable(std::string_view key, std::string_view text,
                             const std::exception& failure) {
   // Only our own reader's messages are logged: they name members, never stored values.
   const bool ours = dynamic_cast<const RecordError*>(&failure) != nullptr;
+  // A text kept aside before is not written over, up to kKeptTexts of them; then the last goes.
+  constexpr int kKeptTexts = 9;
   std::string backup = BackupKey(key);
+  for (int n = 2; n <= kKeptTexts && Store::HasKey(backup) && Store::GetText(backup) != text; ++n) {
+    backup = fmt::format("{}-{}", BackupKey(key), n);
+  }
   Store::SetText(backup, text);
-  Log::Error("The saved {} cannot be read ({}); its text is kept under \"{}\" and a new one begun",
-             key, ours ? failure.what() : "not a record", backup);
+  Log::Error(
+      "Part of the saved game ({}) could not be read ({}) and begins afresh; the unreadable text "
+      "is kept in the store under \"{}\"",
+      key, ours ? failure.what() : "not a record", backup);
 }
 
 }  // namespace brisvane

@@ -22,8 +22,8 @@ class RWData {
   virtual void FromJsonString(std::string_view text) = 0;
 
   // The record stored under the key, or a new one when the key holds nothing. A text that cannot
-  // be read is logged, kept under BackupKey(key) and replaced by a new record, so that whatever
-  // the store holds the game starts.
+  // be read is logged, kept under BackupKey(key) (or BackupKey(key)-2 up to -9, when that holds
+  // an earlier one) and replaced by a new record, so that whatever the store holds the game starts.
   template <class T>
   static std::unique_ptr<T> Load(std::string_view key) {
     auto record = std::make_unique<T>();

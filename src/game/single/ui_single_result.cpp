@@ -198,6 +198,7 @@ void UISingleWin::OnVideo2xReward() {
   if (_UuiReward) {
     Store::Batch batch;
     _UuiReward->DoubleTheReward();
+    Store::Flush();  // the doubled reward is kept even if the game dies at once
   }
   OnBtnCancelRewardClick();
   if (Btn2xReward) Tweens::Scale(*Btn2xReward, glm::vec3(0), 0.5f).SetEase(Ease::InBack);

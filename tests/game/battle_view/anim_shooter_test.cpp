@@ -2,14 +2,18 @@
 
 #include "engine/core/paths.h"
 #include "engine/motion/animation.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/battle/battle_classes.h"
 #include "game/battle_view/battle_view_classes.h"
+#include "game/battle_view/equipment_rows.h"
 #include "game/battle_view/gun_anim_mgr.h"
 #include "game/battle_view/gun_models.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/config/config_test_util.h"
+#include "game/config/load_file_util.h"
+#include "game/frame/game_data.h"
 
 namespace brisvane::testing {
 namespace {
@@ -62,6 +66,43 @@ TEST_F(AnimShooter, BothShootersHoldEveryRifleWithItsClips) {
       EXPECT_EQ(body->GetComponent<Animation>()->ClipCount(), 6) << shooter << " " << name;
       Destroy(body.Get());
       Destroy(&gun->GetNode());
+      Frames();
+    }
+  }
+}
+
+// Every look dresses the whole model: each mesh of the body and the gloves wears the skin's
+// material, and only the role's head shows, in the role's head material.
+TEST_F(AnimShooter, EveryLookDressesTheWholeModel) {
+  LoadFileUtil::Offline_LoadFiles();
+  ConfigFileDataMgr& tables = GameData::Instance().ConfigFileMgr();
+  for (const auto& [roleId, role] : tables.RoleCfg()->Dict()) {
+    for (const auto& [skinId, skin] : tables.RoleSkinCfg()->Dict()) {
+      if (skin->m_Sex != role->m_Sex) continue;
+      Ref<Node> body = AssetsFileDataMgr::LoadPfb("Role_Name_" + std::to_string(roleId));
+      ASSERT_TRUE(body) << roleId;
+      auto model = body->GetComponent<PlayerAniMgr>();
+      model->SetID(roleId, skinId);
+      auto wears = [&](const char* part, int32_t materialId) {
+        MaterialPtr material = MaterialById(materialId);
+        ASSERT_TRUE(material) << materialId;
+        auto renderers = body->Find(part)->GetComponentsInChildren<MeshRenderer>(true);
+        ASSERT_GT(renderers.size(), 1u) << part;
+        for (const Ref<MeshRenderer>& renderer : renderers)
+          EXPECT_EQ(renderer->SharedMaterial(), material) << roleId << " " << skinId << " " << part;
+      };
+      wears("Body", skin->m_BodyMatId);
+      wears("Hand", skin->m_GloveMatId);
+      for (size_t i = 0; i < model->heads.size(); ++i) {
+        const bool inUse = static_cast<int32_t>(i) == role->m_HeadId - 1;
+        EXPECT_EQ(model->heads[i]->ActiveSelf(), inUse) << roleId << " head " << i;
+        if (inUse) {
+          for (const Ref<MeshRenderer>& renderer :
+               model->heads[i]->GetComponentsInChildren<MeshRenderer>(true))
+            EXPECT_EQ(renderer->SharedMaterial(), MaterialById(role->m_HeadMatId));
+        }
+      }
+      Destroy(body.Get());
       Frames();
     }
   }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/motion/trail_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle/bullet_special_tail.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/follow_processes.h"
 #include "game/battle_view/time_mgr.h"
+#include "game/config/rows/weapon_rows.h"
 
 namespace brisvane {
 namespace {
@@ -128,6 +131,57 @@ TEST_F(BulletTimeTest, TheEyeFollowSkipsTheMiddleOfTheFlight) {
   // It creeps on during the camera's swing, then jumps to 3 m before the end.
   for (float d : flown) EXPECT_TRUE(d < 5 || d >= 60 - 3 - 1e-3f) << d;
   EXPECT_TRUE(std::any_of(flown.begin(), flown.end(), [](float d) { return d > 57; }));
+}
+
+// A slug with its tail and one trail, as the bullet templates hold them.
+class TrailedBulletTest : public BulletTimeTest {
+ protected:
+  void SetUp() override {
+    BulletTimeTest::SetUp();
+    Node* slug = bullet->GetNode().Child(0);
+    NewNode("Body", slug);
+    Node* holder = NewNode("BulletSpecialTail", slug);
+    NewNode("Anchor Head", holder);
+    NewNode("Anchor Left", holder);
+    NewNode("Anchor Right", holder);
+    BulletSpecialTail* tail = holder->AddComponent<BulletSpecialTail>();
+    Frames();
+    trail = NewNode("Trail_Bullet")->AddComponent<TrailRenderer>();
+    trail->minVertexDistance = 0.02f;
+    tail->SetInit(&trail->GetNode(), nullptr);
+    bullet->bulletSlug = Ref<Node>(slug);
+    BulletCfgItem row;
+    bullet->SetID(&row);
+    Frames();
+  }
+  TrailRenderer* trail = nullptr;
+};
+
+TEST_F(TrailedBulletTest, NoStreakCrossesTheSkippedMiddleOrComesFromAnEarlierFlight) {
+  // Trails drop their points as the frame's drawing step begins.
+  auto frame = [this] {
+    Step();
+    TrailRenderer::AdvanceAll(Time::GameTime());
+  };
+  ASSERT_TRUE(Fire({0, 1.4f, 30.5f}, EuFollowType::eu_great_follow));
+  int drawn = 0;
+  for (int i = 0; i < 3000 && bullet->IsBulletMoving(); ++i) {
+    drawn = trail->PositionCount();
+    frame();
+  }
+  ASSERT_GT(drawn, 2);
+  FollowToEnd();
+  // The next flight starts with none of the last one's streak.
+  ASSERT_TRUE(Fire({0, 1.4f, 60.5f}, EuFollowType::eu_hit_target_eye));
+  EXPECT_EQ(trail->PositionCount(), 0);
+  int before = 0;
+  for (int i = 0; i < 3000 && bullet->GetNode().Position().z < 50; ++i) {
+    before = trail->PositionCount();
+    frame();
+  }
+  ASSERT_GT(before, 2);  // points dropped over the first 0.6 m
+  EXPECT_LE(trail->PositionCount(), 1);
+  FollowToEnd();
 }
 
 TEST(EyeFollow, TheReplaySlowsWithTheFlightPerMetre) {

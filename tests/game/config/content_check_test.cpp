@@ -609,5 +609,58 @@ TEST_F(ContentCheck, TheRowsThatCodeReliesOn) {
   for (const auto& [id, word] : R().SwearWordCfg()->Dict()) EXPECT_FALSE(word->m_Des.empty()) << id;
 }
 
+// Every material row names a file, so no piece of a model is drawn plain.
+TEST_F(ContentCheck, EveryMaterialHasItsFile) {
+  for (const auto& [id, row] : R().MaterialCfg()->Dict()) {
+    auto file = testing::ContentFolder() / "Materials" / "Mat" / (row->m_Name + ".mat");
+    if (!std::filesystem::is_regular_file(file))
+      Fault("MaterialCfg", id, row->m_Name + " has no file");
+  }
+}
+
+// An outfit in the battle wears the tints it shows on the looks screen.
+TEST_F(ContentCheck, OutfitsMatchTheLooksScreen) {
+  auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  };
+  const std::string scene = read(testing::ContentFolder() / "Scenes" / "MainUI.xml");
+  auto tints = [&](std::string_view field) {
+    std::smatch found;
+    std::regex pattern(std::string(field) + "=\"([^\"]*)\"");
+    std::vector<std::string> list;
+    if (!std::regex_search(scene, found, pattern)) return list;
+    std::string text = found[1];
+    std::regex hex("#[0-9a-fA-F]{6}");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), hex);
+         it != std::sregex_iterator(); ++it)
+      list.push_back(it->str());
+    return list;
+  };
+  auto color = [&](int32_t materialId) {
+    std::smatch found;
+    std::string name = (*R().MaterialCfg())[materialId]->m_Name;
+    std::string text = read(testing::ContentFolder() / "Materials" / "Mat" / (name + ".mat"));
+    std::regex pattern("color (#[0-9a-fA-F]{6})");
+    return std::regex_search(text, found, pattern) ? found[1].str() : std::string("#ffffff");
+  };
+  int checked = 0;
+  for (const auto& [id, skin] : R().RoleSkinCfg()->Dict()) {
+    const bool male = skin->m_Sex == 1;
+    const size_t index = static_cast<size_t>((id - 20001) % 3);
+    for (auto [field, material] :
+         {std::pair{male ? "MatMaleBody" : "MatFemaleBody", skin->m_BodyMatId},
+          std::pair{male ? "MatMaleHand" : "MatFemaleHand", skin->m_GloveMatId}}) {
+      std::vector<std::string> list = tints(field);
+      ASSERT_GT(list.size(), index) << field;
+      EXPECT_EQ(list[index], color(material)) << "skin " << id << " " << field;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 12);
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -5,13 +5,17 @@
 #include "engine/core/paths.h"
 #include "engine/core/store.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/widgets/ui_label.h"
 #include "game/config/config_test_util.h"
 #include "game/frame/game_data.h"
+#include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/version_mgr.h"
 #include "game/model/player_data.h"
 #include "game/net/net_mgr.h"
 #include "game/net/startup/net_sm.h"
+#include "game/single/stage_exit.h"
+#include "game/ui/tweens/tween_text_point.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/login.wire.h"
 #include "game/wire/player_data.wire.h"
@@ -114,6 +118,32 @@ TEST_F(NetStartupTest, AFirstStartRunsEveryStepInOrderAsEachSucceeds) {
   EXPECT_EQ(net_.machine.GetProcessState(), NetSM::ProcessState::CheckRequire);
   EXPECT_THAT(TakeCalls(),
               ElementsAre("Login", "CheckRequire", "OnLoginSuccess", "OnCheckRequireSuccess"));
+}
+
+// A step reported before the loading screen exists waits in the cache when it is one of the
+// early steps; once the screen is there, the step shows on it at once.
+TEST_F(NetStartupTest, AStepShowsOnTheLoadingScreenOrWaitsForIt) {
+  UILoadingLogic::Cache_LoadStep(UILoadingLogic::LoadStep::None);
+  net_.machine.ChangeState(&NetSM::connectState());
+  EXPECT_EQ(UILoadingLogic::STARTUP_LOAD_STEP, UILoadingLogic::LoadStep::Connect);
+  UILoadingLogic::Cache_LoadStep(UILoadingLogic::LoadStep::None);
+  net_.machine.ChangeState(&NetSM::loginState());
+  EXPECT_EQ(UILoadingLogic::STARTUP_LOAD_STEP, UILoadingLogic::LoadStep::None) << "not cached";
+
+  Store::SetText(kSceneNameKey, "Start");
+  Node* step = NewNode("Step", nullptr);
+  auto* label = step->AddComponent<UILabel>();
+  auto* dots = step->AddComponent<TweenTextPoint>();
+  auto* loading = NewNode("Toolkit", nullptr)->AddComponent<UILoadingLogic>();
+  loading->tweenTextPoint_Des = Ref<TweenTextPoint>(dots);
+  Frames(2);
+  ASSERT_EQ(UILoadingLogic::Instance(), loading);
+  UILoadingLogic::Cache_LoadStep(UILoadingLogic::LoadStep::None);
+  net_.machine.ChangeState(&NetSM::connectState());
+  EXPECT_EQ(loading->LOAD_STEP, UILoadingLogic::LoadStep::Connect);
+  EXPECT_EQ(UILoadingLogic::STARTUP_LOAD_STEP, UILoadingLogic::LoadStep::None);
+  EXPECT_EQ(label->Text().rfind("Connect", 0), 0u) << label->Text();
+  EXPECT_TRUE(dots->Enabled()) << "the dots run";
 }
 
 TEST_F(NetStartupTest, AReconnectSkipsTheStepsAlreadyDone) {

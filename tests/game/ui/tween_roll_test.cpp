@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "engine/motion/tweener.h"
 #include "engine/widgets/canvas/canvas_widgets.h"
 #include "engine/widgets/ui_label.h"
@@ -171,25 +173,38 @@ TEST_F(TweenRollTest, TheLoopHelperReplaysAtOnceThenEveryIntervalOnRealTime) {
   EXPECT_EQ(badge->LocalScale(), glm::vec3(1));
 }
 
+// The same dots on a canvas text and on a toolkit label.
 TEST_F(TweenRollTest, DotsTrailATextOnGameTime) {
-  Node* node = NewNode("Wait", root);
-  auto* text = node->AddComponent<CanvasText>();
-  auto* dots = node->AddComponent<TweenTextPoint>();
-  dots->SetText("Joining");
-  std::vector<std::string> seen{text->Text()};
-  for (int i = 0; i < 5 * 24; ++i) {
-    Frames(1);
-    if (text->Text() != seen.back()) seen.push_back(text->Text());
+  for (bool canvas : {true, false}) {
+    Node* node = NewNode(canvas ? "Canvas Wait" : "Label Wait", root);
+    std::function<std::string()> shown;
+    if (canvas) {
+      auto* text = node->AddComponent<CanvasText>();
+      shown = [text] { return text->Text(); };
+    } else {
+      auto* text = node->AddComponent<UILabel>();
+      shown = [text] { return text->Text(); };
+    }
+    auto* dots = node->AddComponent<TweenTextPoint>();
+    dots->SetText("Joining");
+    std::vector<std::string> seen{shown()};
+    for (int i = 0; i < 5 * 24; ++i) {
+      Frames(1);
+      if (shown() != seen.back()) seen.push_back(shown());
+    }
+    std::vector<std::string> expected{"Joining", "Joining.", "Joining..", "Joining...", "Joining"};
+    ASSERT_GE(seen.size(), 5u) << canvas;
+    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 5), expected) << canvas;
+    dots->SetTextOnly("Ready");
+    Frames(60);
+    EXPECT_EQ(shown(), "Ready") << canvas;
+    dots->SetText("Joining");  // the last text of SetText: ignored unless forced
+    EXPECT_EQ(shown(), "Ready") << canvas;
+    dots->SetText("Joining", true);
+    EXPECT_EQ(shown(), "Joining") << canvas;
+    dots->IsInfoEnalbe(false);
+    EXPECT_FALSE(dots->IsInfoEnalbe()) << canvas;
   }
-  std::vector<std::string> expected{"Joining", "Joining.", "Joining..", "Joining...", "Joining"};
-  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 5), expected);
-  dots->SetTextOnly("Ready");
-  Frames(60);
-  EXPECT_EQ(text->Text(), "Ready");
-  dots->SetText("Joining");  // the last text of SetText: ignored unless forced
-  EXPECT_EQ(text->Text(), "Ready");
-  dots->SetText("Joining", true);
-  EXPECT_EQ(text->Text(), "Joining");
 }
 
 }  // namespace

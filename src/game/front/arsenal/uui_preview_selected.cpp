@@ -363,6 +363,7 @@ void UUIPreviewSelected::OnBtnPurchaseClick() {
       if (item->CoinValue > 0) GameData::Instance().PlayerData().Offline_SetCoin(-item->CoinValue);
     }
     UnlockThisItem();
+    Store::Flush();  // a purchase is kept even if the game dies at once
     return;
   }
   if (Ref<AudioSource> sound = GetComponent<AudioSource>()) sound->Play();

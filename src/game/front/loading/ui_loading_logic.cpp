@@ -25,6 +25,7 @@
 #include "game/frame/scene_name_util.h"
 #include "game/model/interact_data.h"
 #include "game/single/stage_exit.h"
+#include "game/ui/tweens/tween_text_point.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -188,13 +189,15 @@ void UILoadingLogic::SetLoadStep(LoadStep step) {
       dlRsTotalSize = ClientRsInfoCfgData::GetTotalNeedDlRsSize_Priority_0_1();
     }
     if (shown.text != nullptr && tweenTextPoint_Des) {
-      // TODO(TweenTextPoint): SetText(text, false) cycles dots behind the text; SetTextOnly
-      // shows it plain.
-      tweenTextPoint_Des->SetText(shown.key ? LanguageUtil::GetValue(shown.text) : shown.text);
+      const std::string text = shown.key ? LanguageUtil::GetValue(shown.text) : shown.text;
+      if (shown.dots)
+        tweenTextPoint_Des->SetText(text, false);
+      else
+        tweenTextPoint_Des->SetTextOnly(text);
     }
     if (tProgress) tProgress->SetActive(shown.progress);
   }
-  if (tweenTextPoint_Des) tweenTextPoint_Des->SetEnabled(step != LoadStep::LoadScene);
+  if (tweenTextPoint_Des) tweenTextPoint_Des->IsInfoEnalbe(step != LoadStep::LoadScene);
   // TODO(TutorialLoading): SetLoadStep(step) moves the loading tracker on.
   if (step == LoadStep::LoadScene) PrmtInfoUtil::DownloadAllPrmtRs();
 }
@@ -264,7 +267,7 @@ void UILoadingLogic::PanelUpdate() {
   } else if (LOAD_STEP == LoadStep::DownLoadRs) {
     const int64_t done = ResourcesMgr::alreadyDlSizePriority0_1;
     if (dlRsTotalSize <= 0) {
-      if (tweenTextPoint_Des) tweenTextPoint_Des->SetText(Text_DownLoadRs);
+      if (tweenTextPoint_Des) tweenTextPoint_Des->SetTextOnly(Text_DownLoadRs);
       progressValue = 1;
       ShowProgress();
     } else if (done != alreadyDlRsSize) {
@@ -272,8 +275,8 @@ void UILoadingLogic::PanelUpdate() {
       progressValue = std::clamp(static_cast<float>(done) / dlRsTotalSize, 0.0f, 1.0f);
       ShowProgress();
       if (tweenTextPoint_Des)
-        tweenTextPoint_Des->SetText(Text_DownLoadRs + "(" + std::to_string(done / 1000) + "/" +
-                                    std::to_string(dlRsTotalSize / 1000) + "k)");
+        tweenTextPoint_Des->SetTextOnly(Text_DownLoadRs + "(" + std::to_string(done / 1000) + "/" +
+                                        std::to_string(dlRsTotalSize / 1000) + "k)");
     }
   }
 }

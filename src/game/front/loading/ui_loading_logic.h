@@ -17,6 +17,7 @@ namespace brisvane {
 
 class Node;
 class SceneLoad;
+class TweenTextPoint;
 class UILabel;
 class UISlider;
 
@@ -60,7 +61,7 @@ class UILoadingLogic : public PanelBase {
   float loadSpeed = 2;
   Ref<SceneLoad> asyncOperation;
   int64_t alreadyDlRsSize = -1, dlRsTotalSize = -1;
-  Ref<UILabel> tweenTextPoint_Des;
+  Ref<TweenTextPoint> tweenTextPoint_Des;
   Ref<Node> tLoading, tGameIcon, tProgress;
   Ref<UILabel> labProgress;
   Ref<UISlider> sldProgress;

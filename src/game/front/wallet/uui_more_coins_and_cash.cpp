@@ -171,6 +171,7 @@ void UUIMoreCoinsAndCash::OnClaimClick() {
     PlayerData& player = GameData::Instance().PlayerData();
     player.Offline_SetCash(RandomCash);
     player.Offline_SetCoin(RandomCoin);
+    Store::Flush();  // a gift claimed is kept even if the game dies at once
   }
   if (UUICashAndGems::Instance) UUICashAndGems::Instance->WriteBalances();
   StartRoutine(PopDownAfterClaim());

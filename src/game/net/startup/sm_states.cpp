@@ -10,6 +10,7 @@
 #include "game/config/resources_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_setting.h"
+#include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_data.h"
 #include "game/net/net_mgr.h"
@@ -22,23 +23,14 @@ namespace {
 using MStateMachine::State_;
 using ProcessState = NetSM::ProcessState;
 
-// The loading screen's steps.
-enum class LoadStep {
-  UnpackLocalRs = 1,
-  Connect = 2,
-  CheckRsAndVersion = 3,
-  DownLoadRs = 4,
-  LoadRs = 5,
-  CreateAccount = 6,
-  Login = 7,
-  CheckRequire = 8
-};
+using LoadStep = UILoadingLogic::LoadStep;
 
 // cache: kept to be shown when the loading screen starts, when it is not there yet.
 void ShowLoadStep(LoadStep step, bool cache = false) {
-  (void)step, (void)cache;
-  // TODO(UILoadingLogic): SetLoadStep(step) when the loading screen exists; otherwise, with
-  // cache, Cache_LoadStep(step).
+  if (UILoadingLogic* loading = UILoadingLogic::Instance())
+    loading->SetLoadStep(step);
+  else if (cache)
+    UILoadingLogic::Cache_LoadStep(step);
 }
 
 void CloseIfShowing(UIPanelType type) {

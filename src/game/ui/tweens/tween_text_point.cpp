@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas/canvas_widgets.h"
+#include "engine/widgets/ui_label.h"
 
 namespace brisvane {
 namespace {
@@ -21,12 +22,14 @@ std::vector<std::string> Dotted(const std::string& text, bool withBare) {
 void TweenTextPoint::Describe(Class<TweenTextPoint>& c) {
   c.Field("refreshInterval", &TweenTextPoint::refreshInterval)
       .Field("Text_Point_Mode", &TweenTextPoint::Text_Point_Mode)
-      .Field("labInfo", &TweenTextPoint::labInfo);
+      .Field("labInfo", &TweenTextPoint::labInfo)
+      .Field("labLabel", &TweenTextPoint::labLabel);
 }
 
 void TweenTextPoint::OnCreated() {
   if (!labInfo) labInfo = GetComponent<CanvasText>();
-  if (!labInfo) {
+  if (!labInfo && !labLabel) labLabel = GetComponent<UILabel>();
+  if (!HasLabel()) {
     SetEnabled(false);
     return;
   }
@@ -34,10 +37,18 @@ void TweenTextPoint::OnCreated() {
   TEXT_LENGTH = static_cast<int>(wanted_StrText.size());
 }
 
+bool TweenTextPoint::HasLabel() const { return labInfo || labLabel; }
+
+void TweenTextPoint::Write(const std::string& text) {
+  if (labInfo)
+    labInfo->SetText(text);
+  else if (labLabel)
+    labLabel->SetText(text);
+}
+
 void TweenTextPoint::Show(int step) {
   lastIndex = step;
-  if (labInfo && step < static_cast<int>(wanted_StrText.size()))
-    labInfo->SetText(wanted_StrText[step]);
+  if (step < static_cast<int>(wanted_StrText.size())) Write(wanted_StrText[step]);
 }
 
 void TweenTextPoint::OnFrame() {
@@ -48,7 +59,7 @@ void TweenTextPoint::OnFrame() {
 }
 
 void TweenTextPoint::SetText(const std::string& strTextInfo, bool isForce) {
-  if (strTextInfo.empty() || !labInfo || (strTextInfo == lastStrTextInfo && !isForce)) return;
+  if (strTextInfo.empty() || !HasLabel() || (strTextInfo == lastStrTextInfo && !isForce)) return;
   lastStrTextInfo = strTextInfo;
   wanted_StrText = Dotted(strTextInfo, Text_Point_Mode == TextPointMode::Point_Null);
   TEXT_LENGTH = static_cast<int>(wanted_StrText.size());
@@ -58,15 +69,19 @@ void TweenTextPoint::SetText(const std::string& strTextInfo, bool isForce) {
 }
 
 void TweenTextPoint::SetTextOnly(const std::string& strTextInfo) {
-  if (strTextInfo.empty() || !labInfo) return;
+  if (strTextInfo.empty() || !HasLabel()) return;
   SetEnabled(false);
-  labInfo->SetText(strTextInfo);
+  Write(strTextInfo);
 }
 
-bool TweenTextPoint::IsInfoEnalbe() const { return labInfo && labInfo->Enabled(); }
+bool TweenTextPoint::IsInfoEnalbe() const {
+  if (labInfo) return labInfo->Enabled();
+  return labLabel && labLabel->Enabled();
+}
 
 void TweenTextPoint::IsInfoEnalbe(bool enable) {
   if (labInfo) labInfo->SetEnabled(enable);
+  if (labLabel) labLabel->SetEnabled(enable);
 }
 
 }  // namespace brisvane

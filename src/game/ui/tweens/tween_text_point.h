@@ -1,6 +1,7 @@
 #pragma once
 // Trailing dots behind a waiting text ("Connecting", "Connecting.", ...), a step every
-// `refreshInterval` seconds of game time. It writes to a text component of the canvas family.
+// `refreshInterval` seconds of game time. It writes to a text component of the canvas family or
+// to a toolkit label, whichever its node has.
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace brisvane {
 
 class CanvasText;
+class UILabel;
 
 class TweenTextPoint : public Component {
  public:
@@ -29,6 +31,7 @@ class TweenTextPoint : public Component {
   float refreshInterval = 0.8f;  // seconds
   TextPointMode Text_Point_Mode = TextPointMode::Point_Null;
   Ref<CanvasText> labInfo;
+  Ref<UILabel> labLabel;  // the toolkit label written when there is no canvas text
   std::vector<std::string> wanted_StrText;
   int TEXT_LENGTH = 3;
 
@@ -38,6 +41,8 @@ class TweenTextPoint : public Component {
 
  private:
   void Show(int step);
+  bool HasLabel() const;
+  void Write(const std::string& text);
   std::string lastStrTextInfo;
   float pointTime = 0;
   int lastIndex = 0;
