@@ -4,15 +4,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <glm/gtc/constants.hpp>
 #include <optional>
-#include <sstream>
 
 #include "commands.h"
 #include "driver.h"
 #include "engine/core/convert.h"
-#include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/host/display.h"
 #include "engine/scene/input.h"
@@ -30,6 +27,7 @@
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/scene_name_util.h"
+#include "game/front/arsenal/loadout_list.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_data.h"
 #include "game/single/stage_exit.h"
@@ -40,31 +38,6 @@ namespace brisvane::drive {
 namespace {
 
 constexpr float kRingWidth = 0.026f;  // metres
-
-// One row of the arsenal's loadout list.
-struct Loadout {
-  int gun = 0, bullet = 0, sight = 0, cheekpiece = 0, handle = 0, muzzle = 0, price = 0;
-  int minLevel = 0;
-};
-
-std::vector<Loadout> ReadLoadouts() {
-  std::ifstream file(Paths::Content("Arsenal/Loadouts.csv"));
-  if (!file) throw LineFailed("content/Arsenal/Loadouts.csv is missing");
-  std::vector<Loadout> rows;
-  std::string line;
-  bool header = true;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (std::exchange(header, false)) continue;
-    std::vector<int> cells;
-    std::stringstream words(line);
-    for (std::string cell; std::getline(words, cell, ',');) cells.push_back(ParseInt(cell));
-    if (cells.size() != 8) throw LineFailed(fmt::format("a loadout row of {} cells", cells.size()));
-    rows.push_back(
-        {cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7]});
-  }
-  return rows;
-}
 
 // The gun's row, or the last row meant for the stage.
 Loadout Pick(int stage, std::optional<int> gun) {

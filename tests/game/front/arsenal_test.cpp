@@ -91,33 +91,34 @@ TEST_F(FrontTest, AStoredValueWithoutACommaTakesTheScenesFlagsAndALockedGunIsNot
 TEST_F(FrontTest, ABuyPaysTheCardsOwnPriceOnceWhenTheStageAndBalancesAllowIt) {
   OpenMenu();
   UUIPreviewSelected* preview = UUIPreviewSelected::Instance.Get();
+  // Short by a coin, a gem or a stage, or just enough; Vanguard S17 also costs gems.
   struct Case {
     const char* card;
-    int64_t coins, gems;
-    int32_t stage;
+    int64_t coins, gems;  // beyond the card's prices
+    int32_t stages;       // beyond its first stage
     bool bought;
   };
-  // Kestrel K7 costs 3000 coins from stage 8; Vanguard S17 12000 coins and 10 gems from 26.
   const std::vector<Case> cases = {
-      {"Gun_AK47", 2999, 50, 8, false},   {"Gun_AK47", 3000, 50, 7, false},
-      {"Gun_AK47", 3000, 0, 8, true},     {"Gun_Scar", 12000, 9, 26, false},
-      {"Gun_Scar", 50000, 10, 25, false}, {"Gun_Scar", 12000, 10, 26, true},
+      {"Gun_AK47", -1, 50, 0, false},    {"Gun_AK47", 0, 50, -1, false},
+      {"Gun_AK47", 0, 0, 0, true},       {"Gun_Scar", 0, -1, 0, false},
+      {"Gun_Scar", 40000, 0, -1, false}, {"Gun_Scar", 0, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
-                 << c.card << " " << c.coins << " " << c.gems << " " << c.stage);
+                 << c.card << " " << c.coins << " " << c.gems << " " << c.stages);
     UUIArsenalSetup* card = Card(c.card);
+    ASSERT_GT(card->CashValue, 0);
     card->IsLocked = true;
     card->SetStatus();
-    SetBalances(c.coins, c.gems);
-    preview->CurrentLevel = c.stage;
+    SetBalances(card->CashValue + c.coins, card->CoinValue + c.gems);
+    preview->CurrentLevel = card->MinLevel + c.stages;
     card->OnBtnClick();
     preview->OnBtnPurchaseClick();
     // Nothing waits for the labels' animation.
     EXPECT_EQ(card->IsLocked, !c.bought);
     EXPECT_EQ(Store::GetText(c.card), UUIArsenalSetup::StatusText(!c.bought, false));
-    EXPECT_EQ(Coins(), c.bought ? c.coins - card->CashValue : c.coins);
-    EXPECT_EQ(Gems(), c.bought ? c.gems - card->CoinValue : c.gems);
+    EXPECT_EQ(Coins(), c.bought ? c.coins : card->CashValue + c.coins);
+    EXPECT_EQ(Gems(), c.bought ? c.gems : card->CoinValue + c.gems);
     const int64_t coins = Coins(), gems = Gems();
     preview->OnBtnPurchaseClick();
     Frames(30);
@@ -137,7 +138,7 @@ TEST_F(FrontTest, OnlyAnOpenGunIsPutInUseAndTheLoadoutTakesItWithItsParts) {
   EXPECT_EQ(Store::GetText("Gun_AK47"), "True,False");
   EXPECT_EQ(GameData::Instance().PlayerData().m_EquippedWeaponItem().m_Gun.m_Id, first->ID);
 
-  SetBalances(3000, 0);
+  SetBalances(second->CashValue, 0);
   preview->CurrentLevel = second->MinLevel;
   preview->OnBtnPurchaseClick();
   preview->OnBtnUsethisClick();

@@ -1,11 +1,15 @@
 #include "game/front/arsenal/uui_arsenal_setup.h"
 
+#include <limits>
+
 #include "engine/core/convert.h"
+#include "engine/core/log.h"
 #include "engine/core/store.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
+#include "game/front/arsenal/loadout_list.h"
 #include "game/front/arsenal/uui_preview_selected.h"
 #include "game/front/arsenal/uui_weapon_category.h"
 #include "game/services/sound_ui_button.h"
@@ -18,9 +22,7 @@ void UUIArsenalSetup::Describe(Class<UUIArsenalSetup>& c) {
       .Field("ItemTitle", &UUIArsenalSetup::ItemTitle)
       .Field("Type", &UUIArsenalSetup::Type)
       .Field("ID", &UUIArsenalSetup::ID)
-      .Field("CashValue", &UUIArsenalSetup::CashValue)
       .Field("CoinValue", &UUIArsenalSetup::CoinValue)
-      .Field("MinLevel", &UUIArsenalSetup::MinLevel)
       .Field("IsLocked", &UUIArsenalSetup::IsLocked)
       .Field("IsOccupied", &UUIArsenalSetup::IsOccupied)
       .Field("BulletPosition", &UUIArsenalSetup::BulletPosition)
@@ -48,6 +50,14 @@ std::string UUIArsenalSetup::StatusText(bool locked, bool occupied) {
 void UUIArsenalSetup::InitComponents() {
   if (Type != CategoryType::Gun) return;
   PrefrenceKey = GetNode().Name();
+  // The coin price and first stage are the loadout list's; a gun it lacks cannot be bought.
+  if (const std::optional<Loadout> row = FindLoadout(ID)) {
+    CashValue = row->price;
+    MinLevel = row->minLevel;
+  } else {
+    Log::Error("Gun card {} ({}) is not in the loadout list", PrefrenceKey, ID);
+    CashValue = MinLevel = std::numeric_limits<int32_t>::max();
+  }
   GetStatus();
   if (Ref<Node> name = GetNode().Find("Text Name"))
     if (Ref<UILabel> label = name->GetComponent<UILabel>()) label->SetText(ItemTitle);

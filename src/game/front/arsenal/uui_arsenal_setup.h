@@ -47,7 +47,9 @@ class UUIArsenalSetup : public Component {
   CategoryType Type = CategoryType::Gun;
   int32_t ID = 0;
   std::string PrefrenceKey;
-  int32_t CashValue = 0, CoinValue = 0, MinLevel = 0;
+  int32_t CoinValue = 0;  // gems
+  // A gun's price in coins and first stage, from the loadout list as the card starts.
+  int32_t CashValue = 0, MinLevel = 0;
   bool IsLocked = true, IsOccupied = false, IsInti = false;
   glm::vec3 BulletPosition{0};
   Ref<UUIArsenalSetup> Parts_Bullet, Parts_Scope, Parts_SP, Parts_Handle, Parts_Muzzle;
