@@ -27,6 +27,7 @@
 #include "game/ui/ui_slider_dynamic.h"
 #include "game/ui/ui_sprite_gray.h"
 #include "game/ui/ui_switch.h"
+#include "game/ui/ui_wait_overlays.h"
 #include "game/ui/wrap_content_removal.h"
 
 namespace brisvane {
@@ -45,6 +46,8 @@ void RegisterUIClasses() {
   Classes::Register<PanelBase>("PanelBase");
   Classes::Register<ToggleButton>("ToggleButton");
   Classes::Register<UIDisable>("UIDisable");
+  Classes::Register<UIConnecting>("UIConnecting");
+  Classes::Register<UIBattleSceneWaitResponse>("UIBattleSceneWaitResponse");
   Classes::Register<UIMgr>("UIMgr");
   Classes::Register<SetShaderTime>("SetShaderTime");
   Classes::Register<UIScreenListener>("UIScreenListener");
