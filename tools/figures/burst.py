@@ -84,8 +84,35 @@ def ring_pieces(shape):
     return out
 
 
-def blocks(centre, size, grain, gap=0.004):
-    cuts = [max(1, min(4, round(s / grain))) for s in size]
+def radius_over(pts, y0, y1):
+    """The widest a lathe's profile gets between the heights y0 and y1."""
+    best = 0
+    prof = list(zip(pts[0::2], pts[1::2]))
+    for (ra, ya), (rb, yb) in zip(prof, prof[1:]):
+        lo, hi = max(min(ya, yb), y0), min(max(ya, yb), y1)
+        if lo > hi:
+            continue
+        for y in (lo, hi):
+            w = 0 if ya == yb else (y - ya) / (yb - ya)
+            best = max(best, abs(ra + (rb - ra) * w) if ya != yb else max(abs(ra), abs(rb)))
+    return best
+
+
+def lathe_blocks(shape, grain):
+    """A lathe cut into slices along its axis, each as wide as the shape is there."""
+    pts = nums(shape.get("profile"))
+    lo, hi = min(pts[1::2]), max(pts[1::2])
+    n = max(1, min(4, round((hi - lo) / grain)))
+    for i in range(n):
+        y0, y1 = lo + (hi - lo) * i / n, lo + (hi - lo) * (i + 1) / n
+        r = radius_over(pts, y0, y1)
+        if r < 0.003:
+            continue
+        yield from blocks([0, (y0 + y1) / 2, 0], [2 * r * 0.85, max(y1 - y0, 0.01), 2 * r * 0.85], grain, cut_axis=(0, 2))
+
+
+def blocks(centre, size, grain, gap=0.004, cut_axis=(0, 1, 2)):
+    cuts = [max(1, min(4, round(s / grain))) if a in cut_axis else 1 for a, s in enumerate(size)]
     for i in range(cuts[0]):
         for j in range(cuts[1]):
             for k in range(cuts[2]):
@@ -120,7 +147,12 @@ class Burst:
     def cut(self, name, shape, m, p):
         colour = shape.get("color", "#8d99a6")
         ring = ring_pieces(shape) if shape.tag == "LatheShape" else None
-        parts = ring if ring else [(at, cut, None) for at, cut in blocks(*bounds(shape), self.grain)]
+        if ring:
+            parts = ring
+        elif shape.tag == "LatheShape":
+            parts = [(at, cut, None) for at, cut in lathe_blocks(shape, self.grain)]
+        else:
+            parts = [(at, cut, None) for at, cut in blocks(*bounds(shape), self.grain)]
         for at, cut, turn in parts:
             rot = mul(m, euler(turn)) if turn else m
             self.pieces.append((name, [a + b for a, b in zip(p, apply(m, at))], cut, angles(rot), colour))
