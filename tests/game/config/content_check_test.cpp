@@ -24,6 +24,46 @@
 namespace brisvane {
 namespace {
 
+// The atlases under content's Sprites folder that hold a sprite of that name, each a folder of SVG
+// files that the build packs. A picture's sprite belongs in exactly one.
+std::vector<std::string> AtlasesHolding(const std::filesystem::path& content,
+                                        const std::string& sprite) {
+  std::vector<std::string> atlases;
+  for (const auto& atlas : std::filesystem::directory_iterator(content / "Sprites")) {
+    if (atlas.is_directory() && std::filesystem::is_regular_file(atlas.path() / (sprite + ".svg")))
+      atlases.push_back(atlas.path().filename().string());
+  }
+  std::sort(atlases.begin(), atlases.end());
+  return atlases;
+}
+
+// What is wrong with each picture row's sprite, row by row.
+std::vector<std::string> PictureFaults(const std::filesystem::path& content,
+                                       const std::vector<std::pair<int32_t, std::string>>& rows) {
+  std::vector<std::string> faults;
+  for (const auto& [id, name] : rows) {
+    const std::vector<std::string> atlases = AtlasesHolding(content, name);
+    if (atlases.empty())
+      faults.push_back(fmt::format("PictureCfg {}: sprite {} is missing", id, name));
+    if (atlases.size() > 1)
+      faults.push_back(
+          fmt::format("PictureCfg {}: sprite {} is in {} atlases", id, name, atlases.size()));
+  }
+  return faults;
+}
+
+TEST(PictureSprites, AMissingOrDoubledSpriteIsAFault) {
+  testing::ScratchDir content;
+  content.Write("Sprites/Items/Icon_Gun_A.svg", "<svg/>");
+  content.Write("Sprites/Items/Quality_1.svg", "<svg/>");
+  content.Write("Sprites/Rewards/Quality_1.svg", "<svg/>");
+  content.Write("Sprites/Rewards/Icon_Gun_B.png", "");
+  EXPECT_EQ(
+      PictureFaults(content.Path(), {{100, "Icon_Gun_A"}, {101, "Icon_Gun_B"}, {102, "Quality_1"}}),
+      (std::vector<std::string>{"PictureCfg 101: sprite Icon_Gun_B is missing",
+                                "PictureCfg 102: sprite Quality_1 is in 2 atlases"}));
+}
+
 class ContentCheck : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {}
@@ -454,6 +494,16 @@ TEST_F(ContentCheck, EveryResourceARowNamesExists) {
     MatFile(row->m_BodyMatId, "RoleSkinCfg", id);
     MatFile(row->m_GloveMatId, "RoleSkinCfg", id);
   }
+}
+
+// Every picture that a gun, part, bullet, outfit, arena, crate, mission, store or gift row shows
+// through the picture table has its sprite.
+TEST_F(ContentCheck, EveryPictureHasItsSprite) {
+  std::vector<std::pair<int32_t, std::string>> rows;
+  for (const auto& [id, row] : R().PictureCfg()->Dict()) rows.emplace_back(id, row->m_Name);
+  EXPECT_GT(rows.size(), 100u);
+  for (std::string& fault : PictureFaults(testing::ContentFolder(), rows))
+    faults_.push_back(std::move(fault));
 }
 
 TEST_F(ContentCheck, TheStagesTeachFirstAndNoTwoNeighboursFeelTheSame) {
