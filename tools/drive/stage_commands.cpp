@@ -18,6 +18,7 @@
 #include "game/battle/bullet_properties.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/target_base.h"
+#include "game/battle/target_move_base.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
@@ -198,7 +199,11 @@ void Shoot(Driver& driver, Hand& hand) {
     // Close enough: a tenth of a ring's width at 150 m, on a face that looks this way (one seen
     // from behind takes no shot).
     const bool facing = glm::dot(face.Forward(), face.Position() - eye) > 0;
-    steady = facing && glm::length(error) < 0.001f + hand.Reach() * 0.2f ? steady + 1 : 0;
+    TargetMoveBase* mover = GameMgr::Instance()->TargetMgr()->Mover(0);
+    const bool open = mover == nullptr || mover->CanShoot();  // an animal turning takes no shot
+    steady = facing && open && glm::length(error) < 0.001f + hand.Reach() * 0.2f ? steady + 1 : 0;
+    // Let go on what was just seen, before another frame can move the target on.
+    if (steady >= 3) break;
     // A joystick: the finger's offset from where it went down sets how fast the aim turns. Ask
     // for the target's own speed plus what closes the error in a fifth of a second, and correct
     // the offset by how far the speed seen falls short; each standard unit gives about this much.
