@@ -9,13 +9,16 @@
 #include "game/battle/battle_classes.h"
 #include "game/battle/carrier_fixture.h"
 #include "game/battle/carrier_parts.h"
+#include "game/battle/target_base.h"
 #include "game/battle/target_move_base.h"
 #include "game/config/config_test_util.h"
+#include "game/config/load_file_util.h"
 
 namespace brisvane {
 namespace {
 
-// The simple carriers of the game's content bursting with their targets on a stage's last shot.
+// The carriers of the game's content bursting with their targets, faces and all, on a stage's last
+// shot.
 class CarrierBurstTest : public testing::CarrierFixture {
  protected:
   void SetUp() override {
@@ -23,6 +26,7 @@ class CarrierBurstTest : public testing::CarrierFixture {
     Classes::RegisterEngine();
     RegisterBattleClasses();
     Paths::SetContentRoot(brisvane::testing::ContentFolder());
+    LoadFileUtil::Offline_LoadFiles();  // the targets build their faces from the tables
   }
   static bool Under(const Node& node, std::initializer_list<std::string_view> names) {
     for (const Node* up = &node; up != nullptr; up = up->Parent()) {
@@ -38,26 +42,29 @@ class CarrierBurstTest : public testing::CarrierFixture {
 TEST_F(CarrierBurstTest, StandAndTargetVanishIntoFallingPieces) {
   struct Case {
     std::string_view carrier, target;
+    int targetId;
   };
-  for (Case c : {Case{"Pfb/Carrier_Stand", "Pfb/Target_Paper"},
-                 {"Pfb/Carrier_Rail", "Pfb/Target_Steel"},
-                 {"Pfb/Carrier_Pendulum", "Pfb/Target_Bullseye"},
-                 {"Pfb/Carrier_Tumbler", "Pfb/Target_PaperLarge"},
-                 {"Pfb/Carrier_Stand", "Pfb/Target_TwoFace"},
-                 {"Pfb/Carrier_Windmill", "Pfb/Target_Steel"},
-                 {"Pfb/Carrier_Windmill3", "Pfb/Target_Trio"},
-                 {"Pfb/Carrier_SType", "Pfb/Target_Bullseye"},
-                 {"Pfb/Carrier_STypeStatic", "Pfb/Target_Paper"},
-                 {"Pfb/Carrier_Poker", "Pfb/Target_Steel"},
-                 {"Pfb/Carrier_Boar", "Pfb/Target_Hide"},
-                 {"Pfb/Carrier_Deer", "Pfb/Target_Hide"},
-                 {"Pfb/Carrier_Rabbit", "Pfb/Target_Hide"},
-                 {"Pfb/Carrier_Turkey", "Pfb/Target_Hide"}}) {
+  for (Case c : {Case{"Pfb/Carrier_Stand", "Pfb/Target_Paper", 20001},
+                 {"Pfb/Carrier_Rail", "Pfb/Target_Steel", 20003},
+                 {"Pfb/Carrier_Pendulum", "Pfb/Target_Bullseye", 20004},
+                 {"Pfb/Carrier_Tumbler", "Pfb/Target_PaperLarge", 20002},
+                 {"Pfb/Carrier_Stand", "Pfb/Target_TwoFace", 20005},
+                 {"Pfb/Carrier_Windmill", "Pfb/Target_Steel", 20003},
+                 {"Pfb/Carrier_Windmill3", "Pfb/Target_Trio", 20010},
+                 {"Pfb/Carrier_SType", "Pfb/Target_Bullseye", 20004},
+                 {"Pfb/Carrier_STypeStatic", "Pfb/Target_Paper", 20001},
+                 {"Pfb/Carrier_Poker", "Pfb/Target_Steel", 20003},
+                 {"Pfb/Carrier_Boar", "Pfb/Target_Hide", 20006},
+                 {"Pfb/Carrier_Deer", "Pfb/Target_Hide", 20007},
+                 {"Pfb/Carrier_Rabbit", "Pfb/Target_Hide", 20008},
+                 {"Pfb/Carrier_Turkey", "Pfb/Target_Hide", 20009}}) {
     SCOPED_TRACE(std::string(c.carrier) + " with " + std::string(c.target));
     Ref<Node> carrier = Scenes::Instantiate(c.carrier);
     ASSERT_TRUE(carrier);
     Node* target = Scenes::Instantiate(c.target).Get();
     ASSERT_NE(target, nullptr);
+    target->GetComponent<TargetBase>()->SetID(c.targetId);
+    ASSERT_FALSE(target->GetComponent<TargetBase>()->RoundObjList().empty());
     carrier->GetComponent<TargetMoveBase>()->movSpeed = 1;
     carrier->GetComponent<TargetMoveBase>()->SetTarget(target);
     Frames(2, 0.02f);
