@@ -1,5 +1,6 @@
 // Loads every table of the game's content and checks that each column binds, each id leads to a
-// row, and each text is there in English, Chinese and Japanese; then the rows that code relies on.
+// row, each resource and sprite that a row or widget names is there, and each text is there in
+// English, Chinese and Japanese; then the rows that code relies on.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,47 @@ std::vector<std::string> PictureFaults(const std::filesystem::path& content,
           fmt::format("PictureCfg {}: sprite {} is in {} atlases", id, name, atlases.size()));
   }
   return faults;
+}
+
+// Sprites that the scenes and templates name with their atlas on one widget, missing from it.
+std::vector<std::string> WidgetSpriteFaults(const std::filesystem::path& content) {
+  static const std::regex kSprite(R"re(<UISprite\b[^>]*>)re");
+  static const std::regex kAtlas(R"re(\batlas="([^"]+)")re"),
+      kName(R"re(\bspriteName="([^"]+)")re");
+  std::vector<std::string> faults;
+  for (std::string_view folder : {"Scenes", "Templates"}) {
+    if (!std::filesystem::is_directory(content / folder)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
+      if (entry.path().extension() != ".xml") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string xml = text.str();
+      for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kSprite);
+           it != std::sregex_iterator(); ++it) {
+        const std::string widget = it->str();
+        std::smatch atlas, name;
+        if (!std::regex_search(widget, atlas, kAtlas) || !std::regex_search(widget, name, kName))
+          continue;
+        if (!std::filesystem::is_regular_file(content / "Sprites" / atlas[1].str() /
+                                              (name[1].str() + ".svg")))
+          faults.push_back(fmt::format("{}: sprite {}/{} is missing",
+                                       std::filesystem::relative(entry.path(), content).string(),
+                                       atlas[1].str(), name[1].str()));
+      }
+    }
+  }
+  return faults;
+}
+
+TEST(PictureSprites, AWidgetsMissingSpriteIsAFault) {
+  testing::ScratchDir content;
+  content.Write("Sprites/Common/White.svg", "<svg/>");
+  content.Write("Templates/Kit/Panel.xml",
+                R"(<Node><UISprite atlas="Common" spriteName="White"/><Node name="Icon">
+  <UISprite depth="2" atlas="Common" spriteName="Nope"/><UISprite spriteName="Set"/></Node></Node>)");
+  EXPECT_EQ(WidgetSpriteFaults(content.Path()),
+            std::vector<std::string>{"Templates/Kit/Panel.xml: sprite Common/Nope is missing"});
 }
 
 TEST(PictureSprites, AMissingOrDoubledSpriteIsAFault) {
@@ -503,6 +545,12 @@ TEST_F(ContentCheck, EveryPictureHasItsSprite) {
   for (const auto& [id, row] : R().PictureCfg()->Dict()) rows.emplace_back(id, row->m_Name);
   EXPECT_GT(rows.size(), 100u);
   for (std::string& fault : PictureFaults(testing::ContentFolder(), rows))
+    faults_.push_back(std::move(fault));
+}
+
+// Every sprite that a screen names with its atlas is in that atlas.
+TEST_F(ContentCheck, EverySpriteAWidgetNamesIsThere) {
+  for (std::string& fault : WidgetSpriteFaults(testing::ContentFolder()))
     faults_.push_back(std::move(fault));
 }
 
