@@ -93,10 +93,10 @@ std::vector<Voice> Compose(const Song& song, double& length) {
     if (motif.empty()) {
       // Two bars of melody: a rhythm on eighths, and a walk of small steps over the chord.
       int step = 4;
-      for (double b = 0; b < 8; b += 0.5) {
-        if (rng.Unit() < (std::fmod(b, 1.0) == 0 ? 0.75 : 0.35)) {
+      for (int eighth = 0; eighth < 16; ++eighth) {
+        if (rng.Unit() < (eighth % 2 == 0 ? 0.75 : 0.35)) {
           step = std::clamp(step + rng.Below(5) - 2, 0, 9);
-          motif.push_back({b, step});
+          motif.push_back({eighth * 0.5, step});
         }
       }
     }
