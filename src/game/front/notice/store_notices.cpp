@@ -31,10 +31,6 @@ constexpr std::array<std::pair<StoreNotice, std::string_view>, 7> kTextKeys{{
 
 }  // namespace
 
-void StoreNotices::Describe(Class<StoreNotices>& c) {
-  c.Action("OnOkClick", &StoreNotices::OnOkClick);
-}
-
 std::string_view StoreNotices::TextKey(StoreNotice notice) {
   auto row = std::ranges::find(kTextKeys, notice, &std::pair<StoreNotice, std::string_view>::first);
   return row->second;
@@ -60,7 +56,8 @@ void StoreNotices::Show() {
   }
   if (Ref<Node> frame = shown_->Find("Dialog/Frame")) {
     frame->SetLocalScale(glm::vec3(0.6f));
-    Tweens::Scale(*frame, glm::vec3(1), 0.2f).SetEase(Ease::OutBack);
+    // Unscaled, so that it pops in at once through a slowed or paused stage too.
+    Tweens::Scale(*frame, glm::vec3(1), 0.2f).SetEase(Ease::OutBack).SetUnscaled();
   }
 }
 

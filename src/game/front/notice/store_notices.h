@@ -18,7 +18,7 @@ class Node;
 
 class StoreNotices : public SingletonDontDestroy<StoreNotices> {
  public:
-  static void Describe(Class<StoreNotices>& c);
+  static void Describe(Class<StoreNotices>& /*c*/) {}
 
   // The text key of each notice.
   static std::string_view TextKey(StoreNotice notice);
