@@ -1,5 +1,6 @@
 #include "game/front/menu/uui_exit_manager.h"
 
+#include "engine/core/store.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
@@ -15,6 +16,8 @@ void UUIExitManager::Describe(Class<UUIExitManager>& c) {
   c.Field("SettingPanel", &UUIExitManager::SettingPanel)
       .Field("ParentBGPanel", &UUIExitManager::ParentBGPanel)
       .Field("ExitPanel", &UUIExitManager::ExitPanel)
+      .Field("SavedText", &UUIExitManager::SavedText)
+      .Field("UnsavedText", &UUIExitManager::UnsavedText)
       .Action("OnNoBtnClick", &UUIExitManager::OnNoBtnClick)
       .Action("OnYesBtnClick", &UUIExitManager::OnYesBtnClick);
 }
@@ -51,6 +54,9 @@ void UUIExitManager::OnBackKey() {
 }
 
 void UUIExitManager::PopupExitPanel() {
+  const bool saved = Store::Flush();
+  SetShown(SavedText.Get(), saved);
+  SetShown(UnsavedText.Get(), !saved);
   SetShown(ParentBGPanel.Get(), true);
   if (ExitPanel) ExitPanel->SetLocalScale(glm::vec3(0));
   ScaleTo(ExitPanel.Get(), 1, 0.3f, Ease::OutBounce);

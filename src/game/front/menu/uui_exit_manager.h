@@ -1,7 +1,7 @@
 #pragma once
 // The back key on the menu: it closes the free gift, then the look-unlock question, then the
 // settings popup; with nothing open it asks whether to quit, and a second press takes the
-// question away again.
+// question away again. The question says whether the progress is saved, having tried to save it.
 
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
@@ -24,6 +24,7 @@ class UUIExitManager : public Component {
   Ref<Node> SettingPanel;   // the settings popup's object
   Ref<Node> ParentBGPanel;  // the exit prompt with its backdrop
   Ref<Node> ExitPanel;      // the prompt's dialog
+  Ref<Node> SavedText, UnsavedText;
 
  protected:
   void OnFrame() override;
