@@ -10,6 +10,7 @@
 #include "engine/widgets/ui_label.h"
 #include "game/config/language_util.h"
 #include "game/front/front_fixture.h"
+#include "game/front/menu/uui_exit_manager.h"
 #include "game/front/notice/store_notices.h"
 
 namespace brisvane::testing {
@@ -82,6 +83,20 @@ TEST_F(StoreNoticesTest, NoticesComeOneAtATimeInOrderAndARepeatWaitsOnce) {
   TapOk();
   EXPECT_FALSE(notices->Shown());
   EXPECT_FALSE(Loop::QuitRequested());
+}
+
+TEST_F(StoreNoticesTest, TheBackKeyOnTheMenuAnswersTheNoticeAndAsksNothingElse) {
+  Store::Notify(StoreNotice::kFolderReadOnly);
+  Frames(2);
+  ASSERT_TRUE(notices->Shown());
+  Input::QueueKey(Key::Back, true);
+  Frames(1);
+  Input::QueueKey(Key::Back, false);
+  Frames(10);
+  EXPECT_FALSE(notices->Shown());
+  Ref<UUIExitManager> exit = Scenes::FindObjectOfType<UUIExitManager>();
+  ASSERT_TRUE(exit && exit->ParentBGPanel);
+  EXPECT_FALSE(exit->ParentBGPanel->ActiveSelf());  // the quit question did not come up behind it
 }
 
 TEST_F(StoreNoticesTest, ANoticeWaitsOutTheLoadingScreenAndComesBackAfterASceneChange) {

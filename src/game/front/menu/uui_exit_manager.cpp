@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "game/front/front_motion.h"
 #include "game/front/looks/unlock_player_getup.h"
+#include "game/front/notice/store_notices.h"
 #include "game/front/wallet/uui_more_coins_and_cash.h"
 #include "game/single/uui_setting.h"
 
@@ -27,6 +28,10 @@ void UUIExitManager::OnFrame() {
 }
 
 void UUIExitManager::OnBackKey() {
+  if (StoreNotices* notice = StoreNotices::Instance().Get(); notice != nullptr && notice->Shown()) {
+    notice->OnOkClick();
+    return;
+  }
   if (UUIMoreCoinsAndCash* gift = UUIMoreCoinsAndCash::Instance.Get();
       gift != nullptr && gift->isCurrentActive) {
     gift->PopDownThis();
