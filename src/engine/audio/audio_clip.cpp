@@ -85,7 +85,7 @@ std::vector<int16_t> AudioClip::Samples() const {
 
 void AudioClip::KeepOnlyFile(std::filesystem::path file) {
   file_ = std::move(file);
-  samples_ = {};
+  std::vector<int16_t>().swap(samples_);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {

@@ -59,13 +59,16 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file, std
 }
 
 const std::vector<glm::u8vec4>& Texture::Resident() const {
-  if (pixels_.empty()) {
-    int width = 0, height = 0;
-    pixels_ = ReadPng(file_, width, height);
-    // A file changed or gone since: white, as a missing texture is.
-    if (width != width_ || height != height_)
-      pixels_.assign(static_cast<std::size_t>(width_) * height_, glm::u8vec4(255));
+  if (!pixels_.empty()) return pixels_;
+  const auto size = static_cast<std::size_t>(width_) * height_;
+  if (file_.empty()) {
+    pixels_.assign(size, glm::u8vec4(0));
+    return pixels_;
   }
+  int width = 0, height = 0;
+  pixels_ = ReadPng(file_, width, height);
+  // A file changed or gone since: white, as a missing texture is.
+  if (width != width_ || height != height_) pixels_.assign(size, glm::u8vec4(255));
   return pixels_;
 }
 
@@ -139,12 +142,13 @@ void Texture::Reshape(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   file_.clear();
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, glm::u8vec4(0));
+  std::vector<glm::u8vec4>().swap(pixels_);  // clear, made when first asked for
   ++version_;
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, std::string name)
-    : Texture(width, height, Color::Clear(), std::move(name)), depthBits_(depthBits) {
+    : Texture(1, 1, Color::Clear(), std::move(name)), depthBits_(depthBits) {
+  Reshape(width, height);  // the pixels live on the GPU: none here until read back
   mipmaps = false;
   wrap = TextureWrap::Clamp;
   filter = TextureFilter::Bilinear;

@@ -71,7 +71,7 @@ class Texture {
   void Reshape(int width, int height);
 
  protected:
-  // The pixels, read again from file_ when they were let go.
+  // The pixels: read again from file_ when they were let go, clear when there were none.
   const std::vector<glm::u8vec4>& Resident() const;
   void TakeOwnPixels();
 
@@ -84,7 +84,7 @@ class Texture {
 };
 
 // A texture that a camera draws into, with a depth buffer of 0, 16 or 24 bits. Its pixels live on
-// the GPU; the renderer's ReadPixels copies them back into Pixels().
+// the GPU, and none are kept here until the renderer's ReadPixels copies them into Pixels().
 class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height, int depthBits = 16, std::string name = "RenderTexture");
