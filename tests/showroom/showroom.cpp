@@ -1,5 +1,6 @@
 #include "showroom/showroom.h"
 
+#include "showroom/burst_cue.h"
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
 #include "showroom/store_counter.h"
@@ -9,6 +10,7 @@
 namespace brisvane::showroom {
 
 void Register() {
+  Classes::Register<BurstCue>("BurstCue");
   Classes::Register<HudShowroom>("HudShowroom");
   Classes::Register<LensView>("LensView");
   Classes::Register<StoreCounter>("StoreCounter");

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -48,9 +49,7 @@ bool ReadBorders(const std::filesystem::path& svg, float scale, int border[4]) {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Pack(int argc, char** argv) {
   if (argc < 4 || (argc - 4) % 2 != 0) {
     std::fprintf(stderr, "usage: brisvane-atlas OUT_PNG OUT_ATLAS SCALE (SVG PNG)...\n");
     return 2;
@@ -130,4 +129,15 @@ int main(int argc, char** argv) {
   std::ofstream out(argv[2]);
   out << atlas.str();
   return out ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Pack(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "brisvane-atlas: %s\n", error.what());
+    return 1;
+  }
 }

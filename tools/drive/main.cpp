@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -170,5 +171,10 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "{}\n{}", error.what(), kDriveUsage);
     return 2;
   }
-  return Run(options, launch);
+  try {
+    return Run(options, launch);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
 }

@@ -18,6 +18,7 @@
 #include "game/battle/bullet_properties.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/target_base.h"
+#include "game/battle/target_move_base.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
@@ -137,15 +138,19 @@ glm::vec3 WantedDirection(CameraCtl& aim, glm::vec3 eye, glm::vec3 centre) {
   return glm::normalize(point - eye);
 }
 
-Node& TargetFace() {
+// The face to aim at: the first that looks towards the eye (an animal running back shows the face
+// on its hide's back), or the first when none does.
+Node& TargetFace(glm::vec3 eye) {
   GameMgr* root = GameMgr::Instance();
   TargetsMgr* targets = root != nullptr ? root->TargetMgr() : nullptr;
   TargetBase* target = targets != nullptr ? targets->GetTargetInfo(0) : nullptr;
   if (target == nullptr || target->RoundObjList().empty() || !target->RoundObjList()[0])
     throw LineFailed("the stage has no target face");
+  for (const Ref<Node>& face : target->RoundObjList()) {
+    if (face && glm::dot(face->Forward(), face->Position() - eye) > 0) return *face;
+  }
   return *target->RoundObjList()[0];
 }
-glm::vec3 TargetCentre() { return TargetFace().Position(); }
 
 // A hand that trembles: the point it holds wanders about the wanted one by up to `degrees`, a
 // little further each frame, drawn from its own seed so that the game's draws stay as they are.
@@ -182,7 +187,8 @@ void Shoot(Driver& driver, Hand& hand) {
   for (int frame = 0; frame < 30 * 20 && steady < 3; ++frame) {
     const glm::vec3 eye = aim.GetNode().Position();
     const glm::vec2 current = Angles(glm::normalize(aim.playerMgr->SightCenter() - eye));
-    const glm::vec2 wanted = Angles(WantedDirection(aim, eye, TargetCentre())) + hand.Tremble();
+    Node& face = TargetFace(eye);
+    const glm::vec2 wanted = Angles(WantedDirection(aim, eye, face.Position())) + hand.Tremble();
     if (frame > 0) {
       rate = (current - lastAim) / Driver::kFrameSeconds;
       targetRate = (wanted - lastWanted) / Driver::kFrameSeconds;
@@ -190,10 +196,14 @@ void Shoot(Driver& driver, Hand& hand) {
     lastAim = current;
     lastWanted = wanted;
     const glm::vec2 error = wanted - current;
-    // Close enough: a tenth of a ring's width at 150 m, on a face that looks this way (an animal
-    // that has turned round shows its hide's back, which takes no shot).
-    const bool facing = glm::dot(TargetFace().Forward(), TargetCentre() - eye) > 0;
-    steady = facing && glm::length(error) < 0.001f + hand.Reach() * 0.2f ? steady + 1 : 0;
+    // Close enough: a tenth of a ring's width at 150 m, on a face that looks this way (one seen
+    // from behind takes no shot).
+    const bool facing = glm::dot(face.Forward(), face.Position() - eye) > 0;
+    TargetMoveBase* mover = GameMgr::Instance()->TargetMgr()->Mover(0);
+    const bool open = mover == nullptr || mover->CanShoot();  // an animal turning takes no shot
+    steady = facing && open && glm::length(error) < 0.001f + hand.Reach() * 0.2f ? steady + 1 : 0;
+    // Let go on what was just seen, before another frame can move the target on.
+    if (steady >= 3) break;
     // A joystick: the finger's offset from where it went down sets how fast the aim turns. Ask
     // for the target's own speed plus what closes the error in a fifth of a second, and correct
     // the offset by how far the speed seen falls short; each standard unit gives about this much.

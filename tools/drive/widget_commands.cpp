@@ -95,12 +95,12 @@ void Tap(Driver& driver, Arguments arguments) {
 }
 
 void UntilShown(Driver& driver, Arguments arguments) {
-  std::string tail = arguments[0];
+  const std::string& tail = arguments[0];
   driver.RunUntil("until shown " + tail, [tail] { return Shown(Find(tail, false)) != nullptr; });
 }
 
 void UntilHidden(Driver& driver, Arguments arguments) {
-  std::string tail = arguments[0];
+  const std::string& tail = arguments[0];
   driver.RunUntil("until hidden " + tail, [tail] { return Shown(Find(tail, false)) == nullptr; });
 }
 

@@ -4,9 +4,14 @@
 Written as templates under content/Templates/Pfb and the clip content/Clips/Chicken.xml. Animals are
 jointed rigid pieces with their heads toward +x; the carrier turns them about y to run back. Each
 carrier's fields name its nodes, and a target's face centre stands at 1.55 m as on the simple ones.
+Carriers and targets burst on a stage's last shot: each part that bursts holds its loose pieces
+(tools/figures/burst.py), so that they fly from where the part stands at that moment.
 """
 import math
 import os
+import xml.etree.ElementTree as ET
+
+from burst import shatter, write_xml
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PFB = os.path.join(ROOT, "content", "Templates", "Pfb")
@@ -79,17 +84,25 @@ def stands():
           "    " + box("Band R", (2.45, 0.22, 0.15), (0.52, 0.46, 0.05), "#a5803a"),
           "    <StaticMerge/>", "  </Node>", "</Node>"],
           "The run the animals cross: a dirt track between two straw bales.")
-    write("PokerStand", ['<Node name="PokerStand">', '  <Node name="Board">',
-          "    " + box("Card", (0, 1.6, 0.12), (2.2, 1.7, 0.04), "#f4f7fa"),
-          "    " + box("Border", (0, 1.6, 0.14), (2.32, 1.82, 0.02), "#ef5350"),
-          '    <Node name="Pip TL" position="-0.85 2.3 0.09"><ExtrudeShape outline="0 -0.12, 0.08 0, 0 0.12, -0.08 0" depth="0.01" color="#ef5350"/></Node>',
-          '    <Node name="Pip BR" position="0.85 0.9 0.09"><ExtrudeShape outline="0 -0.12, 0.08 0, 0 0.12, -0.08 0" depth="0.01" color="#ef5350"/></Node>',
-          "    " + box("Post L", (-1.2, 1.25, 0.2), (0.08, 2.5, 0.08), DARK),
-          "    " + box("Post R", (1.2, 1.25, 0.2), (0.08, 2.5, 0.08), DARK),
-          "    " + box("Foot L", (-1.2, 0.03, 0.2), (0.14, 0.06, 0.8), DARK),
-          "    " + box("Foot R", (1.2, 0.03, 0.2), (0.14, 0.06, 0.8), DARK),
+    write("PokerStand", ['<Node name="PokerStand">', '  <Node name="Footing">',
+          "    " + box("Plinth", (0, 0.04, 0.2), (2.8, 0.08, 1.0), "#7d8a96"),
+          "    " + box("Kerb", (0, 0.09, -0.28), (2.8, 0.04, 0.06), SLATE),
           "    <StaticMerge/>", "  </Node>", "</Node>"],
-          "A giant playing card on two posts; the card carrier's target runs round its face.")
+          "The footing under the card carrier's giant card, which stays when the card bursts.")
+
+
+def card():
+    """The giant playing card on two posts, round whose face the card carrier's target runs."""
+    return ['<Node name="Board">',
+            "  " + box("Card", (0, 1.6, 0.12), (2.2, 1.7, 0.04), "#f4f7fa"),
+            "  " + box("Border", (0, 1.6, 0.14), (2.32, 1.82, 0.02), "#ef5350"),
+            '  <Node name="Pip TL" position="-0.85 2.3 0.09"><ExtrudeShape outline="0 -0.12, 0.08 0, 0 0.12, -0.08 0" depth="0.01" color="#ef5350"/></Node>',
+            '  <Node name="Pip BR" position="0.85 0.9 0.09"><ExtrudeShape outline="0 -0.12, 0.08 0, 0 0.12, -0.08 0" depth="0.01" color="#ef5350"/></Node>',
+            "  " + box("Post L", (-1.2, 1.25, 0.2), (0.08, 2.5, 0.08), DARK),
+            "  " + box("Post R", (1.2, 1.25, 0.2), (0.08, 2.5, 0.08), DARK),
+            "  " + box("Foot L", (-1.2, 0.03, 0.2), (0.14, 0.06, 0.8), DARK),
+            "  " + box("Foot R", (1.2, 0.03, 0.2), (0.14, 0.06, 0.8), DARK),
+            "</Node>"]
 
 
 # Targets the new carriers take.
@@ -98,13 +111,16 @@ def targets():
     plate = ['  <Node name="Plate" position="0 0 0.012" rotation="-90 0 0" layer="16">',
              '    <LatheShape profile="0.18 0.012, 0.18 -0.012, 0 -0.012" segments="48" color="#8d99a6"/>',
              '    <MeshRenderer material="Range/Steel"/><MeshCollider/>', "  </Node>"]
-    write("Target_Hide", ['<Node name="Target_Hide">',
-          '  <RoundTarget Target_Material="Metal" centerParent="Center" centerPosList="0 0 0" centerEulerList="0 0 0"',
+    # An animal runs back with its plate turned round, so the plate has a face on either side: the
+    # second stands just behind the steel, turned to look the other way.
+    cracked_target("Target_Hide", ['<Node name="Target_Hide">',
+          '  <RoundTarget Target_Material="Metal" centerParent="Center" centerPosList="0 0 0, 0 0 0.026" centerEulerList="0 0 0, 0 180 0"',
           '      playerBulletHole="PlayerBulletHole" oppoPlayerBulletHole="OppoPlayerBulletHole" m_TAnchor_RedX="RedX"/>',
           '  <Node name="Center"><Node name="Anchor"/></Node>'] + plate +
           ['  <Node name="RedX" position="0 -0.3 0"/>',
            '  <Node name="PlayerBulletHole"/>', '  <Node name="OppoPlayerBulletHole"/>', "</Node>"],
-          'A steel plate for the running animals. "Center" holds "Anchor" beside the faces, which the boar looks for.')
+          'A steel plate for the running animals, a face on either side. "Center" holds "Anchor" beside the faces, which the boar looks for.',
+          ["Center"])
     pos = [(0, 0.62), (0.537, -0.31), (-0.537, -0.31)]
     lines = ['<Node name="Target_Trio">',
              '  <RoundTargets Target_Material="Metal" centerRound="Round1, Round2, Round3" centerPosList="0 0 0, 0 0 0, 0 0 0" centerEulerList="0 0 0, 0 0 0, 0 0 0"',
@@ -116,14 +132,35 @@ def targets():
         lines.append('  ' + box("Spoke%d" % (i + 1), (x / 2, y / 2, 0.03), (0.04, 0.62, 0.03), SLATE, (0, 0, -a)))
         lines.append('  <Node name="Plate%d" position="%s" rotation="-90 0 0" layer="16"><LatheShape profile="0.14 0.01, 0.14 -0.01, 0 -0.01" segments="40" color="#8d99a6"/><MeshRenderer material="Range/Steel"/><MeshCollider/></Node>' % (i + 1, v(x, y, 0.012)))
     lines += ['  <Node name="PlayerBulletHole"/>', '  <Node name="OppoPlayerBulletHole"/>', "</Node>"]
-    write("Target_Trio", lines, "Three steel plates on spokes for the three-target windmill; each face hangs from its own node, Round1 to Round3.")
+    cracked_target("Target_Trio", lines, "Three steel plates on spokes for the three-target windmill; each face hangs from its own node, Round1 to Round3.",
+                   ["Center", "Round1", "Round2", "Round3"])
 
 
 # Turning carriers.
 
-def carrier(name, component, body, note):
-    write(name, ['<Node name="%s">' % name, '  %s' % component] + indent(body) +
-          ['  <Node name="AimPos" position="0 1.55 0"/>', "</Node>"], note)
+def carrier(name, component, body, note, burst=()):
+    """A carrier template; `burst` names the parts that burst with the target, the first the one
+    whose pieces the burst throws first (CarrierCraked), the others each with its own (PartsCracked)."""
+    lines = ['<Node name="%s">' % name, '  %s' % component] + indent(body) + ['  <Node name="AimPos" position="0 1.55 0"/>', "</Node>"]
+    if burst:
+        root = ET.fromstring("\n".join(lines))
+        groups, hidden = shatter(root, burst)
+        attrs = {"CarrierCraked": groups[0]}
+        if len(groups) > 1:
+            attrs["PartsCracked"] = ", ".join(groups[1:])
+        attrs["ObjRemoveAble"] = ", ".join(hidden)
+        root.insert(1, ET.Element("CarrierCracked", attrs))
+        lines = write_xml(root)
+    write(name, lines, note)
+
+
+def cracked_target(name, lines, note, centres, grain=0.12):
+    """A target template whose looks burst into pieces about `grain` metres across."""
+    root = ET.fromstring("\n".join(lines))
+    groups, hidden = shatter(root, [""], grain)
+    root.insert(1, ET.Element("TargetCracked", {"TargetCraked": groups[0], "ObjCenter": ", ".join(centres),
+                                                "ObjRemoveAble": ", ".join(hidden)}))
+    write(name, write_xml(root), note)
 
 
 def tower(height):
@@ -143,12 +180,15 @@ def windmills():
         hub.append("  " + box("Sail%d" % (i + 1), (x * 0.62 + y * 0.09, y * 0.62 - x * 0.09, 0.13), (0.14, 0.8, 0.01), "#e9e4da", (0, 0, -a)))
     hub += ['  <Node name="Boss" position="0 0 0.14" rotation="-90 0 0"><LatheShape profile="0 -0.05, 0.12 -0.05, 0.12 0.05, 0 0.05" segments="16" color="#ffb62e"/></Node>', "</Node>"]
     carrier("Carrier_Windmill", '<CarrierWindmill aimPosRandomRange="0.1 0.1" anchor="Hub/Anchor" center="Hub" bladesPos="Hub/Blade1, Hub/Blade2, Hub/Blade3"/>',
-            hub + tower(1.5), "A three-bladed windmill: the target slides out along each blade in turn while the hub turns.")
+            hub + tower(1.5), "A three-bladed windmill: the target slides out along each blade in turn while the hub turns.", ["Hub", "Tower"])
     hub3 = ['<Node name="Hub" position="0 1.55 0">', '  <Node name="Anchor"/>',
             '  <Node name="Boss" position="0 0 0.08" rotation="-90 0 0"><LatheShape profile="0 -0.04, 0.1 -0.04, 0.1 0.04, 0 0.04" segments="16" color="#ffb62e"/></Node>',
             "</Node>"]
     carrier("Carrier_Windmill3", '<CarrierWindmill3Target aimPosRandomRange="0.1 0.1" anchor="Hub/Anchor" center="Hub"/>',
-            hub3 + tower(1.5), "A hub that turns three plates (Target_Trio) a little every frame.")
+            hub3 + tower(1.5), "A hub that turns three plates (Target_Trio) a little every frame.", ["Hub", "Tower"])
+
+
+STYPE_BURST = ["Frame", "Frame/Arm1", "Frame/Arm2", "Stand"]
 
 
 def stypes():
@@ -165,18 +205,18 @@ def stypes():
     post = ['<Node name="Stand">', "  " + box("Post", (0, 0.85, 0.14), (0.08, 1.7, 0.06), DARK),
             "  " + box("Foot", (0, 0.03, 0.14), (0.6, 0.06, 0.6), DARK), "  <StaticMerge/>", "</Node>"]
     carrier("Carrier_SType", '<CarrierSType aimPosRandomRange="0.1 0.1" center="Frame" center1="Frame/Arm1" center2="Frame/Arm2" anchor="Frame/Arm1/Anchor"/>',
-            frame(False) + post, "An arm that swings its target over an upper and a lower loop in turn while the frame turns.")
+            frame(False) + post, "An arm that swings its target over an upper and a lower loop in turn while the frame turns.", STYPE_BURST)
     carrier("Carrier_STypeStatic", '<CarrierSTypeStatic aimPosRandomRange="0.1 0.1" center="Frame" center1="Frame/Arm1" center2="Frame/Arm2" anchor="Frame/Arm1/Anchor"/>',
-            frame(True) + post, "Two arms that pass their target from one to the other, frame by frame.")
+            frame(True) + post, "Two arms that pass their target from one to the other, frame by frame.", STYPE_BURST)
 
 
 def poker():
     pts = [(-0.8, 1.0), (0.8, 1.0), (0.8, 2.2), (-0.8, 2.2)]
     body = ['<Node name="Anchor" position="%s"/>' % v(pts[0][0], pts[0][1], 0), '<Node name="Points">']
     body += ['  <Node name="%d" position="%s"/>' % (i, v(x, y, 0)) for i, (x, y) in enumerate(pts)]
-    body += ["</Node>"]
+    body += ["</Node>"] + card()
     carrier("Carrier_Poker", '<CarrierPoker aimPosRandomRange="0.1 0.1" anchor="Anchor" pointContainer="Points"/>', body,
-            "The card carrier: the target runs round the points 0 to 3 on the face of a giant card (Pfb/PokerStand).")
+            "The card carrier: the target runs round the points 0 to 3 on the face of a giant card, on its footing (Pfb/PokerStand).", ["Board"])
 
 
 # Animals.
@@ -205,7 +245,8 @@ def boar():
     body = ['<Node name="Run">', '  <Node name="Turn" position="0 1.55 0">',
             '    <Animation clips="Carrier_Trot" clip="Carrier_Trot"/>'] + indent(model, 2) + ["  </Node>", "</Node>"]
     carrier("Carrier_Boar", '<CarrierBoar aimPosRandomRange="0.12 0.12" center="Run" anchor="Run/Turn"/>', body,
-            "A boar that runs across its track, a steel plate on a pole over its back, and turns at each end. It takes Target_Hide.")
+            "A boar that runs across its track, a steel plate on a pole over its back, and turns at each end. It takes Target_Hide.",
+            ["Run/Turn/Boar"])
 
 
 def deer():
@@ -236,7 +277,7 @@ def deer():
             '  <Animation clips="Carrier_Gallop" clip="Carrier_Gallop"/>',
             '  <Node name="Mount" position="0 1.55 0"/>'] + indent(model) + ["</Node>"]
     carrier("Carrier_Deer", '<CarrierDeer aimPosRandomRange="0.12 0.12" center="Cross" anchor="Body" anchorPos="Body/Mount"/>', body,
-            "A deer that runs, leaps over an arc and runs on, the red cross kept beside its target.")
+            "A deer that runs, leaps over an arc and runs on, the red cross kept beside its target.", ["Body/Deer"])
 
 
 def rabbit():
@@ -265,7 +306,7 @@ def rabbit():
     body = ['<Node name="Pivot" position="-1.2595 0 0">', '  <Node name="Slide" position="-0.4165 0 0">',
             '    <Node name="Mount" position="0 1.55 0"/>'] + indent(model, 2) + ["  </Node>", "</Node>"]
     carrier("Carrier_Rabbit", '<CarrierRabbit aimPosRandomRange="0.12 0.12" center="Pivot" anchor="Pivot/Slide" anchorPos="Pivot/Slide/Mount"/>', body,
-            "A rabbit that crosses in four hops over its pivot and turns back.")
+            "A rabbit that crosses in four hops over its pivot and turns back.", ["Pivot/Slide/Rabbit"])
 
 
 def turkey():
@@ -300,7 +341,7 @@ def turkey():
             '      <ChickenCallBack turkey="/"/>',
             '      <Node name="Mount" position="0 1.55 0"/>'] + indent(model, 3) + ["    </Node>", "  </Node>", "</Node>"]
     carrier("Carrier_Turkey", '<CarrierTurkey aimPosRandomRange="0.12 0.12" axis="Walk/Tilt" anchor="Walk/Tilt/Bird" center="Walk" anchorPos="Walk/Tilt/Bird/Mount"/>', body,
-            "A turkey that struts seven steps of its walk clip, falls over, slides back and gets up.")
+            "A turkey that struts seven steps of its walk clip, falls over, slides back and gets up.", ["Walk/Tilt/Bird"])
 
 
 def clip(name, length, tracks, events=()):

@@ -5,17 +5,23 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "engine/core/convert.h"
 #include "engine/core/paths.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
 
 int main(int argc, char** argv) {
   using namespace brisvane;
-  int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+  std::optional<int32_t> asked = argc > 1 ? TryParseInt(argv[1]) : 50;
+  if (!asked) {
+    std::fprintf(stderr, "usage: table-bench [runs]\n");
+    return 2;
+  }
+  const int runs = std::max(1, *asked);
   Paths::SetContentRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
   std::vector<double> ms;
   size_t rows = 0;

@@ -56,7 +56,7 @@ std::string LowerFirst(std::string text) {
 }
 
 std::string Stem(const FileDescriptor* file) {
-  std::string name = file->name();
+  const std::string& name = file->name();
   return name.substr(0, name.size() - std::string(".proto").size());
 }
 
@@ -79,7 +79,7 @@ std::string ValueType(const FieldDescriptor* field) {
 
 // How a getter hands the value out.
 std::string ReturnType(const FieldDescriptor* field) {
-  const std::string type = ValueType(field);
+  std::string type = ValueType(field);
   if (IsMessage(field) || field->type() == FieldDescriptor::TYPE_STRING) {
     return "const " + type + "&";
   }
@@ -187,6 +187,7 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
     }
     p.Print("\nnamespace brisvane::wire {\n\n");
     std::vector<const Descriptor*> messages;
+    messages.reserve(file->message_type_count());
     for (int i = 0; i < file->message_type_count(); ++i) messages.push_back(file->message_type(i));
     for (const Descriptor* message : messages) {
       p.Print("class $cls$;\nstruct $cls$Fields;\n", "cls", message->name());
@@ -206,6 +207,7 @@ class WireGenerator : public google::protobuf::compiler::CodeGenerator {
   static void WriteClass(Printer& p, const Descriptor* message) {
     const auto vars = Vars(message, nullptr);
     std::vector<const FieldDescriptor*> sorted;
+    sorted.reserve(message->field_count());
     for (int i = 0; i < message->field_count(); ++i) sorted.push_back(message->field(i));
     std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->name() < b->name(); });
     std::string names, tags;

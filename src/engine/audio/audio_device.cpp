@@ -135,7 +135,6 @@ void Audio::Suspend(bool suspended) {
 bool Audio::Suspended() { return D().suspended; }
 
 bool Audio::Active() { return D().device != nullptr; }
-bool Audio::IsLoopback() { return D().loopback; }
 
 void Audio::Render(std::span<float> stereo) {
   Device& d = D();

@@ -15,7 +15,6 @@ bool OpenLoopback(int sampleRate);
 // Closes the device; sources fall back to silent play.
 void Close();
 bool Active();
-bool IsLoopback();
 // Stops all mixing while the game is minimised or in the background, and takes it up again where it
 // stopped. Sources keep their places; a silent game has nothing to stop.
 void Suspend(bool suspended);

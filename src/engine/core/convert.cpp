@@ -395,31 +395,23 @@ std::optional<bool> TryParseBool(std::string_view text) {
   return std::nullopt;
 }
 
-int32_t ParseInt(std::string_view text) {
-  auto value = TryParseInt(text);
-  if (!value) Fail("a 32-bit integer", text);
+namespace {
+template <class T>
+T OrFail(std::optional<T> value, std::string_view what, std::string_view text) {
+  if (!value) Fail(what, text);
   return *value;
+}
+}  // namespace
+
+int32_t ParseInt(std::string_view text) {
+  return OrFail(TryParseInt(text), "a 32-bit integer", text);
 }
 int64_t ParseInt64(std::string_view text) {
-  auto value = TryParseInt64(text);
-  if (!value) Fail("a 64-bit integer", text);
-  return *value;
+  return OrFail(TryParseInt64(text), "a 64-bit integer", text);
 }
-float ParseFloat(std::string_view text) {
-  auto value = TryParseFloat(text);
-  if (!value) Fail("a float", text);
-  return *value;
-}
-double ParseDouble(std::string_view text) {
-  auto value = TryParseDouble(text);
-  if (!value) Fail("a number", text);
-  return *value;
-}
-bool ParseBool(std::string_view text) {
-  auto value = TryParseBool(text);
-  if (!value) Fail("true or false", text);
-  return *value;
-}
+float ParseFloat(std::string_view text) { return OrFail(TryParseFloat(text), "a float", text); }
+double ParseDouble(std::string_view text) { return OrFail(TryParseDouble(text), "a number", text); }
+bool ParseBool(std::string_view text) { return OrFail(TryParseBool(text), "true or false", text); }
 
 int32_t SaturateToInt(double value) {
   if (std::isnan(value)) return 0;

@@ -30,6 +30,7 @@ std::optional<int> FingerIds::End(int64_t source) {
 
 std::vector<int> FingerIds::EndAll() {
   std::vector<int> ids;
+  ids.reserve(down_.size());
   for (const Entry& e : down_) ids.push_back(e.id);
   down_.clear();
   return ids;

@@ -95,7 +95,7 @@ void WebRequest::Join() {
   if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
-void WebRequest::Run(std::string url, int64_t rangeFrom, Handlers handlers) {
+void WebRequest::Run(const std::string& url, int64_t rangeFrom, Handlers handlers) {
   WebResult result;
   CURL* curl = curl_easy_init();
   Transfer transfer{curl, &handlers, &cancel_};

@@ -56,7 +56,7 @@ class WebRequest {
   bool Running() const { return running_; }
 
  private:
-  void Run(std::string url, int64_t rangeFrom, Handlers handlers);
+  void Run(const std::string& url, int64_t rangeFrom, Handlers handlers);
   std::atomic<bool> cancel_ = false;
   std::atomic<bool> running_ = false;
   std::thread thread_;

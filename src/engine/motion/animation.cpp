@@ -325,9 +325,4 @@ bool Animator::PlayState(std::string_view name, float normalizedTime) {
   return true;
 }
 
-float Animator::CurrentNormalizedTime() {
-  AnimationState* state = State(current_);
-  return state == nullptr ? 0 : state->NormalizedTime();
-}
-
 }  // namespace brisvane

@@ -113,7 +113,6 @@ class Animator : public Animation {
   // Plays a state from a normalised time, or from where it is when that is negative.
   bool PlayState(std::string_view state, float normalizedTime = -1);
   const std::string& CurrentState() const { return current_; }
-  float CurrentNormalizedTime();
 
  protected:
   void OnCreated() override;

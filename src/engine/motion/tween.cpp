@@ -144,7 +144,7 @@ Tween& Tint(Object* target, std::function<Color()> get, std::function<void(Color
 
 Tween& Number(Object* target, int64_t from, int64_t to, float duration,
               std::function<void(int64_t)> set) {
-  return TweenAccess::Add(target, duration, nullptr, [from, to, set](float t) {
+  return TweenAccess::Add(target, duration, nullptr, [from, to, set = std::move(set)](float t) {
     if (t >= 1) return set(to);
     // In double precision, so numbers past 2^24 still step by one.
     double value =
@@ -163,13 +163,13 @@ Tween& Typing(Object* target, std::string text, float duration,
       break;
     }
   }
-  return TweenAccess::Add(
-      target, duration, [set, shown] { set(*shown); },
-      [text, total, set, shown](float t) {
-        auto visible = t >= 1 ? total : static_cast<std::size_t>(static_cast<float>(total) * t);
-        std::string prefix = TypedPrefix(text, visible);
-        if (prefix != *shown) set(*shown = prefix);
-      });
+  auto complete = [set, shown] { set(*shown); };
+  auto step = [text = std::move(text), total, set = std::move(set), shown](float t) {
+    auto visible = t >= 1 ? total : static_cast<std::size_t>(static_cast<float>(total) * t);
+    std::string prefix = TypedPrefix(text, visible);
+    if (prefix != *shown) set(*shown = prefix);
+  };
+  return TweenAccess::Add(target, duration, std::move(complete), std::move(step));
 }
 
 Tween& DelayedCall(Object* owner, float seconds, std::function<void()> call) {

@@ -146,7 +146,6 @@ void RoutineRunner::Drop(const std::unordered_set<const Component*>& owners) {
 }
 
 void RoutineRunner::BeginFrame() { ++TheRunner().frame; }
-int64_t RoutineRunner::FrameIndex() { return TheRunner().frame; }
 
 void RoutineRunner::RunStep() {
   Runner& runner = TheRunner();

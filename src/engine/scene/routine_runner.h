@@ -23,7 +23,6 @@ class RoutineRunner {
 
   // Counts frames for the waits: called first in every frame.
   static void BeginFrame();
-  static int64_t FrameIndex();
   // The frame's routines-and-timed-calls step, and its end-of-frame step.
   static void RunStep();
   static void RunEndOfFrame();

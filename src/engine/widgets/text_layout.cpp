@@ -42,8 +42,10 @@ std::size_t ReadCode(const std::u32string& text, std::size_t i, std::vector<Colo
   }
   if (body.size() != 6 && body.size() != 8) return 0;
   int v[8];
-  for (std::size_t k = 0; k < body.size(); ++k)
-    if ((v[k] = Hex(body[k])) < 0) return 0;
+  for (std::size_t k = 0; k < body.size(); ++k) {
+    v[k] = Hex(body[k]);
+    if (v[k] < 0) return 0;
+  }
   Color c{(v[0] * 16 + v[1]) / 255.0f, (v[2] * 16 + v[3]) / 255.0f, (v[4] * 16 + v[5]) / 255.0f,
           base.a};
   if (body.size() == 8) c.a *= (v[6] * 16 + v[7]) / 255.0f;

@@ -90,12 +90,6 @@ const UICamera::TouchState& UICamera::CurrentTouch() { return S().current; }
 Ref<Node> UICamera::LastHit() { return S().lastHit; }
 Event<Node*>& UICamera::OnAnyClick() { return S().anyClick; }
 
-bool UICamera::IsPressing() {
-  for (const auto& [id, f] : S().fingers)
-    if (f.pressed) return true;
-  return false;
-}
-
 Ref<Node> UICamera::HitTest(glm::vec2 screen) {
   const auto& roots = UIRoot::List();
   for (auto root = roots.rbegin(); root != roots.rend(); ++root) {

@@ -37,8 +37,6 @@ class UICamera {
   static Ref<Node> LastHit();
   // The front-most touch target at a screen position, or none; it sees every change made so far.
   static Ref<Node> HitTest(glm::vec2 screen);
-  // Whether a finger is down on something.
-  static bool IsPressing();
 
   // Receives a copy of every report; none when empty.
   static Ref<Node> genericEventHandler;

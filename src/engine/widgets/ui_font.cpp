@@ -115,8 +115,6 @@ UIFont::~UIFont() {
   if (impl_->library != nullptr) FT_Done_FreeType(impl_->library);
 }
 
-bool UIFont::HasGlyph(char32_t c) { return impl_->FaceFor(c) != nullptr; }
-
 const UIFont::Glyph& UIFont::GetGlyph(char32_t c, int pixelSize) {
   Impl& s = *impl_;
   pixelSize = std::clamp(pixelSize, 1, 512);

@@ -29,7 +29,6 @@ class UIFont {
   const Glyph& GetGlyph(char32_t c, int pixelSize);
   float Ascender(int pixelSize);
   float LineHeight(int pixelSize);
-  bool HasGlyph(char32_t c);
 
   const std::shared_ptr<Texture>& Sheet() const;
   uint64_t Generation() const;

@@ -14,6 +14,7 @@
 #include "game/battle/carrier_windmills.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/scene_info.h"
+#include "game/battle/spark_burst.h"
 #include "game/battle/target_base.h"
 #include "game/battle/target_round_data_store.h"
 #include "game/battle/targets_mgr.h"
@@ -38,6 +39,7 @@ void RegisterBattleClasses() {
   Classes::Register<CarrierSType>("CarrierSType");
   Classes::Register<CarrierSTypeStatic>("CarrierSTypeStatic");
   Classes::Register<CarrierPoker>("CarrierPoker");
+  Classes::Register<CarrierTest>("CarrierTest");
   Classes::Register<CarrierBoar>("CarrierBoar");
   Classes::Register<CarrierDeer>("CarrierDeer");
   Classes::Register<CarrierRabbit>("CarrierRabbit");
@@ -52,6 +54,8 @@ void RegisterBattleClasses() {
   Classes::Register<HumanFormTarget>("HumanFormTarget");
   Classes::Register<RoundTargets>("RoundTargets");
   Classes::Register<TargetCracked>("TargetCracked");
+  Classes::Register<SparkMgr>("SparkMgr");
+  Classes::Register<SparkMove>("SparkMove");
   Classes::Register<BulletBase>("BulletBase");
   Classes::Register<BulletHole>("BulletHole");
   Classes::Register<BulletSpecialTail>("BulletSpecialTail");

@@ -35,7 +35,8 @@ void CombineStatic::OnCreated() { StaticBatch::Combine(GetNode()); }
 void CarrierCracked::Describe(Class<CarrierCracked>& c) {
   c.Field("CarrierCraked", &CarrierCracked::CarrierCraked)
       .Field("CarrierAnchor", &CarrierCracked::CarrierAnchor)
-      .Field("ObjRemoveAble", &CarrierCracked::ObjRemoveAble);
+      .Field("ObjRemoveAble", &CarrierCracked::ObjRemoveAble)
+      .Field("PartsCracked", &CarrierCracked::PartsCracked);
 }
 
 void CarrierCracked::OnStarted() {
@@ -46,10 +47,15 @@ void CarrierCracked::OnStarted() {
 
 void CarrierCracked::DoCracked() {
   RemoveLooksAndColliders(ObjRemoveAble);
-  if (CarrierCraked) {
-    CarrierCraked->SetActive(true);
-    PushChildrenAway(*CarrierCraked, force, GetNode().Position(), radius);
-  }
+  auto burst = [this](Node* pieces) {
+    if (pieces == nullptr) return;
+    pieces->SetActive(true);
+    // The pieces fly free of the moving parts they came from, from where they stand now.
+    pieces->SetParent(&GetNode(), true);
+    PushChildrenAway(*pieces, force, GetNode().Position(), radius);
+  };
+  burst(CarrierCraked.Get());
+  for (const Ref<Node>& pieces : PartsCracked) burst(pieces.Get());
   // A carrier may hold a target that does not shatter: it then only loses its own pieces.
   if (!_TargetCracked) _TargetCracked = GetNode().GetComponentInChildren<TargetCracked>(true);
   if (_TargetCracked) {

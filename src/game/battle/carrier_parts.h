@@ -48,6 +48,9 @@ class CarrierCracked : public Component {
   Ref<Node> CarrierCraked;  // the fragments, inactive until cracked
   Ref<Node> CarrierAnchor;
   std::vector<Ref<Node>> ObjRemoveAble;
+  // Further groups of fragments, each kept under the moving part whose looks it stands for, so
+  // that it bursts from where that part is at the moment.
+  std::vector<Ref<Node>> PartsCracked;
 
  protected:
   void OnStarted() override;

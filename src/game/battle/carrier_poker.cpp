@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/convert.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -19,11 +20,13 @@ int CarrierPoker::Compare(const TempStruct& a, const TempStruct& b) {
   return a.index < b.index ? -1 : (a.index > b.index ? 1 : 0);
 }
 
-void CarrierPoker::GetPointsList() {
-  pointList.clear();
-  if (!pointContainer) return;
+void CarrierPoker::GetPointsList() { pointList = NumberedPoints(pointContainer.Get()); }
+
+std::vector<CarrierPoker::PointAndSpeed> CarrierPoker::NumberedPoints(const Node* container) {
+  std::vector<PointAndSpeed> list;
+  if (container == nullptr) return list;
   std::vector<TempStruct> points;
-  for (const auto& child : pointContainer->Children()) {
+  for (const auto& child : container->Children()) {
     try {
       points.push_back({child.get(), ParseInt(child->Name())});
     } catch (const std::exception&) {
@@ -36,8 +39,9 @@ void CarrierPoker::GetPointsList() {
   for (size_t i = 0; i < points.size(); ++i) {
     glm::vec3 pos = points[i].obj->LocalPosition();
     glm::vec3 previous = points[i == 0 ? points.size() - 1 : i - 1].obj->LocalPosition();
-    pointList.push_back({pos, 1 / glm::distance(pos, previous)});
+    list.push_back({pos, 1 / glm::distance(pos, previous)});
   }
+  return list;
 }
 
 void CarrierPoker::Init() {
@@ -95,6 +99,50 @@ void CarrierPoker::Cal(float t) {
   float w = a < b ? static_cast<float>((static_cast<double>(t) - a) / (static_cast<double>(b) - a))
                   : 0.0f;
   anchor->SetLocalPosition(carrier::Lerp(from, to, w));
+}
+
+// The test carrier.
+
+void CarrierTest::OnStarted() {
+  pointList = CarrierPoker::NumberedPoints(pointContainer.Get());
+  ctl = 0;
+  index = 0;
+  dir = -1;
+  if (Ref<Node> stand = Scenes::Instantiate(TargetMoveBase::pokerStandPath, &GetNode())) {
+    stand->SetLocalPosition(glm::vec3(0));
+    stand->SetLocalEulerAngles(glm::vec3(0));
+  }
+  if (pointList.empty()) return;
+  if (anchor) anchor->SetLocalPosition(pointList[0].pos);
+  curSpeed = NextSpeed();
+  curPos = pointList[index].pos;
+  nextPos = pointList[After(index)].pos;
+  changePoint = false;
+}
+
+size_t CarrierTest::After(size_t point) const {
+  if (dir > 0) return point + 1 < pointList.size() ? point + 1 : 0;
+  return point == 0 ? pointList.size() - 1 : point - 1;
+}
+
+float CarrierTest::NextSpeed() const { return pointList[dir < 1 ? index : After(index)].speed; }
+
+void CarrierTest::OnFrame() {
+  if (pointList.empty() || !anchor) return;
+  ctl += Time::DeltaTime() * movSpeed * curSpeed;
+  if (ctl > 1) {
+    ctl = 1;
+    changePoint = true;
+  }
+  anchor->SetLocalPosition(carrier::Lerp(curPos, nextPos, ctl));
+  if (!changePoint) return;
+  ctl = 0;
+  changePoint = false;
+  curPos = nextPos;
+  curSpeed = NextSpeed();
+  index = After(index);
+  // The segment that starts at the point just reached, so that the walk goes on round the path.
+  nextPos = pointList[After(index)].pos;
 }
 
 }  // namespace brisvane

@@ -7,6 +7,7 @@
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <utility>
 
 #include "game/frame/state.h"
 
@@ -49,14 +50,18 @@ class PlaySceneData {
   void InitPvpData(const wire::CCPVPStartData& data) { SetPVPStartData(data); }
 
   // Each slot holds one listener; registering replaces it, unregistering empties it.
-  void RegisterOnGetStartPlayListener(OnGetStartPlayDel l) { onGetStartPlayListener = l; }
-  void RegisterRoomStatusListener(OnGetRoomStateDel l) { onGetRoomStateListener = l; }
-  void RegisterGameResultListener(OnGetGameResultDel l) { onGetGameResultListener = l; }
-  void RegisterTimeOutListener(OnGetTimeOutDel l) { onGetTimeOutListener = l; }
-  void RegisterPlayerDirListner(OnGetPlayerDirDel l) { onGetPlayerDirListener = l; }
-  void RegisterOnGetChangeTurnListner(OnGetChangeTurnDel l) { onGetChangeTurnListener = l; }
+  void RegisterOnGetStartPlayListener(OnGetStartPlayDel l) {
+    onGetStartPlayListener = std::move(l);
+  }
+  void RegisterRoomStatusListener(OnGetRoomStateDel l) { onGetRoomStateListener = std::move(l); }
+  void RegisterGameResultListener(OnGetGameResultDel l) { onGetGameResultListener = std::move(l); }
+  void RegisterTimeOutListener(OnGetTimeOutDel l) { onGetTimeOutListener = std::move(l); }
+  void RegisterPlayerDirListner(OnGetPlayerDirDel l) { onGetPlayerDirListener = std::move(l); }
+  void RegisterOnGetChangeTurnListner(OnGetChangeTurnDel l) {
+    onGetChangeTurnListener = std::move(l);
+  }
   void RegisterOnGetShootResponseListener(OnGetShootResponseDel l) {
-    onGetShootResponseListener = l;
+    onGetShootResponseListener = std::move(l);
   }
   void UnRegisterOnGetStartPlayListener() { onGetStartPlayListener = nullptr; }
   void UnRegisterRoomStatusListener() { onGetRoomStateListener = nullptr; }

@@ -40,6 +40,8 @@ void TargetsMgr::InitTargets(int targetId, int carrierId, float horizonOff, int 
 }
 
 int TargetsMgr::DisFlagCount(SceneNameUtil::SceneType sceneType, int initVerticalOff) {
+  // The battle ground has a farthest distance but no boards to count it.
+  if (sceneType == SceneNameUtil::SceneType::SceneBattle) return 0;
   int sceneMax = Var::GetSceneMaxVerticalDis(static_cast<int32_t>(sceneType)) / 10;
   auto start = static_cast<int>(static_cast<double>(initVerticalOff) + 1.6);
   return std::min(sceneMax, start / 10 + 2);

@@ -51,7 +51,7 @@ class TargetsMgr : public Component {
   void GenerateTargets(int targetId, int carrierId, float horizonOff, float initVerticalPos,
                        float moveSpeed, float moveDir, int targetNum);
   void InitTargetDisFlag(int flagCount, int targetNum, float horizonOff);
-  // The number of distance boards for a start distance on a scene kind.
+  // The number of distance boards for a start distance on a scene kind; none on the battle ground.
   static int DisFlagCount(SceneNameUtil::SceneType sceneType, int initVerticalOff);
 
   float TargetVerticalDis() const { return verticalDis; }

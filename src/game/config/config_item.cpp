@@ -91,8 +91,4 @@ void ConfigItem::AppendInts(std::string_view text, std::vector<int32_t>& list) {
   for (std::string_view part : SplitParts(text)) list.push_back(ParseInt(part));
 }
 
-void ConfigItem::AppendFloats(std::string_view text, std::vector<float>& list) {
-  for (std::string_view part : SplitParts(text)) list.push_back(ParseFloat(part));
-}
-
 }  // namespace brisvane

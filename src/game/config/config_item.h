@@ -62,7 +62,6 @@ class ConfigItem {
   static void FillTriple(std::string_view text, ComItem& target, std::string_view head, int32_t id);
   // Parses each part at "#" and "_" and appends it, keeping what was read before a failure.
   static void AppendInts(std::string_view text, std::vector<int32_t>& list);
-  static void AppendFloats(std::string_view text, std::vector<float>& list);
 };
 
 }  // namespace brisvane

@@ -67,7 +67,6 @@ class DownloadUtil : public Object {
 
   void OneByOneArrived(bool ok, std::vector<uint8_t>& body);
   void OneByOneFinish();
-  void OneByOneRetry();
   std::function<void(CompressedFileInfo&)> dlOneByOneCallBack;
   std::shared_ptr<CompressedFileInfo> oneByOneFileInfo;
   bool oneByOneInFlight_ = false;

@@ -52,7 +52,11 @@ int32_t Var::GetSceneMaxVerticalDis(int32_t sceneType) {
     case 3: return 120;  // SceneDesert
     case 4: return 60;   // SceneSnow
     case 5: return 75;   // SceneNightfall
-    case 6: return 109;  // SceneValley
+    case 6:
+      return 109;  // SceneValley
+    // The battle ground's lane is as long as the longest range's; a cap of 0 would pull every
+    // target of a match there onto the firing point.
+    case 7: return 120;  // SceneBattle
     default: Log::Error("not deal "); return 0;
   }
 }

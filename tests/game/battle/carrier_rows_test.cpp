@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/paths.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/battle/battle_classes.h"
 #include "game/battle/target_base.h"
@@ -13,6 +14,7 @@
 #include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
+#include "game/frame/scene_name_util.h"
 
 namespace brisvane {
 namespace {
@@ -79,6 +81,51 @@ TEST_F(CarrierRowsTest, ThreePlateTargetHangsEachFaceFromItsOwnNode) {
   second->SetID(20010);
   ASSERT_EQ(second->RoundObjList().size(), 3u);
   EXPECT_EQ(second->RoundObjList()[2]->Parent(), again.Get());
+}
+
+// An animal runs back with its plate turned round; the shooter then sees the face on the plate's
+// back, which takes the shot and scores it as the front would.
+TEST_F(CarrierRowsTest, AnAnimalCanBeHitAndScoredBothWays) {
+  struct Case {
+    int targetId;
+    std::string_view carrier;
+    float out, back;  // seconds into a leg out and a leg back, each while it can be shot
+  };
+  for (Case c : {Case{20006, "Carrier_Boar", 0.5f, 4.56f},
+                 {20007, "Carrier_Deer", 0.5f, 3.52f},
+                 {20008, "Carrier_Rabbit", 0.5f, 12.52f}}) {
+    SCOPED_TRACE(c.carrier);
+    Ref<Node> carrier = AssetsFileDataMgr::LoadPfb(c.carrier);
+    ASSERT_TRUE(carrier);
+    carrier->SetPosition({0, 0, 30});
+    Ref<TargetMoveBase> mover = carrier->GetComponent<TargetMoveBase>();
+    Ref<Node> target = AssetsFileDataMgr::LoadPfb("Target_Hide");
+    Ref<TargetBase> script = target->GetComponent<TargetBase>();
+    script->SetID(c.targetId);
+    mover->movSpeed = 1;
+    mover->movDir = 1;
+    mover->SetTarget(target.Get());
+    float elapsed = 0;
+    for (float at : {c.out, c.back}) {
+      while (elapsed + 0.005f < at) Frames(1, 0.01f), elapsed += 0.01f;
+      ASSERT_TRUE(mover->CanShoot()) << at;
+      // A shot from the firing point at the centre of the rings, as the shot's rays are cast.
+      const glm::vec3 eye(0, 1.6f, 0);
+      const glm::vec3 centre = script->RoundObjList()[0]->Child(0)->Position();
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(eye, centre - eye, hit, 500,
+                                   static_cast<uint32_t>(SceneLayer::BulletHitLayerMask)))
+          << at;
+      EXPECT_EQ(hit.node->Layer(), SceneLayer::Target) << at << " struck " << hit.node->Path();
+      EXPECT_TRUE(hit.node->IsChildOf(target.Get())) << at;
+      int index = 0;
+      float distance = 0;
+      EXPECT_EQ(script->CalculateRingVal(hit.point, index, distance), 10) << at;
+      EXPECT_EQ(index, 0) << at;
+    }
+    Destroy(carrier.Get());
+    Frames(1);
+  }
 }
 
 }  // namespace

@@ -143,8 +143,8 @@ TEST_F(RangeScenesTest, AStageOnTheBattleGroundStandsItsTargetInALaneWithoutBoar
   Enter("SceneBattle");
   Frames(5);
   EXPECT_EQ(Log::MissingCount(), missingBefore);
-  // The battle ground has no farthest distance of its own; only the board count asks for one.
-  EXPECT_EQ(errors, std::vector<std::string>{"not deal "});
+  // The battle ground has a farthest distance of its own.
+  EXPECT_TRUE(errors.empty()) << errors.front();
 
   Ref<TargetsMgr> targets = Scenes::FindObjectOfType<TargetsMgr>();
   ASSERT_TRUE(targets && targets->CarrierObj());

@@ -140,5 +140,25 @@ TEST_F(TargetsMgrTest, TargetsSortNearestFirst) {
   EXPECT_EQ(manager->PlayerBulletHole()->Name(), "Holes");
 }
 
+// A match on the battle ground moves its targets down a lane as long as the longest range's, never
+// onto the firing point.
+TEST_F(TargetsMgrTest, TheBattleGroundHoldsTargetsAtItsOwnFarthestDistance) {
+  TargetsMgr::Shooters shooters;
+  shooters.mode = State::GameMode::Round;
+  manager->SetShooters(shooters);
+  testing::LogCapture log;
+  manager->InitTargets(1, 7, 0, 30, 0, 0, SceneType::SceneBattle, 2);
+  ASSERT_EQ(manager->TargetCount(), 2);
+  Node* first = manager->GetTarget(0);
+  Node* second = manager->GetTarget(1);
+  manager->UpdatePositionAfterShoot(first, {-1.8f, 0, 0}, 60, 0);
+  manager->UpdatePositionAfterShoot(second, {1.8f, 0, 0}, 300, 0);
+  EXPECT_NEAR(first->Position().z, 61.6f, 1e-4f);
+  EXPECT_NEAR(first->Position().x, -1.8f, 1e-5f);
+  EXPECT_NEAR(second->Position().z, 121.6f, 1e-4f) << "held at the ground's farthest";
+  for (const std::string& error : log.Errors()) EXPECT_NE(error, "not deal ");
+  EXPECT_TRUE(Boards().empty()) << "the battle ground counts no distance";
+}
+
 }  // namespace
 }  // namespace brisvane

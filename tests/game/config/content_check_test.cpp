@@ -1,5 +1,6 @@
 // Loads every table of the game's content and checks that each column binds, each id leads to a
-// row, and each text is there in English, Chinese and Japanese; then the rows that code relies on.
+// row, each resource and sprite that a row or widget names is there, and each text is there in
+// English, Chinese and Japanese; then the rows that code relies on.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,87 @@
 
 namespace brisvane {
 namespace {
+
+// The atlases under content's Sprites folder that hold a sprite of that name, each a folder of SVG
+// files that the build packs. A picture's sprite belongs in exactly one.
+std::vector<std::string> AtlasesHolding(const std::filesystem::path& content,
+                                        const std::string& sprite) {
+  std::vector<std::string> atlases;
+  for (const auto& atlas : std::filesystem::directory_iterator(content / "Sprites")) {
+    if (atlas.is_directory() && std::filesystem::is_regular_file(atlas.path() / (sprite + ".svg")))
+      atlases.push_back(atlas.path().filename().string());
+  }
+  std::sort(atlases.begin(), atlases.end());
+  return atlases;
+}
+
+// What is wrong with each picture row's sprite, row by row.
+std::vector<std::string> PictureFaults(const std::filesystem::path& content,
+                                       const std::vector<std::pair<int32_t, std::string>>& rows) {
+  std::vector<std::string> faults;
+  for (const auto& [id, name] : rows) {
+    const std::vector<std::string> atlases = AtlasesHolding(content, name);
+    if (atlases.empty())
+      faults.push_back(fmt::format("PictureCfg {}: sprite {} is missing", id, name));
+    if (atlases.size() > 1)
+      faults.push_back(
+          fmt::format("PictureCfg {}: sprite {} is in {} atlases", id, name, atlases.size()));
+  }
+  return faults;
+}
+
+// Sprites that the scenes and templates name with their atlas on one widget, missing from it.
+std::vector<std::string> WidgetSpriteFaults(const std::filesystem::path& content) {
+  static const std::regex kSprite(R"re(<UISprite\b[^>]*>)re");
+  static const std::regex kAtlas(R"re(\batlas="([^"]+)")re"),
+      kName(R"re(\bspriteName="([^"]+)")re");
+  std::vector<std::string> faults;
+  for (std::string_view folder : {"Scenes", "Templates"}) {
+    if (!std::filesystem::is_directory(content / folder)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
+      if (entry.path().extension() != ".xml") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string xml = text.str();
+      for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kSprite);
+           it != std::sregex_iterator(); ++it) {
+        const std::string widget = it->str();
+        std::smatch atlas, name;
+        if (!std::regex_search(widget, atlas, kAtlas) || !std::regex_search(widget, name, kName))
+          continue;
+        if (!std::filesystem::is_regular_file(content / "Sprites" / atlas[1].str() /
+                                              (name[1].str() + ".svg")))
+          faults.push_back(fmt::format("{}: sprite {}/{} is missing",
+                                       std::filesystem::relative(entry.path(), content).string(),
+                                       atlas[1].str(), name[1].str()));
+      }
+    }
+  }
+  return faults;
+}
+
+TEST(PictureSprites, AWidgetsMissingSpriteIsAFault) {
+  testing::ScratchDir content;
+  content.Write("Sprites/Common/White.svg", "<svg/>");
+  content.Write("Templates/Kit/Panel.xml",
+                R"(<Node><UISprite atlas="Common" spriteName="White"/><Node name="Icon">
+  <UISprite depth="2" atlas="Common" spriteName="Nope"/><UISprite spriteName="Set"/></Node></Node>)");
+  EXPECT_EQ(WidgetSpriteFaults(content.Path()),
+            std::vector<std::string>{"Templates/Kit/Panel.xml: sprite Common/Nope is missing"});
+}
+
+TEST(PictureSprites, AMissingOrDoubledSpriteIsAFault) {
+  testing::ScratchDir content;
+  content.Write("Sprites/Items/Icon_Gun_A.svg", "<svg/>");
+  content.Write("Sprites/Items/Quality_1.svg", "<svg/>");
+  content.Write("Sprites/Rewards/Quality_1.svg", "<svg/>");
+  content.Write("Sprites/Rewards/Icon_Gun_B.png", "");
+  EXPECT_EQ(
+      PictureFaults(content.Path(), {{100, "Icon_Gun_A"}, {101, "Icon_Gun_B"}, {102, "Quality_1"}}),
+      (std::vector<std::string>{"PictureCfg 101: sprite Icon_Gun_B is missing",
+                                "PictureCfg 102: sprite Quality_1 is in 2 atlases"}));
+}
 
 class ContentCheck : public ::testing::Test {
  protected:
@@ -454,6 +536,22 @@ TEST_F(ContentCheck, EveryResourceARowNamesExists) {
     MatFile(row->m_BodyMatId, "RoleSkinCfg", id);
     MatFile(row->m_GloveMatId, "RoleSkinCfg", id);
   }
+}
+
+// Every picture that a gun, part, bullet, outfit, arena, crate, mission, store or gift row shows
+// through the picture table has its sprite.
+TEST_F(ContentCheck, EveryPictureHasItsSprite) {
+  std::vector<std::pair<int32_t, std::string>> rows;
+  for (const auto& [id, row] : R().PictureCfg()->Dict()) rows.emplace_back(id, row->m_Name);
+  EXPECT_GT(rows.size(), 100u);
+  for (std::string& fault : PictureFaults(testing::ContentFolder(), rows))
+    faults_.push_back(std::move(fault));
+}
+
+// Every sprite that a screen names with its atlas is in that atlas.
+TEST_F(ContentCheck, EverySpriteAWidgetNamesIsThere) {
+  for (std::string& fault : WidgetSpriteFaults(testing::ContentFolder()))
+    faults_.push_back(std::move(fault));
 }
 
 TEST_F(ContentCheck, TheStagesTeachFirstAndNoTwoNeighboursFeelTheSame) {

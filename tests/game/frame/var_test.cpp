@@ -28,7 +28,7 @@ TEST(Var, FovFactorIsClamped) {
 }
 
 TEST(Var, SceneDistancesAndControlData) {
-  const int expected[] = {0, 120, 100, 120, 60, 75, 109, 0, 0};
+  const int expected[] = {0, 120, 100, 120, 60, 75, 109, 120, 0};
   for (int kind = 0; kind <= 8; ++kind)
     EXPECT_EQ(Var::GetSceneMaxVerticalDis(kind), expected[kind]);
   Var::UpdateCtrlData(0.8f, 12, 3);

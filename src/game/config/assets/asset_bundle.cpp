@@ -61,6 +61,7 @@ void AssetBundle::Write(const std::string& path, const std::map<std::string, std
 
 std::vector<std::string> AssetBundle::Names() const {
   std::vector<std::string> names;
+  names.reserve(files_.size());
   for (const auto& [name, content] : files_) names.push_back(name);
   return names;
 }

@@ -92,6 +92,7 @@ void StoreMgr::Handle_BuyItemResponse(const wire::CCBuyItemResponse& response) {
 void StoreMgr::Handle_DailyLoginRewardStatus(const wire::CCDailyLoginRewardStatus& status,
                                              const std::vector<wire::CCRewardItem>& rewards) {
   std::vector<UserItem::RewardItem> items;
+  items.reserve(rewards.size());
   for (const wire::CCRewardItem& reward : rewards) items.emplace_back(reward);
   if (!isDailyLoginRewarding || !status.Rewarded() || items.empty()) return;
   const UserItem::ComItem& first = items.front().m_WantComItem();
