@@ -27,6 +27,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     : name_(std::move(name)),
       sampleRate_(std::max(sampleRate, 1)),
       channels_(channels == 2 ? 2 : 1),
+      frames_(static_cast<int>(samples.size()) / channels_),
       samples_(std::move(samples)) {}
 
 AudioClip::~AudioClip() {
@@ -76,12 +77,30 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::filesystem::path& file,
   return std::make_shared<AudioClip>(std::move(name), rate, channels, std::move(out));
 }
 
+std::vector<int16_t> AudioClip::Samples() const {
+  if (file_.empty()) return samples_;
+  auto again = FromWav(file_, name_);
+  return again && again->frames_ == frames_ ? std::move(again->samples_) : std::vector<int16_t>();
+}
+
+void AudioClip::KeepOnlyFile(std::filesystem::path file) {
+  file_ = std::move(file);
+  std::vector<int16_t>().swap(samples_);
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
   static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
   auto found = cache.find(std::string(name));
   if (found != cache.end()) return found->second;
-  auto clip = FromWav(Paths::Content("Sounds/" + std::string(name) + ".wav"), std::string(name));
-  if (!clip) Log::Missing("sound", name);
+  const std::filesystem::path file = Paths::Content("Sounds/" + std::string(name) + ".wav");
+  auto clip = FromWav(file, std::string(name));
+  if (clip) {
+    // Sent now, while a scene loads, rather than at the first play in the middle of a stage.
+    if (Audio::Active()) AudioInternal::BufferOf(*clip);
+    clip->KeepOnlyFile(file);
+  } else {
+    Log::Missing("sound", name);
+  }
   cache.emplace(std::string(name), clip);
   return clip;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Sound data: 16-bit samples, mono or stereo, read from WAV files under content/Sounds or made by
-// code. Clips are shared; a source plays one.
+// code. Clips are shared; a source plays one. A clip loaded from content keeps no samples of its
+// own: the device holds them once they are sent, and the file is read again when a new device
+// needs them.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +12,11 @@
 #include <vector>
 
 namespace brisvane {
+
+class AudioClip;
+namespace AudioInternal {
+uint32_t BufferOf(AudioClip& clip);
+}
 
 class AudioClip {
  public:
@@ -27,8 +34,9 @@ class AudioClip {
   const std::string& Name() const { return name_; }
   int SampleRate() const { return sampleRate_; }
   int Channels() const { return channels_; }
-  const std::vector<int16_t>& Samples() const { return samples_; }
-  int Frames() const { return static_cast<int>(samples_.size()) / channels_; }
+  // The samples the clip was made with, or those of its file read again.
+  std::vector<int16_t> Samples() const;
+  int Frames() const { return frames_; }
   // Seconds.
   float Length() const { return static_cast<float>(Frames()) / static_cast<float>(sampleRate_); }
 
@@ -37,9 +45,14 @@ class AudioClip {
   uint64_t bufferGeneration = 0;
 
  private:
+  friend uint32_t AudioInternal::BufferOf(AudioClip& clip);
+  // Lets the samples go; from then on they are read from the file.
+  void KeepOnlyFile(std::filesystem::path file);
+
   std::string name_;
-  int sampleRate_, channels_;
+  int sampleRate_, channels_, frames_;
   std::vector<int16_t> samples_;
+  std::filesystem::path file_;  // empty for a clip made by code
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -158,11 +158,13 @@ uint64_t AudioInternal::Generation() { return D().generation; }
 uint32_t AudioInternal::BufferOf(AudioClip& clip) {
   // A buffer made on an earlier device is gone with it.
   if (clip.buffer != 0 && clip.bufferGeneration == D().generation) return clip.buffer;
+  std::vector<int16_t> reread;
+  const std::vector<int16_t>& samples =
+      clip.file_.empty() ? clip.samples_ : (reread = clip.Samples());
   ALuint name = 0;
   alGenBuffers(1, &name);
-  alBufferData(name, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-               clip.Samples().data(), static_cast<ALsizei>(clip.Samples().size() * 2),
-               clip.SampleRate());
+  alBufferData(name, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * 2), clip.SampleRate());
   clip.buffer = name;
   clip.bufferGeneration = D().generation;
   return name;

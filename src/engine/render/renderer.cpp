@@ -290,6 +290,7 @@ void Bind(const Texture* texture, int unit) {
   if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(*texture);
   gpu.version = texture->Version();
+  texture->Uploaded();
 }
 
 void SetBlend(BlendMode mode) {

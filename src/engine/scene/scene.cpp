@@ -1,5 +1,9 @@
 #include "engine/scene/scene.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <deque>
 #include <filesystem>
 
@@ -25,6 +29,14 @@ struct Scenes_ {
   std::deque<Request> requests;
   std::unique_ptr<SceneLoad> finished;  // the last background load, readable once it is done
 };
+
+// Gives the pages that the old scene freed back to the system: the allocator keeps them otherwise,
+// scattered among what lives on, and each range's leftovers would add to the next one's.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 Scenes_& State() {
   static Scenes_ state;
@@ -106,6 +118,7 @@ void SceneGraph::RunSceneChange() {
     if (request.doc) {
       DestroyRoots(*state.current);
       state.current = std::make_unique<Scene>(request.name);
+      ReturnFreedMemory();
       BuildScene(*request.doc, *state.current);
     }
     if (request.load) {

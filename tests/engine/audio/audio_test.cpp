@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -105,6 +108,56 @@ TEST_F(Loopback, PauseResumeStopLoopAndTheEnd) {
   high->Stop();
   EXPECT_FALSE(high->IsPlaying());
   EXPECT_LT(Peak(Mix(512)), 1e-6f);
+}
+
+// A 16-bit mono WAV file of the samples.
+void WriteWav(const std::filesystem::path& file, const std::vector<int16_t>& samples) {
+  std::ofstream out(file, std::ios::binary);
+  auto put = [&out](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i) & 0xff));
+  };
+  const auto size = static_cast<uint32_t>(samples.size() * 2);
+  out << "RIFF";
+  put(36 + size, 4);
+  out << "WAVEfmt ";
+  for (uint32_t v : {16u, 1u << 16 | 1u, uint32_t{kRate}, uint32_t{kRate} * 2, 16u << 16 | 2u})
+    put(v, 4);
+  out << "data";
+  put(size, 4);
+  for (int16_t s : samples) put(static_cast<uint16_t>(s), 2);
+}
+
+// A clip of the content lets its samples go once loaded; every device still plays it in full.
+TEST(ContentClip, KeepsNoSamplesYetPlaysOnEveryDevice) {
+  const std::filesystem::path saved = Paths::ContentRoot();
+  const std::filesystem::path root = ::testing::TempDir() + "/clip_content";
+  std::filesystem::create_directories(root / "Sounds");
+  Paths::SetContentRoot(root);
+  const AudioClipPtr tone = Tone(440, 0.25f, 0.3f);
+  const std::vector<int16_t> samples = tone->Samples();
+  for (const char* name : {"clip_tone", "clip_again"})
+    WriteWav(root / "Sounds" / (std::string(name) + ".wav"), samples);
+
+  for (bool deviceFirst : {false, true}) {
+    SCOPED_TRACE(deviceFirst ? "loaded on a device" : "loaded without one");
+    Audio::Close();
+    if (deviceFirst && !Audio::OpenLoopback(kRate)) GTEST_SKIP() << "no loopback device";
+    const std::string name = deviceFirst ? "clip_again" : "clip_tone";
+    const AudioClipPtr clip = AudioClip::Load(name);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Frames(), tone->Frames());
+    EXPECT_EQ(clip->Samples(), samples) << "read again from the file";
+    // The device after the one it was loaded on (or the first) needs the samples anew.
+    ASSERT_TRUE(Audio::OpenLoopback(kRate));
+    Node* node = Scenes::Current().CreateNode("Speaker");
+    auto* source = node->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->Play();
+    EXPECT_GT(Peak(Mix(2048)), 0.1f);
+    DestroyNow(node);
+  }
+  Audio::Close();
+  Paths::SetContentRoot(saved);
 }
 
 TEST(SilentAudio, ClipsStillEndOnTheUnscaledClock) {

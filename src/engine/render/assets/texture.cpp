@@ -30,15 +30,62 @@ Texture::Texture(int width, int height, Color fill, std::string name)
 
 Texture::~Texture() { GpuGarbage::Queue(GpuGarbage::Kind::Texture, gpu_.texture, gpu_.context); }
 
-std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file, std::string name) {
-  int width = 0, height = 0, channels = 0;
+namespace {
+
+// A PNG file's pixels from the bottom left; empty when it cannot be read.
+std::vector<glm::u8vec4> ReadPng(const std::filesystem::path& file, int& width, int& height) {
+  int channels = 0;
   stbi_set_flip_vertically_on_load(1);
   stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
-  if (data == nullptr) return nullptr;
-  auto texture = std::make_shared<Texture>(width, height, Color::Clear(), std::move(name));
-  std::memcpy(texture->pixels_.data(), data, static_cast<std::size_t>(width) * height * 4);
+  if (data == nullptr) return {};
+  std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(width) * height);
+  std::memcpy(pixels.data(), data, pixels.size() * 4);
   stbi_image_free(data);
+  return pixels;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file, std::string name) {
+  int width = 0, height = 0;
+  std::vector<glm::u8vec4> pixels = ReadPng(file, width, height);
+  if (pixels.empty()) return nullptr;
+  auto texture = std::make_shared<Texture>(1, 1, Color::Clear(), std::move(name));
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->pixels_ = std::move(pixels);
+  texture->file_ = file;
   return texture;
+}
+
+const std::vector<glm::u8vec4>& Texture::Resident() const {
+  if (!pixels_.empty()) return pixels_;
+  const auto size = static_cast<std::size_t>(width_) * height_;
+  if (file_.empty()) {
+    pixels_.assign(size, glm::u8vec4(0));
+    return pixels_;
+  }
+  int width = 0, height = 0;
+  pixels_ = ReadPng(file_, width, height);
+  // A file changed or gone since: white, as a missing texture is.
+  if (width != width_ || height != height_) pixels_.assign(size, glm::u8vec4(255));
+  return pixels_;
+}
+
+void Texture::TakeOwnPixels() {
+  Resident();
+  file_.clear();
+}
+
+glm::u8vec4* Texture::Pixels() {
+  TakeOwnPixels();
+  return pixels_.data();
+}
+
+const glm::u8vec4* Texture::Pixels() const { return Resident().data(); }
+
+void Texture::Uploaded() const {
+  if (!file_.empty()) std::vector<glm::u8vec4>().swap(pixels_);
 }
 
 std::shared_ptr<Texture> Texture::FromPngBytes(std::span<const uint8_t> bytes, std::string name) {
@@ -75,30 +122,33 @@ std::shared_ptr<Texture> Texture::White() {
 
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-  const glm::u8vec4 p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+  const glm::u8vec4 p = Resident()[static_cast<std::size_t>(y) * width_ + x];
   return {p.r / 255.f, p.g / 255.f, p.b / 255.f, p.a / 255.f};
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  TakeOwnPixels();
   pixels_[static_cast<std::size_t>(y) * width_ + x] =
       glm::u8vec4(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
 }
 
 bool Texture::WritePng(const std::filesystem::path& file) const {
   stbi_flip_vertically_on_write(1);
-  return stbi_write_png(file.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+  return stbi_write_png(file.c_str(), width_, height_, 4, Resident().data(), width_ * 4) != 0;
 }
 
 void Texture::Reshape(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, glm::u8vec4(0));
+  file_.clear();
+  std::vector<glm::u8vec4>().swap(pixels_);  // clear, made when first asked for
   ++version_;
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, std::string name)
-    : Texture(width, height, Color::Clear(), std::move(name)), depthBits_(depthBits) {
+    : Texture(1, 1, Color::Clear(), std::move(name)), depthBits_(depthBits) {
+  Reshape(width, height);  // the pixels live on the GPU: none here until read back
   mipmaps = false;
   wrap = TextureWrap::Clamp;
   filter = TextureFilter::Bilinear;

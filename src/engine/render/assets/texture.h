@@ -1,7 +1,8 @@
 #pragma once
 // Pictures for materials: RGBA pixels that code can read and write, loaded from PNG files under
 // content/Textures, and render textures that cameras draw into. A texture is uploaded (with mip
-// maps when asked) at its first draw and again after Apply.
+// maps when asked) at its first draw and again after Apply. A picture read from a file lets its
+// pixels go once the GPU has them, and reads them again when they are asked for.
 
 #include <cstdint>
 #include <filesystem>
@@ -44,8 +45,9 @@ class Texture {
   // nothing.
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
-  glm::u8vec4* Pixels() { return pixels_.data(); }
-  const glm::u8vec4* Pixels() const { return pixels_.data(); }
+  // Writing the pixels makes them the texture's own: they are kept from then on.
+  glm::u8vec4* Pixels();
+  const glm::u8vec4* Pixels() const;
   // Sends changed pixels or settings to the GPU at the next draw.
   void Apply() { ++version_; }
   // Writes the pixels as a PNG, top row first as files have it.
@@ -62,20 +64,27 @@ class Texture {
   };
   Gpu& GpuState() const { return gpu_; }
   uint64_t Version() const { return version_; }
+  // The renderer's call once the GPU holds the pixels.
+  void Uploaded() const;
 
   // A new size, every pixel clear.
   void Reshape(int width, int height);
 
  protected:
+  // The pixels: read again from file_ when they were let go, clear when there were none.
+  const std::vector<glm::u8vec4>& Resident() const;
+  void TakeOwnPixels();
+
   std::string name_;
   int width_, height_;
-  std::vector<glm::u8vec4> pixels_;
+  mutable std::vector<glm::u8vec4> pixels_;
+  std::filesystem::path file_;  // the PNG the pixels are as in, unless code changed them
   uint64_t version_ = 1;
   mutable Gpu gpu_;
 };
 
 // A texture that a camera draws into, with a depth buffer of 0, 16 or 24 bits. Its pixels live on
-// the GPU; the renderer's ReadPixels copies them back into Pixels().
+// the GPU, and none are kept here until the renderer's ReadPixels copies them into Pixels().
 class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height, int depthBits = 16, std::string name = "RenderTexture");

@@ -64,6 +64,9 @@ void ShapeBase::Show() {
   if (chunkSize > 0) {
     renderer->mesh = nullptr;
     renderer->parts = Shapes::SplitByCells(*Built(), chunkSize);
+    // The pieces hold it all; the whole is built again only for what asks for it, such as a
+    // collider.
+    mesh_.reset();
   } else {
     renderer->mesh = Built();
     renderer->parts.clear();

@@ -23,7 +23,8 @@ class ShapeBase : public Component {
   Color color = Color::White();
   // Above 0: drawn in square pieces of this many metres, so that cameras cull what they miss.
   float chunkSize = 0;
-  // The mesh, built at the first call; in the node's own space.
+  // The mesh, built at the first call (and again after a shape in pieces is shown); in the node's
+  // own space.
   const MeshPtr& Built();
   // Builds again after a change of fields.
   void Rebuild();

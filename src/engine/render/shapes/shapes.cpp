@@ -225,6 +225,8 @@ std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize) {
   }
   std::vector<MeshPtr> out;
   for (auto& [key, cell] : cells) {
+    cell->vertices.shrink_to_fit();  // grown by doubling; kept for rays and uploads
+    cell->indices.shrink_to_fit();
     cell->MarkChanged();
     out.push_back(cell);
   }

@@ -42,6 +42,23 @@ TEST_F(Content, PixelsGoThroughAPngAndBackTheRightWayUp) {
   EXPECT_EQ(Texture::Load("Marks"), loaded) << "cached by name";
 }
 
+// A picture read from a file lets its pixels go once the GPU has them and reads them again when
+// asked; pixels that code wrote are its own and stay.
+TEST_F(Content, AnUploadedPictureReadsItsFileAgainUntilCodeWritesIt) {
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  const std::filesystem::path file = root / "Textures/Red.png";
+  ASSERT_TRUE(Texture(2, 2, red).WritePng(file));
+  const auto shared = Texture::FromPng(file, "Red"), own = Texture::FromPng(file, "Red");
+  for (const auto& texture : {shared, own}) texture->Uploaded();
+  EXPECT_EQ(shared->GetPixel(1, 1), red);
+  own->SetPixel(0, 0, blue);
+  for (const auto& texture : {shared, own}) texture->Uploaded();
+  std::filesystem::remove(file);
+  EXPECT_EQ(own->GetPixel(0, 0), blue);
+  EXPECT_EQ(own->GetPixel(1, 1), red);
+  EXPECT_EQ(shared->GetPixel(1, 1), Color::White()) << "read again, and the file is gone";
+}
+
 TEST_F(Content, BrokenOrMissingFilesAreLoggedByNameAndStandIn) {
   Write("Textures/Broken.png", "not a picture");
   Write("Materials/Wood.mat",

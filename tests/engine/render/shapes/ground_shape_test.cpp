@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes/shape_components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -33,6 +36,31 @@ TEST(GroundShape, LaneIsFlatUpToItsEndAndBumpyBeyond) {
   }
   EXPECT_GT(onLane, 0);
   EXPECT_EQ(beyond, 0);
+}
+
+// Drawn in pieces, the ground lets its whole mesh go; a collider on it still finds the ground where
+// it is, from the whole built again, and the pieces keep every triangle.
+TEST(GroundShape, InPiecesItStillAnswersRaysWhereItLies) {
+  Node* node = Scenes::Current().CreateNode("Ground");
+  auto* ground = node->AddComponent<GroundShape>();
+  ground->size = {60, 120};
+  ground->bumps = 1;
+  ground->rise = 10;
+  ground->laneEnd = 0;
+  ground->chunkSize = 20;
+  node->AddComponent<MeshCollider>();
+  ground->Rebuild();
+  const auto& parts = node->GetComponent<MeshRenderer>()->parts;
+  ASSERT_GT(parts.size(), 4u);
+  int triangles = 0;
+  for (const MeshPtr& part : parts) triangles += part->TriangleCount();
+  EXPECT_EQ(triangles, ground->Built()->TriangleCount());
+  for (glm::vec2 at : {glm::vec2(3, 10), glm::vec2(-12, 40), glm::vec2(20, -30)}) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(glm::vec3(at.x, 100, at.y), glm::vec3(0, -1, 0), hit));
+    EXPECT_NEAR(hit.point.y, ground->Height(at.x, at.y), 0.3f) << at.x << " " << at.y;
+  }
+  DestroyNow(node);
 }
 
 }  // namespace
