@@ -13,6 +13,7 @@
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/camera_ctl.h"
+#include "game/battle_view/camera_ctl_variants.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
@@ -296,6 +297,16 @@ void GameMgr::ExitAimStateSetMainCameraPos() {
   if (!MainCameraControl) return;
   MainCameraControl->ExitAimingSet();
   MainCameraControl->StartChangeCameraFOV(60);
+}
+
+CameraCtl* GameMgr::AddCameraScript(Node* camTrans) {
+  if (camTrans == nullptr || _oGameStateMgr == nullptr) return nullptr;
+  switch (_oGameStateMgr->GameMode()) {
+    case State::GameMode::Round: return camTrans->AddComponent<NormalCamCtl>();
+    case State::GameMode::Timing: return camTrans->AddComponent<TimingCamCtl>();
+    case State::GameMode::Single: return camTrans->AddComponent<SingleCamCtl>();
+    default: return nullptr;
+  }
 }
 
 }  // namespace brisvane

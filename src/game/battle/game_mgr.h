@@ -79,6 +79,8 @@ class GameMgr : public Component {
   void CallBulletTimeEnd(bool isUser);
   void EnterAimStateSetMainCameraPos();
   void ExitAimStateSetMainCameraPos();
+  // Adds the aim controller of the game mode to the camera's node; none for an unknown mode.
+  CameraCtl* AddCameraScript(Node* camTrans);
 
   float upDownOff = 15;
   float leftRightOff = 20;

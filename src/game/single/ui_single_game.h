@@ -58,6 +58,9 @@ class UISingleGame : public UIPlay {
   void OnCancelShoot() override;
   // The cancel button: leaves the aim without a shot.
   void OnBtnCancleHover() { OnClickCancel(nullptr); }
+  // The stage display keeps both buttons for the scene data; neither does anything here.
+  void OnArsenalBtnClick() {}
+  void OnBulletBtnClick() {}
   void SetActiveCtrl(bool isActive);
   // The bullet watch: while the equipped bullet is a free one and a paid one ran out, the bullet
   // button stands in for the arsenal's.
