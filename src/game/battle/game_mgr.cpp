@@ -20,6 +20,7 @@
 #include "game/frame/game_state_mgr.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/match_event_mgrs.h"
+#include "game/net/tavrin_net_work.h"
 #include "game/single/ui_single_game.h"
 #include "game/wire/match.wire.h"
 #include "game/wire/player_data.wire.h"
@@ -61,6 +62,11 @@ CameraCtl* GameMgr::MainCamCtl() const { return MainCameraControl.Get(); }
 TargetsMgr* GameMgr::TargetMgr() const { return MainTargetMrg.Get(); }
 Node* GameMgr::m_TPlayerDir() const { return MainPlayerDirection.Get(); }
 Node* GameMgr::m_TDirlightScene() const { return MainDirectinLight.Get(); }
+
+NetMgr& GameMgr::m_NetMgr() {
+  if (netWork == nullptr) netWork = &TavrinNetWork::NetMgr();
+  return *netWork;
+}
 
 void GameMgr::OnCreated() {
   instance_ = this;
