@@ -14,6 +14,7 @@
 
 namespace brisvane {
 
+class BulletBase;
 class Node;
 class RoundScoreSingle;
 class ScoreSlider;
@@ -86,6 +87,7 @@ class UISingleGame : public UIPlay {
   Ref<RoundScoreSingle> roundScoreSingle;  // its end calls UpdateRound
   Ref<ScoreSlider> scoreSlider;
   Ref<WindState> windState;
+  Ref<BulletBase> _BulletBase;  // the scene's bullet, found at set-up
   Ref<Node> PanelScoreContainer, ObjCongrats, ObjOpps;
   std::vector<Ref<Node>> StarWinLoose;  // the three result stars
   Ref<UUITimerCounter> _UUITimerCounter;
