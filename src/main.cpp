@@ -31,9 +31,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  if (std::optional<std::string> failure = Startup::Prepare(options.dataDir)) {
+  std::optional<std::string> failure = Startup::Prepare(options.dataDir);
+  // Another game on the same store still gets a window that says so; any other failure stops here.
+  const bool inUse = failure && Store::HasNotice(StoreNotice::kInUse);
+  if (failure) {
     fmt::print(stderr, "{}\n", *failure);
-    return 1;
+    if (!inUse) return 1;
   }
   Time::SetSource(SystemTimeSource());
   Random::Game().Seed(static_cast<uint64_t>(Time::LocalTicks()));
@@ -41,12 +44,12 @@ int main(int argc, char** argv) {
     Window window({});
     Classes::RegisterEngine();
     RegisterGameClasses();
-    Scenes::Load(Startup::kFirstScene);
+    Scenes::Load(inUse ? Startup::kStoreInUseScene : Startup::kFirstScene);
     Host::Run(window);
   } catch (const WindowError& error) {
     Store::Close();
     fmt::print(stderr, "{}\n", error.what());
     return 1;
   }
-  return 0;
+  return inUse ? 1 : 0;
 }

@@ -52,6 +52,7 @@ TEST_P(JunkRecord, IsKeptAsideAndNothingElseIsLost) {
   ExpectKept(false);
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find(RWData::BackupKey(GetParam())), std::string::npos) << errors_[0];
+  EXPECT_EQ(Store::TakeNotices(), std::vector<StoreNotice>{StoreNotice::kRecordKeptAside});
 
   GameData::Instance().Save();  // the new record replaces the junk; the junk stays aside
   Store::Close();

@@ -56,6 +56,7 @@ TEST_F(StoreTest, AFullDiskKeepsTheSavedGameAndSavesOnceThereIsRoom) {
     CHILD_CHECK(!Store::Flush());
     CHILD_CHECK(errors.size() == 1);
     CHILD_CHECK(errors[0].find("Could not") != std::string::npos);
+    CHILD_CHECK(Store::TakeNotices() == std::vector<StoreNotice>{StoreNotice::kCannotSave});
     CHILD_CHECK(Store::GetInt("coins") == 1200);  // the game goes on with what it holds
 
     LimitFileSize(RLIM_INFINITY);
@@ -133,6 +134,8 @@ TEST_P(ReadOnlyFolder, ShowsTheSavedGameAndWritesOnceTheFolderIsWritable) {
     Store::SetInt("LevelStarInfo-50", 3);
     // With its journal left beside it the file can still be written in place.
     CHILD_CHECK(killed || (errors.size() == 1 && !Store::Flush()));
+    CHILD_CHECK(killed ||
+                Store::TakeNotices() == std::vector<StoreNotice>{StoreNotice::kFolderReadOnly});
 
     fs::permissions(folder, fs::perms::owner_all);
     CHILD_CHECK(Store::Flush());
@@ -163,6 +166,7 @@ TEST_F(StoreTest, AJournalThatCannotBeReadKeepsTheStoreFromBeingWrittenOver) {
     Store::Open(folder);
     CHILD_CHECK(HoldsTheSavedGame() && !Store::HasKey("journal"));
     CHILD_CHECK(errors.size() == 2 && errors[1].find("newest saves") != std::string::npos);
+    CHILD_CHECK(Store::TakeNotices() == std::vector<StoreNotice>{StoreNotice::kNewestUnreadable});
     Store::SetInt("journal", 0);
     fs::permissions(folder, fs::perms::owner_all);
     CHILD_CHECK(!Store::Flush());
@@ -187,6 +191,7 @@ TEST_F(StoreTest, ASavedGameItMayNotReadIsNeverWrittenOver) {
     Store::Open(folder);
     CHILD_CHECK(errors.size() == 2);
     CHILD_CHECK(errors[1].find(file.string()) != std::string::npos);
+    CHILD_CHECK(Store::TakeNotices() == std::vector<StoreNotice>{StoreNotice::kUnreadable});
     Store::SetInt("coins", 0);
     CHILD_CHECK(!Store::Flush());
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
@@ -225,6 +230,7 @@ TEST_F(StoreTest, ADamagedJournalLosesOnlyTheCommitAfterTheDamage) {
   EXPECT_EQ(Store::GetInt("coins"), 1);
   EXPECT_EQ(Store::GetText("Gun_AK47"), "False,True");
   EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(Store::TakeNotices().empty());
   for (const auto& entry : fs::directory_iterator(folder_)) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("store.db.corrupt")) << entry.path();
   }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -65,17 +66,22 @@ class StoreState {
       failure = Connect();
     } catch (const StoreLocked&) {
       folder_.clear();
+      notices_.push_back(StoreNotice::kInUse);
       throw;
     }
     if (!failure) {
       Load(db_);
       return;
     }
-    Report(*failure, "open");
     // What was saved still shows, and later writes go on top of it once the folder can be
     // written. A file that cannot be read whole (at all, or only without the newest commits in
     // its journal) is never written over, lest older values replace newer ones.
     ReadOnly read = LoadReadOnly();
+    bool lost = read == ReadOnly::kNone && HoldsData();
+    Report(*failure, "open",
+           read == ReadOnly::kWithoutJournal ? StoreNotice::kNewestUnreadable
+           : lost                            ? StoreNotice::kUnreadable
+                                             : CannotWrite());
     if (read == ReadOnly::kWhole) return;
     if (read == ReadOnly::kWithoutJournal) {
       unreadable_ = true;
@@ -83,7 +89,7 @@ class StoreState {
           "The newest saves in {} cannot be read, so the game shows older ones. Nothing is saved "
           "until the game is started again with that folder writable.",
           folder_.string());
-    } else if (HoldsData()) {
+    } else if (lost) {
       unreadable_ = true;
       Log::Error(
           "The saved game in {} cannot be read. It is left as it is, and nothing is saved until "
@@ -145,7 +151,7 @@ class StoreState {
       if (!failure) failure = Commit();
     }
     if (failure) {
-      Report(*failure, "save");
+      Report(*failure, "save", CannotWrite());
       return false;
     }
     pending_.clear();
@@ -380,17 +386,28 @@ class StoreState {
     fs::remove(FilePath().string() + "-shm", error);
     Log::Error("The saved data was damaged and has been moved to {}; starting afresh.",
                aside.string());
+    notices_.push_back(StoreNotice::kMovedAside);
   }
 
   // `what` is "open" or "save". Once reported, the failure stays quiet until a flush succeeds.
-  void Report(const Failure& failure, std::string_view what) {
+  void Report(const Failure& failure, std::string_view what, StoreNotice notice) {
     if (!failing_) {
       Log::Error("Could not {} the game's data ({}). The game goes on and saves again later.", what,
                  failure.message);
+      notices_.push_back(notice);
     }
     failing_ = true;
   }
 
+  StoreNotice CannotWrite() const {
+    return ::access(folder_.c_str(), W_OK) == 0 ? StoreNotice::kCannotSave
+                                                : StoreNotice::kFolderReadOnly;
+  }
+
+ public:
+  std::vector<StoreNotice> notices_;
+
+ private:
   fs::path folder_;
   sqlite3* db_ = nullptr;
   int lockFd_ = -1;
@@ -442,6 +459,11 @@ void Store::DeleteKey(std::string_view key) { State().Delete(key); }
 void Store::DeleteAll() { State().DeleteAll(); }
 bool Store::Flush() { return State().Flush(); }
 bool Store::HasPendingWrites() { return State().HasPending(); }
+void Store::Notify(StoreNotice notice) { State().notices_.push_back(notice); }
+std::vector<StoreNotice> Store::TakeNotices() { return std::exchange(State().notices_, {}); }
+bool Store::HasNotice(StoreNotice notice) {
+  return std::ranges::find(State().notices_, notice) != State().notices_.end();
+}
 
 Store::Batch::Batch() { State().BeginBatch(); }
 Store::Batch::~Batch() { State().EndBatch(); }

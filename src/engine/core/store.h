@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brisvane {
 
@@ -20,6 +21,18 @@ namespace brisvane {
 class StoreLocked : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// What the player is told about the saved game; the game shows each in a notice. kCannotSave is a
+// save that failed in a writable folder, most often a full disk.
+enum class StoreNotice {
+  kCannotSave,
+  kFolderReadOnly,
+  kMovedAside,
+  kUnreadable,
+  kNewestUnreadable,
+  kRecordKeptAside,
+  kInUse,
 };
 
 class Store {
@@ -44,6 +57,12 @@ class Store {
   // Inside a Batch it only notes that a flush is wanted.
   static bool Flush();
   static bool HasPendingWrites();
+
+  // Notices wait, in the order they arose, until the game takes them. A failure that stays is
+  // told once, until a save succeeds again.
+  static void Notify(StoreNotice notice);
+  static std::vector<StoreNotice> TakeNotices();
+  static bool HasNotice(StoreNotice notice);
 
   class Batch {
    public:

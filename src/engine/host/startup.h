@@ -12,6 +12,8 @@ namespace brisvane::Startup {
 
 // The scene the game starts from.
 inline constexpr std::string_view kFirstScene = "Start";
+// The scene opened instead when another game holds the store: it tells the player so.
+inline constexpr std::string_view kStoreInUseScene = "StoreInUse";
 
 std::filesystem::path ExecutablePath();
 // content/ beside the executable (a build folder), else <prefix>/share/brisvane/content for an

@@ -2,13 +2,15 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/node.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle_view/camera_ctl.h"
 #include "game/services/vibration.h"
 
 namespace brisvane {
 
-void UIPlay::Describe(Class<UIPlay>& c) { c.Base<PanelBase>(); }
+void UIPlay::Describe(Class<UIPlay>& c) { c.Base<PanelBase>().Field("AimHint", &UIPlay::AimHint); }
 
 UIPlay::UIPlay() { m_IsActiveCtrl = true; }
 
@@ -18,6 +20,11 @@ void UIPlay::OnShot() {
 
 void UIPlay::OnStartAimShoot() {
   VibratorCtrl::Instance().PlayVibrator(VibratorCtrl::VibratorMode::Degree_2, kAimVibrationDelay);
+  if (AimHint && AimHint->ActiveSelf()) {
+    Tweens::Scale(*AimHint, glm::vec3(0), 0.2f).SetEase(Ease::InBack).OnComplete(this, [this] {
+      if (AimHint) AimHint->SetActive(false);
+    });
+  }
 }
 
 void UIPlay::OnClickScreenResponse(State::ScreenResponseType type, glm::vec3) {

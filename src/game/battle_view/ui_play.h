@@ -2,11 +2,12 @@
 // The base of every battle heads-up panel: the battle root, the aim controller and the touch
 // recogniser tell the one panel of the battle what happens (wind, turns, aiming, the shot, scores,
 // the turn timer, the end) through these operations. Most do nothing here; the shot and the aim
-// shake the device.
+// shake the device, and the first aim of a battle takes away the hint that tells how to aim.
 
 #include <functional>
 #include <glm/glm.hpp>
 
+#include "engine/core/ref.h"
 #include "game/battle_view/wind_state.h"
 #include "game/frame/state.h"
 #include "game/ui/panel_base.h"
@@ -14,6 +15,7 @@
 namespace brisvane {
 
 class ButtonBase;
+class Node;
 
 class UIPlay : public PanelBase {
  public:
@@ -56,6 +58,7 @@ class UIPlay : public PanelBase {
   bool m_IsStartAimShoot = false;
   bool m_IsActiveCtrl = true;  // arsenal, bullet, chat and pause are shown
   bool m_IsActiveCtrlCancel = false;
+  Ref<Node> AimHint;  // shown until the first aim
   // TODO(ShootCancel): the cancel-shot widget a subclass finds in its screen and links back here.
 };
 

@@ -20,6 +20,7 @@ void RWData::KeepUnreadable(std::string_view key, std::string_view text,
       "Part of the saved game ({}) could not be read ({}) and begins afresh; the unreadable text "
       "is kept in the store under \"{}\"",
       key, ours ? failure.what() : "not a record", backup);
+  Store::Notify(StoreNotice::kRecordKeptAside);
 }
 
 }  // namespace brisvane

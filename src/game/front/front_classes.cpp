@@ -10,6 +10,7 @@
 #include "game/front/menu/uui_exit_manager.h"
 #include "game/front/menu/uui_levels.h"
 #include "game/front/menu/uui_main_menu.h"
+#include "game/front/notice/store_notices.h"
 #include "game/front/wallet/uui_cash_and_gems.h"
 #include "game/front/wallet/uui_more_coins_and_cash.h"
 
@@ -29,6 +30,7 @@ void RegisterFrontClasses() {
   Classes::Register<UUIArsenalSetup>("UUIArsenalSetup");
   Classes::Register<UUIWeaponCategory>("UUIWeaponCategory");
   Classes::Register<UUIPreviewSelected>("UUIPreviewSelected");
+  Classes::Register<StoreNotices>("StoreNotices");
 }
 
 }  // namespace brisvane

@@ -114,6 +114,7 @@ TEST_F(StoreTest, AJunkFileIsSetAsideAndANewStoreBegun) {
   std::ofstream(folder_ / "store.db") << "these are not the saved games you are looking for";
   Store::Open(folder_);
   ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(Store::TakeNotices(), std::vector<StoreNotice>{StoreNotice::kMovedAside});
   auto aside = SetAside(folder_);
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_NE(errors_[0].find(aside[0].string()), std::string::npos) << errors_[0];
@@ -139,6 +140,7 @@ TEST_F(StoreTest, ADamagedDatabaseIsSetAside) {
   }
   Store::Open(folder_);
   EXPECT_EQ(SetAside(folder_).size(), 1u);
+  EXPECT_EQ(Store::TakeNotices(), std::vector<StoreNotice>{StoreNotice::kMovedAside});
   EXPECT_FALSE(Store::HasKey("key5"));
   Store::SetInt("fresh", 1);
   EXPECT_TRUE(Store::Flush());
@@ -165,6 +167,8 @@ TEST_F(StoreTest, ASecondGameOnTheSameStoreIsRefused) {
         << locked.what();
   }
   EXPECT_TRUE(Store::Folder().empty());  // the game goes on in memory
+  EXPECT_TRUE(Store::HasNotice(StoreNotice::kInUse));
+  EXPECT_EQ(Store::TakeNotices(), std::vector<StoreNotice>{StoreNotice::kInUse});
 
   ASSERT_EQ(write(done[1], &byte, 1), 1);
   int status = 0;
@@ -184,10 +188,12 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenKeepsItsWritesForTheNextFlush) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     Store::Open(folder);
     CHILD_CHECK(errors.size() == 1);
+    CHILD_CHECK(Store::TakeNotices() == std::vector<StoreNotice>{StoreNotice::kFolderReadOnly});
     Store::SetInt("stars", 3);
     CHILD_CHECK(!Store::Flush());
     CHILD_CHECK(!Store::Flush());
     CHILD_CHECK(errors.size() == 1);  // reported once, not at every try
+    CHILD_CHECK(Store::TakeNotices().empty());
     CHILD_CHECK(Store::HasPendingWrites());
     CHILD_CHECK(Store::GetInt("stars") == 3);  // the game goes on
 

@@ -23,7 +23,7 @@ UnlockPlayerGetup* Cover(int32_t id) {
 }
 
 // The list makes its 120 buttons one a frame and then shows the last unlocked level, when it lies
-// past the first screenful.
+// past the first screenful, marked as the one to play next.
 TEST_F(FrontTest, TheLevelListShowsTheLastUnlockedLevelOnceItIsBuilt) {
   for (int32_t level = 1; level <= 25; ++level)
     Store::SetInt("LevelStarInfo-" + std::to_string(level), 2);
@@ -41,6 +41,8 @@ TEST_F(FrontTest, TheLevelListShowsTheLastUnlockedLevelOnceItIsBuilt) {
   EXPECT_FALSE(levels->AllLevelButton[24]->isLocked);
   EXPECT_TRUE(levels->AllLevelButton[25]->isLocked);
   EXPECT_TRUE(levels->AllLevelButton[119]);
+  for (int32_t level : {1, 24, 25, 26})  // the amber mark of the level to play next
+    EXPECT_EQ(levels->AllLevelButton[level - 1]->NextMark->ActiveSelf(), level == 25) << level;
 }
 
 TEST_F(FrontTest, TheLooksPageStaysOpenWhenItsTabIsTappedAgain) {

@@ -38,5 +38,18 @@ TEST_F(StageCancelTest, TheAimingFingerSlidingOntoTheCancelButtonCancelsOnlyWhil
   Log::SetSink(previous);
 }
 
+// The hint that tells how to aim goes, with a short pop, at the stage's first aim.
+TEST_F(StageCancelTest, TheAimHintGoesAtTheFirstAim) {
+  OpenStage(1);
+  Node* hint = NewNode("AimHint", &hud->GetNode());
+  hud->AimHint = hint;
+  Frames(2);
+  EXPECT_TRUE(hint->ActiveSelf());
+  hud->OnStartAimShoot();
+  EXPECT_TRUE(hint->ActiveSelf());  // still popping out
+  Frames(15);
+  EXPECT_FALSE(hint->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace brisvane

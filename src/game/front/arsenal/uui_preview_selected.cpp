@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_event_listener.h"
+#include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_texture.h"
@@ -193,6 +194,9 @@ void UUIPreviewSelected::SetupUpPurchaseInfo() {
   if (TextMinLevelNumber) TextMinLevelNumber->SetText("Level " + std::to_string(item->MinLevel));
   SetShown(PlusObj.Get(), item->CoinValue >= 1);
   SetShown(PanelCoin.Get(), item->CoinValue >= 1);
+  if (BtnPurchase) {
+    if (Ref<UIGrid> row = BtnPurchase->GetComponent<UIGrid>()) row->Reposition();
+  }
 }
 
 void UUIPreviewSelected::Instantial3DPreviewObject() {

@@ -1,11 +1,13 @@
 #include "game/front/menu/uui_exit_manager.h"
 
+#include "engine/core/store.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "game/front/front_motion.h"
 #include "game/front/looks/unlock_player_getup.h"
+#include "game/front/notice/store_notices.h"
 #include "game/front/wallet/uui_more_coins_and_cash.h"
 #include "game/single/uui_setting.h"
 
@@ -15,6 +17,8 @@ void UUIExitManager::Describe(Class<UUIExitManager>& c) {
   c.Field("SettingPanel", &UUIExitManager::SettingPanel)
       .Field("ParentBGPanel", &UUIExitManager::ParentBGPanel)
       .Field("ExitPanel", &UUIExitManager::ExitPanel)
+      .Field("SavedText", &UUIExitManager::SavedText)
+      .Field("UnsavedText", &UUIExitManager::UnsavedText)
       .Action("OnNoBtnClick", &UUIExitManager::OnNoBtnClick)
       .Action("OnYesBtnClick", &UUIExitManager::OnYesBtnClick);
 }
@@ -24,6 +28,10 @@ void UUIExitManager::OnFrame() {
 }
 
 void UUIExitManager::OnBackKey() {
+  if (StoreNotices* notice = StoreNotices::Instance().Get(); notice != nullptr && notice->Shown()) {
+    notice->OnOkClick();
+    return;
+  }
   if (UUIMoreCoinsAndCash* gift = UUIMoreCoinsAndCash::Instance.Get();
       gift != nullptr && gift->isCurrentActive) {
     gift->PopDownThis();
@@ -51,6 +59,9 @@ void UUIExitManager::OnBackKey() {
 }
 
 void UUIExitManager::PopupExitPanel() {
+  const bool saved = Store::Flush();
+  SetShown(SavedText.Get(), saved);
+  SetShown(UnsavedText.Get(), !saved);
   SetShown(ParentBGPanel.Get(), true);
   if (ExitPanel) ExitPanel->SetLocalScale(glm::vec3(0));
   ScaleTo(ExitPanel.Get(), 1, 0.3f, Ease::OutBounce);

@@ -42,7 +42,8 @@ void UUILevelButton::Describe(Class<UUILevelButton>& c) {
       .Field("TextLevelNo", &UUILevelButton::TextLevelNo)
       .Field("LevelLock", &UUILevelButton::LevelLock)
       .Field("StarPanel", &UUILevelButton::StarPanel)
-      .Field("StarIcon", &UUILevelButton::StarIcon);
+      .Field("StarIcon", &UUILevelButton::StarIcon)
+      .Field("NextMark", &UUILevelButton::NextMark);
 }
 
 void UUILevelButton::UpdateButtonInfo() {
@@ -53,6 +54,9 @@ void UUILevelButton::UpdateButtonInfo() {
   if (button) button->SetEnabled(!isLocked);
   if (LevelLock) LevelLock->SetActive(isLocked);
   if (StarPanel) StarPanel->SetActive(!isLocked);
+  // The level to play next stands out, as the one amber action of the list.
+  if (NextMark)
+    NextMark->SetActive(progress != nullptr && LevelIndex == progress->GetLastUnlockedLevel());
   if (isLocked) return;
   SetStarsInfo(stars);
   if (button && !listening_) {

@@ -33,6 +33,7 @@ class UUILevelButton : public Component {
   bool isLocked = true;
   Ref<UILabel> TextLevelNo;
   Ref<Node> LevelLock, StarPanel;
+  Ref<Node> NextMark;  // shown on the last unlocked level
   std::vector<Ref<Node>> StarIcon;
 
  protected:

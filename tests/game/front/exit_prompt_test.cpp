@@ -1,0 +1,58 @@
+// The question on quitting says whether the progress is saved: it saves first, and a save that
+// fails (here a full disk) turns the reassurance into a warning.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "game/front/front_fixture.h"
+#include "game/front/menu/uui_exit_manager.h"
+
+namespace brisvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Caps the size of any file this process writes, as a full disk would.
+void LimitFileSize(rlim_t bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(FrontTest, TheQuitQuestionSaysWhetherTheProgressIsSaved) {
+  std::string pattern = (fs::temp_directory_path() / "brisvane-exit-XXXXXX").string();
+  const fs::path folder = mkdtemp(pattern.data());
+  Store::Open(folder);
+  OpenMenu();
+  UUIExitManager* exit = Scenes::FindObjectOfType<UUIExitManager>().Get();
+  ASSERT_NE(exit, nullptr);
+  ASSERT_TRUE(exit->SavedText && exit->UnsavedText);
+
+  Store::SetInt("coins", 1);
+  exit->PopupExitPanel();
+  EXPECT_FALSE(Store::HasPendingWrites());
+  EXPECT_TRUE(exit->SavedText->ActiveSelf());
+  EXPECT_FALSE(exit->UnsavedText->ActiveSelf());
+  exit->OnNoBtnClick();
+  Frames(15);
+
+  signal(SIGXFSZ, SIG_IGN);  // a write past the cap fails instead of killing
+  LimitFileSize(0);
+  Store::SetText("receipt", std::string(1 << 20, 'r'));
+  exit->PopupExitPanel();
+  LimitFileSize(RLIM_INFINITY);
+  EXPECT_FALSE(exit->SavedText->ActiveSelf());
+  EXPECT_TRUE(exit->UnsavedText->ActiveSelf());
+
+  Store::Close();
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace brisvane::testing
