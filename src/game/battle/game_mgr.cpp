@@ -13,12 +13,14 @@
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/camera_ctl.h"
+#include "game/battle_view/camera_ctl_variants.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/match_event_mgrs.h"
+#include "game/net/tavrin_net_work.h"
 #include "game/single/ui_single_game.h"
 #include "game/wire/match.wire.h"
 #include "game/wire/player_data.wire.h"
@@ -60,6 +62,11 @@ CameraCtl* GameMgr::MainCamCtl() const { return MainCameraControl.Get(); }
 TargetsMgr* GameMgr::TargetMgr() const { return MainTargetMrg.Get(); }
 Node* GameMgr::m_TPlayerDir() const { return MainPlayerDirection.Get(); }
 Node* GameMgr::m_TDirlightScene() const { return MainDirectinLight.Get(); }
+
+NetMgr& GameMgr::m_NetMgr() {
+  if (netWork == nullptr) netWork = &TavrinNetWork::NetMgr();
+  return *netWork;
+}
 
 void GameMgr::OnCreated() {
   instance_ = this;
@@ -296,6 +303,16 @@ void GameMgr::ExitAimStateSetMainCameraPos() {
   if (!MainCameraControl) return;
   MainCameraControl->ExitAimingSet();
   MainCameraControl->StartChangeCameraFOV(60);
+}
+
+CameraCtl* GameMgr::AddCameraScript(Node* camTrans) {
+  if (camTrans == nullptr || _oGameStateMgr == nullptr) return nullptr;
+  switch (_oGameStateMgr->GameMode()) {
+    case State::GameMode::Round: return camTrans->AddComponent<NormalCamCtl>();
+    case State::GameMode::Timing: return camTrans->AddComponent<TimingCamCtl>();
+    case State::GameMode::Single: return camTrans->AddComponent<SingleCamCtl>();
+    default: return nullptr;
+  }
 }
 
 }  // namespace brisvane

@@ -27,6 +27,7 @@ class PlayEquippedMgr;
 class PlaySceneData;
 class PlaySceneMgr;
 class PlayerAniMgr;
+class NetMgr;
 class SceneInfo;
 class TargetsMgr;
 class UIPlay;
@@ -49,6 +50,8 @@ class GameMgr : public Component {
   PlayEquippedMgr* PlayEquipped() const { return playEquippedMgr.get(); }
   PlaySceneMgr* m_PlaySceneMgr() const { return playSceneMgr.get(); }
   UIPlay* UIPlayGameCtl() const;
+  // The network front object, fetched on first use.
+  NetMgr& m_NetMgr();
 
   // A stage is always the local player's turn.
   bool IsSelf() const;
@@ -79,6 +82,8 @@ class GameMgr : public Component {
   void CallBulletTimeEnd(bool isUser);
   void EnterAimStateSetMainCameraPos();
   void ExitAimStateSetMainCameraPos();
+  // Adds the aim controller of the game mode to the camera's node; none for an unknown mode.
+  CameraCtl* AddCameraScript(Node* camTrans);
 
   float upDownOff = 15;
   float leftRightOff = 20;
@@ -87,6 +92,7 @@ class GameMgr : public Component {
   // Written by the loadout.
   Ref<PlayerAniMgr> playerMgr;
   Ref<PlayerAniMgr> oppoPlayerMgr;
+  NetMgr* netWork = nullptr;  // cached by m_NetMgr
   Ref<BulletCamCtl> bulletCamScript;
   Ref<UIPlay> uiPlayGame;  // the battle's heads-up panel, from the scene
   SceneNameUtil::SceneType m_euSceneType = SceneNameUtil::SceneType::SceneStadium;

@@ -51,11 +51,11 @@ class LoadState : public BaseState {
  public:
   explicit LoadState(AnimFSM& fsm) : BaseState(fsm, AnimState::Load) {}
   void Enter() override {
-    duration_ = GetAnimDuration(kLoad, 1);
-    enterTime_ = Time::GameTime();
+    _fAnimDuration = GetAnimDuration(kLoad, 1);
+    _fEnterTime = Time::GameTime();
     PlayAnim(kLoad, WrapMode::Once, true, 1, 0.2f);
   }
-  bool CanExit() override { return Time::GameTime() - enterTime_ >= duration_; }
+  bool CanExit() override { return Time::GameTime() - _fEnterTime >= _fAnimDuration; }
 
  protected:
   void PlaySound() override { SoundMgr::Instance().Sound_Game().PlayGunLoading(); }
@@ -65,11 +65,11 @@ class ChangeMagzineState : public BaseState {
  public:
   explicit ChangeMagzineState(AnimFSM& fsm) : BaseState(fsm, AnimState::ChangingMagazine) {}
   void Enter() override {
-    duration_ = GetAnimDuration(kChangeMagazine, 1);
-    enterTime_ = Time::RealTime();
+    _fAnimDuration = GetAnimDuration(kChangeMagazine, 1);
+    _fEnterTime = Time::RealTime();
     PlayAnim(kChangeMagazine, WrapMode::Once, true, 1, 0.2f);
   }
-  bool CanExit() override { return Time::RealTime() - enterTime_ >= duration_; }
+  bool CanExit() override { return Time::RealTime() - _fEnterTime >= _fAnimDuration; }
 };
 
 class AimToStandState : public BaseState {
@@ -77,8 +77,8 @@ class AimToStandState : public BaseState {
   explicit AimToStandState(AnimFSM& fsm) : BaseState(fsm, AnimState::AimToStand) {}
   void Enter() override {
     AnimationState* state = Anim() != nullptr ? Anim()->State(kStandToAiming) : nullptr;
-    duration_ = state != nullptr ? state->Length() * state->NormalizedTime() : 0;
-    enterTime_ = Time::RealTime();
+    _fAnimDuration = state != nullptr ? state->Length() * state->NormalizedTime() : 0;
+    _fEnterTime = Time::RealTime();
     PlayAnim(kStandToAiming, WrapMode::Once, false, -0.8f, 0);
   }
 };
@@ -92,21 +92,21 @@ class BackToStandState : public BaseState {
     AnimationState* load = anim != nullptr ? anim->State(kLoad) : nullptr;
     if (load == nullptr || !anim->IsPlaying(kLoad)) {
       // The exit test still holds the previous entry's times.
-      fsm_.ChangeState(AnimState::Stand);
+      m_oFSM.ChangeState(AnimState::Stand);
       return;
     }
-    duration_ = load->Length() * load->NormalizedTime();
-    enterTime_ = Time::RealTime();
+    _fAnimDuration = load->Length() * load->NormalizedTime();
+    _fEnterTime = Time::RealTime();
     load->speed = -1;
     PlayAnim(kLoad, WrapMode::Once, false, -1, 0);
-    Log::Info("BACK TO STAND{}", duration_);
+    Log::Info("BACK TO STAND{}", _fAnimDuration);
   }
-  bool CanExit() override { return Time::RealTime() - enterTime_ >= duration_; }
+  bool CanExit() override { return Time::RealTime() - _fEnterTime >= _fAnimDuration; }
 };
 
 }  // namespace
 
-Animation* BaseState::Anim() const { return fsm_.Anim(); }
+Animation* BaseState::Anim() const { return m_oFSM.Anim(); }
 
 Animation* AnimFSM::Anim() const { return anim_.Get(); }
 
@@ -116,7 +116,7 @@ float BaseState::GetAnimDuration(std::string_view clip, float speed) const {
 }
 
 float BaseState::PlayingAnimNormalize() const {
-  AnimationState* state = Anim() != nullptr ? Anim()->State(playingClip_) : nullptr;
+  AnimationState* state = Anim() != nullptr ? Anim()->State(m_strPlayingAnimName) : nullptr;
   return state != nullptr ? state->NormalizedTime() : 0;
 }
 
@@ -128,7 +128,7 @@ void BaseState::PlayAnim(const std::string& clip, WrapMode wrap, bool fade, floa
     Log::Error("{} is not exist", clip);
     return;
   }
-  playingClip_ = clip;
+  m_strPlayingAnimName = clip;
   state->speed = speed;
   state->wrapMode = wrap;
   if (fade)

@@ -23,7 +23,7 @@ BRISVANE_ENUM(AnimState, Stand = 0, Shoot = 1, Aimming = 2, Load = 3, ChangingMa
 
 class BaseState {
  public:
-  BaseState(AnimFSM& fsm, AnimState id) : fsm_(fsm), id_(id) {}
+  BaseState(AnimFSM& fsm, AnimState id) : m_oFSM(fsm), id_(id) {}
   virtual ~BaseState() = default;
   AnimState Id() const { return id_; }
   virtual void Enter() {}
@@ -41,10 +41,10 @@ class BaseState {
   virtual void PlaySound() {}
   Animation* Anim() const;
 
-  AnimFSM& fsm_;
-  std::string playingClip_;
-  double enterTime_ = 0;  // seconds, on the clock each state names
-  float duration_ = 0;    // seconds
+  AnimFSM& m_oFSM;
+  std::string m_strPlayingAnimName;
+  double _fEnterTime = 0;    // seconds, on the clock each state names
+  float _fAnimDuration = 0;  // seconds
 
  private:
   AnimState id_;

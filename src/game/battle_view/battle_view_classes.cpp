@@ -10,8 +10,11 @@
 #include "game/battle_view/part_base.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/battle_view/round_score.h"
+#include "game/battle_view/round_score_multi.h"
 #include "game/battle_view/round_score_single.h"
+#include "game/battle_view/round_table.h"
 #include "game/battle_view/score_slider.h"
+#include "game/battle_view/set_star_slider.h"
 #include "game/battle_view/sight.h"
 #include "game/battle_view/time_slider_round.h"
 #include "game/battle_view/time_slider_trial.h"
@@ -41,7 +44,10 @@ void RegisterBattleViewClasses() {
   Classes::Register<BulletShellFlip>("BulletShellFlip");
   Classes::Register<PlayerAniMgr>("PlayerAniMgr");
   Classes::Register<RoundScore>("RoundScore");
+  Classes::Register<RoundScoreMulti>("RoundScoreMulti");
   Classes::Register<RoundScoreSingle>("RoundScoreSingle");
+  Classes::Register<RoundTable>("RoundTable");
+  Classes::Register<SetStarSlider>("SetStarSlider");
   Classes::Register<ScoreSlider>("ScoreSlider");
   Classes::Register<WindState>("WindState");
   Classes::Register<TimeSliderRound>("TimeSliderRound");

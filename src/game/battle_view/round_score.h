@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/enum_names.h"
@@ -47,6 +48,14 @@ class RoundScore : public Component {
   virtual void HideRoundScore() {}
   virtual void ShowUp() {}
   virtual void HideUp() {}
+
+  // Restarts every tween under the node, child by child and depth first, showing what is hidden
+  // and playing each particle effect on the way.
+  static void ShowPraise(Node* node);
+  // Shows the object and restarts its tweens, last first.
+  static void PlayTween(Node* gTween);
+  // An instance of the template under parent, at its origin with unit scale.
+  static Ref<Node> GenPrefab(const std::string& path, Node* parent);
 
   bool m_IsSelf = true;
   Ref<Node> gScoreShot;

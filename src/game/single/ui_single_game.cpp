@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_label.h"
+#include "game/battle/bullet_base.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/play_scene_mgr.h"
 #include "game/battle_view/camera_ctl.h"
@@ -134,6 +135,7 @@ void UISingleGame::InitAllComponents() {
   if (scoreSlider) scoreSlider->Init(m_Golden, m_Silver, m_Bronze, 0);
   if (roundScoreSingle) roundScoreSingle->Init();
   if (windState) windState->Init();
+  _BulletBase = Scenes::FindObjectOfType<BulletBase>();
   // The aiming finger cancels by sliding onto the button.
   if (BtnCancle) {
     UIEventListener::Get(*BtnCancle)->onHover.Add(this, [this](Node*, bool over) {

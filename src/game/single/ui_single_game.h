@@ -14,6 +14,7 @@
 
 namespace brisvane {
 
+class BulletBase;
 class Node;
 class RoundScoreSingle;
 class ScoreSlider;
@@ -58,6 +59,9 @@ class UISingleGame : public UIPlay {
   void OnCancelShoot() override;
   // The cancel button: leaves the aim without a shot.
   void OnBtnCancleHover() { OnClickCancel(nullptr); }
+  // The stage display keeps both buttons for the scene data; neither does anything here.
+  void OnArsenalBtnClick() {}
+  void OnBulletBtnClick() {}
   void SetActiveCtrl(bool isActive);
   // The bullet watch: while the equipped bullet is a free one and a paid one ran out, the bullet
   // button stands in for the arsenal's.
@@ -83,6 +87,7 @@ class UISingleGame : public UIPlay {
   Ref<RoundScoreSingle> roundScoreSingle;  // its end calls UpdateRound
   Ref<ScoreSlider> scoreSlider;
   Ref<WindState> windState;
+  Ref<BulletBase> _BulletBase;  // the scene's bullet, found at set-up
   Ref<Node> PanelScoreContainer, ObjCongrats, ObjOpps;
   std::vector<Ref<Node>> StarWinLoose;  // the three result stars
   Ref<UUITimerCounter> _UUITimerCounter;

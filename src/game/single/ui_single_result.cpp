@@ -14,6 +14,7 @@
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/offline_data.h"
+#include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/match_event_mgrs.h"
 #include "game/services/iron_source_ads_manager.h"
@@ -71,6 +72,8 @@ void CountFinishedStageForRating(UUIRateus* prompt) {
 void UISingleResult::OnTryAgainBtnClick() { LeaveTo(PlayingLevel(), false); }
 
 void UISingleResult::OnHomeBtnClick() { LeaveTo(PlayingLevel(), true); }
+
+void UISingleResult::OnLeaveBtnClick(ButtonBase*) { UILoadingLogic::LoadToMainScene(); }
 
 void UISingleWin::Describe(Class<UISingleWin>& c) {
   c.Base<PanelBase>()

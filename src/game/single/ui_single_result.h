@@ -14,6 +14,7 @@
 
 namespace brisvane {
 
+class ButtonBase;
 class Node;
 class ParticleSystem;
 class UISingleGame;
@@ -33,6 +34,8 @@ class UISingleResult : public PanelBase {
   }
   void OnTryAgainBtnClick();
   void OnHomeBtnClick();
+  // To the main menu; the scene data may bind it.
+  void OnLeaveBtnClick(ButtonBase*);
 };
 
 class UISingleWin : public UISingleResult {
@@ -48,6 +51,9 @@ class UISingleWin : public UISingleResult {
   void OnBtnCancelRewardClick();
   // A rewarded video was watched to its end.
   void OnVideo2xReward();
+  // The stars are shown by StarSequence; these two are kept for the scene data.
+  void GetStarList() {}
+  void PlayStarTweenScale() {}
 
   Ref<UISingleGame> _UISingleGame;
   Ref<ParticleSystem> BackParticle;
@@ -74,6 +80,9 @@ class UISingleFail : public UISingleResult {
   static void Describe(Class<UISingleFail>& c);
 
   void GetAllComponents();
+  // A failed stage offers no continuing here.
+  void OnContinueBtnClick(ButtonBase*) {}
+  void ContinueTry() {}
 
   float fadeTime = 0;
   Ref<UISingleGame> _UISingleGame;

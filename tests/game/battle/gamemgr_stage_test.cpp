@@ -117,6 +117,20 @@ TEST_F(GameMgrStage, ATapIsAnsweredByTheModeTheTurnAndTheRoom) {
   data.GameStateManager().SetGameMode(State::GameMode::Single);
 }
 
+TEST_F(GameMgrStage, EachModeAddsItsOwnAimController) {
+  GameMgr* root = MakeRoot();
+  GameStateMgr& state = GameData::Instance().GameStateManager();
+  const auto added = [&](State::GameMode mode) {
+    state.SetGameMode(mode);
+    return root->AddCameraScript(NewNode("Camera"));
+  };
+  EXPECT_NE(dynamic_cast<NormalCamCtl*>(added(State::GameMode::Round)), nullptr);
+  EXPECT_NE(dynamic_cast<TimingCamCtl*>(added(State::GameMode::Timing)), nullptr);
+  EXPECT_NE(dynamic_cast<SingleCamCtl*>(added(State::GameMode::Single)), nullptr);
+  EXPECT_EQ(added(static_cast<State::GameMode>(7)), nullptr);
+  state.SetGameMode(State::GameMode::Single);
+}
+
 TEST_F(GameMgrStage, LeavingTheSceneResetsTheMatchStatesAndTheInstance) {
   GameStateMgr& state = GameData::Instance().GameStateManager();
   GameMgr* root = MakeRoot();
