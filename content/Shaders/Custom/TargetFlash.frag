@@ -8,9 +8,13 @@ in vec4 v_Color, v_Shadow;
 out vec4 o_Colour;
 uniform float _RingNumber1, _Range1, _RingNumber2, _Range2;
 float Shadow() {
+#ifdef SHADOWS
   vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   return mix(1.0, texture(u_ShadowMap, vec3(p.xy, p.z - u_ShadowParams.z)), u_ShadowParams.x);
+#else
+  return 1.0;
+#endif
 }
 float Flash(float ring, float range) {
   float band = floor(length(v_Uv) / 0.026);
@@ -26,7 +30,10 @@ void main() {
   vec3 colour = albedo.rgb * (ambient + u_SunColor * direct * shadow);
   float flash = max(Flash(_RingNumber1, _Range1), Flash(_RingNumber2, _Range2));
   colour = mix(colour, vec3(1.0, 0.97, 0.85), flash);
+#ifdef FOG
   float distance = length(v_World - u_CameraPos);
   float f = clamp((distance - u_FogParams.x) / max(u_FogParams.y - u_FogParams.x, 0.001), 0.0, 1.0);
-  o_Colour = vec4(mix(colour, u_FogColor, f * f * (3.0 - 2.0 * f) * u_FogParams.z), albedo.a);
+  colour = mix(colour, u_FogColor, f * f * (3.0 - 2.0 * f) * u_FogParams.z);
+#endif
+  o_Colour = vec4(colour, albedo.a);
 }

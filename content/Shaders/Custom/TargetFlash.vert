@@ -12,6 +12,10 @@ void main() {
   v_Normal = normalize(u_NormalMatrix * a_Normal);
   v_Uv = a_Uv;
   v_Color = a_Color;
+#ifdef SHADOWS
   v_Shadow = u_LightViewProj * vec4(world.xyz + v_Normal * u_ShadowParams.w, 1.0);
+#else
+  v_Shadow = vec4(0.0);
+#endif
   gl_Position = u_ViewProj * world;
 }

@@ -13,12 +13,12 @@ Frustum Frustum::FromMatrix(const glm::mat4& m) {
   return f;
 }
 
-bool Frustum::Intersects(const Bounds& box) const {
+bool Frustum::Intersects(const Bounds& box, float margin) const {
   if (box.empty) return false;
   const glm::vec3 center = box.Center(), extents = box.Extents();
   for (const glm::vec4& p : planes) {
     const float reach = glm::dot(glm::abs(glm::vec3(p)), extents);
-    if (glm::dot(glm::vec3(p), center) + p.w + reach < 0) return false;
+    if (glm::dot(glm::vec3(p), center) + p.w + reach + margin < 0) return false;
   }
   return true;
 }

@@ -12,7 +12,8 @@ struct Frustum {
   std::array<glm::vec4, 6> planes;  // inward normals: a point inside has dot(plane, (p, 1)) >= 0
 
   static Frustum FromMatrix(const glm::mat4& viewProjection);
-  bool Intersects(const Bounds& box) const;
+  // Whether the box, grown by a margin in metres, reaches into the volume.
+  bool Intersects(const Bounds& box, float margin = 0) const;
 };
 
 }  // namespace brisvane

@@ -99,8 +99,11 @@ void Uniform(GLint at, const glm::mat4& m) {
 }
 glm::vec4 Vec(Color c) { return {c.r, c.g, c.b, c.a}; }
 
-GLuint Compile(GLenum kind, const std::string& source, std::string& log) {
-  const std::string text = std::string(ShaderPrelude()) + source;
+GLuint Compile(GLenum kind, const std::string& source, uint32_t features, std::string& log) {
+  std::string text = ShaderPrelude();
+  for (int bit = 0; bit < ShaderFeature::Count; ++bit)
+    if (features & (1u << bit)) text += std::string("#define ") + ShaderFeature::kNames[bit] + "\n";
+  text += source;
   const char* data = text.c_str();
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &data, nullptr);
@@ -143,15 +146,16 @@ ProgramInfo& Info(GLuint program) {
   return p;
 }
 
-// The program of a shader, compiled at first use. One that fails is logged by name once and drawn
-// with the plain unlit program from then on.
-GLuint ProgramOf(const Shader& shader) {
+// The program of a shader with a set of its features, compiled at first use. One that fails is
+// logged by name once and drawn with the plain unlit program from then on.
+GLuint ProgramOf(const Shader& shader, uint32_t features = 0) {
+  features &= shader.Features();
   Shader::Gpu& gpu = Fresh(shader.GpuState());
-  if (gpu.program != 0) return gpu.program;
+  if (gpu.programs[features] != 0) return gpu.programs[features];
   if (gpu.failed) return ProgramOf(*S().unlit);
   std::string log;
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, shader.VertexSource(), log);
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, shader.FragmentSource(), log);
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, shader.VertexSource(), features, log);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, shader.FragmentSource(), features, log);
   const GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
@@ -170,12 +174,13 @@ GLuint ProgramOf(const Shader& shader) {
     Log::Error("shader {} does not build: {}", shader.Name(), log);
     return ProgramOf(*S().unlit);
   }
-  gpu.program = program;
+  gpu.programs[features] = program;
   glUseProgram(program);
   ProgramInfo& info = Info(program);
   if (info.mainTex >= 0) glUniform1i(info.mainTex, 0);
   if (info.shadowMap >= 0) glUniform1i(info.shadowMap, 1);
   S().boundProgram = program;
+  S().boundMaterial = nullptr;  // its uniforms are all still to be sent
   return program;
 }
 
@@ -246,11 +251,14 @@ void SetSampling(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
 }
 
-// Makes the colour texture and depth buffer of a render texture when its size changed.
+// Makes the colour texture and depth buffer of a render texture when its size changed. The frame
+// buffer bound before stays bound: a material may sample a target that nothing has drawn into yet.
 void PrepareTarget(const RenderTexture& target) {
   Texture::Gpu& gpu = Fresh(target.GpuState());
   RenderTexture::Target& t = Fresh(target.TargetState());
   if (t.framebuffer != 0 && t.version == target.Version()) return;
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.Width(), target.Height(), 0, GL_RGBA,
@@ -267,6 +275,7 @@ void PrepareTarget(const RenderTexture& target) {
                           target.Width(), target.Height());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
   }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
   t.version = gpu.version = target.Version();
 }
 
@@ -393,6 +402,18 @@ glm::mat4 LightMatrix(Sphere sphere) {
          lightView;
 }
 
+// Metres that a receiving point moves along its normal before it looks up the shadow map: a
+// texel and a half, which keeps lit faces clean of acne.
+float NormalBias(const glm::mat4& light) {
+  const float texel = 1.f / static_cast<float>(std::max(S().shadowSize, 1));
+  const glm::vec3 axis(light[0][0], light[1][0], light[2][0]);
+  return 2.f / std::max(glm::length(axis), 1e-6f) * texel * 1.5f;
+}
+
+float FarthestDistance(const Bounds& box, glm::vec3 from) {
+  return glm::length(glm::max(glm::abs(box.min - from), glm::abs(box.max - from)));
+}
+
 void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   State& s = S();
   s.casters.clear();
@@ -447,10 +468,7 @@ void SetViewUniforms(ProgramInfo& info, const View& view, const glm::mat4& viewP
   Uniform(info.fogColor, env.fogColor);
   Uniform(info.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fogStrength));
   const float texel = 1.f / static_cast<float>(std::max(S().shadowSize, 1));
-  // The normal push grows with the texel's size in metres.
-  const glm::vec3 axis(light[0][0], light[1][0], light[2][0]);
-  const float metresPerTexel = 2.f / std::max(glm::length(axis), 1e-6f) * texel;
-  Uniform(info.shadowParams, glm::vec4(shadowStrength, texel, 0.0005f, metresPerTexel * 1.5f));
+  Uniform(info.shadowParams, glm::vec4(shadowStrength, texel, 0.0005f, NormalBias(light)));
   if (info.inverseViewProj >= 0) Uniform(info.inverseViewProj, glm::inverse(viewProj));
 }
 
@@ -574,7 +592,8 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   const Environment& env = s.environment;
   const float shadowDistance = view.shadowDistance >= 0 ? view.shadowDistance : env.shadowDistance;
 
-  // Cull, and sort opaque draws by queue and state, transparent ones back to front.
+  // Cull, and sort opaque draws by queue and front to back, so that what stands in front hides the
+  // rest before it is shaded; transparent ones back to front.
   s.visible.clear();
   s.bounds.resize(items.size());
   bool anyLit = false;
@@ -592,10 +611,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     const int queue = item.material->RenderQueue();
     const float distance = glm::length(s.bounds[i].Center() - view.position);
     uint64_t key = static_cast<uint64_t>(std::clamp(queue, 0, 0xffff)) << 48;
-    if (queue < RenderQueue::Transparent) {
-      key |= (static_cast<uint64_t>(shader.GpuState().program) & 0xffff) << 32;
-      key |= reinterpret_cast<uintptr_t>(item.material) >> 4 & 0xffffffff;
-    } else {
+    if (queue >= RenderQueue::Transparent) {
       key |= static_cast<uint64_t>(static_cast<uint32_t>(item.sortingOrder + 0x8000) & 0xffff)
              << 32;
     }
@@ -618,6 +634,21 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     glEnable(GL_DEPTH_TEST);
     DrawShadows(items, light);
   }
+  // What each draw needs of its shader; a part it would not show is left out.
+  const Frustum shadowVolume = Frustum::FromMatrix(light);
+  const float shadowReach = NormalBias(light);
+  auto featuresOf = [&](const DrawItem& item, const Bounds& bounds) {
+    const Material& material = *item.material;
+    uint32_t features = 0;
+    if (material.mainTexture) features |= ShaderFeature::MainTexture;
+    if (material.GetFloat("_Metallic") > 0) features |= ShaderFeature::Metallic;
+    if (shadows && item.receiveShadows && material.GetShader()->lit &&
+        shadowVolume.Intersects(bounds, shadowReach))
+      features |= ShaderFeature::Shadows;
+    if (env.fogStrength > 0 && FarthestDistance(bounds, view.position) > env.fogStart)
+      features |= ShaderFeature::Fog;
+    return features;
+  };
 
   // The target and its clearing.
   glm::ivec2 size = s.screen, origin = s.screenOrigin;
@@ -670,7 +701,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     if (skyDue && ((entry.key >> 48) >= RenderQueue::Transparent ||
                    shader.blend != BlendMode::Opaque || !shader.depthWrite))
       drawSky();
-    const GLuint program = ProgramOf(shader);
+    const GLuint program = ProgramOf(shader, featuresOf(item, s.bounds[entry.index]));
     if (program != s.boundProgram) {
       glUseProgram(program);
       s.boundProgram = program;

@@ -144,6 +144,8 @@ void GameMgr::OnStarted() {
   if (_oGameStateMgr->GameMode() == State::GameMode::Single) {
     playSceneMgr->InitWindDataSingle();
     EnableSightCamera(true);
+    // The scope's camera draws only while its lens is looked through; the aim turns it on.
+    if (playerMgr) EnableCamera(playerMgr->SightCamera(), false);
   } else {
     // TODO(BattleNetMsgHandler): SyncNetData.
   }

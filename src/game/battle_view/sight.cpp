@@ -113,9 +113,12 @@ void Sight::SetSightCamera() {
   Ref<CameraTargetTexture> lens =
       holder ? holder->GetComponent<CameraTargetTexture>() : Ref<CameraTargetTexture>();
   if (lens) {
-    lens->SetCamera(sightCamera->GetComponent<Camera>().Get());
+    Camera* camera = sightCamera->GetComponent<Camera>().Get();
+    lens->SetCamera(camera);
     lens->SetCameraClearFlags(ClearMode::Skybox);
     if (lensMaterial) lensMaterial->SetTexture("_MainTex", lens->m_RenerTexture);
+    // Off until the aim: it would draw unseen while the player stands.
+    if (camera != nullptr) camera->SetEnabled(false);
   }
   SetMaterialOn(gSightLen.Get(), lensMaterial);
   gSightLenNear->SetActive(false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
@@ -103,6 +105,47 @@ TEST_F(LitScene, AMaterialWithoutMetalIsNotMetalAfterOneWith) {
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(after[c], alone[c], 0.02f) << "channel " << c;
 }
 
+TEST_F(LitScene, LeavingOutTheShaderPartsADrawDoesNotShowChangesNoPixel) {
+  // A checked, textured field through the fog; a plain box by the camera, nearer than the fog
+  // and inside the shadow map; a metal box far out in the fog and beyond the map.
+  auto checks = std::make_shared<Texture>(2, 2, Color::White());
+  checks->SetPixel(0, 0, {0.5f, 0.5f, 0.5f, 1});
+  checks->SetPixel(1, 1, {0.5f, 0.5f, 0.5f, 1});
+  grass.mainTexture = checks;
+  grass.textureScale = {40, 40};
+  Material steel{"Lit"};
+  steel.color = {0.6f, 0.65f, 0.7f, 1};
+  steel.SetFloat("_Metallic", 0.8f);
+  steel.SetFloat("_Glossiness", 0.5f);
+  MeshPtr tower = Shapes::Box({6, 20, 6});
+  items.push_back({tower.get(), &steel, glm::translate(glm::mat4(1), glm::vec3(8, 10, 70))});
+  Renderer::Env().sunDirection = glm::normalize(glm::vec3(-0.4f, 0.8f, -0.5f));
+  Renderer::Env().fogStart = 20;
+  Renderer::Env().fogEnd = 200;
+  View view = LookFrom({0, 4, -10}, {0, 2, 20}, 60, float(kWidth) / kHeight);
+  view.shadowDistance = 15;
+  Draw(view);
+  Texture lean(1, 1);
+  Renderer::ReadPixels(nullptr, lean);
+
+  // The same sources with every part always on.
+  const ShaderPtr lit = Shader::Find("Lit");
+  std::string all;
+  for (const char* name : ShaderFeature::kNames)
+    all += fmt::format("#ifndef {0}\n#define {0}\n#endif\n", name);
+  auto whole =
+      std::make_shared<Shader>("Lit whole", all + lit->VertexSource(), all + lit->FragmentSource());
+  for (Material* material : {&grass, &paint, &steel}) material->SetShader(whole);
+  Draw(view);
+  int differ = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      differ += glm::length(Pixel(frame, x, y) - Pixel(lean, x, y)) > 0.01f;
+  EXPECT_EQ(differ, 0);
+  const glm::vec3 towerFace = PixelAt(frame, view, {8, 10, 66.9f});
+  EXPECT_GT(towerFace.b, 0.3f) << "the tower is in view";
+}
+
 TEST_F(LitScene, CullingMaskAndSolidClearLeaveTheBackground) {
   items[1].layer = 5;
   View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
@@ -169,6 +212,26 @@ TEST_F(GlTest, CameraDrawsIntoATextureThatAMaterialShows) {
   Texture frame(1, 1);
   Renderer::ReadPixels(nullptr, frame);
   EXPECT_GT(frame.GetPixel(kWidth / 2, kHeight / 2).g, 0.9f);
+}
+
+TEST_F(GlTest, ATargetNothingHasDrawnIntoYetLeavesTheScreenBound) {
+  RenderTexture lens(64, 64, 16);
+  Material glass{"Unlit"}, green{"Unlit"};
+  glass.mainTexture = std::shared_ptr<Texture>(&lens, [](Texture*) {});
+  green.color = {0, 1, 0, 1};
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  // The glass is nearer, so it is drawn first.
+  std::vector<DrawItem> items = {
+      {box.get(), &glass, glm::translate(glm::mat4(1), glm::vec3(-1, 0, 0))},
+      {box.get(), &green, glm::translate(glm::mat4(1), glm::vec3(0, 0, 3))}};
+  View view = LookFrom({0, 0, -3}, {0, 0, 3}, 60, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 1, 1};
+  Renderer::BeginFrame();
+  Renderer::Render(view, items);
+  Texture frame(1, 1);
+  Renderer::ReadPixels(nullptr, frame);
+  EXPECT_GT(PixelAt(frame, view, {0, 0, 2.5f}).g, 0.9f);
 }
 
 TEST_F(GlTest, BrokenShaderIsLoggedByNameAndDrawsPlain) {

@@ -38,10 +38,22 @@ std::shared_ptr<Shader> Builtin(std::string_view name) {
 
 }  // namespace
 
-Shader::Shader(std::string name, std::string vertex, std::string fragment)
-    : name_(std::move(name)), vertex_(std::move(vertex)), fragment_(std::move(fragment)) {}
+const std::array<const char*, ShaderFeature::Count> ShaderFeature::kNames = {
+    "MAIN_TEXTURE", "METALLIC", "SHADOWS", "FOG"};
 
-Shader::~Shader() { GpuGarbage::Queue(GpuGarbage::Kind::Program, gpu_.program, gpu_.context); }
+Shader::Shader(std::string name, std::string vertex, std::string fragment)
+    : name_(std::move(name)), vertex_(std::move(vertex)), fragment_(std::move(fragment)) {
+  for (int bit = 0; bit < ShaderFeature::Count; ++bit) {
+    const std::string test = std::string("#ifdef ") + ShaderFeature::kNames[bit];
+    if (vertex_.find(test) != std::string::npos || fragment_.find(test) != std::string::npos)
+      features_ |= 1u << bit;
+  }
+}
+
+Shader::~Shader() {
+  for (uint32_t program : gpu_.programs)
+    if (program != 0) GpuGarbage::Queue(GpuGarbage::Kind::Program, program, gpu_.context);
+}
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
   static std::unordered_map<std::string, std::shared_ptr<Shader>> cache;

@@ -3,6 +3,8 @@
 // content may add more as content/Shaders/NAME.vert and NAME.frag. A shader also says how its
 // materials draw by default: their queue, blending, culling and depth writing.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,19 @@ constexpr int AlphaTest = 2450;
 constexpr int Transparent = 3000;
 constexpr int Overlay = 4000;
 }  // namespace RenderQueue
+
+// Parts of a shader that a draw can go without. A source marks each part with `#ifdef NAME`; the
+// renderer then compiles one program for each set of parts that its draws need, so that a pixel
+// pays only for what it shows.
+namespace ShaderFeature {
+constexpr uint32_t MainTexture = 1;  // MAIN_TEXTURE: the material has a main texture
+constexpr uint32_t Metallic = 2;     // METALLIC: the material's _Metallic is above 0
+constexpr uint32_t Shadows = 4;      // SHADOWS: the draw receives shadows and lies in the map
+constexpr uint32_t Fog = 8;          // FOG: the draw reaches past where the fog begins
+constexpr int Count = 4;
+// The names of the features, by bit.
+extern const std::array<const char*, Count> kNames;
+}  // namespace ShaderFeature
 
 class Shader {
  public:
@@ -41,9 +56,11 @@ class Shader {
   bool depthWrite = true;
   bool lit = true;  // takes the sun, the ambient light, the shadow map and the fog
   bool castsShadows = true;
+  // The features its sources test for.
+  uint32_t Features() const { return features_; }
 
   struct Gpu {
-    uint32_t program = 0;
+    std::array<uint32_t, 1 << ShaderFeature::Count> programs{};  // by set of features
     bool failed = false;  // compiled and did not link: logged once, drawn as the fallback
     uint32_t context = 0;
   };
@@ -51,6 +68,7 @@ class Shader {
 
  private:
   std::string name_, vertex_, fragment_;
+  uint32_t features_ = 0;
   mutable Gpu gpu_;
 };
 

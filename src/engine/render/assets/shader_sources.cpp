@@ -34,17 +34,25 @@ void main() {
   v_Normal = normalize(u_NormalMatrix * a_Normal);
   v_Uv = a_Uv * u_MainTex_ST.xy + u_MainTex_ST.zw;
   v_Color = a_Color;
+#ifdef SHADOWS
   // Pushed out along the normal by a texel or so, which keeps lit faces clean of acne.
   v_Shadow = u_LightViewProj * vec4(world.xyz + v_Normal * u_ShadowParams.w, 1.0);
+#else
+  v_Shadow = vec4(0.0);
+#endif
   gl_Position = u_ViewProj * world;
 }
 )";
 
 constexpr const char* kFog = R"(
 vec3 ApplyFog(vec3 colour, vec3 world) {
+#ifdef FOG
   float distance = length(world - u_CameraPos);
   float f = clamp((distance - u_FogParams.x) / max(u_FogParams.y - u_FogParams.x, 0.001), 0.0, 1.0);
   return mix(colour, u_FogColor, f * f * (3.0 - 2.0 * f) * u_FogParams.z);
+#else
+  return colour;
+#endif
 }
 )";
 
@@ -55,22 +63,35 @@ in vec4 v_Color, v_Shadow;
 out vec4 o_Colour;
 uniform float _Metallic, _Glossiness;
 float Shadow() {
+#ifdef SHADOWS
   vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // One tap: the map's linear filter compares the four nearest texels and blends them.
   return mix(1.0, texture(u_ShadowMap, vec3(p.xy, p.z - u_ShadowParams.z)), u_ShadowParams.x);
+#else
+  return 1.0;
+#endif
 }
 void main() {
+#ifdef MAIN_TEXTURE
   vec4 albedo = texture(_MainTex, v_Uv) * u_Color * v_Color;
+#else
+  vec4 albedo = u_Color * v_Color;
+#endif
   vec3 n = normalize(v_Normal);
   if (!gl_FrontFacing) n = -n;
   float direct = max(dot(n, u_SunDir), 0.0);
   float shadow = direct > 0.0 ? Shadow() : 1.0;
   vec3 ambient = mix(u_GroundAmbient, u_SkyAmbient, n.y * 0.5 + 0.5);
+#ifdef METALLIC
   vec3 diffuse = albedo.rgb * mix(1.0, 0.35, _Metallic);
+#else
+  vec3 diffuse = albedo.rgb;
+#endif
   vec3 colour = diffuse * (ambient + u_SunColor * direct * shadow);
+#ifdef METALLIC
   // Metal: a tight highlight of the sun and a tint of the sky in the faces that look up.
-  if (_Metallic > 0.0) {
+  {
     vec3 view = normalize(u_CameraPos - v_World);
     vec3 halfway = normalize(u_SunDir + view);
     float power = mix(16.0, 256.0, _Glossiness);
@@ -80,6 +101,7 @@ void main() {
     colour += _Metallic * (u_SunColor * highlight * shadow * mix(vec3(1.0), albedo.rgb, 0.3) +
                            sky * albedo.rgb * 0.25);
   }
+#endif
   o_Colour = vec4(ApplyFog(colour, v_World), albedo.a);
 }
 )";
