@@ -106,7 +106,20 @@ class Monkey {
 
   void Run(int count, std::string_view seedText) {
     const int caught = Loop::CaughtCount(), missing = Log::MissingCount();
-    for (int i = 0; i < count; ++i) {
+    // Each error the game logs names the action after which it came, so that a shorter run of the
+    // same seed shows it again.
+    int i = 0;
+    Log::Sink previous;
+    previous = Log::SetSink([&](LogChannel channel, std::string_view message) {
+      if (previous) previous(channel, message);
+      if (channel == LogChannel::Error)
+        fmt::print(stderr, "  (in monkey action {} of {}, seed {})\n", i + 1, count, seedText);
+    });
+    struct Restore {
+      Log::Sink& sink;
+      ~Restore() { Log::SetSink(std::move(sink)); }
+    } restore{previous};
+    for (; i < count; ++i) {
       Step();
       if (Loop::CaughtCount() > caught || Log::MissingCount() > missing) {
         throw LineFailed(
