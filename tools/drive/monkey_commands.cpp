@@ -92,12 +92,10 @@ constexpr std::array kActionNames = {"taps", "drags", "backs", "waits", "levels"
 // How often each action is drawn: in the menu, which opens levels now and then so that much of the
 // time goes to stages; in a stage that takes aims; and behind a stage's dialogs or while it takes
 // none (a bullet in flight, a reload).
-struct Weights {
-  std::array<float, kActionNames.size()> of;
-};
-constexpr Weights kMenuWeights{{45, 15, 8, 20, 12, 0}};
-constexpr Weights kAimWeights{{14, 5, 5, 22, 0, 54}};
-constexpr Weights kStageWeights{{20, 5, 5, 70, 0, 0}};
+using Weights = std::array<float, kActionNames.size()>;
+constexpr Weights kMenuWeights{45, 15, 8, 20, 12, 0};
+constexpr Weights kAimWeights{14, 5, 5, 22, 0, 54};
+constexpr Weights kStageWeights{20, 5, 5, 70, 0, 0};
 
 class Monkey {
  public:
@@ -155,10 +153,10 @@ class Monkey {
     aimable_ += shotAt_.has_value();
     const Weights& weights = !stage ? kMenuWeights : shotAt_ ? kAimWeights : kStageWeights;
     float total = 0;
-    for (float w : weights.of) total += w;
+    for (float w : weights) total += w;
     float roll = chance_.Value() * total;
     std::size_t pick = 0;
-    while (pick + 1 < weights.of.size() && roll >= weights.of[pick]) roll -= weights.of[pick++];
+    while (pick + 1 < weights.size() && roll >= weights[pick]) roll -= weights[pick++];
     const auto action = static_cast<Action>(pick);
     ++done_[pick];
     switch (action) {
