@@ -164,7 +164,7 @@ class Monkey {
       case Action::Drag: return Drag();
       case Action::Back: return BackKey(driver_);
       case Action::Wait: return Wait();
-      case Action::Level: return Tap(IsOpenLevel);
+      case Action::Level: return OpenLevel();
       case Action::Shot: return Shot();
     }
   }
@@ -180,6 +180,30 @@ class Monkey {
     TapAt(driver_, targets.empty() ? Anywhere()
                                    : targets[static_cast<std::size_t>(
                                          chance_.Range(0, static_cast<int32_t>(targets.size())))]);
+  }
+
+  // A tap on an open level; failing that, the way to one: the Levels tab, or a swipe that scrolls
+  // the list back towards its first levels.
+  void OpenLevel() {
+    bool listShown = false;
+    std::vector<glm::vec2> open;
+    for (const TouchTarget& target : TouchTargets()) {
+      listShown = listShown || IsLevelButton(*target.node);
+      if (IsOpenLevel(*target.node)) open.push_back(target.window);
+    }
+    glm::vec2 tab;
+    if (!open.empty()) {
+      TapAt(driver_,
+            open[static_cast<std::size_t>(chance_.Range(0, static_cast<int32_t>(open.size())))]);
+    } else if (!listShown && Touchable(FindOne("Tab Bar/Levels"), &tab)) {
+      TapAt(driver_, tab);
+    } else {
+      const glm::vec2 from(window_.x * 0.5f, window_.y * 0.3f),
+          to(window_.x * 0.5f, window_.y * 0.8f);
+      driver_.Press(from);
+      for (int k = 1; k <= 4; ++k) driver_.Move(glm::mix(from, to, static_cast<float>(k) / 4));
+      driver_.Release();
+    }
   }
 
   void Drag() {

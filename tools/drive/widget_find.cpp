@@ -75,11 +75,17 @@ glm::vec2 ToWindow(glm::vec2 screen) {
           static_cast<float>(Display::WindowSize().y) - screen.y - static_cast<float>(game.y)};
 }
 
+// Whether a window point lies inside the window.
+bool OnScreen(glm::vec2 window) {
+  const glm::vec2 size(Display::WindowSize());
+  return window.x >= 0 && window.y >= 0 && window.x < size.x && window.y < size.y;
+}
+
 bool Touchable(const Node* node, glm::vec2* window) {
   const UIDrawList::Entry* e = Shown(node);
   if (e == nullptr) return false;
   glm::vec2 centre = Centre(*e);
-  if (UICamera::HitTest(centre).Get() != node) return false;
+  if (!OnScreen(ToWindow(centre)) || UICamera::HitTest(centre).Get() != node) return false;
   if (window != nullptr) *window = ToWindow(centre);
   return true;
 }
@@ -92,7 +98,8 @@ std::vector<TouchTarget> TouchTargets() {
       if (e.alpha * e.widget->Alpha() <= 0.001f || !Unclipped(e)) continue;
       glm::vec2 centre = Centre(e);
       Node* node = &e.widget->GetNode();
-      if (UICamera::HitTest(centre).Get() == node) targets.push_back({node, ToWindow(centre)});
+      if (OnScreen(ToWindow(centre)) && UICamera::HitTest(centre).Get() == node)
+        targets.push_back({node, ToWindow(centre)});
     }
   }
   return targets;

@@ -29,9 +29,9 @@ struct TouchTarget {
   Node* node;
   glm::vec2 window;  // where a tap lands on it
 };
-// Every shown widget that takes a touch at its centre, in drawing order.
+// Every shown widget whose centre lies in the window and takes a touch there, in drawing order.
 std::vector<TouchTarget> TouchTargets();
-// Whether the shown widget takes a touch at its centre, and if so where.
+// Whether the shown widget's centre lies in the window and takes a touch there, and if so where.
 bool Touchable(const Node* node, glm::vec2* window = nullptr);
 
 }  // namespace brisvane::drive
