@@ -30,7 +30,7 @@ bool Names(const Command& command, const std::vector<std::string>& words) {
 
 const CommandTable& CommandTable::All() {
   static const CommandTable all({SceneCommands(), TouchCommands(), StoreCommands(), StatsCommands(),
-                                 WidgetCommands(), StageCommands()});
+                                 WidgetCommands(), StageCommands(), MonkeyCommands()});
   return all;
 }
 

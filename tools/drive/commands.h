@@ -26,7 +26,8 @@ std::span<const Command> StoreCommands();  // stored, expect stored
 std::span<const Command> StatsCommands();  // stats, screenshot
 std::span<const Command> StageCommands();  // stage, marksman
 std::span<const Command>
-WidgetCommands();  // tap, until shown, until hidden, expect text, dump, type, monkey
+WidgetCommands();  // tap, until shown, until hidden, expect text, dump, type
+std::span<const Command> MonkeyCommands();  // monkey, home
 
 class CommandTable {
  public:

@@ -83,7 +83,8 @@ void AudioMusicCtrl::OnChangeMusicVolume() { FollowMusicVolume(AudioSettings::Mu
 void AudioMusicCtrl::FollowMusicVolume(int volume) {
   musicVolume_ = volume;
   if (volume < 1) {
-    PauseMusic();
+    // Muted before any music played, there is no source and nothing to pause.
+    if (music_AudioSource) PauseMusic();
     return;
   }
   ResumeMusic();

@@ -1,5 +1,7 @@
 #include "game/single/ui_pause_single.h"
 
+#include "game/single/ui_single_game.h"
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/motion/tween.h"
@@ -40,7 +42,9 @@ void UIPauseSingle::OnResumeBtnClick() {
 
 void UIPauseSingle::Resume() {
   resuming_ = false;
-  if (_UUITimerCounter) {
+  // A stage that ended behind the dialog keeps its seconds as they were at the end.
+  const UISingleGame* hud = UISingleGame::Instance();
+  if (_UUITimerCounter && !(hud != nullptr && hud->Ended())) {
     _UUITimerCounter->isPaused = false;
     _UUITimerCounter->starttimer();
   }

@@ -210,7 +210,10 @@ void UISingleGame::OnAutoEquipBullet() {
 
 void UISingleGame::PanelUpdate() {
   if (!Input::GetKeyDown(Key::Back) || (PanelWinOrLoose && PanelWinOrLoose->ActiveSelf())) return;
-  if (PanelPause && PanelPause->ActiveSelf()) {
+  // The settings lie over the pause dialog that opened them, and go first.
+  if (_UUISetting && _UUISetting->GetNode().ActiveInHierarchy()) {
+    _UUISetting->OnCloseClick_Setting();
+  } else if (PanelPause && PanelPause->ActiveSelf()) {
     if (auto pause = PanelPause->GetComponent<UIPauseSingle>()) pause->OnResumeBtnClick();
   } else {
     OnPauseBtnClick();

@@ -60,6 +60,24 @@ TEST_F(FrontTest, TheLooksPageStaysOpenWhenItsTabIsTappedAgain) {
   EXPECT_FALSE(looks.ActiveSelf());
 }
 
+// The Levels tab tapped while the Shooter tab's page waits for the list to slide away: the page,
+// not yet open, has nothing to close, and the list comes back.
+TEST_F(FrontTest, LeavingTheLooksBeforeTheyOpenLogsNothingAndTheListComesBack) {
+  OpenMenu();
+  UUIMainMenu::Instance->OnBtn_MenuPlayerProfile_Click();
+  Frames(30);
+  UUIMainMenu::Instance->OnBtn_MenuLevel_Click();
+  Frames(30);
+  testing::LogCapture log;
+  UUIMainMenu::Instance->OnBtn_MenuPlayerProfile_Click();
+  Frames(1);
+  UUIMainMenu::Instance->OnBtn_MenuLevel_Click();
+  Frames(60);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+  EXPECT_FALSE(UUIPlayerGetUp::Instance->GetNode().ActiveSelf());
+  EXPECT_FLOAT_EQ(UUIMainMenu::Instance->PanelLevels->LocalPosition().x, 0);
+}
+
 // The look is the player's from the payout on; the congratulations are only a display.
 TEST_F(FrontTest, AVideoUnlocksALookAtThePayoutAndAPayoutForNoLookIsDropped) {
   OpenMenu();

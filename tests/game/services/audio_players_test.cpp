@@ -254,9 +254,12 @@ TEST_F(MusicPlayer, UnmutingPlaysTheMusicLastAskedFor) {
 }
 
 TEST_F(MusicPlayer, MutedFromTheStartTheMusicWaitsForTheVolume) {
+  testing::LogCapture log;
   Music().FollowMusicVolume(0);
   EnterScene("SceneStadium");
+  Music().FollowMusicVolume(0);  // the settings' bar dragged about at 0: nothing to pause
   EXPECT_FALSE(Music().music_AudioSource);
+  EXPECT_FALSE(log.Has(" PauseMusic music_AudioSource is null !!!"));
   Music().FollowMusicVolume(40);
   EXPECT_EQ(Heard(), "Audio/bgs_stadium");
 }

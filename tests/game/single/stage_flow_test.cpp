@@ -250,6 +250,24 @@ TEST_F(StagePanelsTest, TheBackKeyPausesAndResumesAndIsIgnoredOnceTheStageEnded)
   EXPECT_FALSE(pause->GetNode().ActiveSelf());
 }
 
+// The game runs on behind the pause dialog, so the last shot's bullet can end the stage there:
+// resuming then leaves the seconds as the stage finished them.
+TEST_F(StagePanelsTest, AResumeAfterTheStageEndedBehindThePauseKeepsTheSecondsStopped) {
+  OpenStage(7);
+  Frames(30 * 3);
+  hud->OnPauseBtnClick();
+  for (int32_t ring : {0, 0, 0, 0, 0}) Shoot(ring);
+  ASSERT_TRUE(ResultShown());
+  Frames(30 * 3);  // past the seconds under way at the pause
+  const int32_t seconds = counter->tempcounter;
+  testing::LogCapture log;
+  pause->OnResumeBtnClick();
+  Frames(30 * 3);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+  EXPECT_FALSE(pause->GetNode().ActiveSelf());
+  EXPECT_EQ(counter->tempcounter, seconds);
+}
+
 TEST_F(StagePanelsTest, TheTenthFinishedStageAsksForARatingUntilAnswered) {
   Node* promptNode = NewNode("Rate");
   UUIRateus* prompt = promptNode->AddComponent<UUIRateus>();

@@ -282,7 +282,11 @@ void UUIPlayerGetUp::SetPlayerLook() {
   data.Player_Role_LoadAfterSave();
 }
 
-void UUIPlayerGetUp::OnCloseBtnClick() { StartRoutine(EaseOutPanels()); }
+void UUIPlayerGetUp::OnCloseBtnClick() {
+  // Left before it opened (its tab, then another, while the list slid away): nothing to close.
+  if (!GetNode().ActiveInHierarchy()) return;
+  StartRoutine(EaseOutPanels());
+}
 
 Routine UUIPlayerGetUp::EaseInPanels() {
   co_await Seconds(0);
