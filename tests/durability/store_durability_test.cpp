@@ -2,12 +2,12 @@
 // stays readable, nothing saved is written over, and what could not be written is saved later.
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
 #include "durability/store_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace brisvane {
 namespace {
@@ -27,14 +27,6 @@ bool HoldsTheSavedGame() {
   for (int i = 0; i < 50; ++i)
     levels &= Store::GetInt("LevelStarInfo-" + std::to_string(i)) == i % 4;
   return levels && Store::GetInt("coins") == 4200 && Store::GetText("Gun_AK47") == "False,True";
-}
-
-// Caps the size of any file this process writes, as a full disk would: writes past it fail.
-void LimitFileSize(rlim_t bytes) {
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  limit.rlim_cur = bytes;
-  setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 TEST_F(StoreTest, AFullDiskKeepsTheSavedGameAndSavesOnceThereIsRoom) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,19 +10,12 @@
 
 #include "game/front/front_fixture.h"
 #include "game/front/menu/uui_exit_manager.h"
+#include "support/file_size_limit.h"
 
 namespace brisvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Caps the size of any file this process writes, as a full disk would.
-void LimitFileSize(rlim_t bytes) {
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  limit.rlim_cur = bytes;
-  setrlimit(RLIMIT_FSIZE, &limit);
-}
 
 TEST_F(FrontTest, TheQuitQuestionSaysWhetherTheProgressIsSaved) {
   std::string pattern = (fs::temp_directory_path() / "brisvane-exit-XXXXXX").string();
