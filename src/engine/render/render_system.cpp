@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_graph.h"
 
 namespace brisvane {
 
@@ -19,6 +20,7 @@ struct System {
   std::vector<Camera*> cameras;
   std::vector<View> views;
   bool failed = false;
+  uint32_t preparedLoad = ~0u;  // the scene load whose draws were last prepared
 };
 
 System& Sys() {
@@ -63,6 +65,10 @@ void RenderSystem::DrawFrame() {
   s.items.clear();
   for (Renderable* renderable : s.renderables) {
     Loop::Guard(&renderable->GetNode(), "drawing", [&] { renderable->Collect(s.items); });
+  }
+  if (s.preparedLoad != SceneGraph::LoadCount()) {
+    s.preparedLoad = SceneGraph::LoadCount();
+    Renderer::PrepareScene(s.items);
   }
   s.cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
   // Insertion sort: stable, and unlike std::stable_sort it needs no buffer.

@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -31,6 +35,11 @@ struct ProgramInfo {
         skyHorizon = -1, fogColor = -1, fogParams = -1, shadowParams = -1;
   std::unordered_map<std::string, GLint, StringHash, std::equal_to<>> named;
   uint64_t viewStamp = 0;  // the view whose uniforms it holds
+  // The shader record and feature set it was compiled for, and the scene that last drew with it:
+  // a new scene's preparation releases the programs it will not use.
+  Shader::Gpu* owner = nullptr;
+  uint32_t features = 0;
+  uint32_t used = 0;
   // The named floats the last material sent: a material that leaves one out gets 0, not the
   // value of whatever was drawn before it with the same program.
   std::vector<GLint> floatsSent;
@@ -59,6 +68,7 @@ struct State {
   GLuint emptyArray = 0, shadowMap = 0, shadowTarget = 0;
   int shadowSize = 0;
   uint64_t viewStamp = 0;
+  uint32_t scene = 0;  // counts the scenes prepared, for ProgramInfo::used
   // A shadow map drawn once for every view of the frame, when one ball holds them all.
   bool sharedShadow = false;
   glm::mat4 sharedLight{1};
@@ -177,6 +187,8 @@ GLuint ProgramOf(const Shader& shader, uint32_t features = 0) {
   gpu.programs[features] = program;
   glUseProgram(program);
   ProgramInfo& info = Info(program);
+  info.owner = &gpu;
+  info.features = features;
   if (info.mainTex >= 0) glUniform1i(info.mainTex, 0);
   if (info.shadowMap >= 0) glUniform1i(info.shadowMap, 1);
   S().boundProgram = program;
@@ -438,6 +450,7 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   glUseProgram(program);
   s.boundProgram = program;
   ProgramInfo& info = Info(program);
+  info.used = s.scene;
   Uniform(info.viewProj, light);
   for (uint32_t index : s.casters) {
     const DrawItem& item = items[index];
@@ -581,6 +594,63 @@ void Renderer::BeginFrame() {
   }
 }
 
+void Renderer::PrepareScene(std::span<const DrawItem> items) {
+  State& s = S();
+  if (!s.started) return;
+  ++s.scene;
+  // Where a draw lands in the shadow map and the fog depends on the view, so every view's sets
+  // are made: the first look through a lens then compiles nothing.
+  std::vector<std::pair<const Shader*, uint32_t>> wanted{
+      {s.sky.get(), 0}, {s.depth.get(), 0}, {s.unlit.get(), 0}};
+  const Environment& env = s.environment;
+  const bool shadows = s.settings.shadows != ShadowQuality::Off && env.shadowStrength > 0;
+  for (const DrawItem& item : items) {
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    const Material& material = *item.material;
+    const Shader& shader = *material.GetShader();
+    uint32_t base = 0;
+    if (material.mainTexture) base |= ShaderFeature::MainTexture;
+    if (material.GetFloat("_Metallic") > 0) base |= ShaderFeature::Metallic;
+    const bool shadowed = shadows && item.receiveShadows && shader.lit;
+    const bool fogged = env.fogStrength > 0;
+    for (uint32_t shadow : {0u, ShaderFeature::Shadows})
+      for (uint32_t fog : {0u, ShaderFeature::Fog})
+        if ((shadow == 0 || shadowed) && (fog == 0 || fogged))
+          wanted.emplace_back(&shader, (base | shadow | fog) & shader.Features());
+  }
+  std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  // The programs the scene before used alone go first, so that theirs and this scene's are never
+  // held at once.
+  for (const auto& [shader, features] : wanted) {
+    const GLuint program = Fresh(shader->GpuState()).programs[features];
+    if (program != 0) Info(program).used = s.scene;
+  }
+  for (auto it = s.programs.begin(); it != s.programs.end();) {
+    ProgramInfo& info = it->second;
+    if (info.used == s.scene || info.owner == nullptr) {
+      ++it;
+      continue;
+    }
+    info.owner->programs[info.features] = 0;
+    glDeleteProgram(it->first);
+    it = s.programs.erase(it);
+  }
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+  for (const auto& [shader, features] : wanted) Info(ProgramOf(*shader, features)).used = s.scene;
+  for (const DrawItem& item : items) {
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    Upload(*item.mesh);
+    Bind(item.material->mainTexture.get(), 0);
+    for (const auto& [name, texture] : item.material->Textures()) Bind(texture.get(), 2);
+  }
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+  ResetBindings();
+}
+
 void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   State& s = S();
   if (!s.started) return;
@@ -685,7 +755,9 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     glUseProgram(program);
     s.boundProgram = program;
     s.boundMaterial = nullptr;
-    SetViewUniforms(Info(program), view, viewProj, light, 0);
+    ProgramInfo& info = Info(program);
+    info.used = s.scene;
+    SetViewUniforms(info, view, viewProj, light, 0);
     glBindVertexArray(s.emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
   };
@@ -708,6 +780,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
       s.boundMaterial = nullptr;
     }
     ProgramInfo& info = Info(program);
+    info.used = s.scene;
     SetViewUniforms(info, view, viewProj, light, shadows ? env.shadowStrength : 0);
     if (s.boundMaterial != &material) {
       SetMaterial(info, program, material);

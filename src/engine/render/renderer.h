@@ -66,6 +66,10 @@ class Renderer {
   static void BeginFrame();
   // Draws one shadow map for all of a frame's views when one ball around them is not much larger
   // than the largest view's own; their Render calls then use it. Otherwise each draws its own.
+  // Readies a newly built scene's draws while the loading screen still shows: compiles the
+  // programs any view of them may need, uploads their meshes and textures, and releases the
+  // programs that none of them uses.
+  static void PrepareScene(std::span<const DrawItem> items);
   static void ShareShadows(std::span<const View> views, std::span<const DrawItem> items);
   static void Render(const View& view, std::span<const DrawItem> items);
   // Waits for the GPU: what the driver's draw timing measures.

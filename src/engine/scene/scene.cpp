@@ -28,6 +28,7 @@ struct Scenes_ {
   Scene kept{"DontDestroyOnLoad"};
   std::deque<Request> requests;
   std::unique_ptr<SceneLoad> finished;  // the last background load, readable once it is done
+  uint32_t loads = 0;
 };
 
 // Gives the pages that the old scene freed back to the system: the allocator keeps them otherwise,
@@ -120,6 +121,7 @@ void SceneGraph::RunSceneChange() {
       state.current = std::make_unique<Scene>(request.name);
       ReturnFreedMemory();
       BuildScene(*request.doc, *state.current);
+      ++state.loads;
     }
     if (request.load) {
       if (request.doc) request.load->progress_ = 1;
@@ -129,6 +131,8 @@ void SceneGraph::RunSceneChange() {
     state.requests.pop_front();
   }
 }
+
+uint32_t SceneGraph::LoadCount() { return State().loads; }
 
 void SceneGraph::DestroyAllScenes() {
   Scenes_& state = State();

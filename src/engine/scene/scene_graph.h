@@ -2,6 +2,7 @@
 // The scene layer's inner workings, shared by the loop, scene loading and instantiation. Game code
 // never includes this.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -61,6 +62,9 @@ class SceneGraph {
 
   // The frame's scene-change step.
   static void RunSceneChange();
+  // How many scenes it has built: what tells the drawing step that a new one, or a reload of the
+  // same, is about to show.
+  static uint32_t LoadCount();
   // Destroys every scene, then clears pending loads: the end of a run (or of a test).
   static void DestroyAllScenes();
 

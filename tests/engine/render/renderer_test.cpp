@@ -290,3 +290,63 @@ TEST_F(GlTest, ANewContextUploadsEverythingAgain) {
 
 }  // namespace
 }  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+using testing::GlTest;
+
+std::vector<uint32_t> ProgramsOf(const Shader& shader) {
+  const auto& programs = shader.GpuState().programs;
+  return {programs.begin(), programs.end()};
+}
+
+// A new scene's preparation makes every program its views will ask for and lets go of the ones
+// the scene before used alone.
+TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
+  auto oldShader = std::make_shared<Shader>("OldRange", Shader::Find("Lit")->VertexSource(),
+                                            Shader::Find("Lit")->FragmentSource());
+  auto newShader = std::make_shared<Shader>("NewRange", Shader::Find("Lit")->VertexSource(),
+                                            Shader::Find("Lit")->FragmentSource());
+  Material oldPaint("Lit"), newPaint("Lit");
+  oldPaint.SetShader(oldShader);
+  newPaint.SetShader(newShader);
+  newPaint.color = {0.9f, 0.2f, 0.2f, 1};
+  MeshPtr ground = Shapes::HeightField({400, 400}, 8, 8, {});
+  MeshPtr box = Shapes::Box({2, 2, 2});
+  std::vector<DrawItem> before{{box.get(), &oldPaint}};
+  std::vector<DrawItem> after{{ground.get(), &newPaint}, {box.get(), &newPaint}};
+  Renderer::Env().fogStrength = 1;
+  Renderer::Env().fogStart = 30;
+
+  const View near = LookFrom({0, 4, -8}, {0, 1, 0}, 40, float(kWidth) / kHeight);
+  const View lens = LookFrom({0, 4, -8}, {0, 0, 150}, 2, float(kWidth) / kHeight);
+  Renderer::PrepareScene(before);
+  Renderer::BeginFrame();
+  Renderer::Render(near, before);
+  ASSERT_NE(ProgramsOf(*oldShader), std::vector<uint32_t>(16, 0u));
+
+  Renderer::PrepareScene(after);
+  EXPECT_EQ(ProgramsOf(*oldShader), std::vector<uint32_t>(16, 0u));
+  const std::vector<uint32_t> prepared = ProgramsOf(*newShader);
+  for (const View& view : {near, lens}) {
+    Renderer::BeginFrame();
+    Renderer::Render(view, after);
+    EXPECT_EQ(ProgramsOf(*newShader), prepared) << "a view compiled a program of its own";
+  }
+  // A released program is made again when it is drawn with once more.
+  Texture frame(1, 1);
+  Renderer::BeginFrame();
+  Renderer::Render(near, after);
+  Renderer::ReadPixels(nullptr, frame);
+  const glm::vec3 painted = PixelAt(frame, near, {0, 1, 0});
+  oldPaint.color = newPaint.color;
+  Renderer::BeginFrame();
+  Renderer::Render(near, before);
+  Renderer::ReadPixels(nullptr, frame);
+  EXPECT_NEAR(glm::distance(PixelAt(frame, near, {0, 1, 0}), painted), 0, 0.02f);
+  Renderer::Env() = {};
+}
+
+}  // namespace
+}  // namespace brisvane
