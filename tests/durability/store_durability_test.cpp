@@ -32,11 +32,7 @@ bool HoldsTheSavedGame() {
 TEST_F(StoreTest, AFullDiskKeepsTheSavedGameAndSavesOnceThereIsRoom) {
   SaveGame(folder_);
   fs::path folder = folder_;
-  int code = InChild([folder] {
-    std::vector<std::string> errors;
-    Log::SetSink([&](LogChannel channel, std::string_view message) {
-      if (channel == LogChannel::Error) errors.emplace_back(message);
-    });
+  int code = InChild([this, folder] {
     signal(SIGXFSZ, SIG_IGN);  // a write past the cap fails with EFBIG instead of killing
     LimitFileSize(0);          // the disk is full before the game starts
     Store::Open(folder);
@@ -46,8 +42,8 @@ TEST_F(StoreTest, AFullDiskKeepsTheSavedGameAndSavesOnceThereIsRoom) {
     Store::SetText("big", std::string(1 << 20, 'x'));
     CHILD_CHECK(!Store::Flush());
     CHILD_CHECK(!Store::Flush());
-    CHILD_CHECK(errors.size() == 1);
-    CHILD_CHECK(errors[0].find("Could not") != std::string::npos);
+    CHILD_CHECK(errors_.size() == 1);
+    CHILD_CHECK(errors_[0].find("Could not") != std::string::npos);
     CHILD_CHECK(Store::TakeNotices() == std::vector<StoreNotice>{StoreNotice::kCannotSave});
     CHILD_CHECK(Store::GetInt("coins") == 1200);  // the game goes on with what it holds
 
@@ -114,18 +110,14 @@ TEST_P(ReadOnlyFolder, ShowsTheSavedGameAndWritesOnceTheFolderIsWritable) {
   SaveGame(folder_);
   if (killed) KillWithAJournal(folder_);
   fs::path folder = folder_;
-  int code = InChild([folder, killed] {
-    std::vector<std::string> errors;
-    Log::SetSink([&](LogChannel channel, std::string_view message) {
-      if (channel == LogChannel::Error) errors.emplace_back(message);
-    });
+  int code = InChild([this, folder, killed] {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     Store::Open(folder);
     CHILD_CHECK(HoldsTheSavedGame());
     CHILD_CHECK(!killed || Store::GetInt("journal") == 1);
     Store::SetInt("LevelStarInfo-50", 3);
     // With its journal left beside it the file can still be written in place.
-    CHILD_CHECK(killed || (errors.size() == 1 && !Store::Flush()));
+    CHILD_CHECK(killed || (errors_.size() == 1 && !Store::Flush()));
     CHILD_CHECK(killed ||
                 Store::TakeNotices() == std::vector<StoreNotice>{StoreNotice::kFolderReadOnly});
 
@@ -149,15 +141,11 @@ TEST_F(StoreTest, AJournalThatCannotBeReadKeepsTheStoreFromBeingWrittenOver) {
   KillWithAJournal(folder_);
   fs::remove(folder_ / "store.db-shm");
   fs::path folder = folder_;
-  int code = InChild([folder] {
-    std::vector<std::string> errors;
-    Log::SetSink([&](LogChannel channel, std::string_view message) {
-      if (channel == LogChannel::Error) errors.emplace_back(message);
-    });
+  int code = InChild([this, folder] {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     Store::Open(folder);
     CHILD_CHECK(HoldsTheSavedGame() && !Store::HasKey("journal"));
-    CHILD_CHECK(errors.size() == 2 && errors[1].find("newest saves") != std::string::npos);
+    CHILD_CHECK(errors_.size() == 2 && errors_[1].find("newest saves") != std::string::npos);
     CHILD_CHECK(Store::TakeNotices() == std::vector<StoreNotice>{StoreNotice::kNewestUnreadable});
     Store::SetInt("journal", 0);
     fs::permissions(folder, fs::perms::owner_all);
@@ -173,16 +161,12 @@ TEST_F(StoreTest, AJournalThatCannotBeReadKeepsTheStoreFromBeingWrittenOver) {
 TEST_F(StoreTest, ASavedGameItMayNotReadIsNeverWrittenOver) {
   SaveGame(folder_);
   fs::path folder = folder_;
-  int code = InChild([folder] {
-    std::vector<std::string> errors;
-    Log::SetSink([&](LogChannel channel, std::string_view message) {
-      if (channel == LogChannel::Error) errors.emplace_back(message);
-    });
+  int code = InChild([this, folder] {
     fs::path file = folder / "store.db";
     fs::permissions(file, fs::perms::none);
     Store::Open(folder);
-    CHILD_CHECK(errors.size() == 2);
-    CHILD_CHECK(errors[1].find(file.string()) != std::string::npos);
+    CHILD_CHECK(errors_.size() == 2);
+    CHILD_CHECK(errors_[1].find(file.string()) != std::string::npos);
     CHILD_CHECK(Store::TakeNotices() == std::vector<StoreNotice>{StoreNotice::kUnreadable});
     Store::SetInt("coins", 0);
     CHILD_CHECK(!Store::Flush());

@@ -41,7 +41,8 @@ class StoreTest : public testing::Test {
   }
 
   // Runs body in a child process, unprivileged when the test runs as root (root writes anywhere),
-  // and gives its exit code. The body returns false on failure, having said why.
+  // and gives its exit code; in the child, errors_ holds only the child's errors. The body returns
+  // false on failure, having said why.
   int InChild(const std::function<bool()>& body) {
     fs::create_directories(folder_);
     bool root = geteuid() == 0;
@@ -54,6 +55,7 @@ class StoreTest : public testing::Test {
     }
     pid_t child = fork();
     if (child == 0) {
+      errors_.clear();  // the child's own errors, caught by the fixture's sink
       if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
         std::fprintf(stderr, "cannot drop privileges\n");
         _exit(2);

@@ -180,19 +180,15 @@ TEST_F(StoreTest, ASecondGameOnTheSameStoreIsRefused) {
 
 TEST_F(StoreTest, AStoreThatCannotBeWrittenKeepsItsWritesForTheNextFlush) {
   fs::path folder = folder_;
-  int code = InChild([folder] {
-    std::vector<std::string> errors;
-    Log::SetSink([&](LogChannel channel, std::string_view message) {
-      if (channel == LogChannel::Error) errors.emplace_back(message);
-    });
+  int code = InChild([this, folder] {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     Store::Open(folder);
-    CHILD_CHECK(errors.size() == 1);
+    CHILD_CHECK(errors_.size() == 1);
     CHILD_CHECK(Store::TakeNotices() == std::vector<StoreNotice>{StoreNotice::kFolderReadOnly});
     Store::SetInt("stars", 3);
     CHILD_CHECK(!Store::Flush());
     CHILD_CHECK(!Store::Flush());
-    CHILD_CHECK(errors.size() == 1);  // reported once, not at every try
+    CHILD_CHECK(errors_.size() == 1);  // reported once, not at every try
     CHILD_CHECK(Store::TakeNotices().empty());
     CHILD_CHECK(Store::HasPendingWrites());
     CHILD_CHECK(Store::GetInt("stars") == 3);  // the game goes on
