@@ -25,11 +25,13 @@ uint64_t ShadowCache::Key(const Mesh& mesh, const glm::mat4& model) {
 ShadowCache::Plan ShadowCache::Next(const glm::mat4& light, std::span<const uint64_t> keys) {
   sorted_.assign(keys.begin(), keys.end());
   std::sort(sorted_.begin(), sorted_.end());
-  const bool sameLight = any_ && light == light_;
+  held_ = any_ && light == light_ ? held_ + 1 : 0;
   light_ = light;
   any_ = true;
   Plan plan = Plan::Reuse;
-  if (!sameLight) {
+  // A light that moved in the last two frames is likely to move again (a view that sways), and a
+  // layer built for it would be lost at once.
+  if (held_ < 2) {
     built_ = false;
     plan = Plan::DrawAll;
   } else if (!built_ ||

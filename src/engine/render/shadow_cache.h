@@ -2,8 +2,9 @@
 // Keeps the shadow casters that stand still in a depth layer of their own, so that a frame
 // redraws only the ones that move. A caster is known by its mesh, the mesh's version and its
 // matrix; one that showed the same key in the frame before, under the same light, goes into the
-// layer when it is built. The layer holds while the light stays and all of its casters are still
-// there; otherwise it is built again, or, while the light itself moves, every caster is drawn.
+// layer when it is built. The layer is built once the light has held for two frames, and holds
+// while the light stays and all of its casters are still there; otherwise it is built again, or,
+// while the light itself moves, every caster is drawn.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -34,6 +35,7 @@ class ShadowCache {
  private:
   glm::mat4 light_{0};
   bool any_ = false;
+  int held_ = 0;  // frames the light has not moved
   bool built_ = false;
   std::vector<uint64_t> sorted_, previous_, layer_;  // keys, each sorted
   std::vector<uint8_t> kept_;

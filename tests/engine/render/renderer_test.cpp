@@ -171,12 +171,12 @@ TEST_F(LitScene, KeptShadowsOfStillCastersMatchAFreshDrawing) {
     Draw(view);
     keep(fresh);
   }
-  // The same states in a row, the first held for three frames so that the map keeps all three.
+  // The same states in a row, the first held for four frames so that the map keeps all three.
   items.insert(items.begin() + 1, {box.get(), &paint, glm::translate(glm::mat4(1), {0, 1, 0})});
   place(0);
   Renderer::PrepareScene(items);
   std::vector<std::unique_ptr<Texture>> kept;
-  for (int frame = 0; frame < 3; ++frame) Draw(view);
+  for (int frame = 0; frame < 4; ++frame) Draw(view);
   EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 0) << "nothing moved";
   keep(kept);
   for (int step = 1; step <= kSteps; ++step) {
