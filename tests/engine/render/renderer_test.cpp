@@ -350,3 +350,39 @@ TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
 
 }  // namespace
 }  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+using testing::GlTest;
+
+// Vertex colours go to the GPU in half floats; a mesh that lets its data go draws on from the
+// GPU's copy, and in a new context draws nothing rather than buffers it no longer has.
+TEST_F(GlTest, PackedVerticesDrawTheirColourAndAReleasedMeshDrawsOn) {
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  box->SetColor({0.2f, 0.4f, 0.6f, 1});
+  box->ReleaseAfterUpload();
+  Material plain("Unlit");
+  DrawItem item{box.get(), &plain};
+  View view = LookFrom({0, 0, -3}, {0, 0, 0}, 40, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 0, 1};
+  for (int frame = 0; frame < 3; ++frame) {
+    if (frame == 2) {
+      Renderer::Stop();
+      ASSERT_TRUE(Renderer::Start(kWidth, kHeight));
+    }
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Texture shot(1, 1);
+    Renderer::ReadPixels(nullptr, shot);
+    const glm::vec3 middle = Pixel(shot, kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(box->vertices.empty()) << "frame " << frame;
+    const glm::vec3 expected = frame < 2 ? glm::vec3(0.2f, 0.4f, 0.6f) : glm::vec3(0);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(middle[c], expected[c], 1.5f / 255) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace brisvane

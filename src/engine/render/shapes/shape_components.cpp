@@ -49,7 +49,12 @@ void ShapeBase::Describe(Class<ShapeBase>& c) {
 }
 
 const MeshPtr& ShapeBase::Built() {
-  if (!mesh_) mesh_ = Build();
+  if (!mesh_) {
+    mesh_ = Build();
+    // Merged shapes grew by doubling; what is kept is kept to size.
+    mesh_->vertices.shrink_to_fit();
+    mesh_->indices.shrink_to_fit();
+  }
   return mesh_;
 }
 
@@ -64,8 +69,9 @@ void ShapeBase::Show() {
   if (chunkSize > 0) {
     renderer->mesh = nullptr;
     renderer->parts = Shapes::SplitByCells(*Built(), chunkSize);
-    // The pieces hold it all; the whole is built again only for what asks for it, such as a
-    // collider.
+    // The pieces hold it all, and only until the GPU has them; the whole is built again only for
+    // what asks for it, such as a collider.
+    for (const MeshPtr& part : renderer->parts) part->ReleaseAfterUpload();
     mesh_.reset();
   } else {
     renderer->mesh = Built();
