@@ -49,7 +49,8 @@ void ShapeBase::Describe(Class<ShapeBase>& c) {
 }
 
 const MeshPtr& ShapeBase::Built() {
-  if (!mesh_) {
+  // Made again when the one drawn has let its data go.
+  if (!mesh_ || mesh_->Released()) {
     mesh_ = Build();
     // Merged shapes grew by doubling; what is kept is kept to size.
     mesh_->vertices.shrink_to_fit();
@@ -75,6 +76,9 @@ void ShapeBase::Show() {
     mesh_.reset();
   } else {
     renderer->mesh = Built();
+    // Drawn from the GPU once it is there; a ray or a merge that asks for the shape builds it
+    // again.
+    renderer->mesh->ReleaseAfterUpload();
     renderer->parts.clear();
   }
 }
