@@ -325,8 +325,23 @@ void Bind(const Texture* texture, int unit) {
   }
   if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture->Pixels());
+  const GLsizei width = texture->Width(), height = texture->Height();
+  if (texture->alphaOnly) {
+    std::vector<uint8_t> alpha(static_cast<std::size_t>(width) * height);
+    const glm::u8vec4* pixels = texture->Pixels();
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i].a;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->Pixels());
+  }
+  const bool alpha = texture->alphaOnly;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
   if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(*texture);
   gpu.version = texture->Version();

@@ -386,3 +386,46 @@ TEST_F(GlTest, PackedVerticesDrawTheirColourAndAReleasedMeshDrawsOn) {
 
 }  // namespace
 }  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+using testing::GlTest;
+
+// A glyph sheet keeps its alpha alone on the GPU and draws as the same white picture kept whole
+// does; made whole again, the texture shows its colours.
+TEST_F(GlTest, AnAlphaOnlyTextureReadsAsWhiteWithItsAlpha) {
+  auto sheet = std::make_shared<Texture>(4, 4, Color{1, 1, 1, 0.5f});
+  sheet->alphaOnly = true;
+  sheet->mipmaps = false;
+  Material glass("UnlitTransparent");
+  glass.mainTexture = sheet;
+  MeshPtr plate = Shapes::Box({4, 4, 0.01f});
+  DrawItem item{plate.get(), &glass};
+  View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 0, 1};
+  auto draw = [&] {
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Texture shot(1, 1);
+    Renderer::ReadPixels(nullptr, shot);
+    return Pixel(shot, kWidth / 2, kHeight / 2);
+  };
+  const glm::vec3 alone = draw();
+  EXPECT_GT(alone.r, 0.3f) << "blended, neither clear nor opaque";
+  EXPECT_LT(alone.r, 0.9f);
+  sheet->alphaOnly = false;
+  sheet->Apply();
+  const glm::vec3 whole = draw();
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(alone[c], whole[c], 1.f / 255) << "channel " << c;
+
+  for (int i = 0; i < 16; ++i) sheet->Pixels()[i] = {255, 0, 0, 255};
+  sheet->Apply();
+  const glm::vec3 red = draw();
+  EXPECT_GT(red.r, 0.95f);
+  EXPECT_LT(red.g, 0.05f);
+}
+
+}  // namespace
+}  // namespace brisvane
