@@ -17,6 +17,7 @@
 #include "engine/render/assets/shader_sources.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_garbage.h"
+#include "engine/render/shadow_cache.h"
 
 namespace brisvane {
 
@@ -66,6 +67,13 @@ struct State {
   std::unordered_map<GLuint, ProgramInfo> programs;
   std::shared_ptr<Shader> sky, depth, unlit;
   GLuint emptyArray = 0, shadowMap = 0, shadowTarget = 0;
+  // The depth of the casters that stand still, copied into the shadow map each frame under the
+  // ones that move; `moved` is the map's part that the moving ones were drawn into, from (x0, y0)
+  // to (x1, y1) in texels.
+  GLuint stillMap = 0, stillTarget = 0;
+  ShadowCache shadowCache;
+  std::vector<uint64_t> casterKeys;
+  glm::ivec4 moved{0};
   int shadowSize = 0;
   uint64_t viewStamp = 0;
   uint32_t scene = 0;  // counts the scenes prepared, for ProgramInfo::used
@@ -385,12 +393,10 @@ void ResetBindings() {
   s.blend = s.cull = s.depthWrite = -1;
 }
 
-void EnsureShadowMap() {
-  State& s = S();
-  const int size = std::clamp(s.settings.shadowMapSize, 256, 4096);
-  if (s.shadowMap != 0 && s.shadowSize == size) return;
-  if (s.shadowMap == 0) glGenTextures(1, &s.shadowMap);
-  glBindTexture(GL_TEXTURE_2D, s.shadowMap);
+// A depth texture of the shadow map's size and kind, and the frame buffer that draws into it.
+void MakeDepthTarget(GLuint& map, GLuint& target, int size) {
+  if (map == 0) glGenTextures(1, &map);
+  glBindTexture(GL_TEXTURE_2D, map);
   // 16 bits: the depth bias is many times its step, and the map is half the size of 24 in 32.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_SHORT, nullptr);
@@ -400,10 +406,19 @@ void EnsureShadowMap() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  if (s.shadowTarget == 0) glGenFramebuffers(1, &s.shadowTarget);
-  glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, s.shadowMap, 0);
+  if (target == 0) glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+}
+
+void EnsureShadowMap() {
+  State& s = S();
+  const int size = std::clamp(s.settings.shadowMapSize, 256, 4096);
+  if (s.shadowMap != 0 && s.shadowSize == size) return;
+  MakeDepthTarget(s.shadowMap, s.shadowTarget, size);
+  MakeDepthTarget(s.stillMap, s.stillTarget, size);
   s.shadowSize = size;
+  s.shadowCache.Clear();
 }
 
 struct Sphere {
@@ -461,22 +476,51 @@ float FarthestDistance(const Bounds& box, glm::vec3 from) {
   return glm::length(glm::max(glm::abs(box.min - from), glm::abs(box.max - from)));
 }
 
+bool Empty(const glm::ivec4& rect) { return rect.x >= rect.z || rect.y >= rect.w; }
+
+glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  return {glm::min(glm::ivec2(a), glm::ivec2(b)),
+          glm::max(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w))};
+}
+
+// The shadow map's texels that a box covers, with two to spare.
+glm::ivec4 TexelRect(const Bounds& box, const glm::mat4& light, int size) {
+  glm::vec2 low(1e9f), high(-1e9f);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                           i & 4 ? box.max.z : box.min.z);
+    const glm::vec2 p(light * glm::vec4(corner, 1));  // orthographic: w stays 1
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  const float half = static_cast<float>(size) * 0.5f;
+  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor((low + 1.f) * half)) - 2, 0, size);
+  const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil((high + 1.f) * half)) + 2, 0, size);
+  return {from, to};
+}
+
 void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   State& s = S();
+  const Frustum frustum = Frustum::FromMatrix(light);
   s.casters.clear();
+  s.casterKeys.clear();
   s.bounds.resize(std::max(s.bounds.size(), items.size()));
   for (uint32_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     if (!item.castShadows || !item.material->GetShader()->castsShadows) continue;
     s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+    if (!frustum.Intersects(s.bounds[i])) continue;
     s.casters.push_back(i);
+    s.casterKeys.push_back(ShadowCache::Key(*item.mesh, item.model));
   }
-  const Frustum frustum = Frustum::FromMatrix(light);
-  glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
-  glViewport(0, 0, s.shadowSize, s.shadowSize);
+  const ShadowCache::Plan plan = s.shadowCache.Next(light, s.casterKeys);
+  const int size = s.shadowSize;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, size, size);
   SetDepthWrite(true);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   // Slope only: a unit of a 16-bit map is centimetres deep, and the receivers' bias covers it.
   glPolygonOffset(1.5f, 0.f);
@@ -488,14 +532,51 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   ProgramInfo& info = Info(program);
   info.used = s.scene;
   Uniform(info.viewProj, light);
-  for (uint32_t index : s.casters) {
-    const DrawItem& item = items[index];
-    if (!frustum.Intersects(s.bounds[index])) continue;
-    if (!Upload(*item.mesh)) continue;
-    Uniform(info.model, item.model);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), GL_UNSIGNED_INT,
-                   nullptr);
-    ++s.stats.shadowDrawCalls;
+  // The casters the layer holds (kept) or the others.
+  auto draw = [&](bool kept) {
+    for (std::size_t k = 0; k < s.casters.size(); ++k) {
+      if (s.shadowCache.Kept(k) != kept) continue;
+      const DrawItem& item = items[s.casters[k]];
+      if (!Upload(*item.mesh)) continue;
+      Uniform(info.model, item.model);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), GL_UNSIGNED_INT,
+                     nullptr);
+      ++s.stats.shadowDrawCalls;
+    }
+  };
+  const glm::ivec4 whole(0, 0, size, size);
+  if (plan == ShadowCache::Plan::DrawAll) {
+    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    draw(false);
+    s.moved = whole;
+  } else {
+    if (plan == ShadowCache::Plan::Rebuild) {
+      glBindFramebuffer(GL_FRAMEBUFFER, s.stillTarget);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      draw(true);
+      s.moved = whole;
+    }
+    glm::ivec4 moving(0);
+    for (std::size_t k = 0; k < s.casters.size(); ++k)
+      if (!s.shadowCache.Kept(k))
+        moving = Union(moving, TexelRect(s.bounds[s.casters[k]], light, size));
+    // Where the moving casters were and are now, the still ones' depth comes back first.
+    const glm::ivec4 copy = Union(s.moved, moving);
+    if (!Empty(copy)) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, s.stillTarget);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.shadowTarget);
+      glBlitFramebuffer(copy.x, copy.y, copy.z, copy.w, copy.x, copy.y, copy.z, copy.w,
+                        GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
+    if (!Empty(moving)) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(moving.x, moving.y, moving.z - moving.x, moving.w - moving.y);
+      draw(false);
+      glDisable(GL_SCISSOR_TEST);
+    }
+    s.moved = moving;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -573,6 +654,7 @@ bool Renderer::Start(int width, int height) {
   glDepthFunc(GL_LEQUAL);
   s.visible.reserve(1024);
   s.casters.reserve(1024);
+  s.casterKeys.reserve(1024);
   s.bounds.reserve(1024);
   s.started = true;
   ResetBindings();
@@ -587,10 +669,10 @@ void Renderer::Stop() {
   BeginFrame();
   for (auto& [program, info] : s.programs) glDeleteProgram(program);
   s.programs.clear();
-  glDeleteTextures(1, &s.shadowMap);
-  glDeleteFramebuffers(1, &s.shadowTarget);
+  for (GLuint* map : {&s.shadowMap, &s.stillMap}) glDeleteTextures(1, map);
+  for (GLuint* target : {&s.shadowTarget, &s.stillTarget}) glDeleteFramebuffers(1, target);
   glDeleteVertexArrays(1, &s.emptyArray);
-  s.shadowMap = s.shadowTarget = s.emptyArray = 0;
+  s.shadowMap = s.shadowTarget = s.stillMap = s.stillTarget = s.emptyArray = 0;
   s.shadowSize = 0;
   s.started = false;
   GpuGarbage::SetContext(0);
@@ -634,6 +716,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   State& s = S();
   if (!s.started) return;
   ++s.scene;
+  s.shadowCache.Clear();
   // Where a draw lands in the shadow map and the fog depends on the view, so every view's sets
   // are made: the first look through a lens then compiles nothing.
   std::vector<std::pair<const Shader*, uint32_t>> wanted{

@@ -146,6 +146,60 @@ TEST_F(LitScene, LeavingOutTheShaderPartsADrawDoesNotShowChangesNoPixel) {
   EXPECT_GT(towerFace.b, 0.3f) << "the tower is in view";
 }
 
+// A post walks past the box and then the box goes: each frame's shadows must be those of a first
+// drawing of that frame, however much of the map was kept from the frames before.
+TEST_F(LitScene, KeptShadowsOfStillCastersMatchAFreshDrawing) {
+  Renderer::Env().sunDirection = glm::normalize(glm::vec3(0.3f, 0.5f, 1));
+  MeshPtr post = Shapes::Box({0.5f, 3, 0.5f});
+  items.push_back({post.get(), &paint});
+  View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
+  view.shadowDistance = 20;
+  auto place = [&](int step) {
+    items[2].model = glm::translate(glm::mat4(1), glm::vec3(-4 + 1.3f * step, 1.5f, -1));
+  };
+  constexpr int kSteps = 5;
+  // Each state drawn first, as after a scene's preparation.
+  std::vector<std::unique_ptr<Texture>> fresh;
+  auto keep = [&](std::vector<std::unique_ptr<Texture>>& into) {
+    into.push_back(std::make_unique<Texture>(1, 1));
+    Renderer::ReadPixels(nullptr, *into.back());
+  };
+  for (int step = 0; step <= kSteps; ++step) {
+    place(step);
+    if (step == kSteps) items.erase(items.begin() + 1);
+    Renderer::PrepareScene(items);
+    Draw(view);
+    keep(fresh);
+  }
+  // The same states in a row, the first held for three frames so that the map keeps all three.
+  items.insert(items.begin() + 1, {box.get(), &paint, glm::translate(glm::mat4(1), {0, 1, 0})});
+  place(0);
+  Renderer::PrepareScene(items);
+  std::vector<std::unique_ptr<Texture>> kept;
+  for (int frame = 0; frame < 3; ++frame) Draw(view);
+  EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 0) << "nothing moved";
+  keep(kept);
+  for (int step = 1; step <= kSteps; ++step) {
+    place(step);
+    if (step == kSteps) items.erase(items.begin() + 1);
+    Draw(view);
+    if (step == 2) EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 1) << "only the post is drawn";
+    keep(kept);
+  }
+  for (int step = 0; step <= kSteps; ++step) {
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        differ += Pixel(*fresh[step], x, y) != Pixel(*kept[step], x, y);
+    EXPECT_EQ(differ, 0) << "step " << step;
+  }
+  // The post's shadow did show, and moved.
+  int moved = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) moved += Pixel(*fresh[0], x, y) != Pixel(*fresh[2], x, y);
+  EXPECT_GT(moved, 100);
+}
+
 TEST_F(LitScene, CullingMaskAndSolidClearLeaveTheBackground) {
   items[1].layer = 5;
   View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
