@@ -17,6 +17,7 @@
 #include "engine/render/assets/shader_sources.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_garbage.h"
+#include "engine/render/shadow_cache.h"
 
 namespace brisvane {
 
@@ -66,6 +67,13 @@ struct State {
   std::unordered_map<GLuint, ProgramInfo> programs;
   std::shared_ptr<Shader> sky, depth, unlit;
   GLuint emptyArray = 0, shadowMap = 0, shadowTarget = 0;
+  // The depth of the casters that stand still, copied into the shadow map each frame under the
+  // ones that move; `moved` is the map's part that the moving ones were drawn into, from (x0, y0)
+  // to (x1, y1) in texels.
+  GLuint stillMap = 0, stillTarget = 0;
+  ShadowCache shadowCache;
+  std::vector<uint64_t> casterKeys;
+  glm::ivec4 moved{0};
   int shadowSize = 0;
   uint64_t viewStamp = 0;
   uint32_t scene = 0;  // counts the scenes prepared, for ProgramInfo::used
@@ -75,6 +83,9 @@ struct State {
   std::vector<SortEntry> visible;
   std::vector<uint32_t> casters;
   std::vector<Bounds> bounds;
+  // Vertices packed for an upload: kept for the meshes remade every frame, let go after a large
+  // one.
+  std::vector<PackedVertex> packed;
   GpuGarbage::Names garbage;
   // What is bound, so that unchanged state is not sent again.
   GLuint boundProgram = 0;
@@ -196,12 +207,17 @@ GLuint ProgramOf(const Shader& shader, uint32_t features = 0) {
   return program;
 }
 
-void Upload(const Mesh& mesh) {
+constexpr std::size_t kKeptPackedVertices = 1 << 16;
+
+// Binds a mesh's vertex array, sending its data first when it changed. False when there is
+// nothing to draw: a mesh that let its data go in an earlier context.
+bool Upload(const Mesh& mesh) {
   Mesh::Gpu& gpu = Fresh(mesh.GpuState());
   if (gpu.array != 0 && gpu.version == mesh.Version()) {
     glBindVertexArray(gpu.array);
-    return;
+    return true;
   }
+  if (mesh.Released()) return false;
   if (gpu.array == 0) {
     glGenVertexArrays(1, &gpu.array);
     glGenBuffers(1, &gpu.vertexBuffer);
@@ -209,32 +225,40 @@ void Upload(const Mesh& mesh) {
     glBindVertexArray(gpu.array);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    struct Attribute {
+      GLint size;
+      GLenum type;
+      GLboolean normalised;
+      std::size_t offset;
+    };
+    static constexpr Attribute kAttributes[] = {
+        {3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position)},
+        {4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(PackedVertex, normal)},
+        {2, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, uv)},
+        {4, GL_HALF_FLOAT, GL_FALSE, offsetof(PackedVertex, color)},
+    };
+    for (GLuint at = 0; at < std::size(kAttributes); ++at) {
+      const Attribute& a = kAttributes[at];
+      glEnableVertexAttribArray(at);
+      glVertexAttribPointer(at, a.size, a.type, a.normalised, sizeof(PackedVertex),
+                            reinterpret_cast<void*>(a.offset));
+    }
   } else {
     glBindVertexArray(gpu.array);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
   }
   // Grown buffers are made anew; smaller data goes into the old ones.
-  const std::size_t vertexBytes = mesh.vertices.size() * sizeof(Vertex);
+  std::vector<PackedVertex>& packed = S().packed;
+  packed.resize(mesh.vertices.size());
+  std::transform(mesh.vertices.begin(), mesh.vertices.end(), packed.begin(), PackedVertex::From);
+  const std::size_t vertexBytes = packed.size() * sizeof(PackedVertex);
   const std::size_t indexBytes = mesh.indices.size() * sizeof(uint32_t);
   if (vertexBytes > gpu.vertexCapacity) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), mesh.vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), packed.data(),
                  GL_STATIC_DRAW);
     gpu.vertexCapacity = vertexBytes;
   } else if (vertexBytes > 0) {
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), mesh.vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), packed.data());
   }
   if (indexBytes > gpu.indexCapacity) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), mesh.indices.data(),
@@ -245,6 +269,9 @@ void Upload(const Mesh& mesh) {
                     mesh.indices.data());
   }
   gpu.version = mesh.Version();
+  if (packed.capacity() > kKeptPackedVertices) std::vector<PackedVertex>().swap(packed);
+  mesh.Uploaded();
+  return true;
 }
 
 void SetSampling(const Texture& texture) {
@@ -306,8 +333,23 @@ void Bind(const Texture* texture, int unit) {
   }
   if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture->Pixels());
+  const GLsizei width = texture->Width(), height = texture->Height();
+  if (texture->alphaOnly) {
+    std::vector<uint8_t> alpha(static_cast<std::size_t>(width) * height);
+    const glm::u8vec4* pixels = texture->Pixels();
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i].a;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->Pixels());
+  }
+  const bool alpha = texture->alphaOnly;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
   if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(*texture);
   gpu.version = texture->Version();
@@ -351,24 +393,32 @@ void ResetBindings() {
   s.blend = s.cull = s.depthWrite = -1;
 }
 
-void EnsureShadowMap() {
-  State& s = S();
-  const int size = std::clamp(s.settings.shadowMapSize, 256, 4096);
-  if (s.shadowMap != 0 && s.shadowSize == size) return;
-  if (s.shadowMap == 0) glGenTextures(1, &s.shadowMap);
-  glBindTexture(GL_TEXTURE_2D, s.shadowMap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
+// A depth texture of the shadow map's size and kind, and the frame buffer that draws into it.
+void MakeDepthTarget(GLuint& map, GLuint& target, int size) {
+  if (map == 0) glGenTextures(1, &map);
+  glBindTexture(GL_TEXTURE_2D, map);
+  // 16 bits: the depth bias is many times its step, and the map is half the size of 24 in 32.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  if (s.shadowTarget == 0) glGenFramebuffers(1, &s.shadowTarget);
-  glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, s.shadowMap, 0);
+  if (target == 0) glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+}
+
+void EnsureShadowMap() {
+  State& s = S();
+  const int size = std::clamp(s.settings.shadowMapSize, 256, 4096);
+  if (s.shadowMap != 0 && s.shadowSize == size) return;
+  MakeDepthTarget(s.shadowMap, s.shadowTarget, size);
+  MakeDepthTarget(s.stillMap, s.stillTarget, size);
   s.shadowSize = size;
+  s.shadowCache.Clear();
 }
 
 struct Sphere {
@@ -426,24 +476,54 @@ float FarthestDistance(const Bounds& box, glm::vec3 from) {
   return glm::length(glm::max(glm::abs(box.min - from), glm::abs(box.max - from)));
 }
 
+bool Empty(const glm::ivec4& rect) { return rect.x >= rect.z || rect.y >= rect.w; }
+
+glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  return {glm::min(glm::ivec2(a), glm::ivec2(b)),
+          glm::max(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w))};
+}
+
+// The shadow map's texels that a box covers, with two to spare.
+glm::ivec4 TexelRect(const Bounds& box, const glm::mat4& light, int size) {
+  glm::vec2 low(1e9f), high(-1e9f);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                           i & 4 ? box.max.z : box.min.z);
+    const glm::vec2 p(light * glm::vec4(corner, 1));  // orthographic: w stays 1
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  const float half = static_cast<float>(size) * 0.5f;
+  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor((low + 1.f) * half)) - 2, 0, size);
+  const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil((high + 1.f) * half)) + 2, 0, size);
+  return {from, to};
+}
+
 void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   State& s = S();
+  const Frustum frustum = Frustum::FromMatrix(light);
   s.casters.clear();
+  s.casterKeys.clear();
   s.bounds.resize(std::max(s.bounds.size(), items.size()));
   for (uint32_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
-    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     if (!item.castShadows || !item.material->GetShader()->castsShadows) continue;
     s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+    if (!frustum.Intersects(s.bounds[i])) continue;
     s.casters.push_back(i);
+    s.casterKeys.push_back(ShadowCache::Key(*item.mesh, item.model));
   }
-  const Frustum frustum = Frustum::FromMatrix(light);
-  glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
-  glViewport(0, 0, s.shadowSize, s.shadowSize);
+  const ShadowCache::Plan plan = s.shadowCache.Next(light, s.casterKeys);
+  const int size = s.shadowSize;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, size, size);
   SetDepthWrite(true);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.f);
+  // Slope only: a unit of a 16-bit map is centimetres deep, and the receivers' bias covers it.
+  glPolygonOffset(1.5f, 0.f);
   SetBlend(BlendMode::Opaque);
   SetCull(false);
   const GLuint program = ProgramOf(*s.depth);
@@ -452,14 +532,51 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   ProgramInfo& info = Info(program);
   info.used = s.scene;
   Uniform(info.viewProj, light);
-  for (uint32_t index : s.casters) {
-    const DrawItem& item = items[index];
-    if (!frustum.Intersects(s.bounds[index])) continue;
-    Upload(*item.mesh);
-    Uniform(info.model, item.model);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT,
-                   nullptr);
-    ++s.stats.shadowDrawCalls;
+  // The casters the layer holds (kept) or the others.
+  auto draw = [&](bool kept) {
+    for (std::size_t k = 0; k < s.casters.size(); ++k) {
+      if (s.shadowCache.Kept(k) != kept) continue;
+      const DrawItem& item = items[s.casters[k]];
+      if (!Upload(*item.mesh)) continue;
+      Uniform(info.model, item.model);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), GL_UNSIGNED_INT,
+                     nullptr);
+      ++s.stats.shadowDrawCalls;
+    }
+  };
+  const glm::ivec4 whole(0, 0, size, size);
+  if (plan == ShadowCache::Plan::DrawAll) {
+    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    draw(false);
+    s.moved = whole;
+  } else {
+    if (plan == ShadowCache::Plan::Rebuild) {
+      glBindFramebuffer(GL_FRAMEBUFFER, s.stillTarget);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      draw(true);
+      s.moved = whole;
+    }
+    glm::ivec4 moving(0);
+    for (std::size_t k = 0; k < s.casters.size(); ++k)
+      if (!s.shadowCache.Kept(k))
+        moving = Union(moving, TexelRect(s.bounds[s.casters[k]], light, size));
+    // Where the moving casters were and are now, the still ones' depth comes back first.
+    const glm::ivec4 copy = Union(s.moved, moving);
+    if (!Empty(copy)) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, s.stillTarget);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.shadowTarget);
+      glBlitFramebuffer(copy.x, copy.y, copy.z, copy.w, copy.x, copy.y, copy.z, copy.w,
+                        GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
+    if (!Empty(moving)) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(moving.x, moving.y, moving.z - moving.x, moving.w - moving.y);
+      draw(false);
+      glDisable(GL_SCISSOR_TEST);
+    }
+    s.moved = moving;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -537,6 +654,7 @@ bool Renderer::Start(int width, int height) {
   glDepthFunc(GL_LEQUAL);
   s.visible.reserve(1024);
   s.casters.reserve(1024);
+  s.casterKeys.reserve(1024);
   s.bounds.reserve(1024);
   s.started = true;
   ResetBindings();
@@ -551,10 +669,10 @@ void Renderer::Stop() {
   BeginFrame();
   for (auto& [program, info] : s.programs) glDeleteProgram(program);
   s.programs.clear();
-  glDeleteTextures(1, &s.shadowMap);
-  glDeleteFramebuffers(1, &s.shadowTarget);
+  for (GLuint* map : {&s.shadowMap, &s.stillMap}) glDeleteTextures(1, map);
+  for (GLuint* target : {&s.shadowTarget, &s.stillTarget}) glDeleteFramebuffers(1, target);
   glDeleteVertexArrays(1, &s.emptyArray);
-  s.shadowMap = s.shadowTarget = s.emptyArray = 0;
+  s.shadowMap = s.shadowTarget = s.stillMap = s.stillTarget = s.emptyArray = 0;
   s.shadowSize = 0;
   s.started = false;
   GpuGarbage::SetContext(0);
@@ -598,6 +716,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   State& s = S();
   if (!s.started) return;
   ++s.scene;
+  s.shadowCache.Clear();
   // Where a draw lands in the shadow map and the fog depends on the view, so every view's sets
   // are made: the first look through a lens then compiles nothing.
   std::vector<std::pair<const Shader*, uint32_t>> wanted{
@@ -605,7 +724,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   const Environment& env = s.environment;
   const bool shadows = s.settings.shadows != ShadowQuality::Off && env.shadowStrength > 0;
   for (const DrawItem& item : items) {
-    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     const Material& material = *item.material;
     const Shader& shader = *material.GetShader();
     uint32_t base = 0;
@@ -641,7 +760,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
 #endif
   for (const auto& [shader, features] : wanted) Info(ProgramOf(*shader, features)).used = s.scene;
   for (const DrawItem& item : items) {
-    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     Upload(*item.mesh);
     Bind(item.material->mainTexture.get(), 0);
     for (const auto& [name, texture] : item.material->Textures()) Bind(texture.get(), 2);
@@ -669,7 +788,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   bool anyLit = false;
   for (uint32_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
-    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     if ((view.cullingMask & (1u << (item.layer & 31))) == 0) continue;
     s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
     const Shader& shader = *item.material->GetShader();
@@ -789,13 +908,13 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     SetBlend(shader.blend);
     SetCull(shader.cullBack);
     SetDepthWrite(shader.depthWrite);
-    Upload(*item.mesh);
+    if (!Upload(*item.mesh)) continue;
     Uniform(info.model, item.model);
     if (info.normalMatrix >= 0) {
       const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix3fv(info.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), GL_UNSIGNED_INT,
                    nullptr);
     ++s.stats.drawCalls;
     s.stats.triangles += item.mesh->TriangleCount();

@@ -1,10 +1,10 @@
 #pragma once
-// Draws lists of meshes for a view with GL ES 3.0: a shadow map from the sun, opaque queues front
-// to back, the sky gradient behind them, then transparent ones back to front, with fog. Each draw
-// takes only the shader parts it shows (ShaderFeature). Cameras hand it their view and the
-// renderers they see; it culls by layer mask and by bounds. After the first frames it allocates
-// nothing. Only drawing needs a GL context: without Start everything else in the game runs and
-// Render does nothing.
+// Draws lists of meshes for a view with GL ES 3.0: a shadow map from the sun, which keeps the
+// casters that stand still from frame to frame (ShadowCache), opaque queues front to back, the sky
+// gradient behind them, then transparent ones back to front, with fog. Each draw takes only the
+// shader parts it shows (ShaderFeature). Cameras hand it their view and the renderers they see; it
+// culls by layer mask and by bounds. After the first frames it allocates nothing. Only drawing
+// needs a GL context: without Start everything else in the game runs and Render does nothing.
 
 #include <cstdint>
 #include <glm/glm.hpp>

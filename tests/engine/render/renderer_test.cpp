@@ -146,6 +146,60 @@ TEST_F(LitScene, LeavingOutTheShaderPartsADrawDoesNotShowChangesNoPixel) {
   EXPECT_GT(towerFace.b, 0.3f) << "the tower is in view";
 }
 
+// A post walks past the box and then the box goes: each frame's shadows must be those of a first
+// drawing of that frame, however much of the map was kept from the frames before.
+TEST_F(LitScene, KeptShadowsOfStillCastersMatchAFreshDrawing) {
+  Renderer::Env().sunDirection = glm::normalize(glm::vec3(0.3f, 0.5f, 1));
+  MeshPtr post = Shapes::Box({0.5f, 3, 0.5f});
+  items.push_back({post.get(), &paint});
+  View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
+  view.shadowDistance = 20;
+  auto place = [&](int step) {
+    items[2].model = glm::translate(glm::mat4(1), glm::vec3(-4 + 1.3f * step, 1.5f, -1));
+  };
+  constexpr int kSteps = 5;
+  // Each state drawn first, as after a scene's preparation.
+  std::vector<std::unique_ptr<Texture>> fresh;
+  auto keep = [&](std::vector<std::unique_ptr<Texture>>& into) {
+    into.push_back(std::make_unique<Texture>(1, 1));
+    Renderer::ReadPixels(nullptr, *into.back());
+  };
+  for (int step = 0; step <= kSteps; ++step) {
+    place(step);
+    if (step == kSteps) items.erase(items.begin() + 1);
+    Renderer::PrepareScene(items);
+    Draw(view);
+    keep(fresh);
+  }
+  // The same states in a row, the first held for three frames so that the map keeps all three.
+  items.insert(items.begin() + 1, {box.get(), &paint, glm::translate(glm::mat4(1), {0, 1, 0})});
+  place(0);
+  Renderer::PrepareScene(items);
+  std::vector<std::unique_ptr<Texture>> kept;
+  for (int frame = 0; frame < 3; ++frame) Draw(view);
+  EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 0) << "nothing moved";
+  keep(kept);
+  for (int step = 1; step <= kSteps; ++step) {
+    place(step);
+    if (step == kSteps) items.erase(items.begin() + 1);
+    Draw(view);
+    if (step == 2) EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 1) << "only the post is drawn";
+    keep(kept);
+  }
+  for (int step = 0; step <= kSteps; ++step) {
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        differ += Pixel(*fresh[step], x, y) != Pixel(*kept[step], x, y);
+    EXPECT_EQ(differ, 0) << "step " << step;
+  }
+  // The post's shadow did show, and moved.
+  int moved = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) moved += Pixel(*fresh[0], x, y) != Pixel(*fresh[2], x, y);
+  EXPECT_GT(moved, 100);
+}
+
 TEST_F(LitScene, CullingMaskAndSolidClearLeaveTheBackground) {
   items[1].layer = 5;
   View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
@@ -346,6 +400,85 @@ TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
   Renderer::ReadPixels(nullptr, frame);
   EXPECT_NEAR(glm::distance(PixelAt(frame, near, {0, 1, 0}), painted), 0, 0.02f);
   Renderer::Env() = {};
+}
+
+}  // namespace
+}  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+using testing::GlTest;
+
+// Vertex colours go to the GPU in half floats; a mesh that lets its data go draws on from the
+// GPU's copy, and in a new context draws nothing rather than buffers it no longer has.
+TEST_F(GlTest, PackedVerticesDrawTheirColourAndAReleasedMeshDrawsOn) {
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  box->SetColor({0.2f, 0.4f, 0.6f, 1});
+  box->ReleaseAfterUpload();
+  Material plain("Unlit");
+  DrawItem item{box.get(), &plain};
+  View view = LookFrom({0, 0, -3}, {0, 0, 0}, 40, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 0, 1};
+  for (int frame = 0; frame < 3; ++frame) {
+    if (frame == 2) {
+      Renderer::Stop();
+      ASSERT_TRUE(Renderer::Start(kWidth, kHeight));
+    }
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Texture shot(1, 1);
+    Renderer::ReadPixels(nullptr, shot);
+    const glm::vec3 middle = Pixel(shot, kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(box->vertices.empty()) << "frame " << frame;
+    const glm::vec3 expected = frame < 2 ? glm::vec3(0.2f, 0.4f, 0.6f) : glm::vec3(0);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(middle[c], expected[c], 1.5f / 255) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+using testing::GlTest;
+
+// A glyph sheet keeps its alpha alone on the GPU and draws as the same white picture kept whole
+// does; made whole again, the texture shows its colours.
+TEST_F(GlTest, AnAlphaOnlyTextureReadsAsWhiteWithItsAlpha) {
+  auto sheet = std::make_shared<Texture>(4, 4, Color{1, 1, 1, 0.5f});
+  sheet->alphaOnly = true;
+  sheet->mipmaps = false;
+  Material glass("UnlitTransparent");
+  glass.mainTexture = sheet;
+  MeshPtr plate = Shapes::Box({4, 4, 0.01f});
+  DrawItem item{plate.get(), &glass};
+  View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 0, 1};
+  auto draw = [&] {
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Texture shot(1, 1);
+    Renderer::ReadPixels(nullptr, shot);
+    return Pixel(shot, kWidth / 2, kHeight / 2);
+  };
+  const glm::vec3 alone = draw();
+  EXPECT_GT(alone.r, 0.3f) << "blended, neither clear nor opaque";
+  EXPECT_LT(alone.r, 0.9f);
+  sheet->alphaOnly = false;
+  sheet->Apply();
+  const glm::vec3 whole = draw();
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(alone[c], whole[c], 1.f / 255) << "channel " << c;
+
+  for (int i = 0; i < 16; ++i) sheet->Pixels()[i] = {255, 0, 0, 255};
+  sheet->Apply();
+  const glm::vec3 red = draw();
+  EXPECT_GT(red.r, 0.95f);
+  EXPECT_LT(red.g, 0.05f);
 }
 
 }  // namespace

@@ -49,7 +49,13 @@ void ShapeBase::Describe(Class<ShapeBase>& c) {
 }
 
 const MeshPtr& ShapeBase::Built() {
-  if (!mesh_) mesh_ = Build();
+  // Made again when the one drawn has let its data go.
+  if (!mesh_ || mesh_->Released()) {
+    mesh_ = Build();
+    // Merged shapes grew by doubling; what is kept is kept to size.
+    mesh_->vertices.shrink_to_fit();
+    mesh_->indices.shrink_to_fit();
+  }
   return mesh_;
 }
 
@@ -64,11 +70,15 @@ void ShapeBase::Show() {
   if (chunkSize > 0) {
     renderer->mesh = nullptr;
     renderer->parts = Shapes::SplitByCells(*Built(), chunkSize);
-    // The pieces hold it all; the whole is built again only for what asks for it, such as a
-    // collider.
+    // The pieces hold it all, and only until the GPU has them; the whole is built again only for
+    // what asks for it, such as a collider.
+    for (const MeshPtr& part : renderer->parts) part->ReleaseAfterUpload();
     mesh_.reset();
   } else {
     renderer->mesh = Built();
+    // Drawn from the GPU once it is there; a ray or a merge that asks for the shape builds it
+    // again.
+    renderer->mesh->ReleaseAfterUpload();
     renderer->parts.clear();
   }
 }

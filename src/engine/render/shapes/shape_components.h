@@ -23,7 +23,7 @@ class ShapeBase : public Component {
   Color color = Color::White();
   // Above 0: drawn in square pieces of this many metres, so that cameras cull what they miss.
   float chunkSize = 0;
-  // The mesh, built at the first call (and again after a shape in pieces is shown); in the node's
+  // The mesh, built at the first call (and again once the one drawn let its data go); in the node's
   // own space.
   const MeshPtr& Built();
   // Builds again after a change of fields.
