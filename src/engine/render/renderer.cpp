@@ -83,6 +83,9 @@ struct State {
   std::vector<SortEntry> visible;
   std::vector<uint32_t> casters;
   std::vector<Bounds> bounds;
+  // Vertices packed for an upload: kept for the meshes remade every frame, let go after a large
+  // one.
+  std::vector<PackedVertex> packed;
   GpuGarbage::Names garbage;
   // What is bound, so that unchanged state is not sent again.
   GLuint boundProgram = 0;
@@ -204,12 +207,17 @@ GLuint ProgramOf(const Shader& shader, uint32_t features = 0) {
   return program;
 }
 
-void Upload(const Mesh& mesh) {
+constexpr std::size_t kKeptPackedVertices = 1 << 16;
+
+// Binds a mesh's vertex array, sending its data first when it changed. False when there is
+// nothing to draw: a mesh that let its data go in an earlier context.
+bool Upload(const Mesh& mesh) {
   Mesh::Gpu& gpu = Fresh(mesh.GpuState());
   if (gpu.array != 0 && gpu.version == mesh.Version()) {
     glBindVertexArray(gpu.array);
-    return;
+    return true;
   }
+  if (mesh.Released()) return false;
   if (gpu.array == 0) {
     glGenVertexArrays(1, &gpu.array);
     glGenBuffers(1, &gpu.vertexBuffer);
@@ -217,32 +225,40 @@ void Upload(const Mesh& mesh) {
     glBindVertexArray(gpu.array);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    struct Attribute {
+      GLint size;
+      GLenum type;
+      GLboolean normalised;
+      std::size_t offset;
+    };
+    static constexpr Attribute kAttributes[] = {
+        {3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position)},
+        {4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(PackedVertex, normal)},
+        {2, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, uv)},
+        {4, GL_HALF_FLOAT, GL_FALSE, offsetof(PackedVertex, color)},
+    };
+    for (GLuint at = 0; at < std::size(kAttributes); ++at) {
+      const Attribute& a = kAttributes[at];
+      glEnableVertexAttribArray(at);
+      glVertexAttribPointer(at, a.size, a.type, a.normalised, sizeof(PackedVertex),
+                            reinterpret_cast<void*>(a.offset));
+    }
   } else {
     glBindVertexArray(gpu.array);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
   }
   // Grown buffers are made anew; smaller data goes into the old ones.
-  const std::size_t vertexBytes = mesh.vertices.size() * sizeof(Vertex);
+  std::vector<PackedVertex>& packed = S().packed;
+  packed.resize(mesh.vertices.size());
+  std::transform(mesh.vertices.begin(), mesh.vertices.end(), packed.begin(), PackedVertex::From);
+  const std::size_t vertexBytes = packed.size() * sizeof(PackedVertex);
   const std::size_t indexBytes = mesh.indices.size() * sizeof(uint32_t);
   if (vertexBytes > gpu.vertexCapacity) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), mesh.vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), packed.data(),
                  GL_STATIC_DRAW);
     gpu.vertexCapacity = vertexBytes;
   } else if (vertexBytes > 0) {
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), mesh.vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), packed.data());
   }
   if (indexBytes > gpu.indexCapacity) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), mesh.indices.data(),
@@ -253,6 +269,9 @@ void Upload(const Mesh& mesh) {
                     mesh.indices.data());
   }
   gpu.version = mesh.Version();
+  if (packed.capacity() > kKeptPackedVertices) std::vector<PackedVertex>().swap(packed);
+  mesh.Uploaded();
+  return true;
 }
 
 void SetSampling(const Texture& texture) {
@@ -314,8 +333,23 @@ void Bind(const Texture* texture, int unit) {
   }
   if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture->Pixels());
+  const GLsizei width = texture->Width(), height = texture->Height();
+  if (texture->alphaOnly) {
+    std::vector<uint8_t> alpha(static_cast<std::size_t>(width) * height);
+    const glm::u8vec4* pixels = texture->Pixels();
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i].a;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->Pixels());
+  }
+  const bool alpha = texture->alphaOnly;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
   if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(*texture);
   gpu.version = texture->Version();
@@ -363,8 +397,9 @@ void ResetBindings() {
 void MakeDepthTarget(GLuint& map, GLuint& target, int size) {
   if (map == 0) glGenTextures(1, &map);
   glBindTexture(GL_TEXTURE_2D, map);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
+  // 16 bits: the depth bias is many times its step, and the map is half the size of 24 in 32.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -474,7 +509,7 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   s.bounds.resize(std::max(s.bounds.size(), items.size()));
   for (uint32_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
-    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     if (!item.castShadows || !item.material->GetShader()->castsShadows) continue;
     s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
     if (!frustum.Intersects(s.bounds[i])) continue;
@@ -487,7 +522,8 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   glViewport(0, 0, size, size);
   SetDepthWrite(true);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.f);
+  // Slope only: a unit of a 16-bit map is centimetres deep, and the receivers' bias covers it.
+  glPolygonOffset(1.5f, 0.f);
   SetBlend(BlendMode::Opaque);
   SetCull(false);
   const GLuint program = ProgramOf(*s.depth);
@@ -501,9 +537,9 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
     for (std::size_t k = 0; k < s.casters.size(); ++k) {
       if (s.shadowCache.Kept(k) != kept) continue;
       const DrawItem& item = items[s.casters[k]];
-      Upload(*item.mesh);
+      if (!Upload(*item.mesh)) continue;
       Uniform(info.model, item.model);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT,
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), GL_UNSIGNED_INT,
                      nullptr);
       ++s.stats.shadowDrawCalls;
     }
@@ -688,7 +724,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   const Environment& env = s.environment;
   const bool shadows = s.settings.shadows != ShadowQuality::Off && env.shadowStrength > 0;
   for (const DrawItem& item : items) {
-    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     const Material& material = *item.material;
     const Shader& shader = *material.GetShader();
     uint32_t base = 0;
@@ -724,7 +760,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
 #endif
   for (const auto& [shader, features] : wanted) Info(ProgramOf(*shader, features)).used = s.scene;
   for (const DrawItem& item : items) {
-    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     Upload(*item.mesh);
     Bind(item.material->mainTexture.get(), 0);
     for (const auto& [name, texture] : item.material->Textures()) Bind(texture.get(), 2);
@@ -752,7 +788,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   bool anyLit = false;
   for (uint32_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
-    if (item.mesh == nullptr || item.material == nullptr || item.mesh->indices.empty()) continue;
+    if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     if ((view.cullingMask & (1u << (item.layer & 31))) == 0) continue;
     s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
     const Shader& shader = *item.material->GetShader();
@@ -872,13 +908,13 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     SetBlend(shader.blend);
     SetCull(shader.cullBack);
     SetDepthWrite(shader.depthWrite);
-    Upload(*item.mesh);
+    if (!Upload(*item.mesh)) continue;
     Uniform(info.model, item.model);
     if (info.normalMatrix >= 0) {
       const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix3fv(info.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), GL_UNSIGNED_INT,
                    nullptr);
     ++s.stats.drawCalls;
     s.stats.triangles += item.mesh->TriangleCount();

@@ -14,7 +14,7 @@ uint64_t ShadowCache::Key(const Mesh& mesh, const glm::mat4& model) {
   };
   const Mesh* address = &mesh;
   const uint64_t version = mesh.Version();
-  const std::size_t indices = mesh.indices.size();
+  const std::size_t indices = mesh.IndexCount();
   mix(&address, sizeof address);
   mix(&version, sizeof version);
   mix(&indices, sizeof indices);

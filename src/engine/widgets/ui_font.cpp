@@ -88,6 +88,7 @@ UIFont::UIFont() : impl_(std::make_unique<Impl>()) {
   Impl& s = *impl_;
   s.sheet = std::make_shared<Texture>(kSheetSize, kSheetSize, Color{1, 1, 1, 0}, "Glyphs");
   s.sheet->mipmaps = false;
+  s.sheet->alphaOnly = true;
   s.sheet->wrap = TextureWrap::Clamp;
   s.sheet->filter = TextureFilter::Bilinear;
   if (FT_Init_FreeType(&s.library) != 0) {

@@ -404,3 +404,82 @@ TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
 
 }  // namespace
 }  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+using testing::GlTest;
+
+// Vertex colours go to the GPU in half floats; a mesh that lets its data go draws on from the
+// GPU's copy, and in a new context draws nothing rather than buffers it no longer has.
+TEST_F(GlTest, PackedVerticesDrawTheirColourAndAReleasedMeshDrawsOn) {
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  box->SetColor({0.2f, 0.4f, 0.6f, 1});
+  box->ReleaseAfterUpload();
+  Material plain("Unlit");
+  DrawItem item{box.get(), &plain};
+  View view = LookFrom({0, 0, -3}, {0, 0, 0}, 40, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 0, 1};
+  for (int frame = 0; frame < 3; ++frame) {
+    if (frame == 2) {
+      Renderer::Stop();
+      ASSERT_TRUE(Renderer::Start(kWidth, kHeight));
+    }
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Texture shot(1, 1);
+    Renderer::ReadPixels(nullptr, shot);
+    const glm::vec3 middle = Pixel(shot, kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(box->vertices.empty()) << "frame " << frame;
+    const glm::vec3 expected = frame < 2 ? glm::vec3(0.2f, 0.4f, 0.6f) : glm::vec3(0);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(middle[c], expected[c], 1.5f / 255) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace brisvane
+
+namespace brisvane {
+namespace {
+
+using testing::GlTest;
+
+// A glyph sheet keeps its alpha alone on the GPU and draws as the same white picture kept whole
+// does; made whole again, the texture shows its colours.
+TEST_F(GlTest, AnAlphaOnlyTextureReadsAsWhiteWithItsAlpha) {
+  auto sheet = std::make_shared<Texture>(4, 4, Color{1, 1, 1, 0.5f});
+  sheet->alphaOnly = true;
+  sheet->mipmaps = false;
+  Material glass("UnlitTransparent");
+  glass.mainTexture = sheet;
+  MeshPtr plate = Shapes::Box({4, 4, 0.01f});
+  DrawItem item{plate.get(), &glass};
+  View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 0, 1};
+  auto draw = [&] {
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Texture shot(1, 1);
+    Renderer::ReadPixels(nullptr, shot);
+    return Pixel(shot, kWidth / 2, kHeight / 2);
+  };
+  const glm::vec3 alone = draw();
+  EXPECT_GT(alone.r, 0.3f) << "blended, neither clear nor opaque";
+  EXPECT_LT(alone.r, 0.9f);
+  sheet->alphaOnly = false;
+  sheet->Apply();
+  const glm::vec3 whole = draw();
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(alone[c], whole[c], 1.f / 255) << "channel " << c;
+
+  for (int i = 0; i < 16; ++i) sheet->Pixels()[i] = {255, 0, 0, 255};
+  sheet->Apply();
+  const glm::vec3 red = draw();
+  EXPECT_GT(red.r, 0.95f);
+  EXPECT_LT(red.g, 0.05f);
+}
+
+}  // namespace
+}  // namespace brisvane

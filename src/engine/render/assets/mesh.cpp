@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <glm/gtc/packing.hpp>
 #include <mutex>
 
 #include "engine/render/gpu_garbage.h"
@@ -66,6 +68,35 @@ Bounds Bounds::Transformed(const glm::mat4& matrix) const {
   return out;
 }
 
+namespace {
+
+uint32_t Snorm10(float value) {
+  return static_cast<uint32_t>(std::lround(std::clamp(value, -1.f, 1.f) * 511.f)) & 0x3ffu;
+}
+
+float FromSnorm10(uint32_t bits) {
+  const int value = static_cast<int>(bits & 0x3ffu);
+  return std::max(static_cast<float>(value >= 512 ? value - 1024 : value) / 511.f, -1.f);
+}
+
+}  // namespace
+
+PackedVertex PackedVertex::From(const Vertex& v) {
+  PackedVertex p{v.position,
+                 Snorm10(v.normal.x) | Snorm10(v.normal.y) << 10 | Snorm10(v.normal.z) << 20,
+                 v.uv,
+                 {}};
+  for (int c = 0; c < 4; ++c) p.color[c] = glm::packHalf1x16(v.color[c]);
+  return p;
+}
+
+Vertex PackedVertex::Unpacked() const {
+  Vertex v{
+      position, {FromSnorm10(normal), FromSnorm10(normal >> 10), FromSnorm10(normal >> 20)}, uv};
+  for (int c = 0; c < 4; ++c) v.color[c] = glm::unpackHalf1x16(color[c]);
+  return v;
+}
+
 Mesh::~Mesh() {
   GpuGarbage::Queue(GpuGarbage::Kind::VertexArray, gpu_.array, gpu_.context);
   GpuGarbage::Queue(GpuGarbage::Kind::Buffer, gpu_.vertexBuffer, gpu_.context);
@@ -96,10 +127,22 @@ void Mesh::RecalculateNormals() {
   MarkChanged();
 }
 
+namespace {
+
+// Room for more, growing by doubling: merging many parts one at a time would otherwise copy the
+// whole each time and leave the heap strewn with the old copies.
+template <class T>
+void MakeRoom(std::vector<T>& v, std::size_t more) {
+  if (v.size() + more > v.capacity()) v.reserve(std::max(v.size() + more, v.capacity() * 2));
+}
+
+}  // namespace
+
 void Mesh::Append(const Mesh& other, const glm::mat4& matrix, glm::vec4 tint) {
+  if (Released()) bounds_ = {};  // what it held is gone
   const auto first = static_cast<uint32_t>(vertices.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
-  vertices.reserve(vertices.size() + other.vertices.size());
+  MakeRoom(vertices, other.vertices.size());
   for (Vertex v : other.vertices) {
     v.position = glm::vec3(matrix * glm::vec4(v.position, 1));
     const glm::vec3 n = normalMatrix * v.normal;
@@ -107,16 +150,20 @@ void Mesh::Append(const Mesh& other, const glm::mat4& matrix, glm::vec4 tint) {
     v.normal = length > 0 ? n / length : v.normal;
     v.color *= tint;
     vertices.push_back(v);
+    bounds_.Encapsulate(v.position);
   }
   // A mirroring matrix turns the winding over.
   const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-  indices.reserve(indices.size() + other.indices.size());
+  MakeRoom(indices, other.indices.size());
   for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
     indices.push_back(first + other.indices[i]);
     indices.push_back(first + other.indices[mirrored ? i + 2 : i + 1]);
     indices.push_back(first + other.indices[mirrored ? i + 1 : i + 2]);
   }
-  MarkChanged();
+  // The bounds grew with the new vertices: no pass over the old ones, which add up when many
+  // parts are merged.
+  releasedIndices_ = 0;
+  ++version_;
 }
 
 void Mesh::SetColor(glm::vec4 color) {
@@ -126,7 +173,17 @@ void Mesh::SetColor(glm::vec4 color) {
 
 void Mesh::MarkChanged() {
   RecalculateBounds();
+  releasedIndices_ = 0;
   ++version_;
+}
+
+void Mesh::Uploaded() const {
+  if (!releaseAfterUpload_ || indices.empty()) return;
+  // Drawn meshes are the renderer's const view of meshes made to be edited.
+  Mesh& self = const_cast<Mesh&>(*this);
+  self.releasedIndices_ = indices.size();
+  std::vector<Vertex>().swap(self.vertices);
+  std::vector<uint32_t>().swap(self.indices);
 }
 
 }  // namespace brisvane

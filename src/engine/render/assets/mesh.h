@@ -1,7 +1,8 @@
 #pragma once
 // Triangle meshes: vertex and index data that code or the shape generators build, with bounds.
 // A mesh is uploaded to the GPU when it is first drawn and again after MarkChanged; it works
-// without a GL context, so rays and tests read the same data that is drawn.
+// without a GL context, so rays and tests read the same data that is drawn. A mesh that nothing
+// reads again may let its data go once the GPU holds it.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -17,6 +18,21 @@ struct Vertex {
   glm::vec2 uv{0};
   glm::vec4 color{1};  // multiplies the material's colour: low-poly parts are coloured per vertex
 };
+
+// A vertex as the GPU takes it, in 32 bytes: the normal in 10 bits a component (signed,
+// normalised, GL_INT_2_10_10_10_REV), the colour in half floats, as vertex colours may pass 1;
+// position and uv (metres, on shapes) stay whole floats.
+struct PackedVertex {
+  glm::vec3 position;
+  uint32_t normal;
+  glm::vec2 uv;
+  uint16_t color[4];
+
+  static PackedVertex From(const Vertex& v);
+  // Back to floats, as the GPU reads it.
+  Vertex Unpacked() const;
+};
+static_assert(sizeof(PackedVertex) == 32);
 
 // An axis-aligned box.
 struct Bounds {
@@ -42,7 +58,9 @@ class Mesh {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;  // three a triangle, counter-clockwise seen from the front
 
-  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  // The indices drawn, which a mesh that let its data go still knows.
+  std::size_t IndexCount() const { return indices.empty() ? releasedIndices_ : indices.size(); }
+  int TriangleCount() const { return static_cast<int>(IndexCount() / 3); }
   const Bounds& GetBounds() const { return bounds_; }
   void RecalculateBounds();
   // Gives every vertex the normal of the faces around it (smooth) weighted by their area.
@@ -55,6 +73,14 @@ class Mesh {
   // After editing vertices or indices: bounds again and a new upload at the next draw.
   void MarkChanged();
   uint64_t Version() const { return version_; }
+
+  // Lets vertices and indices go after each upload, keeping bounds and the index count: for
+  // merged scenery that no ray, collider or edit reads again. Such a mesh is drawn from the GPU
+  // alone, so not in a later GL context.
+  void ReleaseAfterUpload() { releaseAfterUpload_ = true; }
+  bool Released() const { return releasedIndices_ > 0 && indices.empty(); }
+  // The renderer's call once the GPU holds the data.
+  void Uploaded() const;
 
   // GPU side, owned by the renderer.
   struct Gpu {
@@ -69,6 +95,8 @@ class Mesh {
   std::string name_;
   Bounds bounds_;
   uint64_t version_ = 1;
+  bool releaseAfterUpload_ = false;
+  std::size_t releasedIndices_ = 0;
   mutable Gpu gpu_;
 };
 

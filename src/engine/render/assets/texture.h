@@ -56,6 +56,9 @@ class Texture {
   bool mipmaps = true;
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Trilinear;
+  // White but for alpha, as a glyph sheet: the GPU keeps the alpha alone, a quarter of the size,
+  // and reads it as white with that alpha.
+  bool alphaOnly = false;
 
   struct Gpu {
     uint32_t texture = 0;

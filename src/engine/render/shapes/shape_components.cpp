@@ -49,7 +49,13 @@ void ShapeBase::Describe(Class<ShapeBase>& c) {
 }
 
 const MeshPtr& ShapeBase::Built() {
-  if (!mesh_) mesh_ = Build();
+  // Made again when the one drawn has let its data go.
+  if (!mesh_ || mesh_->Released()) {
+    mesh_ = Build();
+    // Merged shapes grew by doubling; what is kept is kept to size.
+    mesh_->vertices.shrink_to_fit();
+    mesh_->indices.shrink_to_fit();
+  }
   return mesh_;
 }
 
@@ -64,11 +70,15 @@ void ShapeBase::Show() {
   if (chunkSize > 0) {
     renderer->mesh = nullptr;
     renderer->parts = Shapes::SplitByCells(*Built(), chunkSize);
-    // The pieces hold it all; the whole is built again only for what asks for it, such as a
-    // collider.
+    // The pieces hold it all, and only until the GPU has them; the whole is built again only for
+    // what asks for it, such as a collider.
+    for (const MeshPtr& part : renderer->parts) part->ReleaseAfterUpload();
     mesh_.reset();
   } else {
     renderer->mesh = Built();
+    // Drawn from the GPU once it is there; a ray or a merge that asks for the shape builds it
+    // again.
+    renderer->mesh->ReleaseAfterUpload();
     renderer->parts.clear();
   }
 }
@@ -114,7 +124,9 @@ void GroundShape::Describe(Class<GroundShape>& c) {
       .Field("laneEnd", &GroundShape::laneEnd)
       .Field("laneColor", &GroundShape::laneColor)
       .Field("variation", &GroundShape::variation)
-      .Field("seed", &GroundShape::seed);
+      .Field("seed", &GroundShape::seed)
+      .Field("detailCenter", &GroundShape::detailCenter)
+      .Field("detailRadius", &GroundShape::detailRadius);
 }
 
 float GroundShape::Height(float x, float z) const {
@@ -138,20 +150,60 @@ void GroundShape::OnCreated() {
   GetComponent<MeshRenderer>()->castShadows = false;
 }
 
-MeshPtr GroundShape::Build() const {
-  const glm::vec4 base = Tint();
-  const glm::vec4 lane(laneColor.r, laneColor.g, laneColor.b, laneColor.a);
-  // Grid lines at the lane's edges and where its flat shoulders end, so its colour is exact.
-  std::vector<float> xs, zs;
-  const int across = std::max(columns, 1), along = std::max(rows, 1);
-  for (int i = 0; i <= across; ++i) xs.push_back((static_cast<float>(i) / across - 0.5f) * size.x);
-  for (int j = 0; j <= along; ++j) zs.push_back((static_cast<float>(j) / along - 0.5f) * size.y);
+namespace {
+
+// Evenly spaced lines over [-extent/2, extent/2], every second one kept from radius off the centre
+// and every fourth from twice that; the ends always stay.
+std::vector<float> DetailLines(float extent, int cells, float center, float radius) {
+  std::vector<float> lines;
+  cells = std::max(cells, 1);
+  for (int i = 0; i <= cells; ++i) {
+    const float at = (static_cast<float>(i) / static_cast<float>(cells) - 0.5f) * extent;
+    const float off = std::abs(at - center);
+    const int every = radius <= 0 || off < radius ? 1 : off < 2 * radius ? 2 : 4;
+    if (i % every == 0 || i == cells) lines.push_back(at);
+  }
+  return lines;
+}
+
+}  // namespace
+
+void GroundShape::GridLines(std::vector<float>& xs, std::vector<float>& zs) const {
+  xs = DetailLines(size.x, columns, detailCenter.x, detailRadius.x);
+  zs = DetailLines(size.y, rows, detailCenter.y, detailRadius.y);
+  // Lines at the lane's edges and where its flat shoulders end, so its colour is exact.
   if (laneWidth > 0) {
     const float half = laneWidth * 0.5f;
     std::erase_if(xs, [&](float x) { return std::abs(x) < half + 2.5f; });
     for (float x : {-half - 2, -half - 1, -half, 0.f, half, half + 1, half + 2}) xs.push_back(x);
     std::sort(xs.begin(), xs.end());
   }
+}
+
+float GroundShape::SurfaceHeight(float x, float z) const {
+  std::vector<float> xs, zs;
+  GridLines(xs, zs);
+  auto cell = [](const std::vector<float>& lines, float at) {
+    const auto above = std::upper_bound(lines.begin(), lines.end(), at);
+    return static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(above - lines.begin() - 1, 0, std::ssize(lines) - 2));
+  };
+  const std::size_t i = cell(xs, x), j = cell(zs, z);
+  const float u = std::clamp((x - xs[i]) / (xs[i + 1] - xs[i]), 0.f, 1.f);
+  const float v = std::clamp((z - zs[j]) / (zs[j + 1] - zs[j]), 0.f, 1.f);
+  const float a = Height(xs[i], zs[j]), b = Height(xs[i + 1], zs[j]),
+              c = Height(xs[i + 1], zs[j + 1]), d = Height(xs[i], zs[j + 1]);
+  // The same diagonal as the mesh's facets: a-c on even cells, b-d on odd ones.
+  if ((i + j) % 2 == 0)
+    return u >= v ? a + (b - a) * u + (c - b) * v : a + (c - d) * u + (d - a) * v;
+  return u + v <= 1 ? a + (b - a) * u + (d - a) * v : c + (d - c) * (1 - u) + (b - c) * (1 - v);
+}
+
+MeshPtr GroundShape::Build() const {
+  const glm::vec4 base = Tint();
+  const glm::vec4 lane(laneColor.r, laneColor.g, laneColor.b, laneColor.a);
+  std::vector<float> xs, zs;
+  GridLines(xs, zs);
   return Shapes::HeightField(
       xs, zs, [this](float x, float z) { return Height(x, z); },
       [&](float x, float z, float) {
@@ -193,7 +245,7 @@ MeshPtr ScatterShape::Build() const {
     const glm::mat4 fromGround = glm::inverse(toGround);
     settings.ground = [g, toGround, fromGround](float x, float z) {
       const glm::vec3 p = glm::vec3(toGround * glm::vec4(x, 0, z, 1));
-      return (fromGround * glm::vec4(p.x, g->Height(p.x, p.z), p.z, 1)).y;
+      return (fromGround * glm::vec4(p.x, g->SurfaceHeight(p.x, p.z), p.z, 1)).y;
     };
   }
   if (keepOut > 0) settings.keep = [this](float x, float) { return std::abs(x) >= keepOut; };

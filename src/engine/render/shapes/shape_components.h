@@ -23,7 +23,7 @@ class ShapeBase : public Component {
   Color color = Color::White();
   // Above 0: drawn in square pieces of this many metres, so that cameras cull what they miss.
   float chunkSize = 0;
-  // The mesh, built at the first call (and again after a shape in pieces is shown); in the node's
+  // The mesh, built at the first call (and again once the one drawn let its data go); in the node's
   // own space.
   const MeshPtr& Built();
   // Builds again after a change of fields.
@@ -89,12 +89,22 @@ class GroundShape : public ShapeBase {
   Color laneColor = Color::FromHex("#c9a46a");
   float variation = 0.06f;
   int seed = 1;
+  // Cells keep their size within detailRadius of detailCenter (node space, on each axis), are
+  // twice as large out to twice that and four times beyond, where the view is too far to tell;
+  // a radius of 0 keeps them even on that axis.
+  glm::vec2 detailCenter{0}, detailRadius{0};
   // The height at (x, z) of the node's space, the same as the mesh has at its corners.
   float Height(float x, float z) const;
+  // The height of the mesh's facets at (x, z), for what stands on them.
+  float SurfaceHeight(float x, float z) const;
 
  protected:
   MeshPtr Build() const override;
   void OnCreated() override;
+
+ private:
+  // The grid's lines across x and along z, each ascending.
+  void GridLines(std::vector<float>& xs, std::vector<float>& zs) const;
 };
 
 // Copies of a piece (a node whose shapes, its own and its descendants', make one model; usually

@@ -1,9 +1,9 @@
 #include "engine/render/shapes/shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -184,6 +184,9 @@ MeshPtr HeightField(std::span<const float> xs, std::span<const float> zs, const 
 
 MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings) {
   auto mesh = std::make_shared<Mesh>("Scatter");
+  const auto most = static_cast<std::size_t>(std::max(settings.count, 0));
+  mesh->vertices.reserve(most * piece.vertices.size());
+  mesh->indices.reserve(most * piece.indices.size());
   Random random(settings.seed);
   for (int k = 0; k < settings.count; ++k) {
     const float x = random.Range(settings.min.x, settings.max.x);
@@ -204,29 +207,39 @@ MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings) {
 }
 
 std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize) {
-  std::map<std::pair<int, int>, MeshPtr> cells;
-  std::map<std::pair<int, int>, std::unordered_map<uint32_t, uint32_t>> remap;
+  // Each cell's triangles first, then its mesh made to size with one remap shared by all cells:
+  // splitting a large ground costs little beyond the pieces themselves.
+  std::map<std::pair<int, int>, std::vector<uint32_t>> cells;  // each triangle's first index
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     const glm::vec3 centre =
         (mesh.vertices[mesh.indices[i]].position + mesh.vertices[mesh.indices[i + 1]].position +
          mesh.vertices[mesh.indices[i + 2]].position) /
         3.f;
-    const std::pair<int, int> key(static_cast<int>(std::floor(centre.x / cellSize)),
-                                  static_cast<int>(std::floor(centre.z / cellSize)));
-    MeshPtr& cell = cells[key];
-    if (!cell) cell = std::make_shared<Mesh>(mesh.Name());
-    auto& map = remap[key];
-    for (int k = 0; k < 3; ++k) {
-      const uint32_t from = mesh.indices[i + k];
-      auto [it, added] = map.try_emplace(from, static_cast<uint32_t>(cell->vertices.size()));
-      if (added) cell->vertices.push_back(mesh.vertices[from]);
-      cell->indices.push_back(it->second);
-    }
+    cells[{static_cast<int>(std::floor(centre.x / cellSize)),
+           static_cast<int>(std::floor(centre.z / cellSize))}]
+        .push_back(static_cast<uint32_t>(i));
   }
+  constexpr uint32_t kNone = UINT32_MAX;
+  std::vector<uint32_t> remap(mesh.vertices.size(), kNone);
   std::vector<MeshPtr> out;
-  for (auto& [key, cell] : cells) {
-    cell->vertices.shrink_to_fit();  // grown by doubling; kept for rays and uploads
-    cell->indices.shrink_to_fit();
+  out.reserve(cells.size());
+  for (const auto& [key, triangles] : cells) {
+    auto cell = std::make_shared<Mesh>(mesh.Name());
+    cell->vertices.reserve(triangles.size() * 3);
+    cell->indices.reserve(triangles.size() * 3);
+    for (const uint32_t first : triangles) {
+      for (uint32_t k = 0; k < 3; ++k) {
+        uint32_t& to = remap[mesh.indices[first + k]];
+        if (to == kNone) {
+          to = static_cast<uint32_t>(cell->vertices.size());
+          cell->vertices.push_back(mesh.vertices[mesh.indices[first + k]]);
+        }
+        cell->indices.push_back(to);
+      }
+    }
+    for (const uint32_t first : triangles)
+      for (uint32_t k = 0; k < 3; ++k) remap[mesh.indices[first + k]] = kNone;
+    cell->vertices.shrink_to_fit();  // shared vertices leave room
     cell->MarkChanged();
     out.push_back(cell);
   }

@@ -17,7 +17,10 @@ int StaticBatch::Combine(Node& root) {
   std::map<std::tuple<const Material*, bool, bool, int>, Group> groups;
   for (const Ref<MeshRenderer>& ref : root.GetComponentsInChildren<MeshRenderer>()) {
     MeshRenderer* renderer = ref.Get();
-    if (!renderer->ActiveAndEnabled() || !renderer->mesh || renderer->batched) continue;
+    // A mesh drawn from the GPU alone has no vertices left to merge.
+    if (!renderer->ActiveAndEnabled() || !renderer->mesh || renderer->batched ||
+        renderer->mesh->Released())
+      continue;
     const auto key = std::make_tuple(renderer->SharedMaterial().get(), renderer->castShadows,
                                      renderer->receiveShadows, renderer->GetNode().Layer());
     Group& group = groups[key];
@@ -29,6 +32,7 @@ int StaticBatch::Combine(Node& root) {
   for (auto& [key, group] : groups) {
     if (group.members.size() < 2) continue;
     auto merged = std::make_shared<Mesh>("Combined");
+    merged->ReleaseAfterUpload();  // its members keep theirs for rays
     for (MeshRenderer* member : group.members) {
       merged->Append(*member->mesh, toRoot * member->GetNode().LocalToWorld());
       member->batched = true;

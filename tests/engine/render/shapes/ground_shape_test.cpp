@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -59,6 +60,36 @@ TEST(GroundShape, InPiecesItStillAnswersRaysWhereItLies) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(glm::vec3(at.x, 100, at.y), glm::vec3(0, -1, 0), hit));
     EXPECT_NEAR(hit.point.y, ground->Height(at.x, at.y), 0.3f) << at.x << " " << at.y;
+  }
+  DestroyNow(node);
+}
+
+// Far from its detail centre the ground has larger cells, and what stands on it stands on the
+// facets themselves: the surface height is where a ray meets the mesh, near and far.
+TEST(GroundShape, CoarserFarAwayAndSurfaceHeightLiesOnTheFacets) {
+  Node* node = Scenes::Current().CreateNode("Ground");
+  auto* ground = node->AddComponent<GroundShape>();
+  ground->size = {120, 240};
+  ground->columns = 24;
+  ground->rows = 48;
+  ground->bumps = 1.5f;
+  ground->bumpSize = 4;
+  ground->rise = 30;
+  ground->laneWidth = 3;
+  ground->laneEnd = 0;
+  ground->Rebuild();
+  const int even = ground->Built()->TriangleCount();
+  ground->detailCenter = {0, -100};
+  ground->detailRadius = {20, 60};
+  ground->Rebuild();
+  EXPECT_LT(ground->Built()->TriangleCount(), even * 2 / 3);
+  node->AddComponent<MeshCollider>();
+  Random random(3);
+  for (int k = 0; k < 40; ++k) {
+    const float x = random.Range(-59.f, 59.f), z = random.Range(-119.f, 119.f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(glm::vec3(x, 200, z), glm::vec3(0, -1, 0), hit));
+    EXPECT_NEAR(hit.point.y, ground->SurfaceHeight(x, z), 1e-3f) << x << " " << z;
   }
   DestroyNow(node);
 }
