@@ -13,6 +13,11 @@ std::vector<Collider*>& Colliders() {
   static std::vector<Collider*> colliders;
   return colliders;
 }
+// Mesh colliders whose trees are still to be built ahead of the first ray.
+std::vector<MeshCollider*>& NewMeshColliders() {
+  static std::vector<MeshCollider*> colliders;
+  return colliders;
+}
 }  // namespace
 
 void Collider::Describe(Class<Collider>& c) { c.Field("isTrigger", &Collider::isTrigger); }
@@ -50,8 +55,24 @@ void MeshCollider::Describe(Class<MeshCollider>& c) {
   c.Base<Collider>().Field("twoSided", &MeshCollider::twoSided);
 }
 
-std::optional<Collider::LocalHit> MeshCollider::CastLocal(const Ray& ray,
-                                                          double maxDistance) const {
+void MeshCollider::OnEnabled() {
+  Collider::OnEnabled();
+  NewMeshColliders().push_back(this);
+}
+
+void MeshCollider::OnDisabled() {
+  Collider::OnDisabled();
+  std::erase(NewMeshColliders(), this);
+}
+
+void MeshCollider::PrepareNew() {
+  // Taken out first, so that nothing enabled while a mesh is built changes the list under it.
+  std::vector<MeshCollider*> colliders;
+  std::swap(colliders, NewMeshColliders());
+  for (const MeshCollider* collider : colliders) collider->Source();
+}
+
+const Mesh* MeshCollider::Source() const {
   const Mesh* source = mesh.get();
   if (source == nullptr) {
     if (Ref<ShapeBase> shape = GetComponent<ShapeBase>())
@@ -59,12 +80,17 @@ std::optional<Collider::LocalHit> MeshCollider::CastLocal(const Ray& ray,
     else if (Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>())
       source = renderer->mesh.get();
   }
-  if (source == nullptr) return std::nullopt;
-  if (!tree_ || treeMesh_ != source || treeVersion_ != source->Version()) {
+  if (source != nullptr && (!tree_ || treeMesh_ != source || treeVersion_ != source->Version())) {
     tree_ = std::make_unique<TriangleTree>(*source);
     treeMesh_ = source;
     treeVersion_ = source->Version();
   }
+  return source;
+}
+
+std::optional<Collider::LocalHit> MeshCollider::CastLocal(const Ray& ray,
+                                                          double maxDistance) const {
+  if (Source() == nullptr) return std::nullopt;
   const auto hit = tree_->Cast(ray, maxDistance, twoSided);
   if (!hit) return std::nullopt;
   return LocalHit{hit->distance, hit->normal, hit->triangle};

@@ -49,8 +49,17 @@ class MeshCollider : public Collider {
   MeshPtr mesh;
   bool twoSided = false;
   std::optional<LocalHit> CastLocal(const Ray& ray, double maxDistance) const override;
+  // Builds the search trees of the mesh colliders enabled since the last call, so that the first
+  // ray at them (a shot) does not pay for it; the loop calls this at the start of every frame.
+  static void PrepareNew();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
+  // The mesh rays strike, and its tree brought up to date.
+  const Mesh* Source() const;
   mutable std::unique_ptr<TriangleTree> tree_;
   mutable const Mesh* treeMesh_ = nullptr;
   mutable uint64_t treeVersion_ = 0;

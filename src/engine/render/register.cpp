@@ -39,6 +39,8 @@ void RegisterDrawing() {
   Classes::Register<TrailRenderer>("TrailRenderer");
   Classes::Register<Rigidbody>("Rigidbody");
   RenderSystem::Install();
+  static Object rays;
+  Loop::AddSystem(FrameStep::Input, &rays, [] { MeshCollider::PrepareNew(); });
   // Sources without a device run on the unscaled clock; with one, the device keeps their time.
   static Object motion;
   Loop::AddSystem(FrameStep::Clips, &motion, [] {
