@@ -151,7 +151,11 @@ void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
     if (drawing) timed([&] { window_->Swap(); });
     const Clock::time_point end = Clock::now();
     const double drawMs = drawing ? Milliseconds(gl) + Loop::LastDrawStepMs() : 0;
-    if (drawing) drawMs_.push_back(drawMs);
+    if (drawing) {
+      drawMs_.push_back(drawMs);
+      drawCalls_.push_back(Renderer::Stats().drawCalls);
+      triangles_.push_back(Renderer::Stats().triangles);
+    }
     frameMs_.push_back(Milliseconds(end - start));
     simMs_.push_back(frameMs_.back() - drawMs);
     if (!firstFrameMs_) firstFrameMs_ = Milliseconds(end - launch_);
@@ -208,13 +212,14 @@ std::string Driver::TakeStats() {
     return sorted;
   };
   const std::vector<double> sim = take(simMs_), draws = take(drawMs_), frames = take(frameMs_);
+  const std::vector<double> calls = take(drawCalls_), triangles = take(triangles_);
   return fmt::format(
       "{{\"frames\":{},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"draw_ms_p50\":{:.3f},"
       "\"draw_ms_p99\":{:.3f},\"slowest_frame_ms\":{:.3f},\"first_frame_ms\":{:.3f},"
-      "\"rss_mb\":{:.1f}}}",
+      "\"rss_mb\":{:.1f},\"draw_calls_p50\":{:.0f},\"triangles_p50\":{:.0f}}}",
       sim.size(), Percentile(sim, 0.5), Percentile(sim, 0.99), Percentile(draws, 0.5),
       Percentile(draws, 0.99), frames.empty() ? 0.0 : frames.back(), firstFrameMs_.value_or(0),
-      ResidentMegabytes());
+      ResidentMegabytes(), Percentile(calls, 0.5), Percentile(triangles, 0.5));
 }
 
 }  // namespace brisvane::drive

@@ -66,6 +66,7 @@ class Driver {
   std::vector<double> frameMs_;  // whole frames
   std::vector<double> simMs_;
   std::vector<double> drawMs_;
+  std::vector<double> drawCalls_, triangles_;  // each drawn frame's
   glm::ivec2 size_;
   bool draw_ = false;
   std::optional<glm::vec2> finger_;

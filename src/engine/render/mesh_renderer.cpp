@@ -10,7 +10,8 @@ void MeshRenderer::Describe(Class<MeshRenderer>& c) {
   c.Field("material", &MeshRenderer::material_)
       .Field("castShadows", &MeshRenderer::castShadows)
       .Field("receiveShadows", &MeshRenderer::receiveShadows)
-      .Field("sortingOrder", &MeshRenderer::sortingOrder);
+      .Field("sortingOrder", &MeshRenderer::sortingOrder)
+      .Field("occluder", &MeshRenderer::occluder);
 }
 
 MaterialPtr MeshRenderer::DefaultMaterial() {
@@ -39,8 +40,9 @@ const MaterialPtr& MeshRenderer::GetMaterial() {
 void MeshRenderer::Collect(std::vector<DrawItem>& items) {
   if (batched) return;
   const Node& node = GetNode();
-  DrawItem item{mesh.get(),   SharedMaterial().get(), node.LocalToWorld(), {},
-                node.Layer(), sortingOrder,           castShadows,         receiveShadows};
+  DrawItem item{mesh.get(),  SharedMaterial().get(), node.LocalToWorld(),
+                {},          node.Layer(),           sortingOrder,
+                castShadows, receiveShadows,         occluder};
   if (mesh) items.push_back(item);
   for (const MeshPtr& part : parts) {
     item.mesh = part.get();

@@ -24,6 +24,8 @@ class MeshRenderer : public Renderable {
   bool castShadows = true;
   bool receiveShadows = true;
   int sortingOrder = 0;
+  // A flat disc, opaque, that hides what lies behind it, such as a scope's lens.
+  bool occluder = false;
 
   // The shared material; the engine's plain lit one when none was given.
   const MaterialPtr& SharedMaterial() const;

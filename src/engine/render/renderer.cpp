@@ -17,6 +17,7 @@
 #include "engine/render/assets/shader_sources.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_garbage.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/shadow_cache.h"
 
 namespace brisvane {
@@ -81,6 +82,7 @@ struct State {
   bool sharedShadow = false;
   glm::mat4 sharedLight{1};
   std::vector<SortEntry> visible;
+  std::vector<DiscOcclusion> occlusions;  // a view's occluders, of a capacity set at the start
   std::vector<uint32_t> casters;
   std::vector<Bounds> bounds;
   // Vertices packed for an upload: kept for the meshes remade every frame, let go after a large
@@ -421,11 +423,6 @@ void EnsureShadowMap() {
   s.shadowCache.Clear();
 }
 
-struct Sphere {
-  glm::vec3 center{0};
-  float radius = 0;
-};
-
 // The ball around the part of a view's volume that takes shadows.
 Sphere ShadowSphere(const View& view, float shadowDistance) {
   const glm::mat4 inverse = glm::inverse(view.projection * view.view);
@@ -653,6 +650,7 @@ bool Renderer::Start(int width, int height) {
   glCullFace(GL_BACK);
   glDepthFunc(GL_LEQUAL);
   s.visible.reserve(1024);
+  s.occlusions.reserve(4);
   s.casters.reserve(1024);
   s.casterKeys.reserve(1024);
   s.bounds.reserve(1024);
@@ -784,6 +782,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   // Cull, and sort opaque draws by queue and front to back, so that what stands in front hides the
   // rest before it is shaded; transparent ones back to front.
   s.visible.clear();
+  s.occlusions.clear();
   s.bounds.resize(items.size());
   bool anyLit = false;
   for (uint32_t i = 0; i < items.size(); ++i) {
@@ -805,6 +804,23 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
              << 32;
     }
     s.visible.push_back({key, distance, i});
+    if (item.occluder && queue < RenderQueue::Transparent && shader.blend == BlendMode::Opaque &&
+        shader.depthWrite && s.occlusions.size() < s.occlusions.capacity()) {
+      DiscOcclusion occlusion;
+      if (occlusion.Set(item.mesh->GetBounds(), item.model, viewProj))
+        s.occlusions.push_back(occlusion);
+    }
+  }
+  // What an occluder hides is not drawn; what is not wholly behind it is.
+  if (!s.occlusions.empty()) {
+    std::erase_if(s.visible, [&](const SortEntry& entry) {
+      const bool hidden = std::ranges::any_of(s.occlusions, [&](const DiscOcclusion& occlusion) {
+        return occlusion.Hides(s.bounds[entry.index], viewProj);
+      });
+      s.stats.culled += hidden;
+      return hidden;
+    });
+    s.occlusions.clear();
   }
   std::sort(s.visible.begin(), s.visible.end(), [](const SortEntry& a, const SortEntry& b) {
     if (a.key != b.key) return a.key < b.key;
@@ -819,7 +835,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   if (shadows && s.sharedShadow) {
     light = s.sharedLight;
   } else if (shadows) {
-    light = LightMatrix(ShadowSphere(view, shadowDistance));
+    light = LightMatrix(s.shadowCache.Hold(ShadowSphere(view, shadowDistance)));
     glEnable(GL_DEPTH_TEST);
     DrawShadows(items, light);
   }
@@ -957,9 +973,8 @@ void Renderer::ShareShadows(std::span<const View> views, std::span<const DrawIte
     all.radius = radius;
   }
   if (first || all.radius > largest.radius * 1.25f) return;
-  all.radius = std::ceil(all.radius);
   EnsureShadowMap();
-  s.sharedLight = LightMatrix(all);
+  s.sharedLight = LightMatrix(s.shadowCache.Hold(all));
   glEnable(GL_DEPTH_TEST);
   DrawShadows(items, s.sharedLight);
   s.sharedShadow = true;

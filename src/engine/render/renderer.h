@@ -3,8 +3,9 @@
 // casters that stand still from frame to frame (ShadowCache), opaque queues front to back, the sky
 // gradient behind them, then transparent ones back to front, with fog. Each draw takes only the
 // shader parts it shows (ShaderFeature). Cameras hand it their view and the renderers they see; it
-// culls by layer mask and by bounds. After the first frames it allocates nothing. Only drawing
-// needs a GL context: without Start everything else in the game runs and Render does nothing.
+// culls by layer mask, by bounds and behind occluders (DiscOcclusion). After the first frames it
+// allocates nothing. Only drawing needs a GL context: without Start everything else in the game
+// runs and Render does nothing.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -32,6 +33,7 @@ struct DrawItem {
   int sortingOrder = 0;  // among transparent draws of one queue, higher draws later
   bool castShadows = true;
   bool receiveShadows = true;
+  bool occluder = false;  // an opaque flat disc that hides what lies behind it (DiscOcclusion)
 };
 
 struct View {

@@ -1,6 +1,7 @@
 #include "engine/render/shadow_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace brisvane {
@@ -20,6 +21,15 @@ uint64_t ShadowCache::Key(const Mesh& mesh, const glm::mat4& model) {
   mix(&indices, sizeof indices);
   mix(&model[0][0], sizeof(glm::mat4));
   return hash;
+}
+
+Sphere ShadowCache::Hold(const Sphere& needed) {
+  const float gap = glm::length(needed.center - ball_.center);
+  if (ball_.radius > 0 && gap + needed.radius <= ball_.radius &&
+      ball_.radius <= needed.radius * 1.2f)
+    return ball_;
+  ball_ = {needed.center, std::ceil(needed.radius * 1.1f)};
+  return ball_;
 }
 
 ShadowCache::Plan ShadowCache::Next(const glm::mat4& light, std::span<const uint64_t> keys) {
@@ -54,6 +64,7 @@ ShadowCache::Plan ShadowCache::Next(const glm::mat4& light, std::span<const uint
 
 void ShadowCache::Clear() {
   any_ = built_ = false;
+  ball_ = {};
   previous_.clear();
   layer_.clear();
 }

@@ -1,6 +1,7 @@
 #include "engine/render/shapes/shapes.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -206,7 +207,7 @@ MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings) {
   return Finish(mesh);
 }
 
-std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize) {
+std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize, std::size_t leastInCell) {
   // Each cell's triangles first, then its mesh made to size with one remap shared by all cells:
   // splitting a large ground costs little beyond the pieces themselves.
   std::map<std::pair<int, int>, std::vector<uint32_t>> cells;  // each triangle's first index
@@ -219,6 +220,13 @@ std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize) {
            static_cast<int>(std::floor(centre.z / cellSize))}]
         .push_back(static_cast<uint32_t>(i));
   }
+  std::vector<uint32_t> sparse;
+  std::erase_if(cells, [&](const auto& cell) {
+    if (cell.second.size() >= leastInCell) return false;
+    sparse.insert(sparse.end(), cell.second.begin(), cell.second.end());
+    return true;
+  });
+  if (!sparse.empty()) cells[{INT_MAX, INT_MAX}] = std::move(sparse);
   constexpr uint32_t kNone = UINT32_MAX;
   std::vector<uint32_t> remap(mesh.vertices.size(), kNone);
   std::vector<MeshPtr> out;

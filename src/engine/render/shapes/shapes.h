@@ -47,8 +47,9 @@ struct ScatterSettings {
 MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings);
 
 // The triangles of a mesh in square cells of the xz plane, by their centres: big flat-spread
-// meshes split so that culling can leave out what a camera does not see.
-std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize);
+// meshes split so that culling can leave out what a camera does not see. Cells of fewer than
+// leastInCell triangles, not worth a draw of their own, go together into one last piece.
+std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize, std::size_t leastInCell = 0);
 
 // Gives every triangle its own three vertices with the face's normal.
 void Flatten(Mesh& mesh);

@@ -1,15 +1,25 @@
 #include "engine/render/shapes/static_batch.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes/shapes.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
 namespace brisvane {
 
-int StaticBatch::Combine(Node& root) {
+namespace {
+
+// Fewer triangles than this are not worth a draw of their own: such cells, as of a far hill's few
+// large faces, are drawn together.
+constexpr std::size_t kLeastInCell = 48;
+
+}  // namespace
+
+int StaticBatch::Combine(Node& root, float cellSize) {
   struct Group {
     std::vector<MeshRenderer*> members;
     int layer = 0;
@@ -32,7 +42,6 @@ int StaticBatch::Combine(Node& root) {
   for (auto& [key, group] : groups) {
     if (group.members.size() < 2) continue;
     auto merged = std::make_shared<Mesh>("Combined");
-    merged->ReleaseAfterUpload();  // its members keep theirs for rays
     for (MeshRenderer* member : group.members) {
       merged->Append(*member->mesh, toRoot * member->GetNode().LocalToWorld());
       member->batched = true;
@@ -41,15 +50,23 @@ int StaticBatch::Combine(Node& root) {
     holder->SetParent(&root, false);
     holder->SetLayer(group.layer);
     auto* renderer = holder->AddComponent<MeshRenderer>();
-    renderer->mesh = merged;
+    if (cellSize > 0)
+      renderer->parts = Shapes::SplitByCells(*merged, cellSize, kLeastInCell);
+    else
+      renderer->mesh = merged;
+    for (const MeshPtr& piece : renderer->parts) piece->ReleaseAfterUpload();
+    if (renderer->mesh) renderer->mesh->ReleaseAfterUpload();  // the members keep theirs for rays
     renderer->SetSharedMaterial(group.members.front()->SharedMaterial());
     renderer->castShadows = std::get<1>(key);
     renderer->receiveShadows = std::get<2>(key);
-    saved += static_cast<int>(group.members.size()) - 1;
+    const auto draws = std::max<std::size_t>(renderer->parts.size(), 1);
+    saved += static_cast<int>(group.members.size()) - static_cast<int>(draws);
   }
   return saved;
 }
 
-void StaticMerge::OnStarted() { StaticBatch::Combine(GetNode()); }
+void StaticMerge::Describe(Class<StaticMerge>& c) { c.Field("cellSize", &StaticMerge::cellSize); }
+
+void StaticMerge::OnStarted() { StaticBatch::Combine(GetNode(), cellSize); }
 
 }  // namespace brisvane

@@ -1,0 +1,91 @@
+#include "engine/render/occlusion.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/gl_fixture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shapes/shapes.h"
+
+namespace brisvane {
+namespace {
+
+using testing::GlTest;
+
+const glm::vec2 kLensProfile[] = {{0.5f, 0}, {0, 0}};
+
+// A scope's lens: a disc 6.4 cm across, 15 cm in front of an eye that looks down +z.
+struct Lens {
+  MeshPtr disc = Shapes::Lathe(kLensProfile, 20);
+  glm::mat4 model = glm::scale(glm::rotate(glm::translate(glm::mat4(1), glm::vec3(0, 0, 0.15f)),
+                                           glm::radians(-90.f), glm::vec3(1, 0, 0)),
+                               glm::vec3(0.064f, 1, 0.064f));
+  glm::mat4 viewProj = PerspectiveProjection(60, 9 / 16.f, 0.05f, 1000) *
+                       glm::lookAt(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+};
+
+Bounds Box(glm::vec3 centre, glm::vec3 half) { return {centre - half, centre + half, false}; }
+
+TEST(DiscOcclusion, HidesOnlyWhatLiesWhollyBehindItsMiddle) {
+  const Lens lens;
+  DiscOcclusion occlusion;
+  ASSERT_TRUE(occlusion.Set(lens.disc->GetBounds(), lens.model, lens.viewProj));
+  // The disc's rim is 12 degrees off the line of sight; the square inscribed in it, 8.5.
+  struct Case {
+    const char* what;
+    Bounds box;
+    bool hidden;
+  } cases[] = {
+      {"a target far down the line", Box({0, 0, 60}, glm::vec3(0.5f)), true},
+      {"a wall inside the square", Box({0, 0, 120}, {12, 12, 1}), true},
+      {"off to the side", Box({30, 0, 60}, glm::vec3(0.5f)), false},
+      {"inside the rim but past the square", Box({0, 11.5f, 60}, glm::vec3(0.5f)), false},
+      {"between the eye and the disc", Box({0, 0, 0.1f}, glm::vec3(0.005f)), false},
+      {"reaching in front of it", Box({0, 0, 30}, {0.2f, 0.2f, 29.9f}), false},
+      {"behind the eye", Box({0, 0, -5}, glm::vec3(0.5f)), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(occlusion.Hides(c.box, lens.viewProj), c.hidden) << c.what;
+
+  const glm::mat4 behind = glm::translate(glm::mat4(1), glm::vec3(0, 0, -0.3f)) * lens.model;
+  EXPECT_FALSE(occlusion.Set(lens.disc->GetBounds(), behind, lens.viewProj))
+      << "a disc not wholly in front of the eye hides nothing";
+}
+
+// Boxes behind the lens, beside it and in front of it: marking the lens an occluder draws fewer
+// of them and the very same pixels.
+TEST_F(GlTest, AnOccluderLeavesOutOnlyWhatCannotShow) {
+  const Lens lens;
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  Material glass{"Unlit"}, paint{"Unlit"};
+  glass.color = {0.2f, 0.3f, 0.9f, 1};
+  paint.color = {0.9f, 0.2f, 0.1f, 1};
+  std::vector<DrawItem> items = {{lens.disc.get(), &glass, lens.model}};
+  for (glm::vec3 at : {glm::vec3(0, 0, 40), glm::vec3(2, -1, 20), glm::vec3(16, 0, 60),
+                       glm::vec3(0, 4, 8), glm::vec3(-2, -4, 12)}) {
+    items.push_back({box.get(), &paint, glm::translate(glm::mat4(1), at)});
+  }
+  View view;
+  view.view = glm::lookAt(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+  view.projection = PerspectiveProjection(60, float(kWidth) / kHeight, 0.05f, 1000);
+  view.clear = ClearMode::SolidColor;
+  Texture frames[2] = {Texture(1, 1), Texture(1, 1)};
+  int draws[2] = {};
+  for (int marked = 0; marked < 2; ++marked) {
+    items[0].occluder = marked == 1;
+    Renderer::BeginFrame();
+    Renderer::Render(view, items);
+    draws[marked] = Renderer::Stats().drawCalls;
+    Renderer::ReadPixels(nullptr, frames[marked]);
+  }
+  EXPECT_EQ(draws[0], 6);
+  EXPECT_EQ(draws[1], 4) << "the two boxes behind the lens's middle are left out";
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      differing += frames[0].GetPixel(x, y) != frames[1].GetPixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace brisvane
