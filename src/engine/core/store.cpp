@@ -9,10 +9,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -43,6 +47,103 @@ class Statement {
 
  private:
   sqlite3_stmt* statement_ = nullptr;
+};
+
+// Commits reach the journal without waiting for the disk, and a game killed after one still has
+// it. This thread waits for the disk in the frames' stead, where a busy disk can take a tenth of a
+// second or more: after each commit it syncs the journal, and once the journal has grown it copies
+// it into the file (a checkpoint) through a connection of its own, which syncs the file too.
+class DiskSync {
+ public:
+  ~DiskSync() { Stop(); }
+
+  void Start(fs::path file) {
+    Stop();
+    file_ = std::move(file);
+    owner_ = ::getpid();
+    wanted_ = stopping_ = false;
+    thread_ = std::thread([this] { Run(); });
+  }
+  void Request() {
+    {
+      std::lock_guard lock(mutex_);
+      wanted_ = true;
+    }
+    wake_.notify_one();
+  }
+  // Syncs what was asked for and ends the thread.
+  void Stop() {
+    if (!thread_.joinable()) return;
+    if (owner_ != ::getpid()) {  // a forked child has no such thread
+      thread_.detach();
+      return;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  // Why the last sync failed, once.
+  std::optional<std::string> TakeFailure() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(failure_, std::nullopt);
+  }
+
+ private:
+  static constexpr std::uintmax_t kCheckpointBytes = 1 << 20;
+
+  void Run() {
+    sqlite3* db = nullptr;  // opened for the first checkpoint
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return wanted_ || stopping_; });
+      if (!wanted_) break;
+      wanted_ = false;
+      lock.unlock();
+      std::optional<std::string> failure = Sync(db);
+      lock.lock();
+      if (failure) failure_ = std::move(failure);
+    }
+    sqlite3_close(db);
+  }
+
+  std::optional<std::string> Sync(sqlite3*& db) const {
+    const std::string journal = file_.string() + "-wal";
+    const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENOENT) return std::nullopt;  // all of it is in the file already
+      return fmt::format("cannot open {}: {}", journal, std::strerror(errno));
+    }
+    struct stat info {};
+    const bool synced = ::fstat(fd, &info) == 0 && ::fdatasync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced) return fmt::format("cannot sync {}: {}", journal, std::strerror(error));
+    if (static_cast<std::uintmax_t>(info.st_size) < kCheckpointBytes) return std::nullopt;
+    // A new connection knows the file keeps a journal only once it has read it.
+    if (db == nullptr &&
+        (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+         sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)) {
+      std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(db));
+      sqlite3_close(db);
+      db = nullptr;
+      return message;
+    }
+    const int code =
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code == SQLITE_OK || code == SQLITE_BUSY) return std::nullopt;  // busy: the next time
+    return fmt::format("{}: {}", file_.string(), sqlite3_errmsg(db));
+  }
+
+  fs::path file_;
+  pid_t owner_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool wanted_ = false, stopping_ = false;
+  std::optional<std::string> failure_;
 };
 
 class StoreState {
@@ -101,6 +202,7 @@ class StoreState {
   void Close() {
     if (!folder_.empty()) Flush(true);
     Disconnect();
+    if (auto failure = sync_.TakeFailure()) Report(Failure{false, *failure}, "save", CannotWrite());
     Unlock();
     folder_.clear();
   }
@@ -132,7 +234,13 @@ class StoreState {
       flushWanted_ = true;
       return true;
     }
-    if (!HasPending()) return true;
+    // A sync that failed since is told now, as a failed save.
+    bool synced = true;
+    if (auto failure = sync_.TakeFailure()) {
+      Report(Failure{false, *failure}, "save", CannotWrite());
+      synced = false;
+    }
+    if (!HasPending()) return synced;
     if (unreadable_) return false;
     if (folder_.empty()) {  // the store lives in memory
       pending_.clear();
@@ -156,6 +264,7 @@ class StoreState {
     }
     pending_.clear();
     clearAll_ = false;
+    sync_.Request();
     if (failing_) Log::Info("The game's data is being saved again.");
     failing_ = false;
     return true;
@@ -227,7 +336,7 @@ class StoreState {
       failure = Error();
     }
     for (const char* sql :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0",
           "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT"}) {
       if (!failure) failure = Execute(sql);
     }
@@ -238,10 +347,12 @@ class StoreState {
       return Connect(false);
     }
     if (failure) Disconnect();
+    if (!failure) sync_.Start(path);
     return failure;
   }
 
   void Disconnect() {
+    sync_.Stop();
     sqlite3_close(db_);
     db_ = nullptr;
   }
@@ -410,6 +521,7 @@ class StoreState {
  private:
   fs::path folder_;
   sqlite3* db_ = nullptr;
+  DiskSync sync_;
   int lockFd_ = -1;
   std::map<std::string, Value, std::less<>> values_;
   std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt deletes

@@ -2,6 +2,8 @@
 // The player's key-value store, on SQLite. Writes wait in memory and are committed as one
 // transaction on Flush(), which the host calls on focus loss and on quit. Inside a Batch, flushes
 // wait for the outermost batch to end, so a win or a purchase is saved whole or not at all.
+// A commit is safe from a killed game at once; the wait for the disk to hold it runs on a thread
+// of the store's own, and a sync that fails is reported by the next flush.
 // A value has one type: reading a key with another type's getter gives the fallback.
 // A corrupt file is moved aside and reported, and a new one begun. When the file cannot be written
 // the failure is reported, the game goes on, and the writes stay pending for the next flush. A

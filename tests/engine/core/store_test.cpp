@@ -178,6 +178,23 @@ TEST_F(StoreTest, ASecondGameOnTheSameStoreIsRefused) {
   EXPECT_EQ(Store::Folder(), folder_);
 }
 
+// A flush writes the journal and leaves the disk to the store's own thread, which copies a grown
+// journal into the file while the game goes on.
+TEST_F(StoreTest, AGrownJournalReachesTheFileWhileTheStoreIsOpen) {
+  Store::Open(folder_);
+  const fs::path file = folder_ / "store.db";
+  for (int i = 0; i < 24; ++i) {
+    Store::SetText("replay", std::string(64 * 1024, static_cast<char>('a' + i)));
+    ASSERT_TRUE(Store::Flush());
+  }
+  ASSERT_GT(fs::file_size(folder_ / "store.db-wal"), 1u << 20);
+  for (int wait = 0; wait < 200 && fs::file_size(file) < 64 * 1024; ++wait) usleep(50 * 1000);
+  EXPECT_GE(fs::file_size(file), 64u * 1024) << "the journal was never copied into the file";
+  Store::Close();
+  Store::Open(folder_);
+  EXPECT_EQ(Store::GetText("replay"), std::string(64 * 1024, 'a' + 23));
+}
+
 TEST_F(StoreTest, AStoreThatCannotBeWrittenKeepsItsWritesForTheNextFlush) {
   fs::path folder = folder_;
   int code = InChild([this, folder] {
