@@ -13,7 +13,7 @@ uint64_t ShadowCache::Key(const Mesh& mesh, const glm::mat4& model) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
   };
-  const Mesh* address = &mesh;
+  const auto address = reinterpret_cast<std::uintptr_t>(&mesh);
   const uint64_t version = mesh.Version();
   const std::size_t indices = mesh.IndexCount();
   mix(&address, sizeof address);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -33,13 +32,19 @@ Texture::~Texture() { GpuGarbage::Queue(GpuGarbage::Kind::Texture, gpu_.texture,
 namespace {
 
 // A PNG file's pixels from the bottom left; empty when it cannot be read.
+// Four bytes a pixel, as the image reader gives them.
+void CopyPixels(const stbi_uc* data, std::vector<glm::u8vec4>& into) {
+  for (std::size_t i = 0; i < into.size(); ++i, data += 4)
+    into[i] = {data[0], data[1], data[2], data[3]};
+}
+
 std::vector<glm::u8vec4> ReadPng(const std::filesystem::path& file, int& width, int& height) {
   int channels = 0;
   stbi_set_flip_vertically_on_load(1);
   stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
   if (data == nullptr) return {};
   std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(width) * height);
-  std::memcpy(pixels.data(), data, pixels.size() * 4);
+  CopyPixels(data, pixels);
   stbi_image_free(data);
   return pixels;
 }
@@ -96,7 +101,7 @@ std::shared_ptr<Texture> Texture::FromPngBytes(std::span<const uint8_t> bytes, s
                                         &height, &channels, 4);
   if (data == nullptr) return nullptr;
   auto texture = std::make_shared<Texture>(width, height, Color::Clear(), std::move(name));
-  std::memcpy(texture->pixels_.data(), data, static_cast<std::size_t>(width) * height * 4);
+  CopyPixels(data, texture->pixels_);
   stbi_image_free(data);
   return texture;
 }
