@@ -1,6 +1,7 @@
 #include "game/ui/ui_mgr.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/scene/input.h"
@@ -28,7 +29,11 @@ bool Active(const PanelBase* panel) {
 
 }  // namespace
 
-void UIMgr::Describe(Class<UIMgr>&) {}
+void UIMgr::Describe(Class<UIMgr>& c) {
+  c.Action("OpenPanel", &UIMgr::OpenPanel)
+      .Action("OpenDialog", &UIMgr::OpenDialog)
+      .Action("ClosePanel", &UIMgr::ClosePanel);
+}
 
 UIMgr* UIMgr::Instance() { return TheInstance().Get(); }
 
@@ -141,6 +146,10 @@ Routine UIMgr::Unlock(float seconds) {
 }
 
 Ref<PanelBase> UIMgr::Create(UIPanelType type) {
+  // A template without a panel at its root stays so for the whole run: it is built and reported
+  // once, and later requests for it are dropped without building it again.
+  static std::set<UIPanelType> withoutPanel;
+  if (withoutPanel.contains(type)) return {};
   Ref<Node> node = AssetsFileDataMgr::LoadUIAsset(EnumName(type));
   if (!node) {
     Log::Error("UIMgr: no template for panel {}; the request is dropped", type);
@@ -152,7 +161,8 @@ Ref<PanelBase> UIMgr::Create(UIPanelType type) {
   node->SetLocalScale(glm::vec3(1));
   Ref<PanelBase> panel = node->GetComponent<PanelBase>();
   if (!panel) {
-    Log::Error("UIMgr: the template of panel {} has no panel at its root", type);
+    Log::Error("UIMgr: the template of panel {} has no panel at its root; it is not opened", type);
+    withoutPanel.insert(type);
     Destroy(node.Get());
     return {};
   }
