@@ -7,6 +7,7 @@
 #include "engine/widgets/ui_camera.h"
 #include "engine/widgets/ui_root.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/panels/menu/ui_main_menu.h"
 
 namespace brisvane {
 
@@ -337,20 +338,20 @@ void UIMgr::Broadcast(void (PanelBase::*operation)()) {
 
 void UIMgr::UpdateUI() {
   Broadcast(&PanelBase::UpdateVal);
-  // TODO(UIMainMenu): the main menu bar's UpdateVal, when it exists, active or not.
+  if (UIMainMenu* bar = UIMainMenu::Instance()) bar->UpdateVal();
   UpdateUINotify();
 }
 
 void UIMgr::UpdateUINotify() {
   Broadcast(&PanelBase::UpdateNotify);
-  // TODO(UIMainMenu): the main menu bar's UpdateNotify, when it exists.
+  if (UIMainMenu* bar = UIMainMenu::Instance()) bar->UpdateNotify();
 }
 
 void UIMgr::UpdateUILanguage() { Broadcast(&PanelBase::UpdateLanguage); }
 
 void UIMgr::UpdateUITutorial() {
   Broadcast(&PanelBase::UpdateTutorial);
-  // TODO(UIMainMenu): the main menu bar's UpdateTutorial, when it exists.
+  if (UIMainMenu* bar = UIMainMenu::Instance()) bar->UpdateTutorial();
 }
 
 // The back key.
