@@ -116,7 +116,9 @@ void BtnInfo::SetStarNum(int32_t num) {
   }
 }
 
-void BtnInfo::OnClick(ButtonBase* /*button*/) {
+void BtnInfo::OnClick(ButtonBase* /*button*/) { StartStage(index); }
+
+void BtnInfo::StartStage(int32_t index) {
   GameData& data = GameData::Instance();
   data.GameStateManager().SetGameMode(State::GameMode::Single);
   data.InteractData().SetCurrentStageId(index);

@@ -40,6 +40,8 @@ class BtnInfo : public Component {
   void SetStarNum(int32_t num);
   // Starts the stage.
   void OnClick(ButtonBase* button);
+  // Starts stage levelIndex, as its button does.
+  static void StartStage(int32_t levelIndex);
 
   std::string unlockSpriteName, overSpriteName, lockedSpriteName, starSpriteName,
       grayStarSpriteName;
