@@ -45,8 +45,9 @@ void UISceneMgr::MissingComponent(UISceneType type) {
 }
 
 void UISceneInit::OnStarted() {
-  if (UIMgr* mgr = UIMgr::Instance())
-    mgr->EnablePanel(UIPanelType::UIChooseStage, UIPanelMode::Panel);
+  // At once rather than through the queue, whose touch blocker would swallow the touches of the
+  // scene's first frames.
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->DoEnablePanel(UIPanelType::UIChooseStage, false);
 }
 
 }  // namespace brisvane
