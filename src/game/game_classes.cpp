@@ -8,6 +8,7 @@
 #include "game/frame/logo_main.h"
 #include "game/frame/timer_scheduler.h"
 #include "game/front/front_classes.h"
+#include "game/panels/hint/hint_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/iron_source_ads_manager.h"
@@ -38,6 +39,7 @@ void RegisterGameClasses() {
   RegisterSingleClasses();
   RegisterUIClasses();
   RegisterFrontClasses();
+  RegisterHintClasses();
 }
 
 }  // namespace brisvane
