@@ -153,7 +153,12 @@ void PutText(Node* tInfo, std::string_view textKey) {
     Log::Error("tInfo = {} textKey = {}", tInfo != nullptr ? tInfo->Path() : "", textKey);
     return;
   }
-  if (Ref<Label> label = tInfo->GetComponent<Label>())
+  Ref<Label> label = tInfo->GetComponent<Label>();
+  if (!label) return;
+  // A toolkit label keeps the key and follows a change of language.
+  if constexpr (std::is_same_v<Label, UILabel>)
+    label->SetKey(textKey);
+  else
     label->SetText(LanguageUtil::GetValue(textKey));
 }
 

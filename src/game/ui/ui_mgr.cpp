@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/input.h"
 #include "engine/widgets/ui_camera.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_root.h"
 #include "game/config/assets/assets_file_data_mgr.h"
 
@@ -356,7 +357,10 @@ void UIMgr::UpdateUINotify() {
   // TODO(UIMainMenu): the main menu bar's UpdateNotify, when it exists.
 }
 
-void UIMgr::UpdateUILanguage() { Broadcast(&PanelBase::UpdateLanguage); }
+void UIMgr::UpdateUILanguage() {
+  UILabel::Relabel();
+  Broadcast(&PanelBase::UpdateLanguage);
+}
 
 void UIMgr::UpdateUITutorial() {
   Broadcast(&PanelBase::UpdateTutorial);
