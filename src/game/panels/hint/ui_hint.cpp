@@ -4,7 +4,6 @@
 
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
-#include "game/config/language_util.h"
 #include "game/ui/bubble_mgr.h"
 
 namespace brisvane {
@@ -12,12 +11,7 @@ namespace brisvane {
 void UIHint::Describe(Class<UIHint>& c) {
   c.Base<UIDialog>()
       .Required("labHintInfo_1", &UIHint::labHintInfo_1)
-      .Required("labHintInfo_2", &UIHint::labHintInfo_2)
-      .Field("hintTextKey", &UIHint::hintTextKey)
-      .Required("yesTextKey", &UIHint::yesTextKey)
-      .Required("labYes", &UIHint::labYes)
-      .Field("noTextKey", &UIHint::noTextKey)
-      .Field("labNo", &UIHint::labNo);
+      .Required("labHintInfo_2", &UIHint::labHintInfo_2);
 }
 
 std::pair<std::string, std::string>& UIHint::Lines() {
@@ -55,14 +49,8 @@ void UIHint::ClearAction() {
 }
 
 void UIHint::Init() {
-  // The captions by key, in the language of the moment: each showing is a fresh dialog.
-  LanguageUtil::SetText(labYes.Get(), yesTextKey);
-  if (labNo) LanguageUtil::SetText(labNo.Get(), noTextKey);
   // An empty first line leaves the template's text; an empty second takes no room.
-  if (!strHintInfo_1().empty())
-    labHintInfo_1->SetText(strHintInfo_1());
-  else if (!hintTextKey.empty())
-    LanguageUtil::SetText(labHintInfo_1.Get(), hintTextKey);
+  if (!strHintInfo_1().empty()) labHintInfo_1->SetText(strHintInfo_1());
   Node& second = labHintInfo_2->GetNode();
   if (!strHintInfo_2().empty()) {
     labHintInfo_2->SetText(strHintInfo_2());

@@ -53,10 +53,6 @@ class UIHint : public UIDialog {
   void UpdateLanguage() override {}
 
   Ref<UILabel> labHintInfo_1, labHintInfo_2;
-  // The text key of the first line when the caller gives none, and of the Yes (or OK) and No
-  // buttons' captions.
-  std::string hintTextKey, yesTextKey, noTextKey;
-  Ref<UILabel> labYes, labNo;
 
  protected:
   static Event<>& onClickOk();
