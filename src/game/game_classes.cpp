@@ -10,6 +10,7 @@
 #include "game/front/front_classes.h"
 #include "game/panels/loading/loading_panels_classes.h"
 #include "game/panels/panels_classes.h"
+#include "game/panels/hint/hint_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/iron_source_ads_manager.h"
@@ -42,6 +43,7 @@ void RegisterGameClasses() {
   RegisterFrontClasses();
   RegisterLoadingPanelClasses();
   RegisterPanelsClasses();
+  RegisterHintClasses();
 }
 
 }  // namespace brisvane
