@@ -11,6 +11,7 @@
 #include "engine/widgets/ui_input.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_recycled_list.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_scroll_bar.h"
 #include "engine/widgets/ui_scroll_view.h"
@@ -36,6 +37,7 @@ void RegisterWidgets() {
   Classes::Register<UIScrollView>("UIScrollView");
   Classes::Register<UIDragScrollView>("UIDragScrollView");
   Classes::Register<UICenterOnChild>("UICenterOnChild");
+  Classes::Register<UIRecycledList>("UIRecycledList");
   Classes::Register<UIScrollBar>("UIScrollBar");
   Classes::Register<SpringPosition>("SpringPosition");
   Classes::Register<SpringPanel>("SpringPanel");
