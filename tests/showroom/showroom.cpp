@@ -1,6 +1,7 @@
 #include "showroom/showroom.h"
 
 #include "showroom/burst_cue.h"
+#include "showroom/display_showroom.h"
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
 #include "showroom/list_showroom.h"
@@ -12,6 +13,7 @@ namespace brisvane::showroom {
 
 void Register() {
   Classes::Register<BurstCue>("BurstCue");
+  Classes::Register<DisplayShowroom>("DisplayShowroom");
   Classes::Register<HudShowroom>("HudShowroom");
   Classes::Register<LensView>("LensView");
   Classes::Register<ListShowroom>("ListShowroom");

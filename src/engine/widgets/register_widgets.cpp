@@ -10,7 +10,9 @@
 #include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_input.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_particles.h"
 #include "engine/widgets/ui_recycled_list.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_scroll_bar.h"
@@ -29,8 +31,10 @@ void RegisterWidgets() {
   Classes::Register<UIEventListener>("UIEventListener");
   Classes::Register<UIEventTrigger>("UIEventTrigger");
   Classes::Register<UISprite>("UISprite");
+  Classes::Register<UIParticles>("UIParticles");
   Classes::Register<UILabel>("UILabel");
   Classes::Register<UITexture>("UITexture");
+  Classes::Register<UIModelView>("UIModelView");
   Classes::Register<UIButton>("UIButton");
   Classes::Register<UISlider>("UISlider");
   Classes::Register<UIInput>("UIInput");
