@@ -24,6 +24,7 @@ void UIModelView::Describe(Class<UIModelView>& c) {
   c.Base<UITexture>()
       .Field("stage", &UIModelView::stage)
       .Field("camera", &UIModelView::camera)
+      .Field("mount", &UIModelView::mount)
       .Field("cameraPosition", &UIModelView::cameraPosition)
       .Field("cameraEulerAngles", &UIModelView::cameraEulerAngles)
       .Field("fieldOfView", &UIModelView::fieldOfView)
@@ -129,7 +130,7 @@ void UIModelView::OnBeforeDraw() {
 
 Node* UIModelView::Show(std::string_view templateName) {
   Build();
-  Ref<Node> made = Scenes::Instantiate(templateName, turntable_.Get());
+  Ref<Node> made = Scenes::Instantiate(templateName, Mount());
   if (!made) return nullptr;
   Show(made.Get());
   return made.Get();
@@ -140,7 +141,7 @@ void UIModelView::Show(Node* model) {
   if (model_ && model_.Get() != model) DestroyNow(model_.Get());
   model_ = model;
   if (model == nullptr) return;
-  model->SetParent(turntable_.Get(), false);
+  model->SetParent(Mount(), false);
   model->SetLocalPosition(modelPosition);
   model->SetLocalEulerAngles(modelEulerAngles);
   model->SetLayerRecursively(layer);

@@ -2,8 +2,9 @@
 // A 3D view in a screen: a model (a rifle, a shooter, a crate, an arena's lock) filmed by a camera
 // of the widget's own into a render texture of the widget's size, sharp at any window size. The
 // model stands on a turntable that turns at `turnSpeed`, on a stage far from the world, on a layer
-// only this camera sees. A role stage of the scene can be filmed instead: name its node as `stage`
-// and its camera as `camera`, which the view then uses without owning them.
+// only this camera sees. A stage of the scene can be filmed instead: name its node as `stage`, its
+// camera as `camera` and where models go as `mount` (a holder with its own showcase motion), which
+// the view then uses without owning them.
 //   view->Show("Pfb/Gun_M4A1");
 
 #include <memory>
@@ -29,11 +30,14 @@ class UIModelView : public UITexture {
   void Clear();
   Node* Model() const { return model_.Get(); }
   Node* Turntable() const { return turntable_.Get(); }
+  // Where models go: `mount`, or the view's own turntable.
+  Node* Mount() const { return mount ? mount.Get() : turntable_.Get(); }
   Camera* ViewCamera() const;
   const std::shared_ptr<RenderTexture>& Target() const { return target_; }
 
   Ref<Node> stage;                            // empty: the view makes its own
   Ref<Camera> camera;                         // empty: the view makes its own, on the stage
+  Ref<Node> mount;                            // empty: the view's own turntable
   glm::vec3 cameraPosition{0, 0.25f, -2.4f};  // from the stage
   glm::vec3 cameraEulerAngles{4, 0, 0};
   float fieldOfView = 24;

@@ -40,23 +40,23 @@ TEST_F(Display, ARoleStageShowsOneModelAtATimeAndFreesItselfWhenCleared) {
   LoadFileUtil::Offline_LoadFiles();
   RoleDisplaySingle* stage = Stage();
   Node& turntable = *stage->GetNode().Find("RoleSportCtrl");
-  EXPECT_FALSE(stage->UpdateRoleSkin(10001, 1));  // nothing shown yet
-  PlayerAniMgr* first = stage->SetRoleDisplay(10001, 1, RoleSportCtrl::SportMode::Self_Tween);
+  EXPECT_FALSE(stage->UpdateRoleSkin(10001, 20001));  // nothing shown yet
+  PlayerAniMgr* first = stage->SetRoleDisplay(10001, 20001, RoleSportCtrl::SportMode::Self_Tween);
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(stage->m_IsValid);
   EXPECT_TRUE(turntable.ActiveSelf());
   EXPECT_EQ(first->GetNode().Parent(), &turntable);
   // A second role takes the first one's place: only it stands on the turntable.
-  PlayerAniMgr* second = stage->SetRoleDisplay(10002, 2, RoleSportCtrl::SportMode::Gesture_Slide);
+  PlayerAniMgr* second = stage->SetRoleDisplay(10002, 20002, RoleSportCtrl::SportMode::Gesture_Slide);
   ASSERT_NE(second, nullptr);
   Frames(1);
   EXPECT_EQ(Models(turntable), 1);
   EXPECT_EQ(turntable.Children().front()->Name(), "Role_Name_10002");
   EXPECT_EQ(stage->m_roleId, 10002);
-  EXPECT_TRUE(stage->UpdateRoleSkin(10002, 3));
-  EXPECT_EQ(stage->m_roleSkinId, 3);
+  EXPECT_TRUE(stage->UpdateRoleSkin(10002, 20003));
+  EXPECT_EQ(stage->m_roleSkinId, 20003);
   // A role with no row changes nothing.
-  EXPECT_EQ(stage->SetRoleDisplay(999, 1, RoleSportCtrl::SportMode::Self_Tween), nullptr);
+  EXPECT_EQ(stage->SetRoleDisplay(999, 20001, RoleSportCtrl::SportMode::Self_Tween), nullptr);
   EXPECT_EQ(stage->Model(), second);
   stage->ClearRoleDisplay();
   Frames(1);
@@ -64,7 +64,7 @@ TEST_F(Display, ARoleStageShowsOneModelAtATimeAndFreesItselfWhenCleared) {
   EXPECT_TRUE(stage->m_IsValid);
   EXPECT_EQ(stage->m_roleId, -1);
   EXPECT_FALSE(turntable.ActiveSelf());
-  EXPECT_FALSE(stage->UpdateRoleSkin(10002, 1));
+  EXPECT_FALSE(stage->UpdateRoleSkin(10002, 20001));
 }
 
 TEST_F(Display, AModelWithoutItsAnimationManagerIsNotLeftInTheScene) {
@@ -76,7 +76,7 @@ TEST_F(Display, AModelWithoutItsAnimationManagerIsNotLeftInTheScene) {
   Paths::AddContentFallback(ContentFolder());
   RoleDisplaySingle* stage = Stage();
   std::size_t roots = Scenes::Current().Roots().size();
-  EXPECT_EQ(stage->SetRoleDisplay(10001, 1, RoleSportCtrl::SportMode::Self_Tween), nullptr);
+  EXPECT_EQ(stage->SetRoleDisplay(10001, 20001, RoleSportCtrl::SportMode::Self_Tween), nullptr);
   Frames(1);
   EXPECT_EQ(Scenes::Current().Roots().size(), roots);
   EXPECT_TRUE(stage->m_IsValid);
