@@ -47,7 +47,8 @@ TEST_F(Display, ARoleStageShowsOneModelAtATimeAndFreesItselfWhenCleared) {
   EXPECT_TRUE(turntable.ActiveSelf());
   EXPECT_EQ(first->GetNode().Parent(), &turntable);
   // A second role takes the first one's place: only it stands on the turntable.
-  PlayerAniMgr* second = stage->SetRoleDisplay(10002, 20002, RoleSportCtrl::SportMode::Gesture_Slide);
+  PlayerAniMgr* second =
+      stage->SetRoleDisplay(10002, 20002, RoleSportCtrl::SportMode::Gesture_Slide);
   ASSERT_NE(second, nullptr);
   Frames(1);
   EXPECT_EQ(Models(turntable), 1);
