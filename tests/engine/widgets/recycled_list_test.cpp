@@ -236,5 +236,39 @@ TEST_F(WidgetTest, DragsGoToTheNearestScrollViewUnlessTheObjectTakesThemItself) 
   EXPECT_THAT(Take(), ::testing::Contains("Cell.Press"));
 }
 
+// Pages side by side: a drag to the left shows the next page, as on a phone.
+TEST_F(WidgetTest, AHorizontalListTurnsPagesWithTheFinger) {
+  UIPanel* view = NewPanel("Pages", 0);
+  view->SetClipping(UIClipping::SoftClip);
+  view->SetBaseClipRegion({0, 0, 600, 300});
+  view->GetNode().AddComponent<UIScrollView>()->movement = UIScrollMovement::Horizontal;
+  Node* row = NewNode("Row", &view->GetNode());
+  row->SetLocalPosition({-300, 0, 0});  // the region's left edge
+  NewRect("Page", row, {0, 0}, 600, 300, 1, false);
+  auto* list = row->AddComponent<UIRecycledList>();
+  list->cellTemplate = row->Find("Page");
+  list->itemSize = 600;
+  list->pageSize = 600;
+  Frames(1);
+  list->SetCount(5);
+  auto drag = [&](float dx) {
+    Touch(TouchPhase::Began, {0, 0});
+    for (int i = 1; i <= 4; ++i) Touch(TouchPhase::Moved, {dx * i / 4, 0});
+    Frames(2);
+    Touch(TouchPhase::Ended, {dx, 0});
+    Frames(90);
+  };
+  drag(-150);
+  EXPECT_EQ(list->Page(), 1);
+  EXPECT_NEAR(list->ScrollOffset(), 600, 0.6);
+  EXPECT_NE(list->CellFor(1), nullptr);
+  EXPECT_NEAR(list->CellFor(1)->LocalPosition().x, 900, 0.01);  // the middle of its page
+  drag(-150);
+  drag(150);
+  EXPECT_EQ(list->Page(), 1);
+  drag(40);  // short: back where it was
+  EXPECT_EQ(list->Page(), 1);
+}
+
 }  // namespace
 }  // namespace brisvane::testing
