@@ -18,6 +18,7 @@
 #include "game/services/platform.h"
 #include "game/services/sound_ui_button.h"
 #include "game/single/single_classes.h"
+#include "game/ui/display/display_classes.h"
 #include "game/ui/ui_classes.h"
 
 namespace brisvane {
@@ -40,6 +41,7 @@ void RegisterGameClasses() {
   Classes::Register<Sound_UIButton>("Sound_UIButton");
   RegisterSingleClasses();
   RegisterUIClasses();
+  RegisterDisplayClasses();
   RegisterFrontClasses();
   RegisterLoadingPanelClasses();
   RegisterPanelsClasses();

@@ -1,8 +1,10 @@
 #include "showroom/showroom.h"
 
 #include "showroom/burst_cue.h"
+#include "showroom/display_showroom.h"
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
+#include "showroom/list_showroom.h"
 #include "showroom/store_counter.h"
 #include "showroom/thrower.h"
 #include "showroom/widget_showroom.h"
@@ -11,8 +13,10 @@ namespace brisvane::showroom {
 
 void Register() {
   Classes::Register<BurstCue>("BurstCue");
+  Classes::Register<DisplayShowroom>("DisplayShowroom");
   Classes::Register<HudShowroom>("HudShowroom");
   Classes::Register<LensView>("LensView");
+  Classes::Register<ListShowroom>("ListShowroom");
   Classes::Register<StoreCounter>("StoreCounter");
   Classes::Register<Thrower>("Thrower");
   Classes::Register<WidgetShowroom>("WidgetShowroom");
