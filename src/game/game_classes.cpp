@@ -9,6 +9,8 @@
 #include "game/frame/timer_scheduler.h"
 #include "game/front/front_classes.h"
 #include "game/panels/loading/loading_panels_classes.h"
+#include "game/panels/panels_classes.h"
+#include "game/panels/hint/hint_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/iron_source_ads_manager.h"
@@ -40,6 +42,8 @@ void RegisterGameClasses() {
   RegisterUIClasses();
   RegisterFrontClasses();
   RegisterLoadingPanelClasses();
+  RegisterPanelsClasses();
+  RegisterHintClasses();
 }
 
 }  // namespace brisvane
