@@ -71,7 +71,8 @@ TEST_F(PromptManagersTest, ARecoveryArmedOutsideTheMenuWaitsAndAFinishedMatchDis
   EXPECT_TRUE(chain.RecoverArmed());
   Finish(true);
   EXPECT_FALSE(chain.RecoverArmed());
-  Mgr::RecoverMgr::Instance().Handle_Recover(State::ResponseResult::LocalTimeOut);  // no overlay here
+  Mgr::RecoverMgr::Instance().Handle_Recover(
+      State::ResponseResult::LocalTimeOut);  // no overlay here
 }
 
 TEST_F(PromptManagersTest, OfflineAnArrivalIsOnlyCountedAndARewardOutsideTheMenuIsArmed) {
