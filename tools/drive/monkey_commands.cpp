@@ -274,7 +274,7 @@ bool LevelListShown() {
 // Buttons that lead towards the menu's level list, tried before the back key.
 constexpr std::string_view kWaysHome[] = {
     "PanelWinOrLoose/BtnHome",
-    "PanelPause/Frame/BtnHome",
+    "UIPauseSingle/Adapte_S/Container/BtnHome",
     "Tab Bar/Levels",
 };
 // A step is a tap or a back key and a second's wait; loading a scene takes a few.
