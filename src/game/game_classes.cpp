@@ -9,6 +9,7 @@
 #include "game/frame/timer_scheduler.h"
 #include "game/front/front_classes.h"
 #include "game/panels/hint/hint_classes.h"
+#include "game/panels/notify/notify_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/iron_source_ads_manager.h"
@@ -40,6 +41,7 @@ void RegisterGameClasses() {
   RegisterUIClasses();
   RegisterFrontClasses();
   RegisterHintClasses();
+  RegisterNotifyClasses();
 }
 
 }  // namespace brisvane

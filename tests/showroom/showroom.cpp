@@ -3,6 +3,7 @@
 #include "showroom/burst_cue.h"
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
+#include "showroom/notify_showroom.h"
 #include "showroom/store_counter.h"
 #include "showroom/thrower.h"
 #include "showroom/widget_showroom.h"
@@ -13,6 +14,7 @@ void Register() {
   Classes::Register<BurstCue>("BurstCue");
   Classes::Register<HudShowroom>("HudShowroom");
   Classes::Register<LensView>("LensView");
+  Classes::Register<NotifyShowroom>("NotifyShowroom");
   Classes::Register<StoreCounter>("StoreCounter");
   Classes::Register<Thrower>("Thrower");
   Classes::Register<WidgetShowroom>("WidgetShowroom");
