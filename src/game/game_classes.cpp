@@ -8,6 +8,8 @@
 #include "game/frame/logo_main.h"
 #include "game/frame/timer_scheduler.h"
 #include "game/front/front_classes.h"
+#include "game/panels/loading/loading_panels_classes.h"
+#include "game/panels/panels_classes.h"
 #include "game/panels/hint/hint_classes.h"
 #include "game/panels/notify/notify_classes.h"
 #include "game/services/audio_music_ctrl.h"
@@ -40,6 +42,8 @@ void RegisterGameClasses() {
   RegisterSingleClasses();
   RegisterUIClasses();
   RegisterFrontClasses();
+  RegisterLoadingPanelClasses();
+  RegisterPanelsClasses();
   RegisterHintClasses();
   RegisterNotifyClasses();
 }

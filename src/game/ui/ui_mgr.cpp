@@ -9,6 +9,7 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_root.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/panels/menu/ui_main_menu.h"
 
 namespace brisvane {
 
@@ -348,13 +349,13 @@ void UIMgr::Broadcast(void (PanelBase::*operation)()) {
 
 void UIMgr::UpdateUI() {
   Broadcast(&PanelBase::UpdateVal);
-  // TODO(UIMainMenu): the main menu bar's UpdateVal, when it exists, active or not.
+  if (UIMainMenu* bar = UIMainMenu::Instance()) bar->UpdateVal();
   UpdateUINotify();
 }
 
 void UIMgr::UpdateUINotify() {
   Broadcast(&PanelBase::UpdateNotify);
-  // TODO(UIMainMenu): the main menu bar's UpdateNotify, when it exists.
+  if (UIMainMenu* bar = UIMainMenu::Instance()) bar->UpdateNotify();
 }
 
 void UIMgr::UpdateUILanguage() {
@@ -364,7 +365,7 @@ void UIMgr::UpdateUILanguage() {
 
 void UIMgr::UpdateUITutorial() {
   Broadcast(&PanelBase::UpdateTutorial);
-  // TODO(UIMainMenu): the main menu bar's UpdateTutorial, when it exists.
+  if (UIMainMenu* bar = UIMainMenu::Instance()) bar->UpdateTutorial();
 }
 
 // The back key.
