@@ -11,6 +11,7 @@
 #include "game/panels/hint/hint_classes.h"
 #include "game/panels/loading/loading_panels_classes.h"
 #include "game/panels/panels_classes.h"
+#include "game/panels/notify/notify_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/iron_source_ads_manager.h"
@@ -46,6 +47,7 @@ void RegisterGameClasses() {
   RegisterLoadingPanelClasses();
   RegisterPanelsClasses();
   RegisterHintClasses();
+  RegisterNotifyClasses();
 }
 
 }  // namespace brisvane

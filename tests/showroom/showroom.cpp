@@ -5,6 +5,7 @@
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
 #include "showroom/list_showroom.h"
+#include "showroom/notify_showroom.h"
 #include "showroom/store_counter.h"
 #include "showroom/thrower.h"
 #include "showroom/widget_showroom.h"
@@ -17,6 +18,7 @@ void Register() {
   Classes::Register<HudShowroom>("HudShowroom");
   Classes::Register<LensView>("LensView");
   Classes::Register<ListShowroom>("ListShowroom");
+  Classes::Register<NotifyShowroom>("NotifyShowroom");
   Classes::Register<StoreCounter>("StoreCounter");
   Classes::Register<Thrower>("Thrower");
   Classes::Register<WidgetShowroom>("WidgetShowroom");
