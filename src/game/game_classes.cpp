@@ -9,6 +9,8 @@
 #include "game/frame/logo_main.h"
 #include "game/frame/timer_scheduler.h"
 #include "game/front/front_classes.h"
+#include "game/panels/hint/hint_classes.h"
+#include "game/panels/loading/loading_panels_classes.h"
 #include "game/panels/panels_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
@@ -40,8 +42,10 @@ void RegisterGameClasses() {
   RegisterSingleClasses();
   RegisterUIClasses();
   RegisterFrontClasses();
+  RegisterLoadingPanelClasses();
   RegisterPanelsClasses();
   RegisterCardsClasses();
+  RegisterHintClasses();
 }
 
 }  // namespace brisvane
