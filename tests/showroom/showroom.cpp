@@ -1,6 +1,7 @@
 #include "showroom/showroom.h"
 
 #include "showroom/burst_cue.h"
+#include "showroom/card_showroom.h"
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
 #include "showroom/store_counter.h"
@@ -11,6 +12,7 @@ namespace brisvane::showroom {
 
 void Register() {
   Classes::Register<BurstCue>("BurstCue");
+  Classes::Register<CardShowroom>("CardShowroom");
   Classes::Register<HudShowroom>("HudShowroom");
   Classes::Register<LensView>("LensView");
   Classes::Register<StoreCounter>("StoreCounter");

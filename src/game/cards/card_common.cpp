@@ -115,6 +115,11 @@ void CardCommon::SetIcon(const std::string& atlas, int32_t iconId) {
   sprGoodsIcon->MakePixelPerfect();
 }
 
+void CardCommon::ShowName(const std::string& name) {
+  // Table names are text keys; a name the text table lacks shows as it stands.
+  LanguageUtil::SetText(labName.Get(), name);
+}
+
 void CardCommon::SetFaces(int32_t quality) {
   const int32_t q = QualityIndex(quality);
   if (sprQualityFloor) sprQualityFloor->SetSpriteName(strQualityName[static_cast<size_t>(q)]);
@@ -127,7 +132,7 @@ void CardCommon::SetCurrency(const ComItem& comItem) {
   if (sprGoodsIcon) sprGoodsIcon->SetAtlas(atlasStore);
   if (comItem.m_Id == 0 || comItem.m_Id == 1) {
     const bool coins = comItem.m_Id == 0;
-    if (labName) labName->SetText(LanguageUtil::GetValue(coins ? "Topic_Coin" : "Topic_Cash"));
+    if (labName) LanguageUtil::SetText(labName.Get(), coins ? "Topic_Coin" : "Topic_Cash");
     if (sprGoodsIcon) {
       sprGoodsIcon->GetNode().SetLocalEulerAngles(
           coins ? CardItemUtil::Offset_Angle_Currency_Gold
@@ -145,7 +150,7 @@ void CardCommon::SetGun(const GunCfgItem& gunInfo) {
   SetClickable(true);
   if (sprGoodsIcon)
     sprGoodsIcon->GetNode().SetLocalEulerAngles(CardItemUtil::Offset_Angle_Asset_Gun);
-  if (labName) labName->SetText(gunInfo.m_Name);
+  if (labName) ShowName(gunInfo.m_Name);
   SetIcon(atlasAssert, gunInfo.m_IconId);
   SetFaces(gunInfo.m_Quality);
 }
@@ -154,7 +159,7 @@ void CardCommon::SetBullet(const BulletCfgItem& bulletInfo) {
   SetClickable(true);
   if (sprGoodsIcon)
     sprGoodsIcon->GetNode().SetLocalEulerAngles(CardItemUtil::Offset_Angle_Asset_Bullet);
-  if (labName) labName->SetText(bulletInfo.m_Name);
+  if (labName) ShowName(bulletInfo.m_Name);
   SetIcon(atlasAssert, bulletInfo.m_IconId);
   SetFaces(bulletInfo.m_Quality);
 }
@@ -163,7 +168,7 @@ void CardCommon::SetPart(const PartCfgItem& partInfo) {
   SetClickable(true);
   CardItemUtil::SetGoodsIconOffsetAngle(sprGoodsIcon.Get(),
                                         static_cast<State::PartType>(partInfo.m_PartType));
-  if (labName) labName->SetText(partInfo.m_Name);
+  if (labName) ShowName(partInfo.m_Name);
   SetIcon(atlasAssert, partInfo.m_IconId);
   SetFaces(partInfo.m_Quality);
 }
@@ -171,7 +176,7 @@ void CardCommon::SetPart(const PartCfgItem& partInfo) {
 void CardCommon::SetBox(const BoxCfgItem& boxInfo) {
   SetClickable(true);
   if (sprGoodsIcon) sprGoodsIcon->GetNode().SetLocalEulerAngles(glm::vec3(0));
-  if (labName) labName->SetText(boxInfo.m_Name);
+  if (labName) ShowName(boxInfo.m_Name);
   SetIcon(atlasCrate, boxInfo.m_IconId);
   SetFaces(boxInfo.m_Quality);
 }
@@ -234,7 +239,7 @@ void CardCommonView::ShowNew(bool on) {
   labFreeAndNew->GetNode().SetActive(on);
   labFreeAndNew->GetNode().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
   if (!on) return;
-  labFreeAndNew->SetText(LanguageUtil::GetValue("Topic_New"));
+  LanguageUtil::SetText(labFreeAndNew.Get(), "Topic_New");
   TextColorUtil::SetTextColor(labFreeAndNew.Get(), TextColorUtil::TextColorNoShadowType::New_Green);
 }
 

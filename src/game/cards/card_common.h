@@ -49,6 +49,7 @@ class CardCommon : public CardItem {
   // The goods' picture from the picture table, at its natural size.
   void SetIcon(const std::string& atlas, int32_t iconId);
   void SetFaces(int32_t quality);
+  void ShowName(const std::string& name);
 
   Ref<Node> container;
   std::string atlasAssert, atlasStore, atlasCrate;
