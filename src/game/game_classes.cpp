@@ -3,6 +3,7 @@
 #include "engine/scene/class_info.h"
 #include "game/battle/battle_classes.h"
 #include "game/battle_view/battle_view_classes.h"
+#include "game/cards/cards_classes.h"
 #include "game/config/assets/scene_holders.h"
 #include "game/frame/dev_test_components.h"
 #include "game/frame/logo_main.h"
@@ -46,6 +47,7 @@ void RegisterGameClasses() {
   RegisterFrontClasses();
   RegisterLoadingPanelClasses();
   RegisterPanelsClasses();
+  RegisterCardsClasses();
   RegisterHintClasses();
   RegisterNotifyClasses();
 }

@@ -2,6 +2,7 @@
 
 #include "showroom/burst_cue.h"
 #include "showroom/display_showroom.h"
+#include "showroom/card_showroom.h"
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
 #include "showroom/list_showroom.h"
@@ -15,6 +16,7 @@ namespace brisvane::showroom {
 void Register() {
   Classes::Register<BurstCue>("BurstCue");
   Classes::Register<DisplayShowroom>("DisplayShowroom");
+  Classes::Register<CardShowroom>("CardShowroom");
   Classes::Register<HudShowroom>("HudShowroom");
   Classes::Register<LensView>("LensView");
   Classes::Register<ListShowroom>("ListShowroom");
