@@ -3,6 +3,7 @@
 #include "engine/scene/class_info.h"
 #include "game/battle/battle_classes.h"
 #include "game/battle_view/battle_view_classes.h"
+#include "game/cards/cards_classes.h"
 #include "game/config/assets/scene_holders.h"
 #include "game/frame/dev_test_components.h"
 #include "game/frame/logo_main.h"
@@ -19,6 +20,7 @@
 #include "game/services/platform.h"
 #include "game/services/sound_ui_button.h"
 #include "game/single/single_classes.h"
+#include "game/ui/display/display_classes.h"
 #include "game/ui/ui_classes.h"
 
 namespace brisvane {
@@ -41,9 +43,11 @@ void RegisterGameClasses() {
   Classes::Register<Sound_UIButton>("Sound_UIButton");
   RegisterSingleClasses();
   RegisterUIClasses();
+  RegisterDisplayClasses();
   RegisterFrontClasses();
   RegisterLoadingPanelClasses();
   RegisterPanelsClasses();
+  RegisterCardsClasses();
   RegisterHintClasses();
   RegisterNotifyClasses();
 }

@@ -296,5 +296,37 @@ TEST_F(StagePanelsTest, TheTenthFinishedStageAsksForARatingUntilAnswered) {
   EXPECT_FALSE(promptNode->ActiveSelf());
 }
 
+// The stage that opens the rating prompt keeps its home and retry buttons back until the prompt has
+// gone, and the back key answers the prompt with "later".
+TEST_F(StagePanelsTest, TheRatingPromptHidesTheResultsButtonsAndGoesOnTheBackKey) {
+  OpenStage(7);
+  Node* result = hud->PanelWinOrLoose.Get();
+  Node* home = NewNode("BtnHome", result);
+  Node* retry = NewNode("BtnTryAgain", result);
+  home->SetActive(false);
+  retry->SetActive(false);
+  hud->BtnHome = fail->BtnHome = home;
+  hud->BtnTryAgain = fail->BtnTryAgain = retry;
+  Node* promptNode = NewNode("Rate", stage_);
+  UUIRateus* prompt = promptNode->AddComponent<UUIRateus>();
+  promptNode->SetActive(false);
+  fail->_UUIRateus = prompt;
+  Store::SetInt(kRateUsKey, 9);
+  for (int32_t ring : {0, 0, 0, 0, 0}) Shoot(ring);
+  ASSERT_TRUE(ResultShown());
+  Frames(30);
+  ASSERT_TRUE(promptNode->ActiveSelf());
+  for (Node* button : {home, retry}) EXPECT_EQ(button->LocalScale(), glm::vec3(0));
+  PressBack();
+  Frames(30);
+  EXPECT_FALSE(promptNode->ActiveSelf());
+  EXPECT_EQ(Store::GetInt(kRateUsKey), 0);
+  Frames(30);
+  for (Node* button : {home, retry}) {
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_EQ(button->LocalScale(), glm::vec3(1));
+  }
+}
+
 }  // namespace
 }  // namespace brisvane
