@@ -17,8 +17,27 @@
 namespace brisvane {
 
 void PanelBase::Describe(Class<PanelBase>& c) {
-  c.Field("isStatic", &PanelBase::isStatic).Field("isEscapeKey", &PanelBase::isEscapeKey);
+  c.Field("isStatic", &PanelBase::isStatic)
+      .Field("isEscapeKey", &PanelBase::isEscapeKey)
+      .Action("OpenPanel", &PanelBase::OpenPanel)
+      .Action("OpenDialog", &PanelBase::OpenDialog)
+      .Action("ClosePanel", &PanelBase::ClosePanel)
+      .Action("Close", &PanelBase::Close);
 }
+
+void PanelBase::OpenPanel(UIPanelType type) {
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenPanel(type);
+}
+
+void PanelBase::OpenDialog(UIPanelType type) {
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenDialog(type);
+}
+
+void PanelBase::ClosePanel(UIPanelType type) {
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->ClosePanel(type);
+}
+
+void PanelBase::Close() { ClosePanel(type); }
 
 Event<UIPanelType>& PanelBase::onWindowClose() {
   static Event<UIPanelType> event;
