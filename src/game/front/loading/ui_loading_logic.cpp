@@ -41,16 +41,11 @@ struct StepText {
 
 // By LoadStep; LoadScene leaves the text as it is.
 constexpr StepText kStepTexts[] = {
-    {"Info_Load_Connect", true, false},
-    {"Info_Loading_UnpackLocalRs", true, false},
-    {"Info_Load_Connect", true, false},
-    {"Info_Load_CheckRsAndVersion", true, false},
-    {"Info_Load_DownLoadRs", false, true},
-    {"Info_Load_LoadRs", true, false},
-    {"Info_Load_Login", true, false},
-    {"Info_Load_Login", true, false},
-    {"Info_Load_Login", true, false},
-    {nullptr, false, true},
+    {"Info_Load_Connect", true, false},    {"Info_Loading_UnpackLocalRs", true, false},
+    {"Info_Load_Connect", true, false},    {"Info_Load_CheckRsAndVersion", true, false},
+    {"Info_Load_DownLoadRs", false, true}, {"Info_Load_LoadRs", true, false},
+    {"Info_Load_Login", true, false},      {"Info_Load_Login", true, false},
+    {"Info_Load_Login", true, false},      {nullptr, false, true},
 };
 
 bool InLoading() { return Scenes::CurrentName() == SceneNameUtil::LoadingScene; }
