@@ -1,10 +1,12 @@
 // Every caption of the older menu and of a stage's display fits its label in English, Chinese and
 // Japanese: no line is cut, none runs past the label's width, and none has to shrink far below the
-// size it was set in.
+// size it was set in; and the open menu relabels itself when the language changes.
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+
+#include <tuple>
 
 #include "engine/widgets/ui_label.h"
 #include "game/config/language_util.h"
@@ -43,12 +45,20 @@ TEST_F(FrontTest, EveryCaptionOfTheOlderMenuAndAStageFitsInEveryLanguage) {
   ASSERT_TRUE(front);
   Ref<Node> stage = Scenes::Instantiate("UIPanel/UISingleGame", front.Get());
   ASSERT_TRUE(stage);
+  // The open menu relabels itself at each change: the tab's caption and the rifle's name.
+  Ref<UILabel> tab = front->Find("UI Root/Tab Bar/Arsenal/Caption")->GetComponent<UILabel>();
+  Ref<UILabel> card =
+      front->Find("UI Root/Pages/Arsenal/Cards/Gun_AK47/Text Name")->GetComponent<UILabel>();
+  ASSERT_TRUE(tab && card);
   std::vector<std::string> faults;
-  for (auto [language, name] :
-       {std::pair{LanguageType::English, "English"}, std::pair{LanguageType::Chinese, "Chinese"},
-        std::pair{LanguageType::Japanese, "Japanese"}}) {
+  for (auto [language, name, arsenal, rifle] :
+       {std::tuple{LanguageType::English, "English", "ARSENAL", "Kestrel K7"},
+        std::tuple{LanguageType::Chinese, "Chinese", "军械库", "红隼 K7"},
+        std::tuple{LanguageType::Japanese, "Japanese", "武器庫", "ケストレル K7"}}) {
     LanguageUtil::ChangeLanguage(language);
     Frames(1);
+    EXPECT_EQ(tab->Text(), arsenal);
+    EXPECT_EQ(card->Text(), rifle);
     for (std::string& fault : FitFaults(*front, name)) faults.push_back(std::move(fault));
   }
   LanguageUtil::ChangeLanguage(LanguageType::English);
