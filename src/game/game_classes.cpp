@@ -12,6 +12,7 @@
 #include "game/panels/hint/hint_classes.h"
 #include "game/panels/loading/loading_panels_classes.h"
 #include "game/panels/panels_classes.h"
+#include "game/panels/notify/notify_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/iron_source_ads_manager.h"
@@ -19,6 +20,7 @@
 #include "game/services/platform.h"
 #include "game/services/sound_ui_button.h"
 #include "game/single/single_classes.h"
+#include "game/ui/display/display_classes.h"
 #include "game/ui/ui_classes.h"
 
 namespace brisvane {
@@ -41,11 +43,13 @@ void RegisterGameClasses() {
   Classes::Register<Sound_UIButton>("Sound_UIButton");
   RegisterSingleClasses();
   RegisterUIClasses();
+  RegisterDisplayClasses();
   RegisterFrontClasses();
   RegisterLoadingPanelClasses();
   RegisterPanelsClasses();
   RegisterCardsClasses();
   RegisterHintClasses();
+  RegisterNotifyClasses();
 }
 
 }  // namespace brisvane
