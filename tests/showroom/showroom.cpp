@@ -1,8 +1,8 @@
 #include "showroom/showroom.h"
 
 #include "showroom/burst_cue.h"
-#include "showroom/display_showroom.h"
 #include "showroom/card_showroom.h"
+#include "showroom/display_showroom.h"
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
 #include "showroom/list_showroom.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/input.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_panel.h"
@@ -18,6 +20,7 @@
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
+#include "game/panels/notify/ui_notify.h"
 #include "game/ui/button_base.h"
 #include "game/ui/my_wrap_content.h"
 #include "game/ui/ui_fixture.h"
@@ -144,6 +147,32 @@ TEST_F(LobbyTest, TheBarRefusesItsPressedIndexAndLightsTheClickedTabAlone) {
   EXPECT_FALSE(bar.BtnStore[1]->ActiveSelf());
   bar.curPressedBtnIndex = offline->index;
   EXPECT_FALSE(bar.IsBtnClickValid(offline));
+}
+
+TEST_F(LobbyTest, TheBackKeyOnTheHomePageAsksToQuitAndASecondPressQuits) {
+  OpenLobby(State::MainUIMode::Home);
+  auto back = [this] {
+    Input::QueueKey(Key::Back, true);
+    Frames(1);
+    Input::QueueKey(Key::Back, false);
+    Frames(1);
+  };
+  back();
+  ASSERT_NE(UINotify::Instance(), nullptr);
+  EXPECT_TRUE(UINotify::Instance()->IsShowingExitGame());
+  EXPECT_FALSE(Loop::QuitRequested());
+  back();
+  EXPECT_TRUE(Loop::QuitRequested());
+}
+
+TEST_F(LobbyTest, TheBackKeyOnTheLevelPagesAsksNothing) {
+  OpenLobby(State::MainUIMode::Single);
+  Input::QueueKey(Key::Back, true);
+  Frames(1);
+  Input::QueueKey(Key::Back, false);
+  Frames(30);
+  EXPECT_TRUE(UINotify::Instance() == nullptr || !UINotify::Instance()->IsShowingExitGame());
+  EXPECT_FALSE(Loop::QuitRequested());
 }
 
 using SceneMgrTest = UITest;
