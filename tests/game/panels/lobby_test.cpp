@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/convert.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/config_test_util.h"
+#include "game/config/language_util.h"
 #include "game/frame/game_data.h"
 #include "game/frame/offline_data.h"
 #include "game/front/front_fixture.h"
@@ -120,6 +123,23 @@ TEST_F(LobbyTest, AButtonShowsItsStagesRecord) {
       if (!c.stars.empty()) EXPECT_EQ(button.starList[s]->SpriteName(), c.stars[s]) << c.button;
     }
   }
+}
+
+TEST_F(LobbyTest, APageAboveThePlayersTierIsDimmedUnderItsLockUntilTheTierIsReached) {
+  OpenLobby(State::MainUIMode::Single);
+  UILevelSelect* levels = Shown<UILevelSelect>();
+  ASSERT_NE(levels, nullptr);
+  LevelTier& tier = *levels->LevelTierList[0];
+  Node& lock = *tier.GetNode().Child(0);
+  tier.SetTier(2, 1);
+  EXPECT_TRUE(lock.ActiveSelf());
+  EXPECT_EQ(tier.labUnlockTier->Text(),
+            Format(LanguageUtil::GetValue("Info_Stage_Unlock_Tier"), 3));
+  EXPECT_FLOAT_EQ(tier.m_widParentAlpha->Alpha(), 0.5f);
+  tier.SetTier(2, 2);
+  EXPECT_FALSE(lock.ActiveSelf());
+  EXPECT_EQ(tier.labUnlockTier->Text(), "");  // a recycled header keeps no stale lock text
+  EXPECT_FLOAT_EQ(tier.m_widParentAlpha->Alpha(), 1.0f);
 }
 
 TEST_F(LobbyTest, OfflineTheDailyBonusWaitsForNothingAndOpensTheGiftTab) {
