@@ -114,6 +114,7 @@ void UIMainMenu::OnEscapeKeyPressed() {
   if (home == nullptr || !home->ActiveInHierarchy()) return;
   UINotify* notify = UINotify::Instance();
   if (notify == nullptr) return;
+  // A second press while the notice shows quits; the notice hides itself after its stay.
   if (notify->IsShowingExitGame())
     Loop::RequestQuit();
   else
