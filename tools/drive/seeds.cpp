@@ -23,6 +23,16 @@ void Version(int32_t upgradeState, int64_t rewardGems) {
   Mgr::VersionMgr::Instance().Handle_VersionInf(version.Build());
 }
 
+// The first rifle at its first level with one card of the two its upgrade needs, and forty
+// standard rounds.
+void ArsenalStarted(NetData& net) {
+  auto gun = wire::CCWeaponItem::CreateBuilder().SetId(1000).SetLv(0).SetNum(1).Build();
+  auto rounds = wire::CCWeaponItem::CreateBuilder().SetId(5010).SetLv(0).SetNum(40).Build();
+  wire::CCAssetData assets =
+      wire::CCAssetData::CreateBuilder().AddGuns(gun).AddBullets(rounds).Build();
+  net.UpdateAssertData(&assets);
+}
+
 constexpr Seed kSeeds[] = {
     {"wallet_rich", "a wallet with six-digit coins and four-digit gems",
      [](NetData& net) { Wallet(net, 128450, 3260); }},
@@ -35,6 +45,8 @@ constexpr Seed kSeeds[] = {
      [](NetData&) {
        if (UIWaitResponse* wait = UIWaitResponse::Instance()) wait->RequestMsg(32);
      }},
+    {"arsenal_started", "the first rifle with one card toward its upgrade, and forty rounds",
+     ArsenalStarted},
 };
 
 }  // namespace
