@@ -744,9 +744,8 @@ void RecMsgHandler_Global::HandleRecoverResponse(const NetMessage& msg) {
   if (UIMgr* mgr = UIMgr::Instance()) mgr->UpdateUI();
   m_NetMgr.SendRoomStatusRequest();
   Log::Warning("need shift scene::    room type  {} room Id  {}", roomType, arenaId);
-  // In the lobby the menu bar loads the battle two seconds later.
-  if (UIMainMenu* bar = UIMainMenu::Instance())
-    bar->LoadGameScene(SceneNameUtil::GetSceneTypeByRoomId(GameState().ArenaId()));
+  if (UIMainMenu* menu = UIMainMenu::Instance())
+    menu->LoadGameScene(SceneNameUtil::GetSceneTypeByRoomId(arenaId));
   else
     UILoadingLogic::LoadToGameScene(BattleSceneName(GameState().ArenaId()));
   Mgr::RecoverMgr::Instance().Handle_Recover(Result::Ok);
