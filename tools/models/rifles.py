@@ -406,6 +406,32 @@ def magazine_ribs(specs):
     return out
 
 
+# What each rifle adds to its silhouette, in the same shapes: ports, vents, flutes and knobs.
+DARK = "#15181c"
+DETAILS = {
+    "AK47": {"Body": [("box", "Port", (0.0285, 0.012, 0.07), (0, 0, 0), (0.004, 0.02, 0.08), DARK),
+                      ("box", "Cover Rib", (0, 0.0445, 0.02), (0, 0, 0), (0.012, 0.004, 0.22), "#4b535d")],
+             "Stock": [("box", "Vent", (sx * 0.0292, -0.014, z), (0, 0, 0), (0.003, 0.01, 0.03), "#5e3518")
+                       for sx in (-1, 1) for z in (0.2, 0.25, 0.3)]},
+    "AWM": {"Body": [("box", "Flute", (x, y, 0.5), (0, 0, 0), (0.004 if x == 0 else 0.003, 0.003 if x == 0 else 0.004, 0.32), DARK)
+                     for x, y in ((0.0157, 0), (-0.0157, 0), (0, 0.0157), (0, -0.0157))] +
+                    [("box", "Port", (0.0295, 0.01, 0.02), (0, 0, 0), (0.003, 0.022, 0.07), DARK)]},
+    "DSG": {"Body": [("box", "Port", (0.0332, 0.012, 0.04), (0, 0, 0), (0.003, 0.022, 0.07), DARK)],
+            "Stock": [("box", "Vent", (sx * 0.0335, -0.06, z), (0, 0, 0), (0.003, 0.012, 0.04), "#465563")
+                      for sx in (-1, 1) for z in (0.2, 0.27, 0.34)]},
+    "M4A1": {"Body": [("box", "Port", (0.0228, 0.008, 0.06), (0, 0, 0), (0.003, 0.02, 0.06), DARK),
+                      ("lathe", "Assist", (0.022, 0.02, -0.035), (0, 0, -90), ((0, 0), (0.007, 0), (0.007, 0.012), (0, 0.014)), 10, "#3a3f46")] +
+                     [("box", "Slot", (sx * 0.0305, 0.0, z), (0, 0, 0), (0.003, 0.03, 0.014), DARK)
+                      for sx in (-1, 1) for z in (0.16, 0.2, 0.24, 0.28, 0.32)]},
+    "M82A1": {"Body": [("box", "Port", (0.0462, 0.01, 0.1), (0, 0, 0), (0.003, 0.03, 0.1), DARK)]},
+    "MosinFinal": {"Body": [("lathe", "Collar", (0, 0, 0.13), (90, 0, 0), ((0, 0), (0.0215, 0), (0.0215, 0.012), (0, 0.012)), 12, "#2a2f36")]},
+    "Scar": {"Body": [("box", "Port", (0.0302, 0.006, 0.05), (0, 0, 0), (0.003, 0.02, 0.07), DARK)] +
+                     [("box", "Slot", (sx * 0.0302, -0.012, z), (0, 0, 0), (0.003, 0.012, 0.03), "#8c7350")
+                      for sx in (-1, 1) for z in (0.22, 0.27)]},
+    "Tar21": {"Stock": [("box", "Cheek Rest", (0, 0.058, -0.26), (0, 0, 0), (0.06, 0.012, 0.2), "#3c4430")]},
+}
+
+
 # Sling swivels (z, y) under each stock.
 SWIVELS = {"AK47": [(-0.3, -0.12)], "AWM": [(-0.36, -0.14), (0.42, -0.1)], "DSG": [(-0.3, -0.158), (0.44, -0.09)],
            "MosinFinal": [(-0.42, -0.113), (0.5, -0.045)], "M82A1": [(-0.4, -0.08)], "Scar": [(-0.33, -0.1)],
@@ -430,6 +456,8 @@ def meshes():
     for key, pieces in SILHOUETTES.items():
         gun, kind = key.split(" ")
         for mesh_name, specs in pieces.items():
+            if kind == "Rifle":
+                specs = specs + DETAILS.get(gun, {}).get(mesh_name, [])
             parts = finish(gun, mesh_name, specs)
             if kind == "Sight":
                 parts += eyecup(specs)
