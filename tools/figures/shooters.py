@@ -376,6 +376,15 @@ def showrooms():
                     '  </Node>', '</Scene>']
             with open(os.path.join(scenes, "Looks%s%s.xml" % (sex, view)), "w") as fh:
                 fh.write("\n".join(out) + "\n")
+    # The six faces side by side, close.
+    out = ['<Scene>', '  <!-- Made by tools/figures/shooters.py: the six looks\' heads and shoulders, side by side. -->',
+           '  <Use template="Ranges/Valley"/>']
+    for i, (sex, k) in enumerate([(s, k) for s in SEXES for k in range(3)]):
+        out += shooter_xml(sex, k, SHOWN_GUNS[sex][k], "stand", [(i - 2.5) * 0.5, 0, 0], [0, 180, 0])
+    out += ['  <Node name="Main Camera" tag="MainCamera" position="0 1.55 -2.3" rotation="2 0 0">',
+            '    <Camera fieldOfView="30" nearClipPlane="0.05" farClipPlane="1400" depth="0"/>', '  </Node>', '</Scene>']
+    with open(os.path.join(scenes, "LooksHeads.xml"), "w") as fh:
+        fh.write("\n".join(out) + "\n")
 
 def main():
     os.makedirs(CLIPS, exist_ok=True)

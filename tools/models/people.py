@@ -7,11 +7,11 @@ has its eyes 3 cm above its origin and looks along +z. The six looks: three head
 faces of the role icons, content/Sprites/Front/Face*.svg) and the clothes, white here, which the
 outfit's material tints (as its icon shows); the gloves take the outfit's glove colour the same way.
 """
+import math
 import os
 import sys
 
-from kit import (add, box, cross, dot, ellipsoid, lerp, moved, mul, mv, norm, part, profile_loft, ring,
-                 loft, rx, ry, rz, sub, transpose, tube)
+from kit import add, box, cross, ellipsoid, lerp, moved, mul, mv, norm, part, profile_loft, rx, ry, sub, transpose, tube
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "figures"))
 import shooters  # noqa: E402  the proportions and holds the clips are made for
@@ -29,6 +29,7 @@ GLOVE = "#ffffff"
 GLOVE_PAD = "#8c939c"
 GLOVE_STRAP = "#5d6570"
 EYE = "#1b2430"
+HEAD_SCALE = ((1.08, 0, 0), (0, 1.08, 0), (0, 0, 1.08))
 WHITE_EYE = "#f4f7fa"
 
 # Faces as their icons draw them: skin, hair and what each wears on the head.
@@ -76,10 +77,9 @@ def face(sex, look):
             parts.append(tube("Lash", lash, [0.0028] * 3, EYE, n=5, dome=(True, True)))
         # Ears, and cheeks a little warmer than the skin.
         parts.append(ellipsoid("Ear", (sx * (0.091 if not f else 0.086), 0.008, -0.006), (0.013, 0.027, 0.018), skin, n=8, rings=5))
-    # Nose: a short wedge-like ridge.
-    nose = [(0, 0.02, z - 0.002), (0, -0.004, z + 0.006), (0, -0.016, z + 0.008)]
-    parts.append(tube("Nose", nose, [(0.007, 0.005), (0.01, 0.007), (0.012, 0.007)] if not f else
-                      [(0.005, 0.004), (0.008, 0.006), (0.009, 0.006)], skin, n=8, up=(1, 0, 0), dome=(True, True)))
+    # A small rounded nose.
+    nose = (0.011, 0.017, 0.011) if not f else (0.009, 0.014, 0.009)
+    parts.append(ellipsoid("Nose", (0, -0.006, z + 0.003), nose, skin, n=10, rings=5))
     # A smile.
     w = 0.022 if not f else 0.019
     smile = [(-w, -0.047, z - 0.01), (-w * 0.5, -0.055, z - 0.002), (0, -0.057, z + 0.0), (w * 0.5, -0.055, z - 0.002), (w, -0.047, z - 0.01)]
@@ -186,8 +186,8 @@ def chest(sex):
     parts.append(box("Placket", (0, L * 0.45, front + 0.002), (0.022, L * 0.75, 0.01), SHIRT_SHADE, m=rx(-4), bevel=0.002))
     for sx in (-1, 1):
         if not f:
-            parts.append(box("Pocket", (sx * 0.075, L * 0.66, d + 0.012), (0.07, 0.07, 0.012), SHIRT_SHADE, m=rx(-6), bevel=0.003))
-            parts.append(box("Flap", (sx * 0.075, L * 0.66 + 0.037, d + 0.017), (0.074, 0.02, 0.012), SEAM, m=rx(-6), bevel=0.003))
+            parts.append(box("Pocket", (sx * 0.07, L * 0.66, d + 0.006), (0.06, 0.062, 0.008), SHIRT_SHADE, m=rx(-6), bevel=0.002))
+            parts.append(box("Flap", (sx * 0.07, L * 0.66 + 0.031, d + 0.009), (0.064, 0.016, 0.008), SEAM, m=rx(-6), bevel=0.002))
         parts.append(tube("Seam", [(sx * (w - 0.02), L * 0.88, 0.0), (sx * (w - 0.012), L * 0.5, 0.0), (sx * 0.15, 0.12, 0.0)],
                           [0.004] * 3, SEAM, n=4))
     parts.append(box("Patch", (0.125, L * 0.8, 0.08), (0.09, 0.1, 0.03), SEAM, m=ry(25), bevel=0.006))
@@ -283,7 +283,6 @@ def right_hand(s):
     heel = tube("Heel", [g((0.004, 0.01, -0.028)), g((0.006, -0.035, -0.03)), g((0.006, -0.07, -0.027))],
                 [(0.022, 0.013), (0.024, 0.014), (0.02, 0.012)], GLOVE, n=10, p=2.6, up=(1, 0, 0), dome=(True, True))
     parts += [palm, heel]
-    import math
     for k, (y, r) in enumerate(((-0.03, 0.0098), (-0.05, 0.0094), (-0.069, 0.0084))):
         pts = []
         for a in (25, 70, 115, 160):
@@ -332,5 +331,6 @@ def meshes():
         out[sex + " Glove R"] = glove(sex, "R")
         out[sex + " Glove L"] = glove(sex, "L")
         for k, look in enumerate(LOOKS[sex]):
-            out["%s Head%d" % (sex, k + 1)] = face(sex, look) + hair(sex, look)
+            # Heads a little larger than life, as stylised figures have them.
+            out["%s Head%d" % (sex, k + 1)] = [moved(p, HEAD_SCALE) for p in face(sex, look) + hair(sex, look)]
     return out
