@@ -8,6 +8,9 @@
 #include "game/frame/logo_main.h"
 #include "game/frame/timer_scheduler.h"
 #include "game/front/front_classes.h"
+#include "game/panels/loading/loading_panels_classes.h"
+#include "game/panels/panels_classes.h"
+#include "game/panels/hint/hint_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/iron_source_ads_manager.h"
@@ -38,6 +41,9 @@ void RegisterGameClasses() {
   RegisterSingleClasses();
   RegisterUIClasses();
   RegisterFrontClasses();
+  RegisterLoadingPanelClasses();
+  RegisterPanelsClasses();
+  RegisterHintClasses();
 }
 
 }  // namespace brisvane

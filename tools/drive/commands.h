@@ -27,7 +27,8 @@ std::span<const Command> StatsCommands();  // stats, screenshot
 std::span<const Command> StageCommands();  // stage, marksman
 std::span<const Command>
 WidgetCommands();  // tap, until shown, until hidden, expect text, dump, type
-std::span<const Command> MonkeyCommands();  // monkey, home
+std::span<const Command> MonkeyCommands();   // monkey, home
+std::span<const Command> GalleryCommands();  // open, seed, language
 
 class CommandTable {
  public:

@@ -12,6 +12,8 @@ namespace brisvane {
 void UILabel::Describe(Class<UILabel>& c) {
   c.Base<UIWidget>()
       .Field("text", &UILabel::text)
+      .Field("key", &UILabel::key)
+      .Field("keyArgs", &UILabel::keyArgs)
       .Field("fontSize", &UILabel::fontSize)
       .Field("overflow", &UILabel::overflow)
       .Field("alignment", &UILabel::alignment)
@@ -33,11 +35,67 @@ bool Change(T& field, const T& value) {
 }
 }  // namespace
 
+namespace {
+UILabel::TextSource gTextSource = nullptr;
+uint64_t gLanguageGeneration = 1;
+
+// The text with "{0}", "{1}", ... replaced by the arguments; other braces stay as they are.
+std::string Fill(std::string_view text, const std::vector<std::string>& args) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '0' &&
+        text[i + 1] <= '9') {
+      auto n = static_cast<std::size_t>(text[i + 1] - '0');
+      if (n < args.size()) {
+        out += args[n];
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+}  // namespace
+
+void UILabel::SetTextSource(TextSource source) {
+  gTextSource = source;
+  Relabel();
+}
+
+void UILabel::Relabel() { ++gLanguageGeneration; }
+
+void UILabel::Resolve() const {
+  if (key.empty() || resolved_ == gLanguageGeneration) return;
+  resolved_ = gLanguageGeneration;
+  std::string value = Fill(gTextSource != nullptr ? gTextSource(key) : key, keyArgs);
+  if (value == text) return;
+  text = std::move(value);
+  auto& self = const_cast<UILabel&>(*this);
+  self.layoutValid_ = false;
+  self.MarkChanged();
+}
+
+const std::string& UILabel::Text() const {
+  Resolve();
+  return text;
+}
+
 void UILabel::SetText(std::string_view value) {
+  key.clear();
+  keyArgs.clear();
   if (text == value) return;
   text = std::string(value);
   layoutValid_ = false;
   MarkChanged();
+}
+
+void UILabel::SetKey(std::string_view value, std::vector<std::string> args) {
+  if (key == value && keyArgs == args && resolved_ == gLanguageGeneration) return;
+  key = std::string(value);
+  keyArgs = std::move(args);
+  resolved_ = 0;
+  Resolve();
 }
 
 #define BRISVANE_LABEL_SETTER(Name, field, Type) \
@@ -80,6 +138,7 @@ float UILabel::PixelScale() const {
 }
 
 void UILabel::OnBeforeDraw() {
+  Resolve();
   float scale = PixelScale();
   uint64_t generation = UIFont::Default().Generation();
   if (std::abs(scale - scale_) > 1e-4f || generation != generation_) {
@@ -105,6 +164,7 @@ TextLayoutOptions UILabel::Options() const {
 }
 
 const TextLayout& UILabel::Layout() {
+  Resolve();
   // The colour is laid into the glyphs, so a new colour lays the text out again.
   if (!layoutValid_ || !(layoutColor_ == color)) {
     layoutColor_ = color;
@@ -123,6 +183,7 @@ const TextLayout& UILabel::Layout() {
 }
 
 void UILabel::MakePixelPerfect() {
+  Resolve();
   layoutValid_ = false;
   TextLayoutOptions o = Options();
   o.maxWidth = 0;

@@ -4,9 +4,15 @@
 // Lines align left, centre or right (by default as the pivot says), and the block sits at the top,
 // middle or bottom as the pivot says. A shadow or outline is drawn in the effect colour. Colour
 // codes apply unless `supportEncoding` is off, as it should be for text that players typed.
+//
+// A caption names its text by key (`<UILabel key="BT_Retry"/>`, or `SetKey` from code, with
+// arguments for "{0}", "{1}", ...): the text then comes from the text source that the game
+// installs, and `Relabel` after a change of language has every such label look its text up again
+// before it is next read or drawn. Setting a plain text drops the key.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/enum_names.h"
 #include "engine/widgets/text_layout.h"
@@ -21,8 +27,16 @@ class UILabel : public UIWidget {
  public:
   static void Describe(Class<UILabel>& c);
 
-  const std::string& Text() const { return text; }
+  const std::string& Text() const;
   void SetText(std::string_view value);
+  const std::string& Key() const { return key; }
+  void SetKey(std::string_view value, std::vector<std::string> args = {});
+
+  // Where keyed texts come from (a key it does not know should come back as itself), and the
+  // call that makes every keyed label fetch its text again.
+  using TextSource = std::string (*)(std::string_view key);
+  static void SetTextSource(TextSource source);
+  static void Relabel();
   int FontSize() const { return fontSize; }
   void SetFontSize(int value);
   UILabelOverflow Overflow() const { return overflow; }
@@ -52,7 +66,13 @@ class UILabel : public UIWidget {
   TextLayoutOptions Options() const;
   float PixelScale() const;
 
-  std::string text;
+  void Resolve() const;
+
+  // With a key, `text` holds the looked-up text of the language generation `resolved_`.
+  mutable std::string text;
+  std::string key;
+  std::vector<std::string> keyArgs;
+  mutable uint64_t resolved_ = 0;
   int fontSize = 22;
   UILabelOverflow overflow = UILabelOverflow::ShrinkContent;
   UITextAlignment alignment = UITextAlignment::Automatic;

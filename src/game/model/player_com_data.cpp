@@ -1,6 +1,7 @@
 #include "game/model/player_com_data.h"
 #include "game/model/managers/box_mgr.h"
 #include "game/model/managers/match_event_mgrs.h"
+#include "game/model/managers/pop_window_mgr.h"
 
 #include <algorithm>
 #include <exception>
@@ -248,7 +249,7 @@ void PlayerComData::UpdateRewardItem(const std::vector<wire::CCRewardItem>* rewa
     // Only a scene with a panel manager can show the reward window.
     if (UIMgr::Instance() != nullptr) {
       Mgr::CrateOpenMgr::Instance().SetIsGetRewardWindowState(true);
-      // TODO(PopWindowMgr): ask the pop-up chain for its get-reward step (Go_GetReward).
+      Mgr::PopWindowMgr::Instance().Go_GetReward();
     }
   }
 }

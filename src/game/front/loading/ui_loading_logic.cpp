@@ -141,6 +141,10 @@ void UILoadingLogic::Init() {
     for (int i = 0; i < GetNode().ChildCount(); ++i) GetNode().Child(i)->SetActive(false);
     return;
   }
+  // The scene's panel manager passes the back key on; without one, PanelUpdate polls it.
+  if (UIMgr* mgr = UIMgr::Instance())
+    mgr->RegisterOnEscapeKeyListener(this, &UILoadingLogic::OnEscapeKeyPressed,
+                                     UIPanelType::UILoadingLogic);
   const State::GameMode mode = GameData::Instance().GameStateManager().GameMode();
   if (SceneNameUtil::IsBattleScene(Load_SceneName) &&
       (mode == State::GameMode::Round || mode == State::GameMode::Timing))

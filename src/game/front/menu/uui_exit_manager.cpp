@@ -1,4 +1,5 @@
 #include "game/front/menu/uui_exit_manager.h"
+#include "game/ui/ui_mgr.h"
 
 #include "engine/core/store.h"
 #include "engine/motion/tween.h"
@@ -24,6 +25,8 @@ void UUIExitManager::Describe(Class<UUIExitManager>& c) {
 }
 
 void UUIExitManager::OnFrame() {
+  // A dialog of the panel manager takes the key through the manager's own stack.
+  if (UIMgr* mgr = UIMgr::Instance(); mgr != nullptr && !mgr->IsSubPanelEmtpy()) return;
   if (Input::GetKeyDown(Key::Back)) OnBackKey();
 }
 
