@@ -31,7 +31,7 @@ bool Names(const Command& command, const std::vector<std::string>& words) {
 const CommandTable& CommandTable::All() {
   static const CommandTable all({SceneCommands(), TouchCommands(), StoreCommands(), StatsCommands(),
                                  WidgetCommands(), StageCommands(), MonkeyCommands(),
-                                 GalleryCommands()});
+                                 GalleryCommands(), TextCommands(), ServerCommands()});
   return all;
 }
 

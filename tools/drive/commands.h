@@ -29,6 +29,8 @@ std::span<const Command>
 WidgetCommands();  // tap, until shown, until hidden, expect text, dump, type
 std::span<const Command> MonkeyCommands();   // monkey, home
 std::span<const Command> GalleryCommands();  // open, seed, language
+std::span<const Command> TextCommands();     // key, compose, clipboard
+std::span<const Command> ServerCommands();   // server
 
 class CommandTable {
  public:

@@ -279,7 +279,7 @@ bool LevelListShown() {
 // Buttons that lead towards the level list of either front end, tried before the back key.
 constexpr std::string_view kWaysHome[] = {
     "PanelWinOrLoose/BtnHome",
-    "PanelPause/Frame/BtnHome",
+    "UIPauseSingle/Adapte_S/Container/BtnHome",
     "Tab Bar/Levels",
     "Anchor_Bottom/BG/OfflineBtn",
 };

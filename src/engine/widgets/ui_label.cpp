@@ -21,6 +21,7 @@ void UILabel::Describe(Class<UILabel>& c) {
       .Field("effectColor", &UILabel::effectColor)
       .Field("effectDistance", &UILabel::effectDistance)
       .Field("supportEncoding", &UILabel::supportEncoding)
+      .Field("textCase", &UILabel::textCase)
       .Field("maxLineCount", &UILabel::maxLineCount)
       .Field("spacingX", &UILabel::spacingX)
       .Field("spacingY", &UILabel::spacingY);
@@ -110,6 +111,7 @@ BRISVANE_LABEL_SETTER(SetOverflow, overflow, UILabelOverflow)
 BRISVANE_LABEL_SETTER(SetAlignment, alignment, UITextAlignment)
 BRISVANE_LABEL_SETTER(SetEffectColor, effectColor, Color)
 BRISVANE_LABEL_SETTER(SetSupportEncoding, supportEncoding, bool)
+BRISVANE_LABEL_SETTER(SetTextCase, textCase, UILabelCase)
 BRISVANE_LABEL_SETTER(SetMaxLineCount, maxLineCount, int)
 #undef BRISVANE_LABEL_SETTER
 
@@ -159,6 +161,7 @@ TextLayoutOptions UILabel::Options() const {
   o.spacingX = spacingX;
   o.spacingY = spacingY;
   o.encoding = supportEncoding;
+  o.upperCase = textCase == UILabelCase::Upper;
   o.color = color;
   return o;
 }
@@ -225,11 +228,17 @@ void UILabel::OnFill(UIGeometry& geometry) {
   }
   auto emit = [&](glm::vec2 shift, bool effect) {
     for (const TextLayout::Glyph& g : l.glyphs) {
-      const UIFont::Glyph& glyph = font.GetGlyph(g.c, l.pixelSize);
-      if (glyph.size.x <= 0) continue;
+      // The line starts on a whole pixel; each pen keeps its fraction of a pixel, drawn by a
+      // glyph rasterised at that phase, so gaps stay even however small the text.
       float lineX =
-          r.min.x + (r.Size().x - l.lineWidths[static_cast<std::size_t>(g.line)]) * alignX;
-      glm::vec2 pen(snap(lineX + g.pen.x), snap(top + g.pen.y));
+          snap(r.min.x + (r.Size().x - l.lineWidths[static_cast<std::size_t>(g.line)]) * alignX);
+      float x = (lineX + g.pen.x) * s, whole = std::floor(x);
+      const int phases = UIFont::PhasesAt(l.pixelSize);
+      int phase = static_cast<int>(std::lround((x - whole) * static_cast<float>(phases)));
+      if (phase == phases) whole += 1, phase = 0;
+      const UIFont::Glyph& glyph = font.GetGlyph(g.c, l.pixelSize, phase);
+      if (glyph.size.x <= 0) continue;
+      glm::vec2 pen(whole / s, snap(top + g.pen.y));
       glm::vec2 min = pen + glyph.offset / s + shift;
       glm::vec2 max = min + glyph.size / s;
       glm::vec4 c =

@@ -8,7 +8,8 @@
 // A caption names its text by key (`<UILabel key="BT_Retry"/>`, or `SetKey` from code, with
 // arguments for "{0}", "{1}", ...): the text then comes from the text source that the game
 // installs, and `Relabel` after a change of language has every such label look its text up again
-// before it is next read or drawn. Setting a plain text drops the key.
+// before it is next read or drawn. Setting a plain text drops the key. `textCase="Upper"` shows
+// the text in capitals, so that one role keeps one case in every language.
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ namespace brisvane {
 
 BRISVANE_ENUM(UITextAlignment, Automatic = 0, Left = 1, Center = 2, Right = 3)
 BRISVANE_ENUM(UILabelEffect, None = 0, Shadow = 1, Outline = 2, Outline8 = 3)
+// The case a label shows its text in: as written, or in capitals (titles and buttons, whatever
+// the case of the text that fills them).
+BRISVANE_ENUM(UILabelCase, AsWritten = 0, Upper = 1)
 
 class UILabel : public UIWidget {
  public:
@@ -48,6 +52,8 @@ class UILabel : public UIWidget {
   Color EffectColor() const { return effectColor; }
   void SetEffectColor(Color value);
   void SetSupportEncoding(bool value);
+  UILabelCase TextCase() const { return textCase; }
+  void SetTextCase(UILabelCase value);
   void SetMaxLineCount(int value);
   void SetSpacing(float x, float y);
 
@@ -80,6 +86,7 @@ class UILabel : public UIWidget {
   Color effectColor = Color::Black();
   glm::vec2 effectDistance{1, 1};
   bool supportEncoding = true;
+  UILabelCase textCase = UILabelCase::AsWritten;
   int maxLineCount = 0;
   float spacingX = 0, spacingY = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/class_info.h"
 #include "game/panels/home/ui_home_page.h"
+#include "game/panels/levels/level_page_turns.h"
 #include "game/panels/levels/ui_level_select.h"
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/menu/front_chooser.h"
@@ -22,6 +23,10 @@ void RegisterPanelsClasses() {
   Classes::Register<LevelTable>("LevelTable");
   Classes::Register<LevelTier>("LevelTier");
   Classes::Register<BtnInfo>("BtnInfo");
+  Classes::Register<OfflineLevels_MyCode>("OfflineLevels_MyCode");
+  Classes::Register<GameUIExtraCode>("GameUIExtraCode");
+  Classes::Register<MatchField_MyCode>("MatchField_MyCode");
+  Classes::Register<StageButton>("StageButton");
 }
 
 }  // namespace brisvane

@@ -59,15 +59,18 @@ Script& Script::Expect(int32_t requestId) {
   return *this;
 }
 
+Script& Script::Take() {
+  steps_.push_back(MakeStep(Step::Kind::Take, 0, {}, 0, "take"));
+  return *this;
+}
+
 Script& Script::Answer(Body body) {
-  int32_t request = 0;
+  // After a Take the id is the taken request's, known only when it comes (0 here).
   for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
-    if (it->kind == Step::Kind::Expect) {
-      request = it->msgCode;
-      break;
-    }
+    if (it->kind == Step::Kind::Expect) return AnswerAs(it->msgCode + 1000, std::move(body));
+    if (it->kind == Step::Kind::Take) break;
   }
-  return AnswerAs(request + 1000, std::move(body));
+  return AnswerAs(0, std::move(body));
 }
 
 Script& Script::Answer(Bytes body) {
@@ -262,11 +265,17 @@ void ScriptedServer::RunSteps() {
         expected_ = index;
         break;
       }
+      case Kind::Take:
+        if (pending_.empty()) return;
+        expected_ = pending_.front();
+        pending_.erase(pending_.begin());
+        break;
       case Kind::Answer: {
         const ServerRequest* request =
             step.of != 0 ? Last(step.of) : (expected_ ? &requests_[*expected_] : nullptr);
         if (request == nullptr) return Fail("no request to answer");
-        Write(ServerFrame(request->transactionId, step.msgCode, step.body(*request)));
+        const int32_t id = step.msgCode != 0 ? step.msgCode : request->msgCode + 1000;
+        Write(ServerFrame(request->transactionId, id, step.body(*request)));
         break;
       }
       case Kind::Push: Write(ServerFrame(0, step.msgCode, step.body({}))); break;

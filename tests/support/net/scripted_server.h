@@ -28,7 +28,7 @@ class Script {
   // The body of an answer, made from the request it answers.
   using Body = std::function<Bytes(const ServerRequest&)>;
   struct Step {
-    enum class Kind { Expect, Answer, Push, Raw, Drop, Wait } kind;
+    enum class Kind { Expect, Take, Answer, Push, Raw, Drop, Wait } kind;
     int32_t msgCode = 0;  // Expect: the request's id; Answer, Push: the message's id
     Body body;            // Answer, Push; Raw: the bytes to write as they are
     float seconds = 0;    // Wait
@@ -37,7 +37,9 @@ class Script {
   };
 
   Script& Expect(int32_t requestId);
-  // Answers the request the last Expect took, with the id request + 1000.
+  // Takes the next request, whatever its id.
+  Script& Take();
+  // Answers the request the last Expect or Take took, with the id request + 1000.
   Script& Answer(Body body);
   Script& Answer(Bytes body);
   // An answer with an id of the script's choosing.
@@ -100,6 +102,8 @@ class ScriptedServer {
 
   // Runs extra steps after the script's.
   void Append(const Script& more);
+  // Passes over the steps not yet run.
+  void SkipRest() { next_ = script_.Steps().size(); }
 
  private:
   void ReadAvailable();

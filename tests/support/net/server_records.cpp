@@ -31,6 +31,23 @@ wire::CCWorldLeaderboardState League(int32_t rank, bool rewarded) {
       .Build();
 }
 
+// Every arena of the table: round mode from 7000, timed mode from 8000; the first two of each open.
+wire::CCArenaStatus Arenas(int32_t cupsOfFirst) {
+  auto status = wire::CCArenaStatus::CreateBuilder();
+  status.SetTier(1);
+  for (int32_t base : {7000, 8000}) {
+    for (int32_t i = 0; i <= 8; ++i) {
+      status.AddStates(wire::CCArenaState::CreateBuilder()
+                           .SetId(base + i)
+                           .SetCup(i == 0 ? cupsOfFirst : 0)
+                           .SetAllCnt(i == 0 ? 12 : 0)
+                           .SetWinCnt(i == 0 ? 7 : 0)
+                           .SetUlck(i < 2));
+    }
+  }
+  return status.Build();
+}
+
 wire::CCRoomUserData Side(std::string_view id, std::string_view name, int32_t position) {
   return wire::CCRoomUserData::CreateBuilder()
       .SetBaseData(
@@ -82,7 +99,7 @@ Bytes RequireData() {
       .SetLdbdStatus(wire::CCLeaderboardStatus::CreateBuilder()
                          .SetLwWorldState(League(12, true))
                          .SetCwWorldState(League(40, false)))
-      .SetArenaStatus(wire::CCArenaStatus::CreateBuilder().SetTier(1));
+      .SetArenaStatus(Arenas(140));
   for (int32_t level = 1; level <= 3; ++level) {
     levels.AddSingleLevelStatus(
         wire::CCLevelItemData::CreateBuilder().SetLevelId(level).SetStarCnt(level == 3 ? 0 : 3));
@@ -187,7 +204,7 @@ Bytes GameResult(int32_t reason, int32_t cupsGained) {
               .SetUserData(wire::CCUserData::CreateBuilder().SetBaseData(Base(1500, 35, false)))
               .SetPlayerArenaTotalCup(140 + cupsGained)
               .SetPlayerArenaCurGainCup(cupsGained)
-              .SetArenaStatus(wire::CCArenaStatus::CreateBuilder().SetTier(1)))
+              .SetArenaStatus(Arenas(140 + cupsGained)))
       .Build()
       .ToByteArray();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The hint dialogs and the notification overlay, made known by name to templates.
+// The hint dialogs, made known by name to templates.
 
 namespace brisvane {
 

@@ -156,7 +156,7 @@ void LevelTable::SetIndex(int32_t page) {
 }
 
 void LevelTier::Describe(Class<LevelTier>& c) {
-  c.Field("m_widParentAlpha", &LevelTier::m_widParentAlpha);
+  c.Required("m_widParentAlpha", &LevelTier::m_widParentAlpha);
 }
 
 void LevelTier::OnCreated() {
@@ -174,14 +174,14 @@ void LevelTier::SetLockStatus(int32_t tier) {
   if (GetNode().ChildCount() > 0) GetNode().Child(0)->SetActive(true);
   if (labUnlockTier)
     labUnlockTier->SetText(Format(LanguageUtil::GetValue("Info_Stage_Unlock_Tier"), tier + 1));
-  if (m_widParentAlpha) m_widParentAlpha->SetAlpha(0.5f);
+  m_widParentAlpha->SetAlpha(0.5f);
 }
 
 void LevelTier::SetUnlockStatus() {
   if (GetNode().ChildCount() > 0) GetNode().Child(0)->SetActive(false);
   // A recycled header would otherwise keep the text of the locked page it showed before.
   if (labUnlockTier) labUnlockTier->SetText("");
-  if (m_widParentAlpha) m_widParentAlpha->SetAlpha(1);
+  m_widParentAlpha->SetAlpha(1);
 }
 
 // The panel.
@@ -189,8 +189,8 @@ void LevelTier::SetUnlockStatus() {
 void UILevelSelect::Describe(Class<UILevelSelect>& c) {
   c.Base<PanelBase>()
       .Field("scrollView", &UILevelSelect::scrollView)
-      .Field("levelTableList", &UILevelSelect::levelTableList)
-      .Field("LevelTierList", &UILevelSelect::LevelTierList)
+      .Required("levelTableList", &UILevelSelect::levelTableList)
+      .Required("LevelTierList", &UILevelSelect::LevelTierList)
       .Field("labelBubble", &UILevelSelect::labelBubble)
       .Field("pointBubble", &UILevelSelect::pointBubble)
       .Field("bubbleMgr", &UILevelSelect::bubbleMgr);

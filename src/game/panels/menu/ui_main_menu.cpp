@@ -14,10 +14,10 @@ namespace brisvane {
 
 void UIMainMenu::Describe(Class<UIMainMenu>& c) {
   c.Base<PanelBase>()
-      .Field("BtnOffline", &UIMainMenu::BtnOffline)
-      .Field("BtnArsenal", &UIMainMenu::BtnArsenal)
-      .Field("BtnStore", &UIMainMenu::BtnStore)
-      .Field("sprRedPointArsenal", &UIMainMenu::sprRedPointArsenal);
+      .Required("BtnOffline", &UIMainMenu::BtnOffline)
+      .Required("BtnArsenal", &UIMainMenu::BtnArsenal)
+      .Required("BtnStore", &UIMainMenu::BtnStore)
+      .Required("sprRedPointArsenal", &UIMainMenu::sprRedPointArsenal);
 }
 
 namespace {
@@ -101,7 +101,6 @@ Routine UIMainMenu::DelayLoad(SceneNameUtil::SceneType sceneType) {
 }
 
 void UIMainMenu::SetRedPoint() {
-  if (!sprRedPointArsenal) return;
   Mgr::ArsenalMgr& arsenal = Mgr::ArsenalMgr::Instance();
   sprRedPointArsenal->SetActive(arsenal.GetWeapon_CanUpdate_Equipped_All() >= 1 ||
                                 arsenal.GetWeapon_NewCardNolook_BetterQuality_All() > 0);

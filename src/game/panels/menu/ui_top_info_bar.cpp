@@ -14,8 +14,8 @@ void UITopInfoBar::Describe(Class<UITopInfoBar>& c) {
 }
 
 void UITopInfoBar::UpdateVal() {
-  if (labCoin) labCoin->SetText(std::to_string(Game_PlayerData().coin()));
-  if (labGem) labGem->SetText(std::to_string(Game_PlayerData().gem()));
+  labCoin->SetText(std::to_string(Game_PlayerData().coin()));
+  labGem->SetText(std::to_string(Game_PlayerData().gem()));
 }
 
 }  // namespace brisvane
