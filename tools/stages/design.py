@@ -55,12 +55,16 @@ MOTION = {
     STYPE: (15, 30, 1, 3),
 }
 
-# Carriers that are harder to hold on than a stand at the same distance come nearer by this much:
-# the animals run and turn, the windmills carry their faces round.
-NEARER = {DEER: 0.72, TURKEY: 0.72, BOAR: 0.75, RABBIT: 0.8, WINDMILL3: 0.85, WINDMILL: 0.9}
+# Carriers that are harder to hold on than a stand at the same distance come nearer by this much,
+# and the card, which holds still between its steps, stands farther off: the animals run and
+# turn, the windmill carries its face round, the pendulum swings it.
+# Measured with the driver's trembling marksman (tests/sweeps/marksman_shaky.drive).
+NEARER = {DEER: 0.6, TURKEY: 0.42, BOAR: 0.5, RABBIT: 0.5, WINDMILL: 0.95, WINDMILL3: 0.85,
+          PENDULUM: 0.7, POKER: 1.05}
 
-# The bullseye's four coarse rings punish a small slip hard: it comes nearer too.
-NEARER_FACE = {BULLSEYE: 0.85}
+# The bullseye's four coarse rings and the steel plate's five punish a small slip hard: they come
+# nearer too.
+NEARER_FACE = {BULLSEYE: 0.78, STEEL: 0.8}
 
 # Pressure through a chapter: a climb with a short step back after stages 7, 12 and 16 that the
 # next two stages pass, the finale last.
@@ -78,21 +82,21 @@ CHAPTERS = [
         (PENDULUM, PAPER), (STAND, BULLSEYE), (TUMBLER, STEEL), (RAIL, PAPER), (STAND, STEEL),
         (TUMBLER, PAPER), (PENDULUM, BULLSEYE), (STAND, PAPER), (RAIL, TWOFACE), (TUMBLER, BULLSEYE)]),
     # Snow: short lanes, strong wind; the rabbit and the boar.
-    (SNOW, (25, 60), (1.0, 5.0), [
+    (SNOW, (30, 60), (1.0, 5.0), [
         (STAND, PAPER), (RABBIT, HIDE_RABBIT), (RAIL, STEEL), (STAND, BULLSEYE),
         (BOAR, HIDE_BOAR), (PENDULUM, PAPER), (RABBIT, HIDE_RABBIT), (TUMBLER, STEEL),
         (STAND, TWOFACE), (BOAR, HIDE_BOAR), (RAIL, BULLSEYE), (RABBIT, HIDE_RABBIT),
         (STAND, STEEL), (PENDULUM, TWOFACE), (BOAR, HIDE_BOAR), (RAIL, PAPER),
         (RABBIT, HIDE_RABBIT), (STAND, BULLSEYE), (TUMBLER, PAPER), (BOAR, HIDE_BOAR)]),
     # Indoors: still air, longer lanes; the windmill, the card's path and the stepped S-type.
-    (INDOOR, (35, 82), (0.0, 1.5), [
+    (INDOOR, (38, 80), (0.0, 1.5), [
         (STAND, PAPER), (WINDMILL, STEEL), (RAIL, BULLSEYE), (POKER, LARGE), (PENDULUM, TWOFACE),
         (WINDMILL, PAPER), (STAND, BULLSEYE), (STYPE_STATIC, STEEL), (TUMBLER, PAPER),
         (POKER, BULLSEYE), (RAIL, STEEL), (WINDMILL, BULLSEYE), (STAND, TWOFACE),
         (STYPE_STATIC, PAPER), (POKER, STEEL), (PENDULUM, BULLSEYE), (WINDMILL, TWOFACE),
         (STAND, STEEL), (STYPE_STATIC, PAPER), (POKER, BULLSEYE)]),
     # Nightfall: dusk, middling lanes, quick carriers; the turkey and the turning S-type.
-    (NIGHTFALL, (40, 75), (0.5, 3.5), [
+    (NIGHTFALL, (56, 75), (0.5, 3.5), [
         (STAND, PAPER), (TURKEY, HIDE_TURKEY), (RAIL, STEEL), (STYPE, STEEL), (POKER, PAPER),
         (TURKEY, HIDE_TURKEY), (WINDMILL, BULLSEYE), (STAND, BULLSEYE), (STYPE, PAPER),
         (BOAR, HIDE_BOAR), (TURKEY, HIDE_TURKEY), (WINDMILL, STEEL), (PENDULUM, TWOFACE),
@@ -122,16 +126,26 @@ LESSONS = [(15, 0.0), (22, 0.0), (25, 0.6), (30, 1.2), (28, 0.3)]
 # above it, since the bonuses pay only for a score past gold.
 SCORES = [  # (gold, silver, bronze) at h = 0, then at h = 1
     ((34, 26, 16), (38, 30, 20)),
-    ((36, 28, 18), (40, 32, 23)),
-    ((38, 31, 21), (42, 35, 26)),
-    ((40, 33, 24), (44, 37, 29)),
-    ((42, 35, 27), (45, 39, 32)),
-    ((43, 37, 30), (46, 41, 35)),
+    ((41, 33, 23), (47, 40, 30)),
+    ((43, 35, 25), (47, 39, 30)),
+    ((46, 38, 29), (48, 42, 34)),
+    ((44, 37, 29), (47, 41, 34)),
+    ((45, 39, 31), (47, 42, 36)),
 ]
 
 # Coarse faces, whose ring after the ten is worth seven or less, keep gold a miss below fifty and
 # scale their other scores down with it.
 TOP_GOLD = {BULLSEYE: 40, HIDE_BOAR: 40, HIDE_DEER: 40, HIDE_RABBIT: 40, HIDE_TURKEY: 40}
+
+# In the later chapters the coarse faces ask a little more: a seven among the tens still takes gold.
+COARSE_BITE = [0, 0, 0, 3, 3, 4]
+
+# The steel plate's five rings and the windmill's three plates leave room for a ring's slip.
+TOP_GOLD.update({STEEL: 44, TRIO: 44})
+
+# The S-type frames step their faces about as the shot goes: gold there leaves room for a ring's
+# slip on one shot.
+CARRIER_GOLD = {STYPE: 44, STYPE_STATIC: 44}
 
 # How far past its range a rifle may shoot: a third of a ring of drift. The drift grows with the
 # square of the excess over the rifle's deviation scale (0.3 of its accuracy, plus 50 m).
@@ -187,7 +201,10 @@ def design():
             # A new carrier comes on a gentler stage than its place in the wave.
             if first and carrier != STAND:
                 h = min(h, 0.3)
-            dis = lerp(near, far, h) * NEARER.get(carrier, 1) * NEARER_FACE.get(target, 1)
+            dis = lerp(near, far, h)
+            # The finale asks the most: it stands at the chapter's full distance whatever it carries.
+            if i < len(acts) - 1:
+                dis *= NEARER.get(carrier, 1) * NEARER_FACE.get(target, 1)
             wind = lerp(calm, wild, h)
             if stage <= len(LESSONS):
                 dis, wind = LESSONS[stage - 1]
@@ -206,8 +223,9 @@ def design():
             wind_min = round(max(0.0, wind - 1.5 - h), 1)
             easy, hard = SCORES[c]
             gold, silver, bronze = (lerp(e, x, h) for e, x in zip(easy, hard))
-            if target in TOP_GOLD:
-                coarse = TOP_GOLD[target] / max(gold, TOP_GOLD[target])
+            top = min(TOP_GOLD.get(target, 50) + COARSE_BITE[c], CARRIER_GOLD.get(carrier, 50))
+            if top < 50:
+                coarse = top / max(gold, top)
                 gold, silver, bronze = gold * coarse, silver * coarse * 0.95, bronze * coarse * 0.9
             rows.append([stage, scene, target, carrier, int(dis), offset, 0, 0, speed,
                          direction, wind_min, round(wind, 1), round(bronze), round(silver),
