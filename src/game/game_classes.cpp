@@ -3,11 +3,16 @@
 #include "engine/scene/class_info.h"
 #include "game/battle/battle_classes.h"
 #include "game/battle_view/battle_view_classes.h"
+#include "game/cards/cards_classes.h"
 #include "game/config/assets/scene_holders.h"
 #include "game/frame/dev_test_components.h"
 #include "game/frame/logo_main.h"
 #include "game/frame/timer_scheduler.h"
 #include "game/front/front_classes.h"
+#include "game/panels/hint/hint_classes.h"
+#include "game/panels/loading/loading_panels_classes.h"
+#include "game/panels/notify/notify_classes.h"
+#include "game/panels/panels_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/iron_source_ads_manager.h"
@@ -15,6 +20,7 @@
 #include "game/services/platform.h"
 #include "game/services/sound_ui_button.h"
 #include "game/single/single_classes.h"
+#include "game/ui/display/display_classes.h"
 #include "game/ui/ui_classes.h"
 
 namespace brisvane {
@@ -37,7 +43,13 @@ void RegisterGameClasses() {
   Classes::Register<Sound_UIButton>("Sound_UIButton");
   RegisterSingleClasses();
   RegisterUIClasses();
+  RegisterDisplayClasses();
   RegisterFrontClasses();
+  RegisterLoadingPanelClasses();
+  RegisterPanelsClasses();
+  RegisterCardsClasses();
+  RegisterHintClasses();
+  RegisterNotifyClasses();
 }
 
 }  // namespace brisvane

@@ -30,7 +30,8 @@ bool Names(const Command& command, const std::vector<std::string>& words) {
 
 const CommandTable& CommandTable::All() {
   static const CommandTable all({SceneCommands(), TouchCommands(), StoreCommands(), StatsCommands(),
-                                 WidgetCommands(), StageCommands(), MonkeyCommands()});
+                                 WidgetCommands(), StageCommands(), MonkeyCommands(),
+                                 GalleryCommands(), TextCommands(), ServerCommands()});
   return all;
 }
 

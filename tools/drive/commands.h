@@ -27,7 +27,10 @@ std::span<const Command> StatsCommands();  // stats, screenshot
 std::span<const Command> StageCommands();  // stage, marksman
 std::span<const Command>
 WidgetCommands();  // tap, until shown, until hidden, expect text, dump, type
-std::span<const Command> MonkeyCommands();  // monkey, home
+std::span<const Command> MonkeyCommands();   // monkey, home
+std::span<const Command> GalleryCommands();  // open, seed, language
+std::span<const Command> TextCommands();     // key, compose, clipboard
+std::span<const Command> ServerCommands();   // server
 
 class CommandTable {
  public:

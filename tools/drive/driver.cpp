@@ -109,7 +109,12 @@ DriveOptions ParseDriveOptions(std::span<const std::string_view> arguments) {
 }
 
 Driver::Driver(const DriveOptions& options, Clock::time_point launch)
-    : launch_(launch), size_(options.size), draw_(options.draw) {
+    : launch_(launch),
+      size_(options.size),
+      draw_(options.draw),
+      scriptFolder_(options.script == "-"
+                        ? std::filesystem::current_path()
+                        : std::filesystem::absolute(options.script).parent_path()) {
   auto source = std::make_unique<FakeTimeSource>(kStartTicks);
   time_ = source.get();
   Time::SetSource(std::move(source));

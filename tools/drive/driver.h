@@ -57,6 +57,9 @@ class Driver {
   // Frame times since the last call, as one JSON line.
   std::string TakeStats();
 
+  // The script's folder, against which the files a line names are found.
+  const std::filesystem::path& ScriptFolder() const { return scriptFolder_; }
+
  private:
   void OpenWindow();
   FakeTimeSource* time_ = nullptr;  // owned by Time
@@ -70,6 +73,7 @@ class Driver {
   glm::ivec2 size_;
   bool draw_ = false;
   std::optional<glm::vec2> finger_;
+  std::filesystem::path scriptFolder_;
 };
 
 }  // namespace brisvane::drive

@@ -52,15 +52,19 @@ bool AimsFrom(glm::vec2 window) {
   return UICamera::HitTest(Display::ToScreen(window)).Get() == &aim->ControlButtonBase->GetNode();
 }
 
-// A button of the menu's level list, "List/N".
+// A button of the older menu's level list, "List/N", or of the lobby's level pages,
+// "Table/N/Btn".
 bool IsLevelButton(const Node& node) {
-  return node.Parent() != nullptr && node.Parent()->Name() == "List" &&
-         TryParseInt(node.Name()).has_value();
+  const Node* parent = node.Parent();
+  if (parent != nullptr && parent->Name() == "List" && TryParseInt(node.Name()).has_value())
+    return true;
+  return node.Name() == "Btn" && parent != nullptr && parent->Parent() != nullptr &&
+         parent->Parent()->Name() == "Table" && TryParseInt(parent->Name()).has_value();
 }
 
 bool IsOpenLevel(const Node& node) {
   if (!IsLevelButton(node)) return false;
-  Ref<Node> lock = node.Find("Lock");
+  Ref<Node> lock = node.Name() == "Btn" ? node.Parent()->Find("Lock") : node.Find("Lock");
   return !lock || Shown(lock.Get()) == nullptr;
 }
 
@@ -195,7 +199,8 @@ class Monkey {
     if (!open.empty()) {
       TapAt(driver_,
             open[static_cast<std::size_t>(chance_.Range(0, static_cast<int32_t>(open.size())))]);
-    } else if (!listShown && Touchable(FindOne("Tab Bar/Levels"), &tab)) {
+    } else if (!listShown && (Touchable(FindOne("Tab Bar/Levels"), &tab) ||
+                              Touchable(FindOne("Anchor_Bottom/BG/OfflineBtn"), &tab))) {
       TapAt(driver_, tab);
     } else {
       const glm::vec2 from(window_.x * 0.5f, window_.y * 0.3f),
@@ -271,16 +276,18 @@ bool LevelListShown() {
   return false;
 }
 
-// Buttons that lead towards the menu's level list, tried before the back key.
+// Buttons that lead towards the level list of either front end, tried before the back key.
 constexpr std::string_view kWaysHome[] = {
     "PanelWinOrLoose/BtnHome",
-    "PanelPause/Frame/BtnHome",
+    "UIPauseSingle/Adapte_S/Container/BtnHome",
     "Tab Bar/Levels",
+    "Anchor_Bottom/BG/OfflineBtn",
 };
 // A step is a tap or a back key and a second's wait; loading a scene takes a few.
 constexpr int kHomeSteps = 40;
 
-// home: from wherever the game is, back keys and taps on the buttons above lead to the level list.
+// home: from wherever the game is, back keys and taps on the buttons above lead to the level list
+// of the front end the game shows.
 void Home(Driver& driver, Arguments) {
   for (int step = 0; step < kHomeSteps; ++step) {
     if (LevelListShown()) return;

@@ -31,6 +31,8 @@
 #include "game/front/arsenal/loadout_list.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_data.h"
+#include "game/panels/levels/ui_level_select.h"
+#include "game/panels/menu/front_chooser.h"
 #include "game/single/stage_exit.h"
 #include "game/single/ui_single_game.h"
 #include "script.h"
@@ -87,8 +89,12 @@ void Stage(Driver& driver, Arguments arguments) {
   const std::string scene = StageSceneName(stage);
   if (scene.empty()) throw LineFailed(fmt::format("there is no stage {}", stage));
   Equip(Pick(stage, gun));
-  GameData::Instance().InteractData().SetCurrentStageId(stage);
-  LoadThroughLoading(scene);
+  if (FrontChooser::Chosen() == FrontEnd::Lobby) {
+    BtnInfo::StartStage(stage);
+  } else {
+    GameData::Instance().InteractData().SetCurrentStageId(stage);
+    LoadThroughLoading(scene);
+  }
   // From a stage of the same range, the old scene would pass for the new one until it unloads.
   driver.RunUntil("the loading scene",
                   [] { return Scenes::CurrentName() == SceneNameUtil::LoadingScene; });

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
@@ -24,11 +25,26 @@ struct KeyName {
   Key key;
 };
 constexpr KeyName kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},
-    {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_SPACE, Key::Space},  {SDLK_a, Key::A},
-    {SDLK_p, Key::P},          {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_SPACE, Key::Space},   {SDLK_a, Key::A},
+    {SDLK_p, Key::P},           {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_DELETE, Key::Delete}, {SDLK_LSHIFT, Key::Shift},
+    {SDLK_RSHIFT, Key::Shift},
 };
+// The editing shortcuts, with Ctrl (or Command) held.
+constexpr KeyName kShortcuts[] = {
+    {SDLK_a, Key::SelectAll}, {SDLK_c, Key::Copy}, {SDLK_x, Key::Cut}, {SDLK_v, Key::Paste}};
+
+std::string ClipboardFromSystem() {
+  char* text = SDL_GetClipboardText();
+  std::string copy = text != nullptr ? text : "";
+  SDL_free(text);
+  return copy;
+}
+void ClipboardToSystem(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
 
 class Events {
  public:
@@ -77,13 +93,26 @@ class Events {
         pointers_.TouchUp(event.tfinger.fingerId, FromUnit(event.tfinger.x, event.tfinger.y));
         break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
+      case SDL_KEYUP: {
         if (event.key.repeat != 0) break;
+        bool down = event.type == SDL_KEYDOWN;
+        bool command = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
         for (const KeyName& k : kKeys) {
-          if (k.code == event.key.keysym.sym) Input::QueueKey(k.key, event.type == SDL_KEYDOWN);
+          if (k.code == event.key.keysym.sym && !(command && k.key == Key::A))
+            Input::QueueKey(k.key, down);
+        }
+        for (const KeyName& k : kShortcuts) {
+          // A shortcut's key comes up as itself whether or not Ctrl is still held.
+          if (k.code == event.key.keysym.sym && (command || !down)) Input::QueueKey(k.key, down);
         }
         break;
+      }
       case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
+      case SDL_TEXTEDITING: {
+        // The cursor comes in characters of the composition.
+        Input::QueueComposition(event.edit.text, event.edit.start);
+        break;
+      }
       default: break;
     }
   }
@@ -134,10 +163,44 @@ class Events {
   bool paused_ = false;
 };
 
+// Starts and stops the keyboard and input method as the focused field asks, and tells them where
+// the field lies (in window points, from the top left).
+class TextInput {
+ public:
+  explicit TextInput(Window& window) : window_(window) { SDL_StopTextInput(); }
+
+  void Follow() {
+    bool wanted = Input::TextInputWanted();
+    glm::vec4 area = Input::TextInputArea();
+    if (wanted && (!active_ || area != area_)) {
+      PixelRect game = Display::Game();
+      glm::vec2 scale = window_.PixelScale();
+      glm::ivec2 size = Display::WindowSize();
+      SDL_Rect rect;
+      rect.x = static_cast<int>((area.x + static_cast<float>(game.x)) / scale.x);
+      rect.y = static_cast<int>((static_cast<float>(size.y - game.y) - area.y - area.w) / scale.y);
+      rect.w = static_cast<int>(area.z / scale.x);
+      rect.h = static_cast<int>(area.w / scale.y);
+      SDL_SetTextInputRect(&rect);
+      area_ = area;
+    }
+    if (wanted && !active_) SDL_StartTextInput();
+    if (!wanted && active_) SDL_StopTextInput();
+    active_ = wanted;
+  }
+
+ private:
+  Window& window_;
+  bool active_ = false;
+  glm::vec4 area_{-1};
+};
+
 }  // namespace
 
 void Run(Window& window) {
   Events events(window);
+  TextInput textInput(window);
+  Input::SetClipboardHooks({&ClipboardFromSystem, &ClipboardToSystem});
   Audio::Open();
   const Clock::time_point start = Clock::now();
   auto seconds = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
@@ -151,6 +214,7 @@ void Run(Window& window) {
       continue;
     }
     while (SDL_PollEvent(&event) != 0) events.Handle(event);
+    textInput.Follow();
 
     float delta = static_cast<float>(pacer.BeginFrame(seconds()));
     window.Clear();

@@ -200,7 +200,7 @@ void ParticleSystem::AdvanceAll(float seconds) {
 }
 
 void ParticleSystem::Collect(std::vector<DrawItem>& items) {
-  if (particles_.empty()) return;
+  if (particles_.empty() || !drawnInWorld) return;
   const Node& node = GetNode();
   const bool world = simulationSpace == SimulationSpace::World;
   const glm::mat4 model = world ? glm::mat4(1) : node.LocalToWorld();

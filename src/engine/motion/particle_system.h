@@ -63,6 +63,8 @@ class ParticleSystem : public Renderable {
   int seed = 0;  // 0: from the game's random source
   MaterialPtr material;
   int sortingOrder = 0;  // among transparent draws of one queue, higher draws later
+  // Off when a widget draws the particles among the screen's widgets instead.
+  bool drawnInWorld = true;
 
   void Play(bool withChildren = true);
   // Stops emitting; the live particles live on unless clear.

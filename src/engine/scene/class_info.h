@@ -6,6 +6,7 @@
 //   static void Describe(Class<UIPauseSingle>& c) {
 //     c.Base<PanelBase>()
 //         .Field("PanelSubPause", &UIPauseSingle::PanelSubPause)
+//         .Required("BtnResume", &UIPauseSingle::BtnResume)
 //         .Action("OnResumeBtnClick", &UIPauseSingle::OnResumeBtnClick);
 //   }
 //   Classes::Register<UIPauseSingle>("UIPauseSingle");
@@ -48,6 +49,8 @@ struct FieldInfo {
   std::string name;
   std::function<void(void* object, FieldReader& reader)> read;
   std::function<void(void* to, const void* from, const CloneMap& map)> copy;
+  // The component cannot work without it: a template that leaves it unset fails to build.
+  bool required = false;
 };
 
 struct ActionInfo {
@@ -104,6 +107,12 @@ class Class {
   template <class V, class Owner>
     requires std::derived_from<T, Owner>
   Class& Field(std::string_view name, V Owner::*member);
+  // A field that every template must set, anywhere in its includes and overrides: the component
+  // cannot work without it, so its code does not test it again. A template that leaves it out
+  // fails to build, naming the file and line of the component.
+  template <class V, class Owner>
+    requires std::derived_from<T, Owner>
+  Class& Required(std::string_view name, V Owner::*member);
   // Adds every field and action that B describes.
   template <class B>
   Class& Base();

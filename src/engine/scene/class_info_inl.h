@@ -302,6 +302,15 @@ Class<T>& Class<T>::Field(std::string_view name, V Owner::*member) {
 }
 
 template <class T>
+template <class V, class Owner>
+  requires std::derived_from<T, Owner>
+Class<T>& Class<T>::Required(std::string_view name, V Owner::*member) {
+  Field(name, member);
+  for (FieldInfo& field : info_.fields_) field.required |= field.name == name;
+  return *this;
+}
+
+template <class T>
 template <class B>
 Class<T>& Class<T>::Base() {
   static_assert(std::derived_from<T, B> && !std::same_as<T, B>);
@@ -314,7 +323,8 @@ Class<T>& Class<T>::Base() {
                              [copy = field.copy](void* to, const void* from, const CloneMap& map) {
                                copy(static_cast<B*>(static_cast<T*>(to)),
                                     static_cast<const B*>(static_cast<const T*>(from)), map);
-                             }});
+                             },
+                             field.required});
   }
   for (const ActionInfo& action : base.actions_) {
     info_.AddAction(ActionInfo{action.name,

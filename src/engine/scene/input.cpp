@@ -7,7 +7,7 @@ namespace brisvane {
 namespace {
 
 struct Queued {
-  enum class Kind { Touch, Key, Wheel, Text } kind;
+  enum class Kind { Touch, Key, Wheel, Text, Composition } kind;
   int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;
   glm::vec2 position{0};
@@ -15,6 +15,7 @@ struct Queued {
   bool down = false;
   float steps = 0;
   std::string text;
+  int cursor = 0;
 };
 
 struct InputState {
@@ -25,6 +26,11 @@ struct InputState {
   glm::vec2 pointer{0};
   int width = 720, height = 1280;
   std::vector<Queued> queue;
+  Composition composition;
+  bool textInput = false;
+  glm::vec4 textInputArea{0};
+  std::string clipboard;
+  Input::ClipboardHooks clipboardHooks;
 };
 
 InputState& State() {
@@ -43,6 +49,11 @@ bool Ended(TouchPhase phase) { return phase == TouchPhase::Ended || phase == Tou
 bool Apply(InputState& s, const Queued& e, const std::vector<int>& changedFingers) {
   if (e.kind == Queued::Kind::Text) {
     s.text += e.text;
+    s.composition = {};  // committed
+    return true;
+  }
+  if (e.kind == Queued::Kind::Composition) {
+    s.composition = {e.text, e.cursor};
     return true;
   }
   if (e.kind == Queued::Kind::Wheel) {
@@ -114,6 +125,35 @@ bool Input::GetKeyUp(Key key) { return Has(State().released, key); }
 float Input::Wheel() { return State().wheel; }
 glm::vec2 Input::PointerPosition() { return State().pointer; }
 const std::string& Input::Text() { return State().text; }
+const Composition& Input::CurrentComposition() { return State().composition; }
+
+void Input::StartTextInput(glm::vec4 area) {
+  State().textInput = true;
+  State().textInputArea = area;
+}
+
+void Input::StopTextInput() {
+  State().textInput = false;
+  State().composition = {};
+}
+
+bool Input::TextInputWanted() { return State().textInput; }
+glm::vec4 Input::TextInputArea() { return State().textInputArea; }
+
+std::string Input::Clipboard() {
+  const InputState& s = State();
+  return s.clipboardHooks.get != nullptr ? s.clipboardHooks.get() : s.clipboard;
+}
+
+void Input::SetClipboard(std::string_view text) {
+  InputState& s = State();
+  if (s.clipboardHooks.set != nullptr)
+    s.clipboardHooks.set(text);
+  else
+    s.clipboard = std::string(text);
+}
+
+void Input::SetClipboardHooks(ClipboardHooks hooks) { State().clipboardHooks = hooks; }
 int Input::ScreenWidth() { return State().width; }
 int Input::ScreenHeight() { return State().height; }
 
@@ -143,6 +183,13 @@ void Input::QueueWheel(float steps, glm::vec2 position) {
 void Input::QueueText(std::string_view text) {
   Queued e{Queued::Kind::Text};
   e.text = std::string(text);
+  State().queue.push_back(e);
+}
+
+void Input::QueueComposition(std::string_view text, int cursor) {
+  Queued e{Queued::Kind::Composition};
+  e.text = std::string(text);
+  e.cursor = cursor;
   State().queue.push_back(e);
 }
 

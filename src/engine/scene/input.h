@@ -19,7 +19,34 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Enter, Space, A, P, Backspace };
+enum class Key {
+  Back,
+  Enter,
+  Space,
+  A,
+  P,
+  Backspace,
+  // Editing text: the arrows and ends move the caret, with Shift held they select; the host turns
+  // its shortcuts (Ctrl+A, C, X, V) into the last four.
+  Left,
+  Right,
+  Home,
+  End,
+  Delete,
+  Shift,
+  SelectAll,
+  Copy,
+  Cut,
+  Paste
+};
+
+// What the keyboard's input method is composing and has not yet committed: the text, and the
+// caret inside it in characters.
+struct Composition {
+  std::string text;
+  int cursor = 0;
+  bool operator==(const Composition&) const = default;
+};
 
 class Input {
  public:
@@ -35,6 +62,24 @@ class Input {
   static glm::vec2 PointerPosition();
   // Text typed in this frame, UTF-8.
   static const std::string& Text();
+  // The composition as it stands after this frame's events.
+  static const Composition& CurrentComposition();
+
+  // Text input, asked for by the field that has the focus: the host shows the keyboard (or starts
+  // the input method) near `area`, in screen pixels with y up, and stops it when asked to.
+  static void StartTextInput(glm::vec4 area);
+  static void StopTextInput();
+  static bool TextInputWanted();
+  static glm::vec4 TextInputArea();
+
+  // The system's clipboard, through the host; a plain store of its own until a host sets one.
+  static std::string Clipboard();
+  static void SetClipboard(std::string_view text);
+  struct ClipboardHooks {
+    std::string (*get)() = nullptr;
+    void (*set)(std::string_view) = nullptr;
+  };
+  static void SetClipboardHooks(ClipboardHooks hooks);
 
   static int ScreenWidth();
   static int ScreenHeight();
@@ -45,6 +90,7 @@ class Input {
   static void QueueKey(Key key, bool down);
   static void QueueWheel(float steps, glm::vec2 position);
   static void QueueText(std::string_view text);
+  static void QueueComposition(std::string_view text, int cursor);
   // Applies the queued events: called by the frame loop's input step.
   static void BeginFrame();
 };

@@ -1,6 +1,9 @@
 // Building scenes and templates from TemplateDocs: the tree first, in file order, then every
 // field, so that references find any node of the file; then the tree wakes.
 
+#include <map>
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/node.h"
@@ -116,12 +119,31 @@ class Builder {
     }
   }
 
-  // Sets every field, in the order the components were met.
+  // Sets every field, in the order the components were met; then fails on a component that
+  // was left without a required field by its template and every include and override of it.
   void SetFields() {
+    std::map<const Component*, std::set<std::string, std::less<>>> set;
     for (const Assignment& a : assignments_) {
       FieldContext context{a.source, a.node, a.top};
       FieldReader reader(context, a.doc->element.internal_object(), "", a.doc->line);
       reader.ReadFields(*a.doc->info, a.doc->info->ObjectOf(a.component));
+      std::set<std::string, std::less<>>& names = set[a.component];
+      for (pugi::xml_attribute attribute : a.doc->element.attributes())
+        names.emplace(attribute.name());
+      for (pugi::xml_node child : a.doc->element.children()) {
+        if (child.type() == pugi::node_element) names.emplace(child.name());
+      }
+    }
+    for (const Assignment& a : assignments_) {
+      auto names = set.find(a.component);
+      if (names == set.end()) continue;
+      for (const FieldInfo& field : a.doc->info->Fields()) {
+        if (field.required && !names->second.contains(field.name)) {
+          a.source->Fail(a.doc->line, fmt::format("{} needs its field '{}', which is not set",
+                                                  a.doc->info->Name(), field.name));
+        }
+      }
+      set.erase(names);  // each component once, at the line that made it
     }
   }
 

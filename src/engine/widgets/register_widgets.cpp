@@ -10,7 +10,10 @@
 #include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_input.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_particles.h"
+#include "engine/widgets/ui_recycled_list.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_scroll_bar.h"
 #include "engine/widgets/ui_scroll_view.h"
@@ -28,14 +31,17 @@ void RegisterWidgets() {
   Classes::Register<UIEventListener>("UIEventListener");
   Classes::Register<UIEventTrigger>("UIEventTrigger");
   Classes::Register<UISprite>("UISprite");
+  Classes::Register<UIParticles>("UIParticles");
   Classes::Register<UILabel>("UILabel");
   Classes::Register<UITexture>("UITexture");
+  Classes::Register<UIModelView>("UIModelView");
   Classes::Register<UIButton>("UIButton");
   Classes::Register<UISlider>("UISlider");
   Classes::Register<UIInput>("UIInput");
   Classes::Register<UIScrollView>("UIScrollView");
   Classes::Register<UIDragScrollView>("UIDragScrollView");
   Classes::Register<UICenterOnChild>("UICenterOnChild");
+  Classes::Register<UIRecycledList>("UIRecycledList");
   Classes::Register<UIScrollBar>("UIScrollBar");
   Classes::Register<SpringPosition>("SpringPosition");
   Classes::Register<SpringPanel>("SpringPanel");

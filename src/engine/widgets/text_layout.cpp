@@ -53,7 +53,7 @@ std::size_t ReadCode(const std::u32string& text, std::size_t i, std::vector<Colo
   return close - i + 1;
 }
 
-std::vector<Styled> Style(std::string_view text, bool encoding, Color base) {
+std::vector<Styled> Style(std::string_view text, bool encoding, Color base, bool upper = false) {
   std::u32string chars = DecodeUtf8(text);
   std::vector<Styled> out;
   std::vector<Color> colors{base};
@@ -66,7 +66,7 @@ std::vector<Styled> Style(std::string_view text, bool encoding, Color base) {
       }
     }
     if (chars[i] == U'\r') continue;
-    out.push_back({chars[i], colors.back(), bold});
+    out.push_back({upper ? ToUpper(chars[i]) : chars[i], colors.back(), bold});
   }
   return out;
 }
@@ -142,6 +142,23 @@ std::vector<Line> Break(UIFont& font, const std::vector<Styled>& text, int pixel
 
 }  // namespace
 
+char32_t ToUpper(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 32;
+  // Latin-1 letters but the division sign and the sharp s (which has no one-letter capital).
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if (c == 0xFF) return 0x178;
+  // Latin Extended-A pairs its cases as even capital, odd small (bar a few at its ends).
+  if (c >= 0x100 && c <= 0x17F && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
+    bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (oddPairs ? (c % 2 == 0) : (c % 2 == 1)) return c - 1;
+    return c;
+  }
+  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;  // Greek
+  if (c >= 0x430 && c <= 0x44F) return c - 32;                // Cyrillic
+  if (c >= 0x450 && c <= 0x45F) return c - 80;
+  return c;
+}
+
 std::string StripColorCodes(std::string_view text) {
   std::u32string out;
   for (const Styled& s : Style(text, true, Color::White())) out.push_back(s.c);
@@ -149,7 +166,7 @@ std::string StripColorCodes(std::string_view text) {
 }
 
 TextLayout LayoutText(UIFont& font, std::string_view text, const TextLayoutOptions& o) {
-  std::vector<Styled> styled = Style(text, o.encoding, o.color);
+  std::vector<Styled> styled = Style(text, o.encoding, o.color, o.upperCase);
   float scale = std::max(o.pixelScale, 0.01f);
   bool wraps = o.maxWidth > 0 && o.overflow != UILabelOverflow::ResizeFreely;
   TextLayout layout;

@@ -27,7 +27,8 @@ struct TextLayoutOptions {
   UILabelOverflow overflow = UILabelOverflow::ShrinkContent;
   int maxLines = 0;  // 0: no limit
   float spacingX = 0, spacingY = 0;
-  bool encoding = true;  // colour codes apply; off, they show as typed
+  bool encoding = true;    // colour codes apply; off, they show as typed
+  bool upperCase = false;  // Latin letters shown in capitals, whatever the text's case
   Color color = Color::White();
 };
 
@@ -49,6 +50,9 @@ struct TextLayout {
 };
 
 TextLayout LayoutText(UIFont& font, std::string_view text, const TextLayoutOptions& options);
+
+// The character in capitals: Latin, Greek and Cyrillic letters; anything else as it is.
+char32_t ToUpper(char32_t c);
 
 // The text without its codes.
 std::string StripColorCodes(std::string_view text);

@@ -16,6 +16,7 @@ namespace brisvane {
 
 class Node;
 class UIRoot;
+class UIEventReceiver;
 
 BRISVANE_ENUM(UIEventKind, Press = 0, Release = 1, Click = 2, DragStart = 3, Drag = 4, DragEnd = 5,
               HoverIn = 6, HoverOut = 7, Scroll = 8)
@@ -31,6 +32,8 @@ class UICamera {
     Ref<Node> pressed;  // what it went down on
     Ref<Node> current;  // what is under it now
     bool dragStarted = false;
+    // Where its drags go when what it pressed takes none: the nearest catcher above.
+    Ref<UIEventReceiver> dragCatcher;
   };
   static const TouchState& CurrentTouch();
   // What the last touch began on.

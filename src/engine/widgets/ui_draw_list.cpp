@@ -70,10 +70,29 @@ void UIDrawList::Collect() {
   Node& rootNode = root_.GetNode();
   if (!rootNode.ActiveInHierarchy()) return;
   Walk(rootNode, nullptr, 0, 0, 1, nullptr, rootNode.WorldToLocal());
+  // Widgets drawn beside another take its place in the order and its clipping.
+  for (Entry& e : entries_) {
+    int side = 0;
+    const UIWidget* beside = e.widget->DrawnBeside(side);
+    if (beside == nullptr) continue;
+    for (const Entry& t : entries_) {
+      if (t.widget != beside) continue;
+      e.panel = t.panel;
+      e.panelDepth = t.panelDepth;
+      e.panelOrder = t.panelOrder;
+      e.depth = t.depth;
+      e.side = side < 0 ? -1 : 1;
+      e.clip = t.clip;
+      e.softness = t.softness;
+      e.clipped = t.clipped;
+      break;
+    }
+  }
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
     if (a.panelOrder != b.panelOrder) return a.panelOrder < b.panelOrder;
-    return a.widget->Depth() < b.widget->Depth();
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.side < b.side;
   });
 }
 
@@ -110,6 +129,7 @@ void UIDrawList::Walk(Node& node, UIPanel* panel, int panelDepth, int panelOrder
     }
     entry.panelDepth = panelDepth;
     entry.panelOrder = panelOrder;
+    entry.depth = widget->Depth();
     entry.order = static_cast<int>(entries_.size());
     const glm::mat4& m = entry.toRoot;
     bool flat = std::abs(m[0][0] * m[1][1] - m[0][1] * m[1][0]) < kFlat;

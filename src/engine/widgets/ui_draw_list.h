@@ -30,6 +30,7 @@ class UIDrawList {
     glm::vec2 softness{0};  // of the clip's edges, in the root's space
     bool clipped = false;
     int panelDepth = 0, panelOrder = 0, order = 0;
+    int depth = 0, side = 0;  // the widget's depth, or its neighbour's and the side it draws on
   };
 
   explicit UIDrawList(UIRoot& root);

@@ -29,6 +29,9 @@ class UIEventListener : public UIEventReceiver {
   void OnDragEnd() override { onDragEnd.Fire(&GetNode()); }
   void OnHover(bool over) override { onHover.Fire(&GetNode(), over); }
   void OnScroll(float delta) override { onScroll.Fire(&GetNode(), delta); }
+  bool TakesDrags() const override {
+    return !onDrag.Empty() || !onDragStart.Empty() || !onDragEnd.Empty() || !onScroll.Empty();
+  }
 };
 
 }  // namespace brisvane

@@ -22,6 +22,11 @@ class UIEventReceiver : public Component {
   virtual void OnHover(bool /*over*/) {}
   // Mouse wheel steps, positive away from the user.
   virtual void OnScroll(float /*delta*/) {}
+  // Whether it moves with the drags and wheel of its own object. Where no receiver of the touched
+  // object does, they go to the nearest catcher above it (a scroll view), with its press and
+  // release, so a list's cells need nothing of their own to scroll it.
+  virtual bool TakesDrags() const { return false; }
+  virtual bool CatchesDrags() const { return false; }
 };
 
 }  // namespace brisvane

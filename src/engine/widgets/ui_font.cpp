@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <filesystem>
 #include <unordered_map>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kSheetSize = 1024;
 constexpr int kPadding = 1;
+constexpr int kPhasedBelow = 40;  // pixel sizes
 
 // content/Fonts first, then where the Debian packages put them.
 std::filesystem::path FindFont(const char* file, const char* system) {
@@ -116,29 +118,40 @@ UIFont::~UIFont() {
   if (impl_->library != nullptr) FT_Done_FreeType(impl_->library);
 }
 
-const UIFont::Glyph& UIFont::GetGlyph(char32_t c, int pixelSize) {
+const UIFont::Glyph& UIFont::GetGlyph(char32_t c, int pixelSize, int phase) {
   Impl& s = *impl_;
   pixelSize = std::clamp(pixelSize, 1, 512);
-  uint64_t key = (static_cast<uint64_t>(c) << 16) | static_cast<uint64_t>(pixelSize);
+  phase = std::clamp(phase, 0, PhasesAt(pixelSize) - 1);
+  uint64_t key = (static_cast<uint64_t>(c) << 20) | (static_cast<uint64_t>(phase) << 16) |
+                 static_cast<uint64_t>(pixelSize);
   if (auto it = s.glyphs.find(key); it != s.glyphs.end()) return it->second;
   FT_Face face = s.FaceFor(c);
   if (face == nullptr && c != s.missing && c > 0x20 && c != 0x3000)
-    return GetGlyph(s.missing, pixelSize);
+    return GetGlyph(s.missing, pixelSize, phase);
   Glyph glyph;
   if (face == nullptr) face = s.faces.empty() ? nullptr : s.faces.front();
-  if (face != nullptr) {
-    s.Size(s.IndexOf(face), pixelSize);
-    if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
-      FT_GlyphSlot slot = face->glyph;
+  // Light hinting fits stems to the pixel rows only, so a glyph may sit at any fraction of a
+  // pixel across; its advance is the outline's own, not one rounded glyph by glyph.
+  if (face != nullptr) s.Size(s.IndexOf(face), pixelSize);
+  if (face != nullptr && FT_Load_Char(face, c, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0) {
+    FT_GlyphSlot slot = face->glyph;
+    glyph.advance = static_cast<float>(slot->linearHoriAdvance) / 65536.0f;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      if (face != s.faces.front()) {
+        // The fallback face has one weight: thicken its strokes by a 24th of the size.
+        FT_Outline_Embolden(&slot->outline, pixelSize * 64 / 24);
+      }
+      FT_Outline_Translate(&slot->outline, phase * 64 / kPhases, 0);
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) == 0) {
       const FT_Bitmap& bitmap = slot->bitmap;
       int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
-      glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
       glyph.offset = {slot->bitmap_left, slot->bitmap_top - h};
       glyph.size = {w, h};
       if (w > 0 && h > 0) {
         uint64_t generation = s.generation;
         glm::ivec2 at = s.Place(w, h);
-        if (generation != s.generation) return GetGlyph(c, pixelSize);  // the sheet restarted
+        if (generation != s.generation) return GetGlyph(c, pixelSize, phase);  // sheet restarted
         for (int row = 0; row < h; ++row) {
           int y = kSheetSize - 1 - (at.y + row);  // the sheet's rows from the bottom
           for (int x = 0; x < w; ++x) {
@@ -155,6 +168,9 @@ const UIFont::Glyph& UIFont::GetGlyph(char32_t c, int pixelSize) {
   }
   return s.glyphs.emplace(key, glyph).first->second;
 }
+
+// From this size up a whole pixel is a small share of a letter's gap: one phase serves.
+int UIFont::PhasesAt(int pixelSize) { return pixelSize < kPhasedBelow ? kPhases : 1; }
 
 float UIFont::Ascender(int pixelSize) {
   if (impl_->faces.empty()) return static_cast<float>(pixelSize);

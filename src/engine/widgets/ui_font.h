@@ -19,14 +19,18 @@ class UIFont {
     glm::vec2 offset{0};  // of the bitmap's bottom left from the pen, in pixels, y up
     glm::vec2 size{0};    // of the bitmap, in pixels
     glm::vec2 uvMin{0}, uvMax{0};
-    float advance = 0;  // in pixels
+    float advance = 0;  // in pixels, unrounded: pens add these up and round only to draw
   };
+  // The pen's fraction of a pixel is drawn in this many steps at small sizes.
+  static constexpr int kPhases = 4;
+  static int PhasesAt(int pixelSize);
 
   static UIFont& Default();
 
   // Metrics and bitmaps at a whole pixel size; a character no face has is drawn as U+FFFD, or
   // '?' when there is no such glyph either.
-  const Glyph& GetGlyph(char32_t c, int pixelSize);
+  // `phase` (0 to kPhases - 1) shifts the bitmap right by that many steps of a pixel.
+  const Glyph& GetGlyph(char32_t c, int pixelSize, int phase = 0);
   float Ascender(int pixelSize);
   float LineHeight(int pixelSize);
 

@@ -12,6 +12,8 @@ namespace brisvane {
 void UILabel::Describe(Class<UILabel>& c) {
   c.Base<UIWidget>()
       .Field("text", &UILabel::text)
+      .Field("key", &UILabel::key)
+      .Field("keyArgs", &UILabel::keyArgs)
       .Field("fontSize", &UILabel::fontSize)
       .Field("overflow", &UILabel::overflow)
       .Field("alignment", &UILabel::alignment)
@@ -19,6 +21,7 @@ void UILabel::Describe(Class<UILabel>& c) {
       .Field("effectColor", &UILabel::effectColor)
       .Field("effectDistance", &UILabel::effectDistance)
       .Field("supportEncoding", &UILabel::supportEncoding)
+      .Field("textCase", &UILabel::textCase)
       .Field("maxLineCount", &UILabel::maxLineCount)
       .Field("spacingX", &UILabel::spacingX)
       .Field("spacingY", &UILabel::spacingY);
@@ -33,11 +36,67 @@ bool Change(T& field, const T& value) {
 }
 }  // namespace
 
+namespace {
+UILabel::TextSource gTextSource = nullptr;
+uint64_t gLanguageGeneration = 1;
+
+// The text with "{0}", "{1}", ... replaced by the arguments; other braces stay as they are.
+std::string Fill(std::string_view text, const std::vector<std::string>& args) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '0' &&
+        text[i + 1] <= '9') {
+      auto n = static_cast<std::size_t>(text[i + 1] - '0');
+      if (n < args.size()) {
+        out += args[n];
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+}  // namespace
+
+void UILabel::SetTextSource(TextSource source) {
+  gTextSource = source;
+  Relabel();
+}
+
+void UILabel::Relabel() { ++gLanguageGeneration; }
+
+void UILabel::Resolve() const {
+  if (key.empty() || resolved_ == gLanguageGeneration) return;
+  resolved_ = gLanguageGeneration;
+  std::string value = Fill(gTextSource != nullptr ? gTextSource(key) : key, keyArgs);
+  if (value == text) return;
+  text = std::move(value);
+  auto& self = const_cast<UILabel&>(*this);
+  self.layoutValid_ = false;
+  self.MarkChanged();
+}
+
+const std::string& UILabel::Text() const {
+  Resolve();
+  return text;
+}
+
 void UILabel::SetText(std::string_view value) {
+  key.clear();
+  keyArgs.clear();
   if (text == value) return;
   text = std::string(value);
   layoutValid_ = false;
   MarkChanged();
+}
+
+void UILabel::SetKey(std::string_view value, std::vector<std::string> args) {
+  if (key == value && keyArgs == args && resolved_ == gLanguageGeneration) return;
+  key = std::string(value);
+  keyArgs = std::move(args);
+  resolved_ = 0;
+  Resolve();
 }
 
 #define BRISVANE_LABEL_SETTER(Name, field, Type) \
@@ -52,6 +111,7 @@ BRISVANE_LABEL_SETTER(SetOverflow, overflow, UILabelOverflow)
 BRISVANE_LABEL_SETTER(SetAlignment, alignment, UITextAlignment)
 BRISVANE_LABEL_SETTER(SetEffectColor, effectColor, Color)
 BRISVANE_LABEL_SETTER(SetSupportEncoding, supportEncoding, bool)
+BRISVANE_LABEL_SETTER(SetTextCase, textCase, UILabelCase)
 BRISVANE_LABEL_SETTER(SetMaxLineCount, maxLineCount, int)
 #undef BRISVANE_LABEL_SETTER
 
@@ -80,6 +140,7 @@ float UILabel::PixelScale() const {
 }
 
 void UILabel::OnBeforeDraw() {
+  Resolve();
   float scale = PixelScale();
   uint64_t generation = UIFont::Default().Generation();
   if (std::abs(scale - scale_) > 1e-4f || generation != generation_) {
@@ -100,11 +161,13 @@ TextLayoutOptions UILabel::Options() const {
   o.spacingX = spacingX;
   o.spacingY = spacingY;
   o.encoding = supportEncoding;
+  o.upperCase = textCase == UILabelCase::Upper;
   o.color = color;
   return o;
 }
 
 const TextLayout& UILabel::Layout() {
+  Resolve();
   // The colour is laid into the glyphs, so a new colour lays the text out again.
   if (!layoutValid_ || !(layoutColor_ == color)) {
     layoutColor_ = color;
@@ -123,6 +186,7 @@ const TextLayout& UILabel::Layout() {
 }
 
 void UILabel::MakePixelPerfect() {
+  Resolve();
   layoutValid_ = false;
   TextLayoutOptions o = Options();
   o.maxWidth = 0;
@@ -164,11 +228,17 @@ void UILabel::OnFill(UIGeometry& geometry) {
   }
   auto emit = [&](glm::vec2 shift, bool effect) {
     for (const TextLayout::Glyph& g : l.glyphs) {
-      const UIFont::Glyph& glyph = font.GetGlyph(g.c, l.pixelSize);
-      if (glyph.size.x <= 0) continue;
+      // The line starts on a whole pixel; each pen keeps its fraction of a pixel, drawn by a
+      // glyph rasterised at that phase, so gaps stay even however small the text.
       float lineX =
-          r.min.x + (r.Size().x - l.lineWidths[static_cast<std::size_t>(g.line)]) * alignX;
-      glm::vec2 pen(snap(lineX + g.pen.x), snap(top + g.pen.y));
+          snap(r.min.x + (r.Size().x - l.lineWidths[static_cast<std::size_t>(g.line)]) * alignX);
+      float x = (lineX + g.pen.x) * s, whole = std::floor(x);
+      const int phases = UIFont::PhasesAt(l.pixelSize);
+      int phase = static_cast<int>(std::lround((x - whole) * static_cast<float>(phases)));
+      if (phase == phases) whole += 1, phase = 0;
+      const UIFont::Glyph& glyph = font.GetGlyph(g.c, l.pixelSize, phase);
+      if (glyph.size.x <= 0) continue;
+      glm::vec2 pen(whole / s, snap(top + g.pen.y));
       glm::vec2 min = pen + glyph.offset / s + shift;
       glm::vec2 max = min + glyph.size / s;
       glm::vec4 c =

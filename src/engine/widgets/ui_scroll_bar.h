@@ -34,6 +34,7 @@ class UIScrollBar : public UIEventReceiver {
 
   void OnPress(bool pressed) override;
   void OnDrag(glm::vec2 delta) override;
+  bool TakesDrags() const override { return true; }
 
  protected:
   void OnStarted() override;

@@ -20,12 +20,14 @@ void UIScrollView::Describe(Class<UIScrollView>& c) {
       .Field("deceleration", &UIScrollView::deceleration)
       .Field("springStrength", &UIScrollView::springStrength)
       .Field("scrollWheelFactor", &UIScrollView::scrollWheelFactor)
+      .Field("dragAnywhere", &UIScrollView::dragAnywhere)
       .Action("ResetPosition", &UIScrollView::ResetPosition);
 }
 
 UIPanel* UIScrollView::Panel() const { return GetComponent<UIPanel>().Get(); }
 
 UIRectangle UIScrollView::Bounds() const {
+  if (contentBounds_) return *contentBounds_;
   Node& node = GetNode();
   UIRectangle box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
   bool any = false;

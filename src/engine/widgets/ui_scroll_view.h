@@ -31,12 +31,16 @@ class UIScrollView : public UIEventReceiver {
   float deceleration = 3;        // per second: a fling travels its speed divided by this
   float springStrength = 12;     // per second
   float scrollWheelFactor = 80;  // layout pixels per wheel step
+  // A clipping view takes touches anywhere in its region, behind its content.
+  bool dragAnywhere = true;
 
   Event<> onDragStarted, onDragFinished, onStoppedMoving;
 
   UIPanel* Panel() const;
-  // The content's bounds in the panel's space.
+  // The content's bounds in the panel's space: what its widgets cover, or what a recycled list
+  // says it would cover with every row made.
   UIRectangle Bounds() const;
+  void SetContentBounds(std::optional<UIRectangle> bounds) { contentBounds_ = bounds; }
   // How far the content must move to sit within the region; zero when it does.
   glm::vec2 Constraint() const;
   // Moves the content by delta layout pixels (along the allowed axes).
@@ -61,6 +65,8 @@ class UIScrollView : public UIEventReceiver {
   void OnDrag(glm::vec2 delta) override;
   void OnDragEnd() override;
   void OnScroll(float steps) override;
+  bool TakesDrags() const override { return true; }
+  bool CatchesDrags() const override { return true; }
 
  protected:
   void OnFrame() override;
@@ -72,6 +78,7 @@ class UIScrollView : public UIEventReceiver {
   bool pressed_ = false, dragged_ = false, movedThisFrame_ = false, moving_ = false;
   glm::vec2 velocity_{0}, dragTotal_{0};
   std::optional<glm::vec3> springTarget_;
+  std::optional<UIRectangle> contentBounds_;
 };
 
 // Centres the child of its node nearest to the middle of the scroll view's region once a drag
@@ -111,6 +118,7 @@ class UIDragScrollView : public UIEventReceiver {
   void OnDrag(glm::vec2 delta) override;
   void OnDragEnd() override;
   void OnScroll(float steps) override;
+  bool TakesDrags() const override { return true; }
 
  private:
   UIScrollView* Target();

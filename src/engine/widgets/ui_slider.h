@@ -29,6 +29,7 @@ class UISlider : public UIEventReceiver {
 
   void OnPress(bool pressed) override;
   void OnDrag(glm::vec2 delta) override;
+  bool TakesDrags() const override { return true; }
 
  protected:
   void OnCreated() override { Show(); }

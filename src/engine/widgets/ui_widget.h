@@ -89,6 +89,9 @@ class UIWidget : public Component {
   virtual void MakePixelPerfect() {}
   // Called by the draw list before it reads the geometry, to notice outside changes.
   virtual void OnBeforeDraw() {}
+  // A widget drawn next to another: in that one's panel and depth, just above it (side 1) or just
+  // below it (side -1), wherever it sits in the tree. None for a widget drawn in its own place.
+  virtual const UIWidget* DrawnBeside(int& /*side*/) const { return nullptr; }
 
   // Anchors: when `anchorTarget` is set (or `anchorToScreen`), the sides follow the target's.
   Ref<Node> anchorTarget;

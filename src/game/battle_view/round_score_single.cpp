@@ -5,6 +5,7 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
+#include "game/frame/language_var.h"
 #include "game/services/sound_mgr.h"
 #include "game/single/ui_single_game.h"
 
@@ -18,6 +19,12 @@ Node* Element(const std::vector<Ref<Node>>& parts, size_t index) {
 void WriteText(const std::vector<Ref<Node>>& parts, std::string_view text) {
   if (Node* holder = Element(parts, 1)) {
     if (auto label = holder->GetComponent<UILabel>()) label->SetText(text);
+  }
+}
+
+void WriteKey(const std::vector<Ref<Node>>& parts, std::string_view key) {
+  if (Node* holder = Element(parts, 1)) {
+    if (auto label = holder->GetComponent<UILabel>()) label->SetKey(key);
   }
 }
 
@@ -45,14 +52,29 @@ void RoundScoreSingle::SetInfo(int32_t score) {
   Self_Shoot_Quality = NextQuality(Self_Shoot_Quality, score, true);
   const ShootQuality quality = Self_Shoot_Quality;
   if (quality >= ShootQuality::Great) {
-    WriteText(ShowupObjScorePraise, PraiseText(quality));
-  } else if (std::string_view line = ShotText(score); !line.empty()) {
-    WriteText(ShowupObjShot, line);
+    WriteKey(ShowupObjScorePraise, PraiseKey(quality));
+  } else if (std::string_view line = ShotKey(score); !line.empty()) {
+    WriteKey(ShowupObjShot, line);
   }
   SoundMgr::Instance().Sound_Target().PlayScore(score);
   ScaleTo(Element(ShowupObjScore, 0), glm::vec3(1.3f, 1.2f, 1.0f), EaseInType);
   ScaleTo(Companion(quality), 1.0f, EaseInType);
   StartRoutine(HideSequence(quality));
+}
+
+std::string_view RoundScoreSingle::PraiseKey(ShootQuality quality) {
+  switch (quality) {
+    case ShootQuality::Great: return LanguageVar::Info_Praise_Great;
+    case ShootQuality::Perfect: return LanguageVar::Info_Praise_Perfect;
+    case ShootQuality::Wonderful: return LanguageVar::Info_Praise_Wonderful;
+    default: return {};
+  }
+}
+
+std::string_view RoundScoreSingle::ShotKey(int32_t score) {
+  if (score == 12) return LanguageVar::Info_PlayGame_ShotHead;
+  if (score == 10) return LanguageVar::Info_PlayGame_ShotBullseye;
+  return {};
 }
 
 void RoundScoreSingle::HideUp() {

@@ -20,6 +20,10 @@ class RoundScoreSingle : public RoundScore {
  public:
   static void Describe(Class<RoundScoreSingle>& c);
 
+  // The text keys of a streak's praise and of a ring's shot line; empty where none shows.
+  static std::string_view PraiseKey(ShootQuality quality);
+  static std::string_view ShotKey(int32_t score);
+
   void SetInfo(int32_t score) override;
   void ShowUp() override { HideRoundScore(); }
   void HideUp() override;

@@ -3,8 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
+#include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
 #include "game/frame/setting_data.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 namespace {
@@ -12,6 +14,18 @@ namespace {
 const LanguageCfg* LanguageTable() { return GameData::Instance().ConfigFileMgr().LanguageCfg(); }
 
 std::string NodeText(const Node* node) { return node == nullptr ? "" : node->Name(); }
+
+// Captions that name a key are looked up here, in the player's language. A screen shown before
+// the tables load (the first scene, the store's notices) has the text table read for it.
+std::string CaptionText(std::string_view key) {
+  static bool loaded = false;
+  if (LanguageTable() == nullptr && !loaded) {
+    loaded = true;
+    LoadFileUtil::LoadLanguageFile();
+  }
+  return LanguageUtil::GetValue(key);
+}
+[[maybe_unused]] const bool kLabelsUseTheTable = (UILabel::SetTextSource(&CaptionText), true);
 
 }  // namespace
 
@@ -53,7 +67,7 @@ void LanguageUtil::SetText(Node* tInfo, std::string_view key) {
     Log::Error("Language tInfo = {} textKey = {}", NodeText(tInfo), key);
     return;
   }
-  if (Ref<UILabel> label = tInfo->GetComponent<UILabel>()) label->SetText(GetValue(key));
+  if (Ref<UILabel> label = tInfo->GetComponent<UILabel>()) label->SetKey(key);
 }
 
 void LanguageUtil::SetText(Node* tInfo, int32_t id) {
@@ -69,7 +83,25 @@ void LanguageUtil::SetText(UILabel* labInfo, std::string_view key) {
     Log::Error("Language labInfo is null  Key = {}", key);
     return;
   }
-  labInfo->SetText(GetValue(key));
+  labInfo->SetKey(key);
+}
+
+void LanguageUtil::SetText(UILabel* labInfo, std::string_view key, std::vector<std::string> args) {
+  if (labInfo == nullptr) {
+    Log::Error("Language labInfo is null  Key = {}", key);
+    return;
+  }
+  labInfo->SetKey(key, std::move(args));
+}
+
+void LanguageUtil::ChangeLanguage(LanguageType language) {
+  GameData& data = GameData::Instance();
+  if (data.SettingData().LANGUAGE_TYPE != language) {
+    data.SettingData().LANGUAGE_TYPE = language;
+    data.Save();
+  }
+  UILabel::Relabel();
+  if (UIMgr* ui = UIMgr::Instance()) ui->UpdateUILanguage();
 }
 
 void LanguageUtil::SetText(UILabel* labInfo, int32_t id) {

@@ -1,7 +1,7 @@
 #pragma once
 // Looks up visible texts by key or id in the language that the player's settings hold. A key that
 // the table lacks comes back as itself, an id as its digits; before the table is loaded every
-// lookup gives the empty text.
+// lookup gives the empty text. Labels set by key follow a change of language by themselves.
 
 #include <cstdint>
 #include <string>
@@ -31,6 +31,12 @@ class LanguageUtil {
   // Sets the label's text; no label is logged.
   static void SetText(UILabel* labInfo, std::string_view key);
   static void SetText(UILabel* labInfo, int32_t id);
+  // Sets the label to the key's text with "{0}", "{1}", ... filled in; no label is logged.
+  static void SetText(UILabel* labInfo, std::string_view key, std::vector<std::string> args);
+
+  // Saves the player's language and relabels every screen that is open: labels that name a key,
+  // then the panels' own texts (`UIMgr::UpdateUILanguage`).
+  static void ChangeLanguage(LanguageType language);
 };
 
 }  // namespace brisvane

@@ -483,4 +483,13 @@ inline constexpr std::string_view Bullet_Access04 = "Bullet_Access04";
 inline constexpr std::string_view Bullet_Access05 = "Bullet_Access05";
 inline constexpr std::string_view Bullet_Describe = "Bullet_Describe";
 
+// The older front end and the single-player stages
+inline constexpr std::string_view Info_Front_OpensAtLevel = "Info_Front_OpensAtLevel";
+inline constexpr std::string_view Info_Front_WeaponsLoading = "Info_Front_WeaponsLoading";
+inline constexpr std::string_view Title_Loading_Home = "Title_Loading_Home";
+inline constexpr std::string_view Title_Loading_Level = "Title_Loading_Level";
+inline constexpr std::string_view Info_Praise_Great = "Info_Praise_Great";
+inline constexpr std::string_view Info_Praise_Perfect = "Info_Praise_Perfect";
+inline constexpr std::string_view Info_Praise_Wonderful = "Info_Praise_Wonderful";
+
 }  // namespace brisvane::LanguageVar

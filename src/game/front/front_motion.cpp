@@ -2,8 +2,10 @@
 
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_widget.h"
+#include "game/config/language_util.h"
 
 namespace brisvane {
 
@@ -55,6 +57,20 @@ void SpringContentBy(UIScrollView& scroll, glm::vec2 shift) {
 
 void SetShown(Node* node, bool shown) {
   if (node != nullptr) node->SetActive(shown);
+}
+
+Tween& TypeKey(UILabel& label, std::string_view key, std::vector<std::string> args, float seconds) {
+  label.SetKey(key, args);
+  std::string text = label.Text();
+  label.SetText("");
+  Ref<UILabel> held(&label);
+  return Tweens::Typing(&label, text, seconds,
+                        [held, key = std::string(key), args, text](const std::string& shown) {
+                          if (shown == text)
+                            held->SetKey(key, args);
+                          else
+                            held->SetText(shown);
+                        });
 }
 
 }  // namespace brisvane

@@ -3,6 +3,9 @@
 // missing, so that a screen whose scene leaves a widget out still works.
 
 #include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/motion/tween_ease.h"
@@ -12,6 +15,7 @@ namespace brisvane {
 class Node;
 class Object;
 class Tween;
+class UILabel;
 class UIScrollView;
 class UIWidget;
 
@@ -25,6 +29,9 @@ Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease);
 Tween* TintTo(UIWidget* widget, Color color, float seconds, Ease ease);
 // Springs a scroll view's content by `shift` layout pixels, stopping at the content's ends.
 void SpringContentBy(UIScrollView& scroll, glm::vec2 shift);
+// Types the text of a key (with "{0}", ... filled in) into the label over some seconds, then
+// leaves the label keyed, so that a later change of language relabels it.
+Tween& TypeKey(UILabel& label, std::string_view key, std::vector<std::string> args, float seconds);
 // Shows or hides a node that may be missing.
 void SetShown(Node* node, bool shown);
 

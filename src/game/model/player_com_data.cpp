@@ -1,6 +1,7 @@
 #include "game/model/player_com_data.h"
 #include "game/model/managers/box_mgr.h"
 #include "game/model/managers/match_event_mgrs.h"
+#include "game/model/managers/pop_window_mgr.h"
 
 #include <algorithm>
 #include <exception>
@@ -230,8 +231,9 @@ void PlayerComData::UpdateRewardItem(const std::vector<wire::CCRewardItem>* rewa
     const UserItem::RewardItem& reward = User_Other_RewardItems->front();
     const UserItem::ComItem& item = reward.m_WantComItem();
     if (Item::IsItemCurrency(item.m_Type, item.m_Id)) {
-      // TODO(UINotify): fly the amount from UINotify's m_TOriginCurrenryParticle to the currency
-      // bar's m_TCoinIcon (coins) or m_TCashIcon (any other id) with EnableCurrenryParticle.
+      // TODO(UITopInfo): UINotify::Instance()->EnableCurrenryParticle flies the amount from the
+      // overlay's m_TOriginCurrenryParticle to the currency bar's m_TCoinIcon (coins) or
+      // m_TCashIcon (any other id).
     } else if (!Item::IsItemBox(item.m_Type, -1) && Item::IsItemShow(item.m_Type, item.m_Id)) {
       User_Other_Show_RewardItems->push_back(reward);
       wanted = true;
@@ -248,7 +250,7 @@ void PlayerComData::UpdateRewardItem(const std::vector<wire::CCRewardItem>* rewa
     // Only a scene with a panel manager can show the reward window.
     if (UIMgr::Instance() != nullptr) {
       Mgr::CrateOpenMgr::Instance().SetIsGetRewardWindowState(true);
-      // TODO(PopWindowMgr): ask the pop-up chain for its get-reward step (Go_GetReward).
+      Mgr::PopWindowMgr::Instance().Go_GetReward();
     }
   }
 }

@@ -167,6 +167,7 @@ void NetData::UpdateVideoRewardStatus(const wire::CCVideoRewardStatus* status) {
 }
 
 void NetData::UpdateSettingStatus(const wire::CCSettingStatus* status) {
+  if (status == nullptr) return;
   SettingData().UpdateSettingStatus(status);
   State_CCSettingStatus = NetDataState::SUCCESS;
 }

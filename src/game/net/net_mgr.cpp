@@ -1,11 +1,14 @@
 #include "game/net/net_mgr.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/host/reachability.h"
 #include "game/frame/game_data.h"
 #include "game/model/interact_data.h"
+#include "game/net/net_message.h"
 #include "game/net/net_quality_mgr_by_heartbeat.h"
 #include "game/net/startup/net_sm.h"
+#include "game/panels/loading/ui_wait_response.h"
 
 namespace brisvane {
 
@@ -34,9 +37,15 @@ bool NetMgr::IsConnected_WithLogined() {
 
 bool NetMgr::CheckNetConnect(int32_t /*msgCode*/) { return _IsConnected(); }
 
+// Each answer ends the wait of its request, so that touches are not blocked for the overlay's
+// longest wait.
 void NetMgr::HandleRec_CallWait(const NetMessage& msg) {
-  (void)msg;
-  // TODO(UIWaitResponse): looks the request-wait overlay up and leaves it as it is.
+  if (UIWaitResponse* overlay = UIWaitResponse::Instance()) overlay->ResponseMsg(msg.msgCode);
+}
+
+void NetMgr::DealNetworkCommonError(State::ResponseResult euState) {
+  if (euState == State::ResponseResult::Ok) return;
+  Log::Warning("the server answered {}", EnumName(euState));
 }
 
 void NetMgr::SendRematchRequest(State::RematchState state) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/battle/target_properties.h"
 #include "game/frame/state.h"
 #include "game/net/base_net_mgr.h"
 #include "game/wire/msg.h"
@@ -96,7 +97,8 @@ class NetMgr : public BaseNetMgr {
   virtual void Init_MsgHandler() {}
   virtual void SetMsgCallBack_PlayScene() {}
   virtual void UnRegisterMsgCallBack_Global() {}
-  virtual void DealNetworkCommonError(State::ResponseResult euState) { (void)euState; }
+  // Result 0 is nothing to report; any other is logged by its name.
+  virtual void DealNetworkCommonError(State::ResponseResult euState);
 
   // Requests, by message id.
   virtual void SendAppFocusRequest(bool focus) { (void)focus; }                         // 13
@@ -205,12 +207,12 @@ class NetMgr : public BaseNetMgr {
   virtual void SendGameResultRequest() {}      // 508
   virtual void SeneGameResultShowRequest() {}  // 509
   virtual void LeaveRoom() {}                  // 510
-  // TODO(SendMsgHandle): the builder adds the ring faces of every target
-  // (TargetProperties::TargetInfo) to this request.
-  virtual void SendSceneDataRequest(glm::vec3 targetInitPos, glm::vec3 playerInitEuler,  // 511
-                                    int32_t maxVerticalDis,
-                                    const std::vector<wire::CCTargetSubObject>& listData) {
+  virtual void SendSceneDataRequest(
+      glm::vec3 targetInitPos, glm::vec3 playerInitEuler,  // 511
+      int32_t maxVerticalDis, const std::vector<wire::CCTargetSubObject>& listData,
+      const std::vector<TargetProperties::TargetInfo>& listTargetInfo) {
     (void)targetInitPos, (void)playerInitEuler, (void)maxVerticalDis, (void)listData;
+    (void)listTargetInfo;
   }
   virtual void SendUpdateSingleLevelRequest(
       const std::vector<UserItem::SingleLevelItem>& listItem) {  // 512

@@ -174,6 +174,14 @@ void NetSocketMgr::Finish(uint64_t id, bool success, const std::string& error) {
     return;
   }
   linked_ = true;  // before the threads start, so that a link lost at once stays lost
+  {
+    std::lock_guard sending(m_SendMessages.lock);
+    m_SendMessages.written = 0;
+  }
+  {
+    std::lock_guard receiving(m_ReceiveMessages.lock);
+    m_ReceiveMessages.settled = 0;
+  }
   m_SendThread =
       std::make_unique<SendThread>(m_SendMessages, *m_Socket, linked_, [this] { OnLinkLost(); });
   m_SendThread->Start();
@@ -181,6 +189,7 @@ void NetSocketMgr::Finish(uint64_t id, bool success, const std::string& error) {
       std::make_unique<ReceiveThread>(m_ReceiveMessages, *m_Socket, [this] { OnLinkLost(); });
   m_ReceiveThread->Start();
   m_ConnectState = ConnectState::CONNECTEDSUCESS;
+  ++links_;
   Notify(Inbox::ConnectResult{id, true});
   DebuggerUtil::LogInfo("[ **** NetSocketMgr **** ]:**** connect susccess ****");
 }
@@ -194,6 +203,8 @@ void NetSocketMgr::Notify(std::optional<Inbox::ConnectResult> result) {
 void NetSocketMgr::OnLinkLost() {
   linked_ = false;
   Notify();
+  std::lock_guard guard(m_SendMessages.lock);
+  m_SendMessages.filled.notify_all();
 }
 
 void NetSocketMgr::DeliverConnectResult() {
@@ -243,6 +254,28 @@ bool NetSocketMgr::WaitForIncoming(std::chrono::steady_clock::time_point deadlin
     return !m_ReceiveMessages.messages.empty() || m_ReceiveMessages.connectResult ||
            (!linked_ && m_ConnectState != ConnectState::CONNNECTING);
   });
+}
+
+std::optional<uint64_t> NetSocketMgr::WaitSendDrained(
+    std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(m_SendMessages.lock);
+  if (!m_SendMessages.filled.wait_until(
+          lock, deadline, [&] { return m_SendMessages.messages.empty() || !linked_; })) {
+    return std::nullopt;
+  }
+  return m_SendMessages.written;
+}
+
+bool NetSocketMgr::WaitConnectOutcome(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(m_ReceiveMessages.lock);
+  return m_ReceiveMessages.changed.wait_until(
+      lock, deadline, [&] { return m_ConnectState != ConnectState::CONNNECTING; });
+}
+
+bool NetSocketMgr::WaitSettled(uint64_t bytes, std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(m_ReceiveMessages.lock);
+  return m_ReceiveMessages.changed.wait_until(
+      lock, deadline, [&] { return m_ReceiveMessages.settled >= bytes || !linked_; });
 }
 
 size_t NetSocketMgr::SendQueueCount() {

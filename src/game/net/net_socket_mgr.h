@@ -61,6 +61,18 @@ class NetSocketMgr {
   bool WaitForIncoming(std::chrono::steady_clock::time_point deadline);
 
   size_t SendQueueCount();
+  // For callers that run a peer beside the game (tests): waits until the send queue is empty or
+  // the link is down, and gives the bytes written on this connection; none at the deadline.
+  std::optional<uint64_t> WaitSendDrained(std::chrono::steady_clock::time_point deadline);
+  // Waits until the receive thread has handled that many bytes of this connection's stream, or
+  // the link is down; false at the deadline.
+  bool WaitSettled(uint64_t bytes, std::chrono::steady_clock::time_point deadline);
+  // Whether a connection's threads run and nothing has ended it.
+  bool Linked() const { return linked_; }
+  // Connections made so far.
+  uint64_t Links() const { return links_; }
+  // Waits until no connect is under way; false at the deadline.
+  bool WaitConnectOutcome(std::chrono::steady_clock::time_point deadline);
 
   // Cancels a connect under way, stops and joins the threads, closes the socket; state NONE.
   void Close();
@@ -110,6 +122,7 @@ class NetSocketMgr {
   std::optional<HostEntry> m_HostEntry;
 
   std::atomic<bool> linked_{false};
+  std::atomic<uint64_t> links_{0};
   uint64_t attemptId_ = 0;  // written by the main thread under locker
   std::shared_ptr<Attempt> attempt_;
   std::thread worker_;

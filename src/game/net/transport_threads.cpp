@@ -70,6 +70,8 @@ void SendThread::Run() {
       if (!m_Messages.messages.empty() && m_Messages.messages.front() == head) {
         m_Messages.messages.pop_front();
       }
+      m_Messages.written += frame.size();
+      m_Messages.filled.notify_all();
     }
     DebuggerUtil::Log("[ *** SendThread *** ]: eixt success");
   } catch (const std::exception& e) {
@@ -94,13 +96,23 @@ void ReceiveThread::Join() {
 
 void ReceiveThread::Run() {
   try {
-    FrameReader reader([this](std::span<uint8_t> buffer, std::string& error) {
-      return m_NetWorkStream.Read(buffer, error);
+    uint64_t read = 0;
+    // Everything read so far has been handed on or waits as the start of a frame.
+    auto settle = [&] {
+      std::lock_guard guard(m_Messages.lock);
+      m_Messages.settled = read;
+      m_Messages.changed.notify_all();
+    };
+    FrameReader reader([&](std::span<uint8_t> buffer, std::string& error) {
+      settle();
+      ptrdiff_t n = m_NetWorkStream.Read(buffer, error);
+      if (n > 0) read += static_cast<uint64_t>(n);
+      return n;
     });
     while (m_Processing) {
-      if (!reader.Buffered() &&
-          !m_NetWorkStream.WaitReadable(static_cast<int32_t>(IdlePoll().count()))) {
-        continue;
+      if (!reader.Buffered()) {
+        settle();
+        if (!m_NetWorkStream.WaitReadable(static_cast<int32_t>(IdlePoll().count()))) continue;
       }
       NetMessage message;
       FrameReader::Result result = reader.Next(message);

@@ -25,6 +25,7 @@ struct SendQueue {
   std::mutex lock;
   std::condition_variable filled;
   std::deque<std::shared_ptr<RequestMessage>> messages;
+  uint64_t written = 0;  // bytes written on the current connection
 };
 
 // What the threads hand the main thread: received messages, and news of a finished connect or a
@@ -38,6 +39,9 @@ struct Inbox {
   std::condition_variable changed;
   std::deque<NetMessage> messages;
   std::optional<ConnectResult> connectResult;
+  // Bytes of the current connection's stream that the receive thread has read and handed on (or
+  // holds as the start of a frame) each time it goes to wait for more.
+  uint64_t settled = 0;
 };
 
 class SendThread {

@@ -4,8 +4,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/motion/tween.h"
-#include "engine/scene/node.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/model/interact_data.h"
@@ -16,39 +14,23 @@
 namespace brisvane {
 
 void UIPauseSingle::Describe(Class<UIPauseSingle>& c) {
-  c.Base<PanelBase>()
-      .Field("_UUITimerCounter", &UIPauseSingle::_UUITimerCounter)
-      .Field("PanelSubPause", &UIPauseSingle::PanelSubPause)
-      .Field("BtnResume", &UIPauseSingle::BtnResume)
-      .Field("BtnTryAgain", &UIPauseSingle::BtnTryAgain)
-      .Field("BtnHome", &UIPauseSingle::BtnHome)
+  c.Base<UIDialog>()
       .Action("OnResumeBtnClick", &UIPauseSingle::OnResumeBtnClick)
       .Action("OnClickTryAgain", &UIPauseSingle::OnClickTryAgain)
       .Action("OnClickHome", &UIPauseSingle::OnClickHome);
 }
 
-void UIPauseSingle::OnResumeBtnClick() {
-  // A second press while the dialog closes would start a second count.
-  if (resuming_) return;
-  if (!PanelSubPause) {
-    Resume();
-    return;
-  }
-  resuming_ = true;
-  Tweens::Scale(*PanelSubPause, glm::vec3(0), 0.5f).SetEase(Ease::InBack).OnComplete(this, [this] {
-    Resume();
-  });
+float UIPauseSingle::FadeOut(bool dontDestroy) {
+  if (!dontDestroy) Resume();
+  return UIDialog::FadeOut(dontDestroy);
 }
 
 void UIPauseSingle::Resume() {
-  resuming_ = false;
   // A stage that ended behind the dialog keeps its seconds as they were at the end.
-  const UISingleGame* hud = UISingleGame::Instance();
-  if (_UUITimerCounter && !(hud != nullptr && hud->Ended())) {
-    _UUITimerCounter->isPaused = false;
-    _UUITimerCounter->starttimer();
-  }
-  GetNode().SetActive(false);
+  UISingleGame* hud = UISingleGame::Instance();
+  if (hud == nullptr || hud->Ended() || !hud->_UUITimerCounter) return;
+  hud->_UUITimerCounter->isPaused = false;
+  hud->_UUITimerCounter->starttimer();
 }
 
 void UIPauseSingle::OnClickTryAgain() {

@@ -1,4 +1,5 @@
 #include "game/single/ui_single_game.h"
+#include "game/ui/ui_mgr.h"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +32,6 @@
 #include "game/single/ui_pause_single.h"
 #include "game/single/ui_single_result.h"
 #include "game/single/uui_reward.h"
-#include "game/single/uui_setting.h"
 #include "game/single/uui_timer_counter.h"
 
 namespace brisvane {
@@ -44,8 +44,6 @@ void UISingleGame::Describe(Class<UISingleGame>& c) {
       .Field("PanelShootInfo", &UISingleGame::PanelShootInfo)
       .Field("PanelWindState", &UISingleGame::PanelWindState)
       .Field("PanelWinOrLoose", &UISingleGame::PanelWinOrLoose)
-      .Field("PanelPause", &UISingleGame::PanelPause)
-      .Field("PanelSubPause", &UISingleGame::PanelSubPause)
       .Field("panelFinalResultScore", &UISingleGame::panelFinalResultScore)
       .Field("BtnPause", &UISingleGame::BtnPause)
       .Field("BtnArsenal", &UISingleGame::BtnArsenal)
@@ -66,7 +64,6 @@ void UISingleGame::Describe(Class<UISingleGame>& c) {
       .Field("ObjOpps", &UISingleGame::ObjOpps)
       .Field("StarWinLoose", &UISingleGame::StarWinLoose)
       .Field("_UUITimerCounter", &UISingleGame::_UUITimerCounter)
-      .Field("_UUISetting", &UISingleGame::_UUISetting)
       .Field("_UUIReward", &UISingleGame::_UUIReward)
       .Action("OnPauseBtnClick", &UISingleGame::OnPauseBtnClick)
       .Action("OnBtnCancleHover", &UISingleGame::OnBtnCancleHover);
@@ -117,7 +114,6 @@ void UISingleGame::Init() {
   InitBulletInfo();
   SetActiveCtrl(true);
   SetActiveCtrlCancel(false);
-  if (_UUISetting) _UUISetting->UpdateInfo_Setting();
 }
 
 void UISingleGame::InitAllComponents() {
@@ -210,14 +206,10 @@ void UISingleGame::OnAutoEquipBullet() {
 
 void UISingleGame::PanelUpdate() {
   if (!Input::GetKeyDown(Key::Back) || (PanelWinOrLoose && PanelWinOrLoose->ActiveSelf())) return;
-  // The settings lie over the pause dialog that opened them, and go first.
-  if (_UUISetting && _UUISetting->GetNode().ActiveInHierarchy()) {
-    _UUISetting->OnCloseClick_Setting();
-  } else if (PanelPause && PanelPause->ActiveSelf()) {
-    if (auto pause = PanelPause->GetComponent<UIPauseSingle>()) pause->OnResumeBtnClick();
-  } else {
-    OnPauseBtnClick();
-  }
+  // The pause and the settings above it are the panel manager's dialogs, and take the key
+  // through its own stack, the top one first.
+  if (UIMgr* mgr = UIMgr::Instance(); mgr != nullptr && !mgr->IsSubPanelEmtpy()) return;
+  OnPauseBtnClick();
 }
 
 void UISingleGame::OnShootScore(bool) {
@@ -308,8 +300,7 @@ void UISingleGame::SetWindState(float wind, glm::vec2 windDir, WindState::Refres
 }
 
 void UISingleGame::OnPauseBtnClick() {
-  if (PanelPause) PanelPause->SetActive(true);
-  if (PanelSubPause) Tweens::Scale(*PanelSubPause, glm::vec3(1), 0.5f).SetEase(Ease::OutBounce);
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenDialog(UIPanelType::UIPauseSingle);
   // The game goes on behind the dialog; only the seconds stop.
   if (_UUITimerCounter) _UUITimerCounter->isPaused = true;
 }

@@ -79,8 +79,7 @@ class UISingleGame : public UIPlay {
 
   int32_t curRound = 1;
   int32_t maxRound = kRounds;
-  Ref<Node> PanelHeader, PanelShootInfo, PanelWindState, PanelWinOrLoose, PanelPause, PanelSubPause,
-      panelFinalResultScore;
+  Ref<Node> PanelHeader, PanelShootInfo, PanelWindState, PanelWinOrLoose, panelFinalResultScore;
   Ref<Node> BtnPause, BtnArsenal, BtnBullet, BtnCancle, BtnNextStage, BtnTryAgain, BtnHome;
   Ref<UILabel> TextRoundNo, TextWinLooseScore;
   Ref<UILabel> TextRange, TextOffset;      // captions of the scene data
@@ -91,7 +90,6 @@ class UISingleGame : public UIPlay {
   Ref<Node> PanelScoreContainer, ObjCongrats, ObjOpps;
   std::vector<Ref<Node>> StarWinLoose;  // the three result stars
   Ref<UUITimerCounter> _UUITimerCounter;
-  Ref<UUISetting> _UUISetting;
   Ref<UUIReward> _UUIReward;
 
  protected:

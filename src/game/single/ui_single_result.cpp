@@ -32,6 +32,18 @@ void ScaleIn(Node* node, float seconds) {
   if (node) Tweens::Scale(*node, glm::vec3(1), seconds).SetEase(Ease::OutBounce);
 }
 
+// The result's buttons pop in now or, when this stage opens the rating prompt, once the prompt has
+// gone, so that they never show beneath it.
+void ScaleInAfterRating(Object* owner, UUIRateus* prompt, std::vector<Ref<Node>> buttons) {
+  if (prompt == nullptr || !UUIRateus::DueAfterThisStage()) {
+    for (const Ref<Node>& button : buttons) ScaleIn(button.Get(), 0.3f);
+    return;
+  }
+  prompt->closed.Add(owner, [buttons] {
+    for (const Ref<Node>& button : buttons) ScaleIn(button.Get(), 0.3f);
+  });
+}
+
 void ShowScaledOut(Node* node) {
   if (node == nullptr) return;
   node->SetLocalScale(glm::vec3(0));
@@ -135,7 +147,7 @@ void UISingleWin::GetAllComponents() {
   const int32_t total = GameData::Instance().GameStateManager().SingleFinalScore();
   if (hud->TextWinLooseScore) hud->TextWinLooseScore->SetText(std::to_string(total));
   ShowScaledOut(hud->BtnNextStage.Get());
-  if (hud->BtnHome) hud->BtnHome->SetActive(true);
+  ShowScaledOut(hud->BtnHome.Get());
   ShowScaledOut(hud->BtnTryAgain.Get());
   OnClicked(this, hud->BtnNextStage.Get(), this, &UISingleWin::OnNextStageBtnClick);
   OnClicked<UISingleResult>(this, hud->BtnHome.Get(), this, &UISingleResult::OnHomeBtnClick);
@@ -172,7 +184,7 @@ Routine UISingleWin::StarSequence(float firstDelay) {
     if (auto button = BtnNext->GetComponent<UIButton>()) button->SetEnabled(false);
   }
   if (Btn2xReward) Tweens::Scale(*Btn2xReward, glm::vec3(1), 0.5f).SetEase(Ease::OutBounce);
-  for (Node* button : {BtnHome.Get(), BtnNext.Get(), BtnTryAgain.Get()}) ScaleIn(button, 0.3f);
+  ScaleInAfterRating(this, _UUIRateus.Get(), {BtnHome, BtnNext, BtnTryAgain});
   CountFinishedStageForRating(_UUIRateus.Get());
 }
 
@@ -248,13 +260,12 @@ void UISingleFail::GetAllComponents() {
     if (hud->panelFinalResultScore) hud->panelFinalResultScore->SetActive(false);
     if (hud->ObjOpps) hud->ObjOpps->SetActive(true);
     ShowScaledOut(hud->BtnTryAgain.Get());
-    if (hud->BtnHome) hud->BtnHome->SetActive(true);
+    ShowScaledOut(hud->BtnHome.Get());
     OnClicked<UISingleResult>(this, hud->BtnTryAgain.Get(), this,
                               &UISingleResult::OnTryAgainBtnClick);
     OnClicked<UISingleResult>(this, hud->BtnHome.Get(), this, &UISingleResult::OnHomeBtnClick);
   }
-  ScaleIn(BtnHome.Get(), 0.3f);
-  ScaleIn(BtnTryAgain.Get(), 0.3f);
+  ScaleInAfterRating(this, _UUIRateus.Get(), {BtnHome, BtnTryAgain});
   StartRoutine(CountAfter(_UUIRateus.Get()));
 }
 

@@ -11,7 +11,9 @@
 #include "engine/widgets/ui_slider.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
+#include "game/frame/language_var.h"
 #include "game/frame/scene_name_util.h"
+#include "game/front/front_motion.h"
 #include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
 #include "game/single/stage_exit.h"
@@ -58,7 +60,8 @@ void UUILoading::Identify_Loadable_Scene(std::string text) {
 }
 
 void UUILoading::LoadHome() {
-  StartRoutine(Load(std::string(SceneNameUtil::MainUIScene), "Loading Home ..."));
+  StartRoutine(Load(std::string(SceneNameUtil::MainUIScene),
+                    std::string(LanguageVar::Title_Loading_Home), {}));
 }
 
 void UUILoading::LoadGamePlay(std::string sceneName) {
@@ -69,19 +72,16 @@ void UUILoading::LoadGamePlay(std::string sceneName) {
     return;
   }
   const int32_t stage = GameData::Instance().InteractData().CurrentStageId();
-  StartRoutine(Load(std::move(sceneName), "Loading Level - " + std::to_string(stage)));
+  StartRoutine(Load(std::move(sceneName), std::string(LanguageVar::Title_Loading_Level),
+                    {std::to_string(stage)}));
 }
 
-Routine UUILoading::Load(std::string sceneName, std::string text) {
+Routine UUILoading::Load(std::string sceneName, std::string key, std::vector<std::string> args) {
   // The scene is read while the text types; it opens when the wait is over.
   Ref<SceneLoad> load = Scenes::LoadAsync(sceneName);
   load->SetAllowActivation(false);
   for (const Ref<UILabel>& label : TextLoading) {
-    if (!label) continue;
-    label->SetText("");
-    Tweens::Typing(label.Get(), text, kTypingSeconds, [label](const std::string& shown) {
-      label->SetText(shown);
-    }).SetEase(Ease::InSine);
+    if (label) TypeKey(*label, key, args, kTypingSeconds).SetEase(Ease::InSine);
   }
   co_await Seconds(kShowSeconds);
   if (TextPercentageValue) TextPercentageValue->SetText(PercentText(0));

@@ -41,7 +41,8 @@ class UUILoading : public Component {
 
  private:
   Routine Run();
-  Routine Load(std::string sceneName, std::string text);
+  // Types the key's text into both labels while the scene loads behind.
+  Routine Load(std::string sceneName, std::string key, std::vector<std::string> args);
   Routine Follow(Ref<SceneLoad> load);
 };
 

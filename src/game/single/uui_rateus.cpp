@@ -2,6 +2,7 @@
 
 #include "engine/core/store.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_button.h"
 
@@ -19,7 +20,17 @@ void UUIRateus::OnCreated() {
   if (BtnReview) BtnReview->clicked.Add(this, [this](UIButton*) { OnReviewBtnClick(); });
 }
 
+bool UUIRateus::DueAfterThisStage() {
+  const int32_t count = Store::GetInt(kRateUsKey, 0);
+  return count != -1 && count + 1 >= 10;
+}
+
+void UUIRateus::OnFrame() {
+  if (!closing_ && Input::GetKeyDown(Key::Back)) OnLaterBtnClick();
+}
+
 void UUIRateus::PopupRateus() {
+  closing_ = false;
   GetNode().SetActive(true);
   if (Subpanel) Tweens::Scale(*Subpanel, glm::vec3(1), 0.3f).SetEase(Ease::InBack);
 }
@@ -36,13 +47,17 @@ void UUIRateus::OnReviewBtnClick() {
 }
 
 void UUIRateus::Close() {
-  if (!Subpanel) {
+  if (closing_) return;
+  closing_ = true;
+  auto done = [this] {
     GetNode().SetActive(false);
+    closed.Fire();
+  };
+  if (!Subpanel) {
+    done();
     return;
   }
-  Tweens::Scale(*Subpanel, glm::vec3(0), 0.3f).SetEase(Ease::InBack).OnComplete(this, [this] {
-    GetNode().SetActive(false);
-  });
+  Tweens::Scale(*Subpanel, glm::vec3(0), 0.3f).SetEase(Ease::InBack).OnComplete(this, done);
 }
 
 }  // namespace brisvane

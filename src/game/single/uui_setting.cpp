@@ -11,13 +11,14 @@
 #include "game/frame/game_data.h"
 #include "game/frame/setting_data.h"
 #include "game/services/vibration.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 namespace {
 
 SettingData& Settings() { return GameData::Instance().SettingData(); }
 
-// The knob's height on the switch's track; the popup may lay the track on its side.
+// The knob's height on the switch's track, which the kit's switch lays on its side: on is right.
 constexpr float kKnobOffY = 70;
 constexpr float kKnobOnY = -70;
 
@@ -26,18 +27,14 @@ constexpr float kKnobOnY = -70;
 UUISetting* UUISetting::instance_ = nullptr;
 
 void UUISetting::Describe(Class<UUISetting>& c) {
-  c.Field("SettingSubPanel", &UUISetting::SettingSubPanel)
-      .Field("SpeedPopup", &UUISetting::SpeedPopup)
-      .Field("EaseTypePopup", &UUISetting::EaseTypePopup)
-      .Field("MusicBar", &UUISetting::MusicBar)
-      .Field("OffMusicIcon", &UUISetting::OffMusicIcon)
-      .Field("SoundBar", &UUISetting::SoundBar)
-      .Field("OffSoundIcon", &UUISetting::OffSoundIcon)
-      .Field("VibrateBtn", &UUISetting::VibrateBtn)
-      .Field("TextVibrationStatus", &UUISetting::TextVibrationStatus)
-      .Field("VibrationToggleIcon", &UUISetting::VibrationToggleIcon)
-      .Field("IconOffVibaration", &UUISetting::IconOffVibaration)
-      .Action("Popup_Setting", &UUISetting::Popup_Setting)
+  c.Base<UIDialog>()
+      .Required("MusicBar", &UUISetting::MusicBar)
+      .Required("OffMusicIcon", &UUISetting::OffMusicIcon)
+      .Required("SoundBar", &UUISetting::SoundBar)
+      .Required("OffSoundIcon", &UUISetting::OffSoundIcon)
+      .Required("TextVibrationStatus", &UUISetting::TextVibrationStatus)
+      .Required("VibrationToggleIcon", &UUISetting::VibrationToggleIcon)
+      .Required("IconOffVibaration", &UUISetting::IconOffVibaration)
       .Action("OnMusicVolumeChange", &UUISetting::OnMusicVolumeChange)
       .Action("OnSoundVolumeChange", &UUISetting::OnSoundVolumeChange)
       .Action("OnMusic_BtnClick", &UUISetting::OnMusic_BtnClick)
@@ -46,30 +43,41 @@ void UUISetting::Describe(Class<UUISetting>& c) {
       .Action("OnCloseClick_Setting", &UUISetting::OnCloseClick_Setting);
 }
 
-void UUISetting::OnStarted() { instance_ = this; }
+void UUISetting::OnStarted() {
+  instance_ = this;
+  UIDialog::OnStarted();
+}
 
 void UUISetting::OnDestroyed() {
   if (instance_ == this) instance_ = nullptr;
+  UIDialog::OnDestroyed();
 }
 
 UUISetting::Row UUISetting::Music() {
-  return {MusicBar.Get(), OffMusicIcon.Get(),        isMusicOn,
-          lastmusicvalue, &SettingData::MusicVolume, &SettingData::SetMusicVolume};
+  return {*MusicBar,
+          *OffMusicIcon,
+          isMusicOn,
+          lastmusicvalue,
+          &SettingData::MusicVolume,
+          &SettingData::SetMusicVolume};
 }
 
 UUISetting::Row UUISetting::Sound() {
-  return {SoundBar.Get(), OffSoundIcon.Get(),        isSoundOn,
-          lastsoundvalue, &SettingData::SoundVolume, &SettingData::SetSoundVolume};
+  return {*SoundBar,
+          *OffSoundIcon,
+          isSoundOn,
+          lastsoundvalue,
+          &SettingData::SoundVolume,
+          &SettingData::SetSoundVolume};
 }
 
 void UUISetting::Popup_Setting() {
-  GetNode().SetActive(true);
-  if (SettingSubPanel) {
-    // A closing still under way would hide the popup as it opens.
-    Tweens::Kill(SettingSubPanel.Get());
-    Tweens::Scale(*SettingSubPanel, glm::vec3(1), SpeedPopup).SetEase(EaseTypePopup);
-  }
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenDialog(UIPanelType::UUISetting);
+}
+
+float UUISetting::FadeIn() {
   UpdateInfo_Setting();
+  return UIDialog::FadeIn();
 }
 
 void UUISetting::UpdateInfo_Setting() {
@@ -80,7 +88,7 @@ void UUISetting::UpdateInfo_Setting() {
     const int32_t volume = Settings().*row.volume;
     row.on = volume > 0;
     if (volume > 0) row.last = static_cast<float>(volume);
-    if (row.offIcon) row.offIcon->SetActive(volume < 1);
+    row.offIcon.SetActive(volume < 1);
   }
   InitVibrationUI();
 }
@@ -95,33 +103,32 @@ void UUISetting::OnMusic_BtnClick() { ToggleMute(Music()); }
 void UUISetting::OnSound_BtnClick() { ToggleMute(Sound()); }
 
 void UUISetting::ShowBar(const Row& row) {
-  if (row.bar == nullptr) return;
   // Setting the bar moves it, which must not read as the player moving it.
   showing_ = true;
-  row.bar->SetValueInRange(static_cast<float>(Settings().*row.volume));
+  row.bar.SetValueInRange(static_cast<float>(Settings().*row.volume));
   showing_ = false;
 }
 
 void UUISetting::OnBarMoved(const Row& row) {
-  if (showing_ || row.bar == nullptr) return;
-  const int32_t v = static_cast<int32_t>(std::trunc(row.bar->GetValue()));
+  if (showing_) return;
+  const int32_t v = static_cast<int32_t>(std::trunc(row.bar.GetValue()));
   (Settings().*row.store)(v);
   ShowBar(row);
   row.on = v > 0;
   if (v > 0) row.last = static_cast<float>(v);
-  if (row.offIcon) row.offIcon->SetActive(v < 1);
+  row.offIcon.SetActive(v < 1);
 }
 
 void UUISetting::ToggleMute(const Row& row) {
   if (row.on) {
     row.on = false;
-    if (row.offIcon) row.offIcon->SetActive(true);
+    row.offIcon.SetActive(true);
     const int32_t volume = Settings().*row.volume;
     if (volume > 0) row.last = static_cast<float>(volume);
     (Settings().*row.store)(0);
   } else {
     row.on = true;
-    if (row.offIcon) row.offIcon->SetActive(false);
+    row.offIcon.SetActive(false);
     const int32_t last = static_cast<int32_t>(std::trunc(row.last));
     (Settings().*row.store)(last > 0 ? last : kUnmutedVolume);
   }
@@ -131,17 +138,13 @@ void UUISetting::ToggleMute(const Row& row) {
 void UUISetting::InitVibrationUI() { ShowVibration(Store::GetInt(kVibrationKey, 1) == 1); }
 
 void UUISetting::ShowVibration(bool on) {
-  if (VibrationToggleIcon) {
-    glm::vec3 p = VibrationToggleIcon->LocalPosition();
-    p.y = on ? kKnobOnY : kKnobOffY;
-    Tweens::MoveLocal(*VibrationToggleIcon, p, 0.5f).SetEase(Ease::OutBounce);
-  }
-  // The text sits at the end of the track that the knob leaves free.
-  if (TextVibrationStatus) {
-    TextVibrationStatus->SetText(on ? "ON" : "OFF");
-    TextVibrationStatus->SetAlignment(on ? UITextAlignment::Left : UITextAlignment::Right);
-  }
-  if (IconOffVibaration) IconOffVibaration->SetActive(!on);
+  glm::vec3 p = VibrationToggleIcon->LocalPosition();
+  p.y = on ? kKnobOnY : kKnobOffY;
+  Tweens::MoveLocal(*VibrationToggleIcon, p, 0.5f).SetEase(Ease::OutBounce);
+  // The text sits inside the track, at the end that the knob leaves free; off greys the track.
+  TextVibrationStatus->SetKey(on ? "BT_ON" : "BT_OFF");
+  TextVibrationStatus->SetAlignment(on ? UITextAlignment::Left : UITextAlignment::Right);
+  IconOffVibaration->SetActive(!on);
 }
 
 void UUISetting::OnVibrationBtnClick() {
@@ -153,17 +156,6 @@ void UUISetting::OnVibrationBtnClick() {
     ShowVibration(true);
     Vibration::Vibrate(80);
   }
-}
-
-void UUISetting::OnCloseClick_Setting() {
-  if (!SettingSubPanel) {
-    GetNode().SetActive(false);
-    return;
-  }
-  Tweens::Kill(SettingSubPanel.Get());
-  Tweens::Scale(*SettingSubPanel, glm::vec3(0), SpeedPopup)
-      .SetEase(Ease::InBack)
-      .OnComplete(this, [this] { GetNode().SetActive(false); });
 }
 
 }  // namespace brisvane

@@ -1,15 +1,16 @@
 #pragma once
-// The settings popup of the older single-player screens: a music and a sound volume bar (0 to
-// 100) with a mute button beside each, and the vibration switch. Volumes live in the saved
-// settings and the switch under "Vibration"; every change is stored at once. A mute flag starts
-// from its stored volume, and unmuting brings back the last volume above 0 (50 when none was).
+// The settings dialog of the older single-player screens: a music and a sound volume bar (0 to
+// 100) with a mute button beside each, and the vibration switch. The menu's top bar and the
+// stage's pause dialog open it through the scene's panel manager, on the kit's dialog frame.
+// Volumes live in the saved settings and the switch under "Vibration"; every change is stored
+// at once. A mute flag starts from its stored volume, and unmuting brings back the last volume
+// above 0 (50 when none was).
 
 #include <cstdint>
 
 #include "engine/core/ref.h"
-#include "engine/motion/tween_ease.h"
 #include "engine/scene/class_info.h"
-#include "engine/scene/component.h"
+#include "game/ui/ui_dialog.h"
 
 namespace brisvane {
 
@@ -18,13 +19,13 @@ class Node;
 class SettingData;
 class UILabel;
 
-class UUISetting : public Component {
+class UUISetting : public UIDialog {
  public:
   static void Describe(Class<UUISetting>& c);
   static UUISetting* Instance() { return instance_; }
 
-  // Opens the popup, showing its node first.
-  void Popup_Setting();
+  // Opens the dialog above the top one, through the scene's panel manager.
+  static void Popup_Setting();
   void UpdateInfo_Setting();
   void SetMusicPercentage();
   void SetSoundPercentage();
@@ -36,18 +37,17 @@ class UUISetting : public Component {
   void OnSound_BtnClick();
   void OnVibrationBtnClick();
   void InitVibrationUI();
-  void OnCloseClick_Setting();
+  void OnCloseClick_Setting() { Close(); }
 
-  Ref<Node> SettingSubPanel;
-  float SpeedPopup = 0.3f;  // seconds
-  Ease EaseTypePopup = Ease::OutBack;
+  // Shown as stored each time it opens.
+  float FadeIn() override;
+
   Ref<CanvasSlider> MusicBar;
   Ref<Node> OffMusicIcon;
   bool isMusicOn = true;
   Ref<CanvasSlider> SoundBar;
   Ref<Node> OffSoundIcon;
   bool isSoundOn = true;
-  Ref<Node> VibrateBtn;
   Ref<UILabel> TextVibrationStatus;
   Ref<Node> VibrationToggleIcon;
   Ref<Node> IconOffVibaration;
@@ -64,8 +64,8 @@ class UUISetting : public Component {
  private:
   // One volume row: its bar, muted mark, flag, remembered volume and stored setting.
   struct Row {
-    CanvasSlider* bar;
-    Node* offIcon;
+    CanvasSlider& bar;
+    Node& offIcon;
     bool& on;
     float& last;
     int32_t SettingData::*volume;

@@ -37,9 +37,10 @@ const std::vector<Node*>& MyWrapContent::MChildren() {
 
 bool MyWrapContent::CacheScrollView() {
   mTrans = &GetNode();
-  mPanel = GetNode().GetComponentInParent<UIPanel>(true).Get();
-  mScroll = mPanel != nullptr ? mPanel->GetComponent<UIScrollView>().Get() : nullptr;
-  if (mScroll == nullptr) return false;
+  bool found = FindView();
+  mPanel = ViewPanel();
+  mScroll = ScrollView();
+  if (!found) return false;
   if (mScroll->movement == UIScrollMovement::Horizontal) {
     mHorizontal = true;
     return true;

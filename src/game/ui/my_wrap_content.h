@@ -12,13 +12,14 @@
 #include "engine/core/event.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/ui_recycled_list.h"
 
 namespace brisvane {
 
 class UIPanel;
 class UIScrollView;
 
-class MyWrapContent : public Component {
+class MyWrapContent : public UIListBase {
  public:
   static void Describe(Class<MyWrapContent>& c);
 

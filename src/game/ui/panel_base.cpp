@@ -17,8 +17,27 @@
 namespace brisvane {
 
 void PanelBase::Describe(Class<PanelBase>& c) {
-  c.Field("isStatic", &PanelBase::isStatic).Field("isEscapeKey", &PanelBase::isEscapeKey);
+  c.Field("isStatic", &PanelBase::isStatic)
+      .Field("isEscapeKey", &PanelBase::isEscapeKey)
+      .Action("OpenPanel", &PanelBase::OpenPanel)
+      .Action("OpenDialog", &PanelBase::OpenDialog)
+      .Action("ClosePanel", &PanelBase::ClosePanel)
+      .Action("Close", &PanelBase::Close);
 }
+
+void PanelBase::OpenPanel(UIPanelType type) {
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenPanel(type);
+}
+
+void PanelBase::OpenDialog(UIPanelType type) {
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenDialog(type);
+}
+
+void PanelBase::ClosePanel(UIPanelType type) {
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->ClosePanel(type);
+}
+
+void PanelBase::Close() { ClosePanel(type); }
 
 Event<UIPanelType>& PanelBase::onWindowClose() {
   static Event<UIPanelType> event;
@@ -134,7 +153,12 @@ void PutText(Node* tInfo, std::string_view textKey) {
     Log::Error("tInfo = {} textKey = {}", tInfo != nullptr ? tInfo->Path() : "", textKey);
     return;
   }
-  if (Ref<Label> label = tInfo->GetComponent<Label>())
+  Ref<Label> label = tInfo->GetComponent<Label>();
+  if (!label) return;
+  // A toolkit label keeps the key and follows a change of language.
+  if constexpr (std::is_same_v<Label, UILabel>)
+    label->SetKey(textKey);
+  else
     label->SetText(LanguageUtil::GetValue(textKey));
 }
 

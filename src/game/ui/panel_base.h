@@ -56,6 +56,14 @@ class PanelBase : public Component {
   // By default a dialog closes when it is the top one; main panels ignore the key.
   virtual void OnEscapeKeyPressed();
 
+  // What a button inside a panel binds to open or close panels through the scene's manager:
+  // onClick="OpenDialog(UISet)", onClick="Close". Nothing happens in a scene without one.
+  void OpenPanel(UIPanelType type);
+  void OpenDialog(UIPanelType type);
+  void ClosePanel(UIPanelType type);
+  // Closes this panel, destroyed.
+  void Close();
+
   // Listens to every panel's removal step, which passes the panel's type. False for no listener.
   template <class C>
   static bool Do_OnWindowClose(C* listener, void (C::*method)(UIPanelType), bool isRegister);

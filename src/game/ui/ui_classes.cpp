@@ -22,6 +22,7 @@
 #include "game/ui/tweens/tween_loop_helper.h"
 #include "game/ui/tweens/tween_roll.h"
 #include "game/ui/tweens/tween_text_point.h"
+#include "game/ui/ui_dialog.h"
 #include "game/ui/ui_disable.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/ui_slider_dynamic.h"
@@ -46,6 +47,7 @@ void RegisterUIClasses() {
   Classes::Register<PanelBase>("PanelBase");
   Classes::Register<ToggleButton>("ToggleButton");
   Classes::Register<UIDisable>("UIDisable");
+  Classes::Register<UIDialog>("UIDialog");
   Classes::Register<UIConnecting>("UIConnecting");
   Classes::Register<UIBattleSceneWaitResponse>("UIBattleSceneWaitResponse");
   Classes::Register<UIMgr>("UIMgr");

@@ -1,12 +1,15 @@
 #include "game/ui/ui_mgr.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/scene/input.h"
 #include "engine/widgets/ui_camera.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_root.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/panels/menu/ui_main_menu.h"
 
 namespace brisvane {
 
@@ -28,7 +31,11 @@ bool Active(const PanelBase* panel) {
 
 }  // namespace
 
-void UIMgr::Describe(Class<UIMgr>&) {}
+void UIMgr::Describe(Class<UIMgr>& c) {
+  c.Action("OpenPanel", &UIMgr::OpenPanel)
+      .Action("OpenDialog", &UIMgr::OpenDialog)
+      .Action("ClosePanel", &UIMgr::ClosePanel);
+}
 
 UIMgr* UIMgr::Instance() { return TheInstance().Get(); }
 
@@ -141,6 +148,10 @@ Routine UIMgr::Unlock(float seconds) {
 }
 
 Ref<PanelBase> UIMgr::Create(UIPanelType type) {
+  // A template without a panel at its root stays so for the whole run: it is built and reported
+  // once, and later requests for it are dropped without building it again.
+  static std::set<UIPanelType> withoutPanel;
+  if (withoutPanel.contains(type)) return {};
   Ref<Node> node = AssetsFileDataMgr::LoadUIAsset(EnumName(type));
   if (!node) {
     Log::Error("UIMgr: no template for panel {}; the request is dropped", type);
@@ -152,7 +163,8 @@ Ref<PanelBase> UIMgr::Create(UIPanelType type) {
   node->SetLocalScale(glm::vec3(1));
   Ref<PanelBase> panel = node->GetComponent<PanelBase>();
   if (!panel) {
-    Log::Error("UIMgr: the template of panel {} has no panel at its root", type);
+    Log::Error("UIMgr: the template of panel {} has no panel at its root; it is not opened", type);
+    withoutPanel.insert(type);
     Destroy(node.Get());
     return {};
   }
@@ -337,20 +349,23 @@ void UIMgr::Broadcast(void (PanelBase::*operation)()) {
 
 void UIMgr::UpdateUI() {
   Broadcast(&PanelBase::UpdateVal);
-  // TODO(UIMainMenu): the main menu bar's UpdateVal, when it exists, active or not.
+  if (UIMainMenu* bar = UIMainMenu::Instance()) bar->UpdateVal();
   UpdateUINotify();
 }
 
 void UIMgr::UpdateUINotify() {
   Broadcast(&PanelBase::UpdateNotify);
-  // TODO(UIMainMenu): the main menu bar's UpdateNotify, when it exists.
+  if (UIMainMenu* bar = UIMainMenu::Instance()) bar->UpdateNotify();
 }
 
-void UIMgr::UpdateUILanguage() { Broadcast(&PanelBase::UpdateLanguage); }
+void UIMgr::UpdateUILanguage() {
+  UILabel::Relabel();
+  Broadcast(&PanelBase::UpdateLanguage);
+}
 
 void UIMgr::UpdateUITutorial() {
   Broadcast(&PanelBase::UpdateTutorial);
-  // TODO(UIMainMenu): the main menu bar's UpdateTutorial, when it exists.
+  if (UIMainMenu* bar = UIMainMenu::Instance()) bar->UpdateTutorial();
 }
 
 // The back key.

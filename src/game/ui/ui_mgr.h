@@ -41,6 +41,13 @@ class UIMgr : public UIEventReceiver {
   void DoEnablePanel(UIPanelType type, bool isSubPanel);
   void DoDisablePanel(UIPanelType type, bool dontDestroy);
 
+  // The actions that templates bind to buttons, with the panel type as the argument:
+  // onClick="OpenDialog(UIHintSingle)". A dialog opens above the top one, which comes back when
+  // it closes.
+  void OpenPanel(UIPanelType type) { EnablePanel(type, UIPanelMode::Panel); }
+  void OpenDialog(UIPanelType type) { EnablePanel(type, UIPanelMode::SubPanel_Cache); }
+  void ClosePanel(UIPanelType type) { DisablePanel(type, false); }
+
   // Broadcasts to every listed panel whose object is active, main panels first.
   void UpdateUI();
   void UpdateUINotify();

@@ -26,7 +26,9 @@ BRISVANE_ENUM(UIPanelType, Null = 0, UIArsenal = 1, UICrateInfo = 2, UICratesPag
               UIContactUs = 66, UITutorial_Play = 67, UITutorial_Wind = 68, UITutorial_Welcome = 69,
               UITutorial_GreatJob = 70, UITutorial_ClassicModeRules = 71,
               UITutorial_BackMainMenu = 72, UITutorial_OpenCrate = 73, UITutorial_SpecialOffer = 74,
-              UITutorial_EquipUpgrade = 75)
+              UITutorial_EquipUpgrade = 75,
+              // The older menu's and the stages' settings dialog.
+              UUISetting = 76)
 
 // Panel: a main screen. SubPanel_Cache: a dialog that hides the top dialog and reopens it when it
 // closes. SubPanel_NoCache: a dialog that closes the top dialog and forgets the hidden ones.

@@ -27,6 +27,7 @@ class UISwitch : public UIEventReceiver {
 
   void OnPress(bool pressed) override;
   void OnDrag(glm::vec2 delta) override;
+  bool TakesDrags() const override { return true; }
   void OnClick() override;
 
   static constexpr float switchTime = 0.2f;  // seconds

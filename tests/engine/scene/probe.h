@@ -105,12 +105,23 @@ class Panel : public Component {
   std::vector<std::string> calls;
 };
 
+// A component that cannot work without the node it names.
+class Needy : public Component {
+ public:
+  static void Describe(Class<Needy>& c) {
+    c.Required("part", &Needy::part).Field("speed", &Needy::speed);
+  }
+  Ref<Node> part;
+  float speed = 0;
+};
+
 class TemplateTest : public testing::Test {
  protected:
   void SetUp() override {
     Classes::Register<Probe>("Probe");
     Classes::Register<QuietProbe>("QuietProbe");
     Classes::Register<Panel>("Panel");
+    Classes::Register<Needy>("Needy");
     Paths::SetContentRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
                           "test-content");
     previous_ = Log::SetSink([this](LogChannel channel, std::string_view message) {

@@ -181,6 +181,23 @@ TEST_F(TemplateBuildTest, ErrorsNameFileLineAndWhatIsWrong) {
   EXPECT_EQ(holder_->ChildCount(), 0) << "a broken template adds nothing";
 }
 
+TEST_F(TemplateBuildTest, ARequiredFieldMaySetAnywhereInTheIncludesButNotBeLeftOut) {
+  // Left out: the component's own line is named, and nothing is built.
+  EXPECT_THAT(ErrorOf("<Node>\n<Needy speed='2'/></Node>"),
+              testing::HasSubstr("Templates/Test/Inline.xml:2: Needy needs its field 'part'"));
+  EXPECT_THAT(ErrorOf("<Node>\n<Use template='Test/Needy'/></Node>"),
+              testing::HasSubstr("Templates/Test/Needy.xml:3: Needy needs its field 'part'"));
+  EXPECT_EQ(holder_->ChildCount(), 0);
+  // Set by the template's user, or by the template itself, it builds.
+  Node& overridden = Built("<Node><Use template='Test/Needy'><Needy part='Part'/></Use></Node>");
+  Needy* needy = overridden.Child(0)->GetComponent<Needy>().Get();
+  ASSERT_NE(needy, nullptr);
+  EXPECT_EQ(needy->part.Get(), overridden.Child(0)->Find("Part").Get());
+  EXPECT_EQ(needy->speed, 1);
+  Node& own = Built("<Node><Needy part='Child'/><Node name='Child'/></Node>");
+  EXPECT_TRUE(own.GetComponent<Needy>()->part);
+}
+
 TEST_F(TemplateBuildTest, AMissingOrBrokenTemplateInstantiatesNothing) {
   EXPECT_FALSE(Scenes::Instantiate("Test/Nowhere", holder_));
   EXPECT_FALSE(Scenes::Instantiate("Test/BrokenInner", holder_));

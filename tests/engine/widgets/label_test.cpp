@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "engine/widgets/ui_draw_list.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/widget_fixture.h"
@@ -88,6 +89,51 @@ TEST_F(Labels, AScreenOfAnotherSizeRasterisesAnew) {
   label->GetNode().SetLocalScale(glm::vec3(1.5f));
   Frames(1);
   EXPECT_EQ(label->Layout().pixelSize, 66);
+}
+
+// A stand-in text table whose language the test switches.
+int gLanguage = 1;
+std::string Lookup(std::string_view key) {
+  if (key == "BT_Retry") return gLanguage == 1 ? "RETRY" : "重试";
+  if (key == "Info_OpensAt") return gLanguage == 1 ? "Opens at level {0}" : "第{0}关开放";
+  return std::string(key);
+}
+
+TEST_F(Labels, AKeyedCaptionFollowsTheLanguageAndAPlainTextDropsTheKey) {
+  gLanguage = 1;
+  UILabel::SetTextSource(&Lookup);
+  UILabel* retry = NewLabel("");
+  retry->SetKey("BT_Retry");
+  UILabel* opens = NewLabel("");
+  opens->SetKey("Info_OpensAt", {"12"});
+  UILabel* unknown = NewLabel("");
+  unknown->SetKey("Title_Nowhere");
+  Frames(1);
+  EXPECT_EQ(retry->Text(), "RETRY");
+  EXPECT_EQ(opens->Text(), "Opens at level 12");
+  EXPECT_EQ(unknown->Text(), "Title_Nowhere");
+  uint64_t drawn = retry->GeometryVersion();
+
+  // A clone keeps the key and its arguments.
+  Ref<Node> copy = Scenes::Instantiate(opens->GetNode(), root);
+  gLanguage = 2;
+  EXPECT_EQ(retry->Text(), "RETRY");  // until the change is announced
+  UILabel::Relabel();
+  Frames(1);
+  EXPECT_EQ(retry->Text(), "重试");
+  EXPECT_GT(retry->GeometryVersion(), drawn);
+  EXPECT_EQ(opens->Text(), "第12关开放");
+  EXPECT_EQ(copy->GetComponent<UILabel>()->Text(), "第12关开放");
+
+  // Code that writes a plain text owns the label from then on.
+  retry->SetText("7");
+  gLanguage = 1;
+  UILabel::Relabel();
+  Frames(1);
+  EXPECT_EQ(retry->Text(), "7");
+  EXPECT_TRUE(retry->Key().empty());
+  EXPECT_EQ(opens->Text(), "Opens at level 12");
+  UILabel::SetTextSource(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include "engine/render/assets/texture.h"
 #include "engine/widgets/ui_font.h"
 #include "engine/widgets/utf8.h"
 
@@ -110,6 +111,56 @@ TEST(TextLayout, ColourCodesApplyOnlyWhenEncodingIsOn) {
   o.encoding = false;
   EXPECT_EQ(EncodeUtf8(LayoutText(UIFont::Default(), "[ff0000]r[-]", o).lines.at(0)),
             "[ff0000]r[-]");
+}
+
+// Pens add up the outlines' own advances, so a line is as long at every window size: rounding each
+// letter to whole pixels would open and close the gaps ("ARSEN AL") as the window shrinks.
+TEST(TextLayout, ALineMeasuresTheSameAtEveryWindowSize) {
+  for (std::string_view text : {"ARSENAL", "LEVELS SHOOTER", "Kestrel K7 1650"}) {
+    TextLayoutOptions o;
+    o.fontSize = 22;
+    const float full = LayoutText(UIFont::Default(), text, o).size.x;
+    for (float scale : {0.5f, 0.45f, 0.75f, 1.5f}) {
+      o.pixelScale = scale;
+      const TextLayout small = LayoutText(UIFont::Default(), text, o);
+      // Sizes come in whole pixels, so the font is scaled by round(22 * scale) / (22 * scale).
+      const float sized = static_cast<float>(small.pixelSize) / (22 * scale);
+      EXPECT_NEAR(small.size.x, full * sized, 0.02f) << text << " at " << scale;
+    }
+  }
+}
+
+// The ink of a glyph drawn at a later phase sits that share of a pixel further right.
+TEST(TextLayout, AGlyphsPhaseShiftsItsInkByAQuarterPixel) {
+  UIFont& font = UIFont::Default();
+  auto inkCentre = [&](int phase) {
+    const UIFont::Glyph& g = font.GetGlyph('I', 11, phase);
+    // The bitmap's sum of alpha by column, read back from the sheet.
+    const auto& sheet = *font.Sheet();
+    double sum = 0, moment = 0;
+    const int x0 = static_cast<int>(std::lround(g.uvMin.x * sheet.Width()));
+    const int y0 = static_cast<int>(std::lround(g.uvMin.y * sheet.Height()));
+    for (int y = 0; y < static_cast<int>(g.size.y); ++y) {
+      for (int x = 0; x < static_cast<int>(g.size.x); ++x) {
+        const double a = sheet.Pixels()[(y0 + y) * sheet.Width() + x0 + x].a;
+        sum += a;
+        moment += a * (x + g.offset.x + 0.5);
+      }
+    }
+    return moment / sum;
+  };
+  const double base = inkCentre(0);
+  for (int phase = 1; phase < UIFont::kPhases; ++phase)
+    EXPECT_NEAR(inkCentre(phase) - base, phase / static_cast<double>(UIFont::kPhases), 0.08);
+}
+
+// Capitals are a label's choice: letters rise, colour codes and CJK stay as they are.
+TEST(TextLayout, CapitalsRaiseLettersButNotCodesOrCjk) {
+  TextLayoutOptions o;
+  o.upperCase = true;
+  const TextLayout l = LayoutText(UIFont::Default(), "Kestrel [ffb62e]k7[-] é ß ł 射手ショット", o);
+  EXPECT_THAT(Lines(l), ::testing::ElementsAre("KESTREL K7 É ß Ł 射手ショット"));
+  EXPECT_EQ(l.glyphs[8].color, Color::FromHex("#ffb62e"));
 }
 
 }  // namespace

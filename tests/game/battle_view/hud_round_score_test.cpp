@@ -115,19 +115,19 @@ TEST_F(HudRoundScoreTest, TheLastShotsPopUpEndsTheStage) {
 TEST_F(HudRoundScoreTest, TheShotLineAndThePraiseFollowTheStreak) {
   struct Step {
     int32_t score;
-    std::string shot, praise;  // texts shown after this shot
+    std::string shot, praise;  // the keys of the texts shown after this shot
     float shotScale, praiseScale;
   };
   const std::vector<Step> steps = {
-      {12, "Headly Deadly Shot!", "", 1, 0},
-      {10, "Headly Deadly Shot!", "Hey, Great !", 1, 1},
-      {10, "Headly Deadly Shot!", "Wow, Perfect !", 1, 1},
+      {12, "Info_PlayGame_ShotHead", "", 1, 0},
+      {10, "Info_PlayGame_ShotHead", "Info_Praise_Great", 1, 1},
+      {10, "Info_PlayGame_ShotHead", "Info_Praise_Perfect", 1, 1},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.score);
     popup->SetInfo(step.score);
-    EXPECT_EQ(shotText->Text(), step.shot);
-    EXPECT_EQ(praiseText->Text(), step.praise);
+    EXPECT_EQ(shotText->Key(), step.shot);
+    EXPECT_EQ(praiseText->Key(), step.praise);
     EXPECT_EQ(scoreText->Text(), std::to_string(step.score));
     Wait(0.3f);
     EXPECT_FLOAT_EQ(popup->ShowupObjShot[0]->LocalScale().x, step.shotScale);
@@ -137,7 +137,7 @@ TEST_F(HudRoundScoreTest, TheShotLineAndThePraiseFollowTheStreak) {
   popup->SetInfo(9);
   EXPECT_EQ(popup->Self_Shoot_Quality, Quality::Ordinary);
   EXPECT_EQ(scoreText->Text(), "9");
-  EXPECT_EQ(praiseText->Text(), "Wow, Perfect !");
+  EXPECT_EQ(praiseText->Key(), "Info_Praise_Perfect");
 }
 
 }  // namespace

@@ -495,6 +495,34 @@ TEST_F(ContentCheck, EveryIdLeadsToARow) {
   CheckGifts(R().FestPmtGiftPkgCfg(), "FestPmtGiftPkgCfg");
 }
 
+// The text keys that labels of the scenes and templates name, with the file and line of each.
+struct LabelKey {
+  std::string file;
+  int line;
+  std::string key;
+};
+std::vector<LabelKey> LabelKeys(const std::filesystem::path& content) {
+  static const std::regex kKey(R"re(<UILabel\b[^>]*?\bkey="([^"]*)")re");
+  std::vector<LabelKey> keys;
+  for (std::string_view folder : {"Scenes", "Templates"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
+      if (entry.path().extension() != ".xml") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string xml = text.str();
+      for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kKey);
+           it != std::sregex_iterator(); ++it) {
+        int line =
+            1 + static_cast<int>(std::count(xml.begin(), xml.begin() + it->position(), '\n'));
+        keys.push_back(
+            {std::filesystem::relative(entry.path(), content).string(), line, (*it)[1].str()});
+      }
+    }
+  }
+  return keys;
+}
+
 TEST_F(ContentCheck, EveryResourceARowNamesExists) {
   for (const auto& [id, row] : R().StageCfg()->Dict()) {
     const std::string scene(EnumName(static_cast<SceneNameUtil::SceneType>(row->m_Scene)));
@@ -616,6 +644,18 @@ TEST_F(ContentCheck, EveryKeyTheCodeNamesIsThere) {
   EXPECT_GT(keys, 370u);
   for (int i = 1; i <= 12; ++i) Key(fmt::format("Info_Chat_Text_{:02}", i), "quick chat", i);
   EXPECT_GE(LanguageUtil::GetTipsValue().size(), 5u);
+}
+
+// Every caption of a scene or template that names its text by key finds it in every language.
+TEST_F(ContentCheck, EveryKeyALabelNamesIsThere) {
+  const std::vector<LabelKey> keys = LabelKeys(testing::ContentFolder());
+  EXPECT_GT(keys.size(), 20u);
+  for (const LabelKey& k : keys) {
+    if (k.key.empty())
+      Fault(k.file, k.line, "a label names an empty key");
+    else
+      Key(k.key, k.file, k.line);
+  }
 }
 
 // The rows that code relies on.

@@ -7,6 +7,7 @@
 #include "game/config/language_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
+#include "game/frame/setting_data.h"
 
 namespace brisvane {
 namespace {
@@ -108,6 +109,14 @@ TEST_F(RegistryTest, TextsByKeyAndIdBeforeAndAfterLoading) {
   EXPECT_TRUE(log_.Has("Language tInfo = Title textKey = "));
   EXPECT_TRUE(log_.Has("Language tInfo = Title textKey = -1"));
   EXPECT_TRUE(log_.Has("Language labInfo is null  Key = BT_Upgrade"));
+
+  // A label set by key follows a change of language; the change is saved.
+  LanguageUtil::SetText(&node, "BT_Upgrade");
+  LanguageUtil::ChangeLanguage(LanguageType::Japanese);
+  EXPECT_EQ(label->Text(), "強化");
+  EXPECT_EQ(GameData::Instance().SettingData().LANGUAGE_TYPE, LanguageType::Japanese);
+  LanguageUtil::ChangeLanguage(LanguageType::English);
+  EXPECT_EQ(label->Text(), "UPGRADE");
 }
 
 }  // namespace

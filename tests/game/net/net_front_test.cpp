@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "engine/scene/scene.h"
@@ -60,3 +62,40 @@ TEST(DelayEventManager, EventsThatFireTogetherLeaveInOnePass) {
 
 }  // namespace
 }  // namespace brisvane
+
+namespace brisvane::testing {
+namespace {
+
+size_t OpenFiles() {
+  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                           std::filesystem::directory_iterator()));
+}
+
+// Whatever the game asks of the shipped front object, no socket is opened and nothing is queued.
+TEST(NetMgr, TheShippedFrontObjectOpensNoSocket) {
+  NetMgr& net = TavrinNetWork::NetMgr();
+  const size_t before = OpenFiles();
+  net.Init();
+  net.Connect();
+  net.CheckRs();
+  net.CreateAccount();
+  net.Login();
+  net.CheckRequire();
+  net.HeartbeatRequest();
+  net.GetServerTime();
+  net.SendMatchEnterRequest(0, 7001);
+  net.SendBuyItemRequest(3, 1004, 1, "com.brisvane", "sku", "receipt", "payload", 0);
+  net.SendSupportEmail("title", "me@example.org", "text");
+  net.SendPlayerDir({0, 0, 1}, 1);
+  net.ReadyToPlay();
+  net.LeaveRoom();
+  net.QuitGame();
+  for (int frame = 0; frame < 30; ++frame) net.Update();
+  EXPECT_EQ(OpenFiles(), before);
+  EXPECT_EQ(net.SocketMgr().State(), ConnectState::NONE);
+  EXPECT_EQ(net.SocketMgr().SendQueueCount(), 0u);
+  EXPECT_EQ(net.SocketMgr().Links(), 0u);
+}
+
+}  // namespace
+}  // namespace brisvane::testing

@@ -17,9 +17,9 @@
 #include "game/frame/game_setting.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_data.h"
-#include "online_net_mgr.h"
 #include "startup_server.h"
 #include "support/loopback_http.h"
+#include "support/net/online_net_mgr.h"
 
 namespace brisvane::testing {
 namespace {
@@ -130,14 +130,15 @@ TEST_F(OnlineStartupTest, CopiesDownloadsLogsInAndLogsInAgainAfterTheLinkDrops) 
   const auto& account = GameData::Instance().PlayerData().Account();
   EXPECT_EQ(account.m_Id, StartupServer::kAccountId);
   EXPECT_EQ(account.m_Token, StartupServer::kToken);
-  EXPECT_THAT(server_->Requests(), ElementsAre(ElementsAre(2, 101, 100, 102)));
+  EXPECT_THAT(server_->Requests(), ElementsAre(ElementsAre(2, 101, 100, 600, 102)));
   EXPECT_TRUE(net_->IsConnected_WithLogined());
 
   // The next heartbeat finds the link gone: the client connects and logs in once more, and
   // nothing else is asked again.
   server_->DropOnNextRequest();
   ASSERT_TRUE(RunUntil([&] { return net_->Logins() == 2 && Idle(); })) << Why();
-  EXPECT_THAT(server_->Requests(), ElementsAre(ElementsAre(2, 101, 100, 102), ElementsAre(100)));
+  EXPECT_THAT(server_->Requests(),
+              ElementsAre(ElementsAre(2, 101, 100, 600, 102), ElementsAre(100, 600)));
   const std::string login =
       std::string(StartupServer::kAccountId) + "/" + std::string(StartupServer::kToken);
   EXPECT_THAT(server_->Logins(), ElementsAre(login, login));

@@ -22,6 +22,8 @@
 #include "game/single/ui_single_result.h"
 #include "game/single/uui_reward.h"
 #include "game/single/uui_timer_counter.h"
+#include "game/ui/ui_classes.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane::testing {
 
@@ -38,6 +40,15 @@ class StageTest : public SceneTest {
                         {"stages", "3", "m_Id,m_Scene,m_Bronze,m_Silver,m_Golden,", "1,6,10,20,30,",
                          "7,6,10,20,30,", "120,6,10,20,30,"});
     LoadFileUtil::Offline_LoadFiles();
+    // The pause dialog, which the stage's panel manager opens from its template.
+    RegisterUIClasses();
+    content_.Write("Templates/UIPanel/UIPauseSingle.xml",
+                   "<Node name=\"UIPauseSingle\"><UIPanel/><UIPauseSingle/></Node>");
+    content_.Write("Templates/UIPanel/UIScreenPanel.xml",
+                   "<Node name=\"UIScreenPanel\"><UIPanel/><UIScreenListener/></Node>");
+    content_.Write("Templates/UIPanel/UIDisable.xml",
+                   "<Node name=\"UIDisable\"><UIPanel/><UIDisable/>"
+                   "<Node name=\"Adapte_F\"><Node name=\"Bg\"/></Node></Node>");
     NewNode("Sound")->AddComponent<AudioSoundCtrl>();  // the result sounds play through it
     progress = NewNode("GameManager")->AddComponent<GameManager>();
   }
@@ -50,9 +61,7 @@ class StageTest : public SceneTest {
     reward = NewNode("Reward", root)->AddComponent<UUIReward>();
     Node* result = NewNode("PanelWinOrLoose", root);
     result->SetActive(false);
-    pause = NewNode("PanelPause", root)->AddComponent<UIPauseSingle>();
-    pause->_UUITimerCounter = counter;
-    pause->GetNode().SetActive(false);
+    NewNode("UI", root)->AddComponent<UIMgr>();
     Node* hudNode = NewNode("Hud", root);
     hud = hudNode->AddComponent<UISingleGame>();
     win = result->AddComponent<UISingleWin>();
@@ -61,7 +70,6 @@ class StageTest : public SceneTest {
     win->_UuiReward = reward;
     fail->_UISingleGame = hud;
     hud->PanelWinOrLoose = result;
-    hud->PanelPause = &pause->GetNode();
     hud->_UUITimerCounter = counter;
     hud->_UUIReward = reward;
     Frames(1);
@@ -91,7 +99,16 @@ class StageTest : public SceneTest {
   UISingleGame* hud = nullptr;
   UISingleWin* win = nullptr;
   UISingleFail* fail = nullptr;
-  UIPauseSingle* pause = nullptr;
+  // The pause dialog while the manager lists it.
+  UIPauseSingle* Pause() {
+    Node* node = UIMgr::Instance() != nullptr
+                     ? UIMgr::Instance()->GetPanelObj(UIPanelType::UIPauseSingle)
+                     : nullptr;
+    return node != nullptr ? node->GetComponent<UIPauseSingle>().Get() : nullptr;
+  }
+  bool PauseShown() {
+    return UIMgr::Instance() != nullptr && UIMgr::Instance()->IsShowing(UIPanelType::UIPauseSingle);
+  }
   UUITimerCounter* counter = nullptr;
   UUIReward* reward = nullptr;
 };

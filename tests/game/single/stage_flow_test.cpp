@@ -173,7 +173,8 @@ TEST_F(StageFlowTest, PausingStopsTheSecondsAndAQuickResumeRunsOneCount) {
   const int32_t running = counter->tempcounter;
   EXPECT_GE(running, 3);
   hud->OnPauseBtnClick();
-  EXPECT_TRUE(pause->GetNode().ActiveSelf());
+  Frames(2);  // the panel manager opens it on its next free frame
+  EXPECT_TRUE(PauseShown());
   Frames(30 * 10);
   const int32_t paused = counter->tempcounter;
   EXPECT_LE(paused - running, 2);
@@ -181,6 +182,8 @@ TEST_F(StageFlowTest, PausingStopsTheSecondsAndAQuickResumeRunsOneCount) {
   EXPECT_EQ(counter->tempcounter, paused);
   EXPECT_FALSE(counter->Counting());
   // Two resumes in quick succession, and the pause's own key press, start one count.
+  UIPauseSingle* pause = Pause();
+  ASSERT_NE(pause, nullptr);
   pause->OnResumeBtnClick();
   pause->OnResumeBtnClick();
   Frames(20);
@@ -236,18 +239,20 @@ TEST_F(StagePanelsTest, TheBackKeyPausesAndResumesAndIsIgnoredOnceTheStageEnded)
   OpenStage(7);
   Frames(30 * 3);
   PressBack();
-  EXPECT_TRUE(pause->GetNode().ActiveSelf());
+  EXPECT_TRUE(PauseShown());
   EXPECT_TRUE(counter->isPaused);
   EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);  // the game runs on behind the dialog
+  Frames(2);                             // the manager takes keys again once the opening is over
   PressBack();
   Frames(30);  // the dialog's closing
-  EXPECT_FALSE(pause->GetNode().ActiveSelf());
+  EXPECT_FALSE(PauseShown());
   EXPECT_FALSE(counter->isPaused);
   EXPECT_TRUE(counter->Counting());
   for (int32_t ring : {0, 0, 0, 0, 0}) Shoot(ring);
   ASSERT_TRUE(ResultShown());
   PressBack();
-  EXPECT_FALSE(pause->GetNode().ActiveSelf());
+  Frames(2);
+  EXPECT_FALSE(PauseShown());
 }
 
 // The game runs on behind the pause dialog, so the last shot's bullet can end the stage there:
@@ -256,15 +261,17 @@ TEST_F(StagePanelsTest, AResumeAfterTheStageEndedBehindThePauseKeepsTheSecondsSt
   OpenStage(7);
   Frames(30 * 3);
   hud->OnPauseBtnClick();
+  Frames(2);
   for (int32_t ring : {0, 0, 0, 0, 0}) Shoot(ring);
   ASSERT_TRUE(ResultShown());
   Frames(30 * 3);  // past the seconds under way at the pause
   const int32_t seconds = counter->tempcounter;
   testing::LogCapture log;
-  pause->OnResumeBtnClick();
+  ASSERT_NE(Pause(), nullptr);
+  Pause()->OnResumeBtnClick();
   Frames(30 * 3);
   EXPECT_EQ(log.Errors(), std::vector<std::string>{});
-  EXPECT_FALSE(pause->GetNode().ActiveSelf());
+  EXPECT_FALSE(PauseShown());
   EXPECT_EQ(counter->tempcounter, seconds);
 }
 
@@ -287,6 +294,38 @@ TEST_F(StagePanelsTest, TheTenthFinishedStageAsksForARatingUntilAnswered) {
   EXPECT_EQ(Store::GetInt(kRateUsKey), -1);
   Frames(30);
   EXPECT_FALSE(promptNode->ActiveSelf());
+}
+
+// The stage that opens the rating prompt keeps its home and retry buttons back until the prompt has
+// gone, and the back key answers the prompt with "later".
+TEST_F(StagePanelsTest, TheRatingPromptHidesTheResultsButtonsAndGoesOnTheBackKey) {
+  OpenStage(7);
+  Node* result = hud->PanelWinOrLoose.Get();
+  Node* home = NewNode("BtnHome", result);
+  Node* retry = NewNode("BtnTryAgain", result);
+  home->SetActive(false);
+  retry->SetActive(false);
+  hud->BtnHome = fail->BtnHome = home;
+  hud->BtnTryAgain = fail->BtnTryAgain = retry;
+  Node* promptNode = NewNode("Rate", stage_);
+  UUIRateus* prompt = promptNode->AddComponent<UUIRateus>();
+  promptNode->SetActive(false);
+  fail->_UUIRateus = prompt;
+  Store::SetInt(kRateUsKey, 9);
+  for (int32_t ring : {0, 0, 0, 0, 0}) Shoot(ring);
+  ASSERT_TRUE(ResultShown());
+  Frames(30);
+  ASSERT_TRUE(promptNode->ActiveSelf());
+  for (Node* button : {home, retry}) EXPECT_EQ(button->LocalScale(), glm::vec3(0));
+  PressBack();
+  Frames(30);
+  EXPECT_FALSE(promptNode->ActiveSelf());
+  EXPECT_EQ(Store::GetInt(kRateUsKey), 0);
+  Frames(30);
+  for (Node* button : {home, retry}) {
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_EQ(button->LocalScale(), glm::vec3(1));
+  }
 }
 
 }  // namespace

@@ -102,13 +102,13 @@ TEST_F(UUISettingTest, TheSwitchStartsOnAndOnlySwitchingOnVibrates) {
   Vibration::SetVibrator([&](int64_t ms) { shakes.push_back(ms); });
   setting->UpdateInfo_Setting();
   Frames(30);
-  EXPECT_EQ(setting->TextVibrationStatus->Text(), "ON");
+  EXPECT_EQ(setting->TextVibrationStatus->Key(), "BT_ON");
   EXPECT_FALSE(setting->IconOffVibaration->ActiveSelf());
   EXPECT_FLOAT_EQ(setting->VibrationToggleIcon->LocalPosition().y, -70);
   setting->OnVibrationBtnClick();
   Frames(30);
   EXPECT_EQ(Store::GetInt(UUISetting::kVibrationKey, 1), 0);
-  EXPECT_EQ(setting->TextVibrationStatus->Text(), "OFF");
+  EXPECT_EQ(setting->TextVibrationStatus->Key(), "BT_OFF");
   EXPECT_TRUE(setting->IconOffVibaration->ActiveSelf());
   EXPECT_FLOAT_EQ(setting->VibrationToggleIcon->LocalPosition().y, 70);
   EXPECT_TRUE(shakes.empty());
@@ -116,27 +116,6 @@ TEST_F(UUISettingTest, TheSwitchStartsOnAndOnlySwitchingOnVibrates) {
   EXPECT_EQ(Store::GetInt(UUISetting::kVibrationKey, 1), 1);
   EXPECT_EQ(shakes, std::vector<int64_t>{80});
   Vibration::SetVibrator({});
-}
-
-TEST_F(UUISettingTest, ThePopupOpensScaledInAndClosesItsNode) {
-  setting->SettingSubPanel = NewNode("Sub", &setting->GetNode());
-  setting->SettingSubPanel->SetLocalScale(glm::vec3(0));
-  setting->GetNode().SetActive(false);
-  setting->Popup_Setting();
-  Frames(30);
-  EXPECT_TRUE(setting->GetNode().ActiveSelf());
-  EXPECT_FLOAT_EQ(setting->SettingSubPanel->LocalScale().x, 1);
-  setting->OnCloseClick_Setting();
-  Frames(30);
-  EXPECT_FALSE(setting->GetNode().ActiveSelf());
-  // Opened again while it closes, it stays open.
-  setting->Popup_Setting();
-  setting->OnCloseClick_Setting();
-  Frames(2);
-  setting->Popup_Setting();
-  Frames(30);
-  EXPECT_TRUE(setting->GetNode().ActiveSelf());
-  EXPECT_FLOAT_EQ(setting->SettingSubPanel->LocalScale().x, 1);
 }
 
 }  // namespace

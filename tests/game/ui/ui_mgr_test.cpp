@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/convert.h"
 #include "engine/widgets/ui_camera.h"
 #include "game/ui/ui_fixture.h"
 
@@ -23,6 +24,10 @@ class UIMgrTest : public UITest {
     return -1;
   }
   std::string HitAtCentre() { return HitName({0, 0}); }
+  void Tap(glm::vec2 at) {
+    Touch(TouchPhase::Began, at);
+    Touch(TouchPhase::Ended, at);
+  }
 };
 
 TEST_F(UIMgrTest, ClosesBeforeOpeningAndWaitsForEachFadeWithTouchesBlocked) {
@@ -201,6 +206,46 @@ TEST_F(UIMgrTest, EscapeHandlersFormAStackThatLosesEntriesFromTheMiddle) {
   mgr->ClearOnEscapeKeys();
   PressBack();
   EXPECT_EQ(Take(), Lines{"every"});
+}
+
+TEST_F(UIMgrTest, ButtonsOpenAndClosePanelsByTypeThroughTheBoundActions) {
+  // The manager's own action, as a button in a scene binds it.
+  const ActionInfo* open = ClassInfo::Of<UIMgr>().FindAction("OpenPanel");
+  ASSERT_NE(open, nullptr);
+  EXPECT_THROW(open->check("UINoSuchPanel"), ConvertError);
+  open->call(mgr, "UIMission");
+  Settle();
+  ASSERT_TRUE(mgr->IsShowing(UIPanelType::UIMission));
+  EXPECT_EQ(mgr->TopSubPanelType(), UIPanelType::Null);
+
+  // A button inside a panel reaches the manager through the panel's own actions.
+  Tap({0, 300});
+  Settle();
+  EXPECT_EQ(mgr->TopSubPanelType(), UIPanelType::UISet);
+  EXPECT_TRUE(mgr->IsShowing(UIPanelType::UIMission));
+  // The backdrop under the dialog takes the tap and closes it.
+  EXPECT_EQ(HitName({0, -300}), "Bg");
+  Tap({0, -300});
+  Settle();
+  EXPECT_EQ(mgr->TopSubPanelType(), UIPanelType::Null);
+  // With no dialog left, the panel's own button closes it.
+  Tap({0, -300});
+  Settle();
+  EXPECT_FALSE(mgr->IsShowing(UIPanelType::UIMission));
+  EXPECT_EQ(mgr->GetPanelObj(UIPanelType::UIMission), nullptr);
+  EXPECT_FALSE(mgr->Locked());
+}
+
+TEST_F(UIMgrTest, TemplateWithoutAPanelIsBuiltAndReportedOnce) {
+  for (int i = 0; i < 3; ++i) {
+    mgr->EnablePanel(UIPanelType::UIRank, UIPanelMode::Panel);
+    Settle();
+  }
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [](const std::string& e) { return e.find("UIRank") != e.npos; }),
+            1);
+  for (int i = 0; i < root->ChildCount(); ++i) EXPECT_NE(root->Child(i)->Name(), "UIRank");
+  EXPECT_FALSE(mgr->Locked());
 }
 
 TEST_F(UIMgrTest, MissingTemplateIsLoggedAndTheQueueGoesOn) {

@@ -9,6 +9,8 @@
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
+#include "game/config/rows/weapon_rows.h"
+#include "game/frame/game_data.h"
 #include "game/front/arsenal/loadout_list.h"
 #include "game/front/arsenal/uui_preview_selected.h"
 #include "game/front/arsenal/uui_weapon_category.h"
@@ -58,9 +60,12 @@ void UUIArsenalSetup::InitComponents() {
     Log::Error("Gun card {} ({}) is not in the loadout list", PrefrenceKey, ID);
     CashValue = MinLevel = std::numeric_limits<int32_t>::max();
   }
+  // The title is the gun table's name, a text key, shown in the player's language.
+  if (const GunCfg* guns = GameData::Instance().ConfigFileMgr().GunCfg())
+    if (CfgRow<GunCfgItem> gun = guns->Dict().Find(ID)) ItemTitle = gun->m_Name;
   GetStatus();
   if (Ref<Node> name = GetNode().Find("Text Name"))
-    if (Ref<UILabel> label = name->GetComponent<UILabel>()) label->SetText(ItemTitle);
+    if (Ref<UILabel> label = name->GetComponent<UILabel>()) label->SetKey(ItemTitle);
   if (Ref<Node> card = GetNode().Find("Btn Card")) {
     Btn = card->GetComponent<UISprite>();
     Panel_Occupied = card->Find("Item Occupied");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/convert.h"
 #include "engine/core/store.h"
 #include "engine/motion/particle_system.h"
 #include "engine/motion/tween.h"
@@ -17,8 +18,10 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_texture.h"
+#include "game/config/language_util.h"
 #include "game/config/rows/weapon_rows.h"
 #include "game/frame/game_data.h"
+#include "game/frame/language_var.h"
 #include "game/frame/scene_name_util.h"
 #include "game/front/arsenal/uui_weapon_category.h"
 #include "game/front/front_motion.h"
@@ -162,16 +165,21 @@ Routine UUIPreviewSelected::ResetBeforeUpdate() {
   UUIArsenalSetup* item = _uuiarsenalsetup.Get();
   if (item == nullptr) co_return;
   if (TextTitle) {
-    TextTitle->SetText(item->ItemTitle);
+    TextTitle->SetKey(item->ItemTitle);
     TextTitle->GetNode().SetActive(true);
     ScaleTo(&TextTitle->GetNode(), 1, AnimationSpeed, AnimationInType);
   }
   SetupUpPurchaseInfo();
   if (item->IsLocked) {
-    PopIn(BtnPurchase.Get(), AnimationSpeed, AnimationInType);
-    PopIn(LockedLabel.Get(), AnimationSpeed, AnimationInType);
-    if (CurrentLevel < MinLevelRequire)
+    // A gun that the player's stage does not open yet is marked locked and offers, in place of
+    // its price, the greyed button that names the stage it needs; one that is open to buy shows
+    // its price alone.
+    if (CurrentLevel < MinLevelRequire) {
       PopIn(PanelUnlockAfterLevel.Get(), AnimationSpeed, AnimationInType);
+      PopIn(LockedLabel.Get(), AnimationSpeed, AnimationInType);
+    } else {
+      PopIn(BtnPurchase.Get(), AnimationSpeed, AnimationInType);
+    }
   } else {
     SetShown(BtnPurchase.Get(), false);
     if (item->IsOccupied) {
@@ -191,7 +199,8 @@ void UUIPreviewSelected::SetupUpPurchaseInfo() {
   if (ValueCash) ValueCash->SetText(std::to_string(item->CashValue));
   if (ValueCoin) ValueCoin->SetText(std::to_string(item->CoinValue));
   MinLevelRequire = item->MinLevel;
-  if (TextMinLevelNumber) TextMinLevelNumber->SetText("Level " + std::to_string(item->MinLevel));
+  LanguageUtil::SetText(TextMinLevelNumber.Get(), LanguageVar::Info_Front_OpensAtLevel,
+                        {std::to_string(item->MinLevel)});
   SetShown(PlusObj.Get(), item->CoinValue >= 1);
   SetShown(PanelCoin.Get(), item->CoinValue >= 1);
   if (BtnPurchase) {
@@ -307,28 +316,26 @@ Routine UUIPreviewSelected::InitInfo() {
     }
   }
   struct Row {
-    const char* caption;
     float value, best;
     UILabel* text;
     UISlider* slider;
     ParticleSystem* effect;
   };
   const Row rows[] = {
-      {"Range - ", stats.range, best.range, TextInfoRange.Get(), SliderInfoRange.Get(),
-       PSRange.Get()},
-      {"Speed - ", stats.speed, best.speed, TextInfoSpeed.Get(), SliderInfoSpeed.Get(),
-       PSSpeed.Get()},
-      {"Zoom In - ", stats.zoomIn, best.zoomIn, TextInfoZoomIn.Get(), SliderInfoZoomIn.Get(),
-       PSZoomIn.Get()},
-      {"Stability - ", stats.stability, best.stability, TextInfoStability.Get(),
-       SliderInfoStability.Get(), PSStability.Get()},
-      {"Stamina - ", stats.stamina, best.stamina, TextInfoStamina.Get(), SliderInfoStamina.Get(),
+      {stats.range, best.range, TextInfoRange.Get(), SliderInfoRange.Get(), PSRange.Get()},
+      {stats.speed, best.speed, TextInfoSpeed.Get(), SliderInfoSpeed.Get(), PSSpeed.Get()},
+      {stats.zoomIn, best.zoomIn, TextInfoZoomIn.Get(), SliderInfoZoomIn.Get(), PSZoomIn.Get()},
+      {stats.stability, best.stability, TextInfoStability.Get(), SliderInfoStability.Get(),
+       PSStability.Get()},
+      {stats.stamina, best.stamina, TextInfoStamina.Get(), SliderInfoStamina.Get(),
        PSStamina.Get()},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     if (i > 0) co_await Seconds(0.1f);
     const Row& row = rows[i];
-    const std::string text = row.caption + FloatText(row.value);
+    // The number and the bar say one thing: the share of the list's best, out of 100.
+    const int32_t rating = StatRating(row.value, row.best);
+    const std::string text = std::to_string(rating);
     if (row.text != nullptr) {
       if (row.text->Text() != text && row.effect != nullptr) row.effect->Play();
       row.text->SetText(text);
@@ -337,9 +344,14 @@ Routine UUIPreviewSelected::InitInfo() {
       UISlider* slider = row.slider;
       Tweens::Float(
           slider, [slider] { return slider->Value(); }, [slider](float v) { slider->SetValue(v); },
-          row.best > 0 ? row.value / row.best : 0, 0.5f);
+          static_cast<float>(rating) / 100, 0.5f);
     }
   }
+}
+
+int32_t UUIPreviewSelected::StatRating(float value, float best) {
+  if (!(best > 0) || !(value > 0)) return 0;
+  return std::clamp(SaturateToInt(RoundHalfEven(100.0 * value / best)), 0, 100);
 }
 
 void UUIPreviewSelected::OnBtnPurchaseClick() {
@@ -349,8 +361,9 @@ void UUIPreviewSelected::OnBtnPurchaseClick() {
   if (CurrentLevel < item->MinLevel) {
     if (Ref<AudioSource> sound = GetComponent<AudioSource>()) sound->Play();
     if (TextMinLevelNumber) {
+      // The stage it needs swells within its button.
       Ref<Node> hint = TextMinLevelNumber->NodeRef();
-      ScaleTo(hint.Get(), 2, 0.25f, Ease::OutBounce)->OnComplete(this, [hint] {
+      ScaleTo(hint.Get(), 1.25f, 0.25f, Ease::OutBounce)->OnComplete(this, [hint] {
         ScaleTo(hint.Get(), 1, 0.25f, Ease::InBack);
       });
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The arsenal's preview: the chosen gun assembled with its parts in 3D and drawn by its own
 // camera into a texture on the page, which a swipe turns; its title, five statistics bars read
-// from the tables, and the buy or use button with the price and the stage it needs.
+// from the tables (each with its rating out of 100), and the buy or use button with the price,
+// or the stage it needs while the player has not reached it.
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,8 @@ class UUIPreviewSelected : public Component {
   // Range and stability are the gun's reach and accuracy, speed its power, stamina its
   // magazine, zoom its sight's; all zero for ids the tables lack.
   static GunStats StatsOf(int32_t gunId, int32_t sightId);
+  // A statistic as its bar shows it: the share of the best of the list, 0 to 100.
+  static int32_t StatRating(float value, float best);
   // Whether a balance pays a price; equal pays.
   static bool CanPay(int64_t coins, int64_t gems, int32_t cashPrice, int32_t coinPrice);
 

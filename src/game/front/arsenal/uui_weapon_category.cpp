@@ -6,6 +6,7 @@
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_sprite.h"
+#include "game/frame/language_var.h"
 #include "game/front/front_motion.h"
 
 namespace brisvane {
@@ -45,12 +46,9 @@ Node* UUIWeaponCategory::ListOf(UUIArsenalSetup::CategoryType type) const {
 
 Routine UUIWeaponCategory::InitOnStart() {
   SetShown(PanelArsenalLoading.Get(), true);
-  if (UILabel* label = TextWeaponLoading.Get()) {
-    label->SetText("");
-    Tweens::Typing(label, "weapons are loading...", kLoadingSeconds,
-                   [label](const std::string& shown) { label->SetText(shown); })
+  if (UILabel* label = TextWeaponLoading.Get())
+    TypeKey(*label, LanguageVar::Info_Front_WeaponsLoading, {}, kLoadingSeconds)
         .SetEase(Ease::OutBounce);
-  }
   const Ref<Node> lists[] = {BulletPanelList, GunPanelList,   HandlePanelList,
                              MuzzlePanelList, ScopePanelList, SupportPlatPanelList};
   for (const Ref<Node>& list : lists) SetShown(list.Get(), true);

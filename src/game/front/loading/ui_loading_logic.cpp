@@ -24,6 +24,7 @@
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/scene_name_util.h"
 #include "game/model/interact_data.h"
+#include "game/panels/notify/ui_notify.h"
 #include "game/single/stage_exit.h"
 #include "game/ui/tweens/tween_text_point.h"
 #include "game/ui/ui_mgr.h"
@@ -141,6 +142,10 @@ void UILoadingLogic::Init() {
     for (int i = 0; i < GetNode().ChildCount(); ++i) GetNode().Child(i)->SetActive(false);
     return;
   }
+  // The scene's panel manager passes the back key on; without one, PanelUpdate polls it.
+  if (UIMgr* mgr = UIMgr::Instance())
+    mgr->RegisterOnEscapeKeyListener(this, &UILoadingLogic::OnEscapeKeyPressed,
+                                     UIPanelType::UILoadingLogic);
   const State::GameMode mode = GameData::Instance().GameStateManager().GameMode();
   if (SceneNameUtil::IsBattleScene(Load_SceneName) &&
       (mode == State::GameMode::Round || mode == State::GameMode::Timing))
@@ -283,7 +288,12 @@ void UILoadingLogic::PanelUpdate() {
 
 void UILoadingLogic::OnEscapeKeyPressed() {
   if (LOAD_STEP == LoadStep::LoadScene) return;
-  // TODO(UINotify): quits when IsShowingExitGame, else EnableExitGame shows the exit prompt.
+  UINotify* notify = UINotify::Instance();
+  if (notify == nullptr) return;
+  if (notify->IsShowingExitGame())
+    Loop::RequestQuit();
+  else
+    notify->EnableExitGame();
 }
 
 }  // namespace brisvane

@@ -1,4 +1,5 @@
 #include "game/front/menu/uui_exit_manager.h"
+#include "game/ui/ui_mgr.h"
 
 #include "engine/core/store.h"
 #include "engine/motion/tween.h"
@@ -9,13 +10,11 @@
 #include "game/front/looks/unlock_player_getup.h"
 #include "game/front/notice/store_notices.h"
 #include "game/front/wallet/uui_more_coins_and_cash.h"
-#include "game/single/uui_setting.h"
 
 namespace brisvane {
 
 void UUIExitManager::Describe(Class<UUIExitManager>& c) {
-  c.Field("SettingPanel", &UUIExitManager::SettingPanel)
-      .Field("ParentBGPanel", &UUIExitManager::ParentBGPanel)
+  c.Field("ParentBGPanel", &UUIExitManager::ParentBGPanel)
       .Field("ExitPanel", &UUIExitManager::ExitPanel)
       .Field("SavedText", &UUIExitManager::SavedText)
       .Field("UnsavedText", &UUIExitManager::UnsavedText)
@@ -24,6 +23,8 @@ void UUIExitManager::Describe(Class<UUIExitManager>& c) {
 }
 
 void UUIExitManager::OnFrame() {
+  // A dialog of the panel manager takes the key through the manager's own stack.
+  if (UIMgr* mgr = UIMgr::Instance(); mgr != nullptr && !mgr->IsSubPanelEmtpy()) return;
   if (Input::GetKeyDown(Key::Back)) OnBackKey();
 }
 
@@ -44,18 +45,11 @@ void UUIExitManager::OnBackKey() {
       unlock->PopupDownSubPanel();
     return;
   }
-  const bool settings = SettingPanel && SettingPanel->ActiveSelf();
-  const bool prompt = ParentBGPanel && ParentBGPanel->ActiveSelf();
-  if (!settings && !prompt) {
-    PopupExitPanel();
-  } else if (prompt) {
+  // The settings dialog is the panel manager's, and takes the key before this handler.
+  if (ParentBGPanel && ParentBGPanel->ActiveSelf())
     OnNoBtnClick();
-  } else {
-    if (Ref<UUISetting> settings = SettingPanel->GetComponent<UUISetting>())
-      settings->OnCloseClick_Setting();
-    else
-      SettingPanel->SetActive(false);
-  }
+  else
+    PopupExitPanel();
 }
 
 void UUIExitManager::PopupExitPanel() {

@@ -22,7 +22,6 @@ class UUIExitManager : public Component {
   // One press of the back key.
   void OnBackKey();
 
-  Ref<Node> SettingPanel;   // the settings popup's object
   Ref<Node> ParentBGPanel;  // the exit prompt with its backdrop
   Ref<Node> ExitPanel;      // the prompt's dialog
   Ref<Node> SavedText, UnsavedText;

@@ -17,8 +17,7 @@
 namespace brisvane {
 
 void UUICashAndGems::Describe(Class<UUICashAndGems>& c) {
-  c.Field("UISettingPanel", &UUICashAndGems::UISettingPanel)
-      .Field("_UUIPlayerGetUP", &UUICashAndGems::_UUIPlayerGetUP)
+  c.Field("_UUIPlayerGetUP", &UUICashAndGems::_UUIPlayerGetUP)
       .Field("PanelCash", &UUICashAndGems::PanelCash)
       .Field("PanelCoin", &UUICashAndGems::PanelCoin)
       .Field("TextCash", &UUICashAndGems::TextCash)
@@ -58,12 +57,7 @@ Routine UUICashAndGems::Set_Cash_And_Gems() {
     if (label) ScaleTo(&label->GetNode(), 1, 1, Ease::OutBounce);
 }
 
-void UUICashAndGems::OnClick_Setting() {
-  if (!UISettingPanel) return;
-  UISettingPanel->SetActive(true);
-  if (Ref<UUISetting> settings = UISettingPanel->GetComponent<UUISetting>())
-    settings->Popup_Setting();
-}
+void UUICashAndGems::OnClick_Setting() { UUISetting::Popup_Setting(); }
 
 void UUICashAndGems::OnClick_MoreCashAndCoin() {
   if (UUIMoreCoinsAndCash::Instance) UUIMoreCoinsAndCash::Instance->PopupThis();

@@ -33,7 +33,6 @@ class UUICashAndGems : public Component {
   void DeductCashandGems(int32_t cash_val, int32_t coin_val);
 
   static inline Ref<UUICashAndGems> Instance;
-  Ref<Node> UISettingPanel;
   Ref<UUIPlayerGetUp> _UUIPlayerGetUP;
   Ref<Node> PanelCash, PanelCoin;
   Ref<UILabel> TextCash, TextCoin;

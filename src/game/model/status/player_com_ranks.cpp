@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/frame/scene_name_util.h"
 #include "game/model/tables.h"
+#include "game/panels/notify/ui_notify.h"
 #include "game/wire/rewards.wire.h"
 #include "game/wire/social.wire.h"
 
@@ -174,9 +175,12 @@ void PlayerComRanks::MergeAchStates(const std::vector<wire::CCAchState>& states)
 void PlayerComRanks::UpdateGetAchStatusResponse(const wire::CCGetAchStatusResponse& response) {
   if (!User_AchStates) User_AchStates.emplace();
   if (response.ServerPush() && SceneNameUtil::IsGameScene()) {
-    // TODO(UINotify): unless a mission toast is showing, show the chosen one (old progress 0, new
-    // progress the state's) when the overlay exists.
-    (void)ChooseMissionToast(response);
+    std::optional<ToastChoice> toast = ChooseMissionToast(response);
+    UINotify* notify = toast ? UINotify::Instance() : nullptr;
+    if (notify != nullptr && !notify->IsShowingMissionNotify()) {
+      notify->EnableMissionNotify(&toast->state, 0, static_cast<float>(toast->state.m_Progress),
+                                  static_cast<MissionNotify::NotifyType>(toast->kind));
+    }
   }
   MergeAchStates(response.AchStatesList());
 }

@@ -22,6 +22,7 @@ class UIDoubleDragScrollView : public UIEventReceiver {
 
   void OnPress(bool pressed) override;
   void OnDrag(glm::vec2 delta) override;
+  bool TakesDrags() const override { return true; }
 
   Ref<UIScrollView> hScrollView, vScrollView;
 
@@ -43,6 +44,7 @@ class UIDoubleDragScrollViewSelf : public UIEventReceiver {
 
   void OnPress(bool pressed) override;
   void OnDrag(glm::vec2 delta) override;
+  bool TakesDrags() const override { return true; }
 
   Ref<UIScrollViewSelf> hScrollView;
   Ref<UIScrollView> vScrollView;

@@ -1,0 +1,104 @@
+#pragma once
+// Lists that show many rows with a few cells. UIListBase is what every list of the kind shares:
+// the scroll view it lives in (on the nearest panel at or above it), the region that view shows,
+// seen from the list's own node, and a call on each move of that region. UIRecycledList is the
+// list itself: rows of one size or each of its own, laid out from its node's origin (downwards, or
+// rightwards in a horizontal view); as the view moves, the cells of rows that leave it take the
+// rows that come in, and the screen fills each through onBind. With `pageSize` set, a released
+// drag settles on a page, and a drag past `nextPageThreshold` turns one. Cells need no touch
+// helper: their drags reach the scroll view by themselves.
+//   list->onBind.Add(this, &UIMail::OnRow);
+//   list->SetRowExtents(heights);  // or list->SetCount(rows) for rows of itemSize
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/component.h"
+#include "engine/widgets/ui_geometry.h"
+#include "engine/widgets/ui_list_layout.h"
+#include "engine/widgets/ui_widget.h"
+
+namespace brisvane {
+
+class UIPanel;
+class UIScrollView;
+
+class UIListBase : public Component {
+ public:
+  UIScrollView* ScrollView() const;
+  UIPanel* ViewPanel() const;
+  bool Horizontal() const { return horizontal_; }
+  // The region the view shows, in this node's space.
+  UIRectangle Window() const;
+
+ protected:
+  // Finds the nearest panel at or above the node and the scroll view on it; false without one.
+  bool FindView();
+  // Has OnViewMoved called on every move of the view's region, once however often it is asked.
+  void WatchView();
+  virtual void OnViewMoved() {}
+
+  Ref<UIPanel> viewPanel_;
+  Ref<UIScrollView> view_;
+  bool horizontal_ = false;
+
+ private:
+  Ref<UIPanel> watched_;
+};
+
+class UIRecycledList : public UIListBase {
+ public:
+  static void Describe(Class<UIRecycledList>& c);
+
+  // Rows of itemSize each.
+  void SetCount(int rows);
+  // Rows of these extents, along the list.
+  void SetRowExtents(std::vector<float> extents);
+  const UIRowLayout& Layout() const { return layout_; }
+  // Binds every shown cell again, as after its data changed.
+  void Refresh();
+  // Moves the view at once so that the row begins at the leading edge, as far as the ends allow.
+  void ScrollToRow(int row);
+  // The cell that shows a row now, or none.
+  Node* CellFor(int row) const;
+  int CellCount() const { return static_cast<int>(cells_.size()); }
+  // Where the view's leading edge is, from the first row's start.
+  float ScrollOffset() const;
+  // Pages: with pageSize set, the page the view shows and how many there are.
+  int Page() const;
+  int PageCount() const;
+  // Springs the view to a page.
+  void TurnTo(int page);
+
+  Ref<Node> cellTemplate;  // copied as cells are needed; stays hidden
+  float itemSize = 100;
+  float spacing = 0;
+  int overscan = 1;       // rows kept bound beyond each edge of the view
+  bool sizeCells = true;  // a cell's own widget takes its row's extent
+  float pageSize = 0;     // 0: no pages
+  float nextPageThreshold = 80;
+  Event<Node*, int> onBind;  // (cell, row)
+  Event<int> onPage;         // a released drag or TurnTo chose this page
+
+ protected:
+  void OnStarted() override;
+  void OnViewMoved() override { Place(); }
+
+ private:
+  struct Cell {
+    Ref<Node> node;
+    int row = -1;
+  };
+  void Relayout();
+  void Place();
+  void Show(Cell& cell, int row);
+  void OnDragFinished();
+  float ViewExtent() const;
+  float MaxOffset() const;
+  UIRowLayout layout_;
+  std::vector<Cell> cells_;
+  bool started_ = false;
+};
+
+}  // namespace brisvane

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the list cells.
+
+namespace brisvane {
+
+void RegisterCardsClasses();
+
+}  // namespace brisvane

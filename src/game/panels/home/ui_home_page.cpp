@@ -1,0 +1,168 @@
+#include "game/panels/home/ui_home_page.h"
+
+#include <string>
+
+#include "engine/motion/particle_system.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_sprite.h"
+#include "game/frame/game_data.h"
+#include "game/model/interact_data.h"
+#include "game/model/managers/match_event_mgrs.h"
+#include "game/model/managers/role_mgr.h"
+#include "game/model/player_com_data.h"
+#include "game/model/player_data.h"
+#include "game/ui/bubble_mgr.h"
+#include "game/ui/button_base.h"
+#include "game/ui/ui_mgr.h"
+#include "game/ui/util/ui_util.h"
+
+namespace brisvane {
+
+namespace {
+
+constexpr std::string_view kContainer = "Adapte_S/Anchor_Top/Container";
+constexpr float kSparkleDelay = 0.4f;  // seconds after the pop-in starts
+constexpr float kPopOutDelay = 0.25f;
+constexpr float kPopOutMargin = 0.3f;
+
+template <class T>
+Ref<T> ComponentAt(const Ref<Node>& node) {
+  return node ? node->GetComponent<T>() : Ref<T>();
+}
+
+void Show(const Ref<UISprite>& sprite, bool on) {
+  if (sprite) sprite->SetEnabled(on);
+}
+
+}  // namespace
+
+void UIHomePage::Describe(Class<UIHomePage>& c) { c.Base<PanelBase>(); }
+
+Ref<Node> UIHomePage::Container(std::string_view path) const {
+  return GetNode().Find(std::string(kContainer) + "/" + std::string(path));
+}
+
+void UIHomePage::Init() {
+  if (isInit) return;
+  isInit = true;
+  bubbleMgr = GetComponent<BubbleMgr>();
+  Ref<Node> player = Container("PlayerInfo");
+  if (player) {
+    labName = ComponentAt<UILabel>(player->Find("PlayerName"));
+    labCup = ComponentAt<UILabel>(player->Find("PlayerScore"));
+    avatarNode = player->Find("PlayerInfoBtn/AvatarNodeSc");
+  }
+  saleBtn = Container("SaleBtn");
+  salePartical = Container("SaleBtn/SalePartical");
+  saleBtnSprite = ComponentAt<UISprite>(Container("SaleBtn/SaleBtn"));
+  sprRedPointInfo = ComponentAt<UISprite>(Container("PlayerInfo/PlayerInfoBtn/RedPoint"));
+  sprRedPointSocial = ComponentAt<UISprite>(Container("Social/SocialBtn/BtnIcon/RedPoint"));
+  sprRedPointDailyBonus = ComponentAt<UISprite>(Container("DailyBonusBtn/BtnIcon/RedPoint"));
+  constexpr auto kFeedback = ButtonBase::TweenType::TweenColor;
+  ButtonBase::SetClickEvent(Container("PlayerInfo/InfoBtn").Get(), this,
+                            &UIHomePage::OnPlayerInfoBtnClick, kFeedback);
+  ButtonBase::SetClickEvent(Container("Social/SocialBtn").Get(), this,
+                            &UIHomePage::OnSocialBtnClick, kFeedback);
+  ButtonBase::SetClickEvent(Container("DailyBonusBtn").Get(), this,
+                            &UIHomePage::OnDailyBonusBtnClick, kFeedback);
+  ButtonBase::SetClickEvent(saleBtn.Get(), this, &UIHomePage::OnSaleBtnClick, kFeedback);
+}
+
+float UIHomePage::FadeIn() {
+  Init();
+  // TODO(UICratesPage): UIMgr::EnablePanel(UIPanelType::UICratesPage, UIPanelMode::Panel), the
+  // crates that fill the rest of the home screen.
+  if (salePartical) salePartical->SetActive(false);
+  if (bubbleMgr) bubbleMgr->FadeIn(0, -1);
+  StartRoutine(ShowSparkle());
+  return 0;
+}
+
+Routine UIHomePage::ShowSparkle() {
+  co_await Seconds(kSparkleDelay);
+  if (!salePartical) co_return;
+  salePartical->SetActive(true);
+  // The sparkle draws over the button.
+  Node* first = salePartical->ChildCount() > 0 ? salePartical->Child(0) : nullptr;
+  Ref<ParticleSystem> sparkle = first != nullptr ? first->GetComponent<ParticleSystem>() : nullptr;
+  if (sparkle && saleBtnSprite) UiUtil::SetRenderQueue(saleBtnSprite.Get(), sparkle.Get(), true);
+}
+
+float UIHomePage::FadeOut(bool dontDestroy) {
+  if (!GetNode().ActiveInHierarchy()) return 0;
+  StartRoutine(PopOutAfter(dontDestroy));
+  return 0;
+}
+
+Routine UIHomePage::PopOutAfter(bool dontDestroy) {
+  co_await Seconds(kPopOutDelay);
+  if (salePartical) salePartical->SetActive(false);
+  const float t = bubbleMgr ? bubbleMgr->FadeOut() : 0;
+  DestroySelf((t + kPopOutMargin) * (dontDestroy ? -1.0f : 1.0f));
+}
+
+void UIHomePage::UpdateVal() {
+  PlayerData& player = Game_PlayerData();
+  InteractData& interact = Game_InteractData();
+  if (labName) {
+    if (interact.IsShowPayingEffect(player.BaseItem().m_BillTime)) {
+      labName->material = interact.PayingMat();
+      labName->SetColor(interact.PayingLabelColor());
+    }
+    labName->SetText(player.name());
+  }
+  if (labCup) labCup->SetText(std::to_string(player.Cup()));
+  // TODO(AvatarNodeSc): avatarNode's AvatarNodeSc shows player.BaseItem(), forcing a refresh.
+  if (saleBtn) {
+    const bool sale = !Game_PlayerComData().StorePromotionItems().empty();
+    saleBtn->SetLocalScale(glm::vec3(sale ? 1.0f : 0.0f));
+    saleBtn->SetActive(sale);
+  }
+}
+
+bool UIHomePage::DailyBonusWaiting() {
+  const UserItem::DailyLoginRewardStatusItem* status =
+      GameData::Instance().PlayerComData().DailyLoginRewardStatus();
+  return status != nullptr && !status->m_Rewarded;
+}
+
+UIHomePage::FreeBonusMode UIHomePage::DailyBonusMode() {
+  return DailyBonusWaiting() ? FreeBonusMode::DailyBonus : FreeBonusMode::FreeGift;
+}
+
+void UIHomePage::UpdateNotify() {
+  Show(sprRedPointInfo, Mgr::AchMgr::Instance().GetCompletedAndNoRewarded() > 0 ||
+                            Mgr::RoleMgr::Instance().IsNewRole() ||
+                            Mgr::RoleMgr::Instance().IsNewRoleSkin());
+  const int32_t unread = Mgr::MailMgr::Instance().GetMail_UnRead();
+  const int32_t attached = Mgr::MailMgr::Instance().GetMail_HasAttachment();
+  const UserItem::LinkThirdRewardStatus* link = Game_PlayerComData().LinkThirdRewardStatus();
+  Show(sprRedPointSocial,
+       unread > 0 || attached > 0 || (link != nullptr && link->m_FbRewardState == 1));
+  Show(sprRedPointDailyBonus, DailyBonusWaiting());
+}
+
+void UIHomePage::OnPlayerInfoBtnClick(ButtonBase* /*button*/) {
+  Game_InteractData().SetPlayerInfoTargetId(Game_PlayerData().BaseItem().m_Id);
+  // TODO(UIPlayerInfo): when UIMgr::IsPanelExist(UIPlayerInfo) is false,
+  // UIMgr::EnablePanel(UIPanelType::UIPlayerInfo, UIPanelMode::SubPanel_Cache).
+}
+
+void UIHomePage::OnSocialBtnClick(ButtonBase* /*button*/) {
+  // TODO(UISocialContact): when UIMgr::IsPanelExist(UISocialContact) is false,
+  // UIMgr::EnablePanel(UIPanelType::UISocialContact, UIPanelMode::SubPanel_Cache).
+}
+
+void UIHomePage::OnDailyBonusBtnClick(ButtonBase* /*button*/) {
+  // TODO(UIFreeBonus): unless a UIFreeBonus is open, UIFreeBonus::FREE_BONUS_MODE =
+  // DailyBonusMode(), then UIMgr::EnablePanel(UIPanelType::UIFreeBonus,
+  // UIPanelMode::SubPanel_Cache).
+}
+
+void UIHomePage::OnSaleBtnClick(ButtonBase* /*button*/) {
+  // TODO(UIStore): UIStore::current_ItemUIType = UIStore::ItemUIType::SuperSale, the section the
+  // store shows when it opens next.
+}
+
+}  // namespace brisvane

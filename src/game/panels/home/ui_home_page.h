@@ -1,0 +1,55 @@
+#pragma once
+// The strip along the top of the lobby's home screen: the player's name, cups and picture, the
+// ways to the player information, the mail, the free bonus and the super sale, and a red point on
+// the first three when something waits there. Opening it also opens the crates page below it.
+
+#include "engine/core/ref.h"
+#include "engine/scene/class_info.h"
+#include "engine/scene/routine.h"
+#include "game/ui/panel_base.h"
+
+namespace brisvane {
+
+class BubbleMgr;
+class ButtonBase;
+class Node;
+class UILabel;
+class UISprite;
+
+class UIHomePage : public PanelBase {
+ public:
+  // The free-bonus dialog's tabs.
+  BRISVANE_MEMBER_ENUM(FreeBonusMode, DailyBonus = 0, FreeGift = 1)
+  static void Describe(Class<UIHomePage>& c);
+
+  float FadeIn() override;
+  float FadeOut(bool dontDestroy) override;
+  void UpdateVal() override;
+  void UpdateNotify() override;
+
+  // The daily bonus waits while today's daily-login reward is uncollected. Offline the server
+  // never sends that record: without it nothing waits.
+  static bool DailyBonusWaiting();
+  // The tab the daily-bonus button opens: the gift tab unless the daily bonus waits.
+  static FreeBonusMode DailyBonusMode();
+
+  void OnPlayerInfoBtnClick(ButtonBase* button);
+  void OnSocialBtnClick(ButtonBase* button);
+  void OnDailyBonusBtnClick(ButtonBase* button);
+  void OnSaleBtnClick(ButtonBase* button);
+
+ protected:
+  void Init() override;
+
+ private:
+  Routine ShowSparkle();
+  Routine PopOutAfter(bool dontDestroy);
+  Ref<Node> Container(std::string_view path) const;
+
+  Ref<BubbleMgr> bubbleMgr;
+  Ref<UILabel> labName, labCup;
+  Ref<Node> avatarNode, saleBtn, salePartical;
+  Ref<UISprite> saleBtnSprite, sprRedPointInfo, sprRedPointSocial, sprRedPointDailyBonus;
+};
+
+}  // namespace brisvane

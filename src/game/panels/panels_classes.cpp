@@ -1,0 +1,32 @@
+#include "game/panels/panels_classes.h"
+
+#include "engine/scene/class_info.h"
+#include "game/panels/home/ui_home_page.h"
+#include "game/panels/levels/level_page_turns.h"
+#include "game/panels/levels/ui_level_select.h"
+#include "game/panels/main/ui_scene_mgr.h"
+#include "game/panels/menu/front_chooser.h"
+#include "game/panels/menu/ui_main_menu.h"
+#include "game/panels/menu/ui_top_info_bar.h"
+
+namespace brisvane {
+
+void RegisterPanelsClasses() {
+  Classes::Register<UISceneMgr>("UISceneMgr");
+  Classes::Register<UISceneInit>("UISceneInit");
+  Classes::Register<FrontChooser>("FrontChooser");
+  Classes::Register<FrontSwitch>("FrontSwitch");
+  Classes::Register<UIMainMenu>("UIMainMenu");
+  Classes::Register<UITopInfoBar>("UITopInfoBar");
+  Classes::Register<UIHomePage>("UIHomePage");
+  Classes::Register<UILevelSelect>("UILevelSelect");
+  Classes::Register<LevelTable>("LevelTable");
+  Classes::Register<LevelTier>("LevelTier");
+  Classes::Register<BtnInfo>("BtnInfo");
+  Classes::Register<OfflineLevels_MyCode>("OfflineLevels_MyCode");
+  Classes::Register<GameUIExtraCode>("GameUIExtraCode");
+  Classes::Register<MatchField_MyCode>("MatchField_MyCode");
+  Classes::Register<StageButton>("StageButton");
+}
+
+}  // namespace brisvane

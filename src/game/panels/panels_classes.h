@@ -1,0 +1,8 @@
+#pragma once
+// Registers the lobby's panels.
+
+namespace brisvane {
+
+void RegisterPanelsClasses();
+
+}  // namespace brisvane

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_sprite.h"
+#include "game/config/config_file_data_mgr.h"
+#include "game/config/config_test_util.h"
+#include "game/frame/game_data.h"
+#include "game/frame/offline_data.h"
+#include "game/front/front_fixture.h"
+#include "game/model/interact_data.h"
+#include "game/model/player_com_data.h"
+#include "game/panels/home/ui_home_page.h"
+#include "game/panels/levels/ui_level_select.h"
+#include "game/panels/main/ui_scene_mgr.h"
+#include "game/panels/menu/front_chooser.h"
+#include "game/panels/menu/ui_main_menu.h"
+#include "game/ui/button_base.h"
+#include "game/ui/my_wrap_content.h"
+#include "game/ui/ui_fixture.h"
+#include "game/ui/ui_mgr.h"
+
+namespace brisvane::testing {
+namespace {
+
+// The main scene with the lobby chosen, opened on the screen that the mode asks for.
+class LobbyTest : public FrontTest {
+ protected:
+  void OpenLobby(State::MainUIMode mode) {
+    FrontChooser::Choose(FrontEnd::Lobby);
+    GameData::Instance().InteractData().SetMainUIMode(mode);
+    OpenMenu();
+  }
+  template <class T>
+  T* Shown() {
+    for (const Ref<T>& panel : Scenes::FindObjectsOfType<T>())
+      if (!panel->isDisabled) return panel.Get();
+    return nullptr;
+  }
+  static int Count(const LogCapture& log, std::string_view text) {
+    return static_cast<int>(std::count_if(log.All().begin(), log.All().end(), [&](auto& line) {
+      return line.find(text) != std::string::npos;
+    }));
+  }
+};
+
+TEST_F(LobbyTest, EachModeOpensItsScreenInTheLobbyAndTheOlderMenuStaysAway) {
+  OpenLobby(State::MainUIMode::Home);
+  EXPECT_NE(Shown<UIHomePage>(), nullptr);
+  EXPECT_EQ(Shown<UILevelSelect>(), nullptr);
+  ASSERT_NE(UIMainMenu::Instance(), nullptr);
+  Node* front = nullptr;
+  for (Node* root : Scenes::AllRoots())
+    if (root->Name() == "Front") front = root;
+  ASSERT_NE(front, nullptr);
+  EXPECT_FALSE(front->ActiveSelf());
+
+  OpenLobby(State::MainUIMode::Single);
+  EXPECT_EQ(Shown<UIHomePage>(), nullptr);
+  ASSERT_NE(Shown<UILevelSelect>(), nullptr);
+  EXPECT_TRUE(UIMainMenu::Instance()->BtnOffline[1]->ActiveSelf());
+
+  FrontChooser::Choose(FrontEnd::Classic);
+  OpenMenu();
+  EXPECT_EQ(Shown<UILevelSelect>(), nullptr);
+  EXPECT_EQ(UIMainMenu::Instance(), nullptr);
+}
+
+TEST_F(LobbyTest, ThePagesCoverTheStageTableAndABoundAgainButtonStartsItsStageOnce) {
+  OpenLobby(State::MainUIMode::Single);
+  UILevelSelect* levels = Shown<UILevelSelect>();
+  ASSERT_NE(levels, nullptr);
+  const auto rows =
+      static_cast<int>(GameData::Instance().ConfigFileMgr().StageCfg()->Dict().size());
+  EXPECT_EQ(levels->tempContent->maxIndex, (rows + 19) / 20);
+  EXPECT_EQ(UILevelSelect::PageCount(), (rows + 19) / 20);
+
+  LevelTable& table = *levels->levelTableList[0];
+  Node* page = table.GetNode().Parent();
+  for (int i = 0; i < 3; ++i) levels->OnScroll(page, 0, 0);
+  BtnInfo& first = *table.BtnList()[0];
+  ASSERT_EQ(first.index, 1);
+  LogCapture log;
+  ButtonBase::Get(*first.btnBoxCollider)->OnClickBtn(first.btnBoxCollider.Get());
+  EXPECT_EQ(Count(log, "LoadToGameScene"), 1);
+  EXPECT_EQ(GameData::Instance().InteractData().MainUIMode(), State::MainUIMode::Single);
+  EXPECT_EQ(GameData::Instance().InteractData().CurrentStageId(), 1);
+}
+
+TEST_F(LobbyTest, AButtonShowsItsStagesRecord) {
+  GameData::Instance().OfflineData().SetSingleLevelItemStarNum(1, 2);
+  OpenLobby(State::MainUIMode::Single);
+  UILevelSelect* levels = Shown<UILevelSelect>();
+  ASSERT_NE(levels, nullptr);
+  LevelTable& table = *levels->levelTableList[0];
+  levels->OnScroll(table.GetNode().Parent(), 0, 0);
+  struct Case {
+    int button;
+    const char* face;
+    bool lock;
+    std::vector<std::string> stars;  // empty: hidden
+  };
+  const Case cases[] = {
+      {0, "UI_stage_3", false, {"UI_stageStar", "UI_stageStar", "UI_stageStar_gray"}},
+      {1, "UI_stage_2", false, {"UI_stageStar_gray", "UI_stageStar_gray", "UI_stageStar_gray"}},
+      {2, "UI_stage_1", true, {}},
+  };
+  for (const Case& c : cases) {
+    BtnInfo& button = *table.BtnList()[c.button];
+    EXPECT_EQ(button.btnSprite->SpriteName(), c.face) << c.button;
+    EXPECT_EQ(button.lockSprite->GetNode().ActiveSelf(), c.lock) << c.button;
+    for (size_t s = 0; s < 3; ++s) {
+      EXPECT_EQ(button.starList[s]->GetNode().ActiveSelf(), !c.stars.empty()) << c.button;
+      if (!c.stars.empty()) EXPECT_EQ(button.starList[s]->SpriteName(), c.stars[s]) << c.button;
+    }
+  }
+}
+
+TEST_F(LobbyTest, OfflineTheDailyBonusWaitsForNothingAndOpensTheGiftTab) {
+  ASSERT_EQ(GameData::Instance().PlayerComData().DailyLoginRewardStatus(), nullptr);
+  EXPECT_FALSE(UIHomePage::DailyBonusWaiting());
+  EXPECT_EQ(UIHomePage::DailyBonusMode(), UIHomePage::FreeBonusMode::FreeGift);
+  OpenLobby(State::MainUIMode::Home);
+  UIHomePage* home = Shown<UIHomePage>();
+  ASSERT_NE(home, nullptr);
+  Ref<Node> point =
+      home->GetNode().Find("Adapte_S/Anchor_Top/Container/DailyBonusBtn/BtnIcon/RedPoint");
+  ASSERT_TRUE(point);
+  EXPECT_FALSE(point->GetComponent<UISprite>()->Enabled());
+}
+
+TEST_F(LobbyTest, TheBarRefusesItsPressedIndexAndLightsTheClickedTabAlone) {
+  OpenLobby(State::MainUIMode::Home);
+  UIMainMenu& bar = *UIMainMenu::Instance();
+  ButtonBase* offline = ButtonBase::Get(*bar.BtnOffline[0]);
+  ButtonBase* store = ButtonBase::Get(*bar.BtnStore[0]);
+  EXPECT_TRUE(bar.IsBtnClickValid(store));
+  EXPECT_TRUE(bar.BtnStore[1]->ActiveSelf());
+  EXPECT_TRUE(bar.IsBtnClickValid(offline));
+  EXPECT_TRUE(bar.BtnOffline[1]->ActiveSelf());
+  EXPECT_FALSE(bar.BtnStore[1]->ActiveSelf());
+  bar.curPressedBtnIndex = offline->index;
+  EXPECT_FALSE(bar.IsBtnClickValid(offline));
+}
+
+using SceneMgrTest = UITest;
+
+TEST_F(SceneMgrTest, ADisplayWithoutItsComponentIsLoadedOnceAndToldOnce) {
+  UISceneMgr* holder = NewNode("Holder")->AddComponent<UISceneMgr>();
+  EXPECT_EQ(UISceneMgr::Instance(), holder);
+  LogCapture log;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(holder->Display<UIPanel>(UISceneMgr::UISceneType::UICrateDisplay), nullptr);
+  EXPECT_EQ(holder->GetNode().ChildCount(), 1);
+  EXPECT_EQ(holder->GetNode().Child(0)->LocalPosition(), glm::vec3(0, -100, 0));
+  EXPECT_EQ(log.Errors().size(), 1u);
+  // A missing template gives nothing, and is not looked for again.
+  EXPECT_EQ(holder->DisplayObject(UISceneMgr::UISceneType::UIRoleDisplay), nullptr);
+  EXPECT_EQ(holder->DisplayObject(UISceneMgr::UISceneType::UIRoleDisplay), nullptr);
+  EXPECT_EQ(holder->GetNode().ChildCount(), 1);
+}
+
+}  // namespace
+}  // namespace brisvane::testing

@@ -1,0 +1,126 @@
+#include "support/net/server_script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/convert.h"
+#include "game/wire/login.wire.h"
+#include "support/net/server_records.h"
+
+namespace brisvane::testing {
+namespace {
+
+using Args = std::vector<int64_t>;
+
+int32_t Arg(const Args& args, size_t i, int32_t fallback) {
+  return i < args.size() ? static_cast<int32_t>(args[i]) : fallback;
+}
+
+Bytes Notice() {
+  return wire::CCNoticeResponse::CreateBuilder()
+      .SetResult(0)
+      .SetItem(wire::CCNoticeItem::CreateBuilder()
+                   .SetType(1)
+                   .SetTitle("Range news")
+                   .SetContent("The autumn league opens on Monday."))
+      .Build()
+      .ToByteArray();
+}
+
+const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>>& Kinds() {
+  static const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>> kinds = {
+      {"checkrs", [](const Args& a) { return records::CheckRs(Arg(a, 0, 0), Arg(a, 1, 0)); }},
+      {"account", [](const Args&) { return records::Account(); }},
+      {"login", [](const Args& a) { return records::Login(Arg(a, 0, 1200), Arg(a, 1, 35)); }},
+      {"require", [](const Args&) { return records::RequireData(); }},
+      {"playerstate",
+       [](const Args& a) { return records::PlayerState(Arg(a, 0, 0), Arg(a, 1, 0)); }},
+      {"result", [](const Args& a) { return records::Result(Arg(a, 0, 0)); }},
+      {"match", [](const Args& a) { return records::Match(Arg(a, 0, 0)); }},
+      {"confirm", [](const Args&) { return records::MatchConfirm(); }},
+      {"roomstatus", [](const Args& a) { return records::RoomStatus(Arg(a, 0, 2), Arg(a, 1, 1)); }},
+      {"startplay", [](const Args& a) { return records::StartPlay(Arg(a, 0, 0)); }},
+      {"shot", [](const Args& a) { return records::ShotResult(Arg(a, 0, 10)); }},
+      {"gameresult", [](const Args& a) { return records::GameResult(Arg(a, 0, 0)); }},
+      {"recover", [](const Args&) { return records::Recover(); }},
+      {"notice", [](const Args&) { return Notice(); }},
+      {"empty", [](const Args&) { return Bytes{}; }},
+  };
+  return kinds;
+}
+
+std::vector<std::string> Words(std::string_view line) {
+  std::istringstream in{std::string(line)};
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+int64_t Number(const std::string& word, int number) {
+  if (std::optional<int64_t> value = TryParseInt64(word)) return *value;
+  throw std::invalid_argument(fmt::format("line {}: \"{}\" is not a number", number, word));
+}
+
+Bytes Body(const std::vector<std::string>& words, size_t kindAt, int number) {
+  if (words.size() <= kindAt)
+    throw std::invalid_argument(fmt::format("line {}: no record kind", number));
+  auto kind = Kinds().find(words[kindAt]);
+  if (kind == Kinds().end())
+    throw std::invalid_argument(
+        fmt::format("line {}: no record kind \"{}\"", number, words[kindAt]));
+  Args args;
+  for (size_t i = kindAt + 1; i < words.size(); ++i) args.push_back(Number(words[i], number));
+  return kind->second(args);
+}
+
+}  // namespace
+
+Script ParseServerScript(std::string_view text) {
+  Script script;
+  int number = 0;
+  std::istringstream in{std::string(text)};
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) continue;
+    const std::string& verb = words[0];
+    if (verb == "expect" && words.size() == 2) {
+      script.Expect(static_cast<int32_t>(Number(words[1], number)));
+    } else if (verb == "answer") {
+      script.Answer(Body(words, 1, number));
+    } else if (verb == "push" && words.size() >= 3) {
+      script.Push(static_cast<int32_t>(Number(words[1], number)), Body(words, 2, number));
+    } else if (verb == "raw" && words.size() >= 2) {
+      Bytes bytes;
+      for (size_t i = 1; i < words.size(); ++i) {
+        unsigned value = 0;
+        const std::string& word = words[i];
+        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
+        if (word.size() != 2 || error != std::errc() || end != word.data() + word.size())
+          throw std::invalid_argument(fmt::format("line {}: \"{}\" is not a byte", number, word));
+        bytes.push_back(static_cast<uint8_t>(value));
+      }
+      script.Raw(std::move(bytes));
+    } else if (verb == "drop" && words.size() == 1) {
+      script.Drop();
+    } else if (verb == "wait" && words.size() == 2) {
+      std::optional<float> seconds = TryParseFloat(words[1]);
+      if (!seconds || *seconds < 0)
+        throw std::invalid_argument(fmt::format("line {}: \"{}\" is not a time", number, words[1]));
+      script.Wait(*seconds);
+    } else {
+      throw std::invalid_argument(fmt::format("line {}: cannot read \"{}\"", number, line));
+    }
+  }
+  return script;
+}
+
+}  // namespace brisvane::testing

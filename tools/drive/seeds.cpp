@@ -1,0 +1,51 @@
+#include "seeds.h"
+
+#include "game/model/managers/version_mgr.h"
+#include "game/net/net_data.h"
+#include "game/wire/login.wire.h"
+#include "game/wire/player_data.wire.h"
+
+namespace brisvane::drive {
+namespace {
+
+void Wallet(NetData& net, int64_t coins, int64_t gems) {
+  wire::CCBaseData base = wire::CCBaseData::CreateBuilder().SetCoin(coins).SetGem(gems).Build();
+  net.UpdateBaseData(&base);
+}
+
+// A newer client, as the resource and version check reports it.
+void Version(int32_t upgradeState, int64_t rewardGems) {
+  auto version = wire::CCVersionInf::CreateBuilder();
+  version.SetServerVersion("1.7.0").SetClientUpgradeState(upgradeState);
+  if (rewardGems > 0)
+    version.AddRewardItems(wire::CCItem::CreateBuilder().SetType(0).SetId(1).SetNum(rewardGems));
+  Mgr::VersionMgr::Instance().Handle_VersionInf(version.Build());
+}
+
+// The first rifle at its first level with one card of the two its upgrade needs, and forty
+// standard rounds.
+void ArsenalStarted(NetData& net) {
+  auto gun = wire::CCWeaponItem::CreateBuilder().SetId(1000).SetLv(0).SetNum(1).Build();
+  auto rounds = wire::CCWeaponItem::CreateBuilder().SetId(5010).SetLv(0).SetNum(40).Build();
+  wire::CCAssetData assets =
+      wire::CCAssetData::CreateBuilder().AddGuns(gun).AddBullets(rounds).Build();
+  net.UpdateAssertData(&assets);
+}
+
+constexpr Seed kSeeds[] = {
+    {"wallet_rich", "a wallet with six-digit coins and four-digit gems",
+     [](NetData& net) { Wallet(net, 128450, 3260); }},
+    {"wallet_empty", "a wallet with no coins and no gems", [](NetData& net) { Wallet(net, 0, 0); }},
+    {"version_optional", "a newer client that may wait, with 50 gems for updating",
+     [](NetData&) { Version(1, 50); }},
+    {"version_forced", "a newer client that must be taken, with no reward",
+     [](NetData&) { Version(2, 0); }},
+    {"arsenal_started", "the first rifle with one card toward its upgrade, and forty rounds",
+     ArsenalStarted},
+};
+
+}  // namespace
+
+std::span<const Seed> Seeds() { return kSeeds; }
+
+}  // namespace brisvane::drive

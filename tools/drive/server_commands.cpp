@@ -1,0 +1,58 @@
+// server: the game plays its online road against the scripted game server.
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "commands.h"
+#include "driver.h"
+#include "script.h"
+#include "support/net/net_seam.h"
+#include "support/net/server_script.h"
+
+namespace brisvane::drive {
+namespace {
+
+using testing::NetSeam;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw LineFailed(fmt::format("cannot read {}", path.string()));
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Installs the online front object and the server, starts the online start-up and runs frames
+// until the server's script has run to its end; the link stays up for the lines after.
+void Server(Driver& driver, Arguments arguments) {
+  std::filesystem::path path = arguments[0];
+  if (path.is_relative()) path = driver.ScriptFolder() / path;
+  testing::Script script;
+  try {
+    script = testing::ParseServerScript(ReadFile(path));
+  } catch (const std::invalid_argument& error) {
+    throw LineFailed(fmt::format("{}: {}", path.filename().string(), error.what()));
+  }
+  NetSeam* seam = NetSeam::Install(std::move(script));
+  if (seam == nullptr) throw LineFailed("the game's front object is in use already");
+  seam->Net().Init();
+  driver.RunUntil(fmt::format("end of {}", path.filename().string()), [&] {
+    if (!seam->Failure().empty()) throw LineFailed(fmt::format("the server: {}", seam->Failure()));
+    return seam->Server().Done();
+  });
+  driver.RunFrames(1);  // the game takes the last answer
+  if (!seam->Failure().empty()) throw LineFailed(fmt::format("the server: {}", seam->Failure()));
+}
+
+constexpr Command kCommands[] = {
+    {"server", "SCRIPT", 1, 1, Server},
+};
+
+}  // namespace
+
+std::span<const Command> ServerCommands() { return kCommands; }
+
+}  // namespace brisvane::drive
