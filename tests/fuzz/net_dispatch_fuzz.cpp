@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/scene/loop.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/net/frame_reader.h"
@@ -38,5 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lobby.HandleMessage(message);
     battle.HandleMessage(message);
   }
+  // What the handlers started (a scene load's steps on the persistent runner) goes as it would
+  // when the game quits, before the process's singletons.
+  Loop::Shutdown();
   return 0;
 }

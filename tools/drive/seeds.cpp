@@ -2,6 +2,7 @@
 
 #include "game/model/managers/version_mgr.h"
 #include "game/net/net_data.h"
+#include "game/panels/loading/ui_wait_response.h"
 #include "game/wire/login.wire.h"
 #include "game/wire/player_data.wire.h"
 
@@ -40,6 +41,10 @@ constexpr Seed kSeeds[] = {
      [](NetData&) { Version(1, 50); }},
     {"version_forced", "a newer client that must be taken, with no reward",
      [](NetData&) { Version(2, 0); }},
+    {"wait_claim", "a mission's reward claimed and its answer awaited (the wait overlay)",
+     [](NetData&) {
+       if (UIWaitResponse* wait = UIWaitResponse::Instance()) wait->RequestMsg(32);
+     }},
     {"arsenal_started", "the first rifle with one card toward its upgrade, and forty rounds",
      ArsenalStarted},
 };

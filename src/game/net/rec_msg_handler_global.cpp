@@ -31,6 +31,7 @@
 #include "game/net/startup/sm_states.h"
 #include "game/net/tavrin_net_work.h"
 #include "game/panels/loading/ui_wait_response.h"
+#include "game/panels/menu/ui_main_menu.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/messages.wire.h"
 
@@ -743,8 +744,10 @@ void RecMsgHandler_Global::HandleRecoverResponse(const NetMessage& msg) {
   if (UIMgr* mgr = UIMgr::Instance()) mgr->UpdateUI();
   m_NetMgr.SendRoomStatusRequest();
   Log::Warning("need shift scene::    room type  {} room Id  {}", roomType, arenaId);
-  // TODO(UIMainMenu): with the main menu bar open, its LoadGameScene loads the battle 2 s later.
-  UILoadingLogic::LoadToGameScene(BattleSceneName(GameState().ArenaId()));
+  if (UIMainMenu* menu = UIMainMenu::Instance())
+    menu->LoadGameScene(SceneNameUtil::GetSceneTypeByRoomId(arenaId));
+  else
+    UILoadingLogic::LoadToGameScene(BattleSceneName(GameState().ArenaId()));
   Mgr::RecoverMgr::Instance().Handle_Recover(Result::Ok);
 }
 

@@ -3,12 +3,16 @@
 // drawn from a seed. Nothing may throw, no record may be saved half-way, and the client must
 // keep coming back. BRISVANE_HOSTILE_SECONDS runs it for that long instead of a few rounds; each
 // seed that once found a fault stays in kFound.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <typeinfo>
 
 #include <chrono>
 #include <cstdlib>
 #include <random>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/paths.h"
 #include "engine/core/store.h"
 #include "engine/scene/loop.h"
@@ -119,10 +123,25 @@ class HostileServerTest : public SceneTest {
            NetSM::loginState().state == Flag::SUCCESS &&
            NetSM::checkRequireState().state == Flag::SUCCESS && seam.Net().SocketMgr().Linked();
   }
-  // A machine that gave up is sent back to connecting, as the network-error panel's button does.
+  // A machine that gave up is sent back to connecting, as the network-error panel's button does;
+  // one that a version record left waiting on the version panel, which these tests do not show,
+  // goes on as the panel's later button lets it.
   static void Revive(NetSeam& seam) {
     if (seam.Net().M_NetSM()->CurState() == nullptr && !Online(seam))
       seam.Net().M_NetSM()->ChangeState(&NetSM::connectState());
+    SM_CheckRsState& check = NetSM::checkRsState();
+    if (seam.Net().M_NetSM()->CurState() == &check &&
+        check.subState == SM_CheckRsState::SubState::upgrade_tip)
+      check.SetIn_Finish();
+  }
+  static std::string Where(NetSeam& seam) {
+    const auto* state = seam.Net().M_NetSM()->CurState();
+    return fmt::format("step {} check {} login {} require {} linked {} server at {}",
+                       state == nullptr ? std::string("none") : typeid(*state).name(),
+                       EnumName(NetSM::checkRsState().subState),
+                       EnumName(NetSM::loginState().state),
+                       EnumName(NetSM::checkRequireState().state), seam.Net().SocketMgr().Linked(),
+                       seam.Server().Waiting());
   }
   void SetUp() override {
     SceneTest::SetUp();
@@ -184,7 +203,7 @@ TEST_F(HostileServerTest, NothingThrowsNothingIsSavedHalfWayAndTheClientComesBac
     Frames(1);
     Revive(*seam);
   }
-  EXPECT_TRUE(Online(*seam));
+  EXPECT_TRUE(Online(*seam)) << Where(*seam);
   EXPECT_EQ(Loop::CaughtCount(), caught);
   const std::vector<int32_t> ids = seam->Server().RequestIds();
   std::printf("hostile rounds %d, logins sent %td, requests %zu, connections %d\n", rounds,

@@ -149,5 +149,52 @@ TEST_F(OnlineRoadTest, ASearchIsConfirmedAndMadeAndTheMatchDataArrive) {
   EXPECT_EQ(seam_->Failure(), "");
 }
 
+// A match's battle messages reach the battle scene data through the battle dispatch: the start,
+// the turns, the opponent's aim and chat, the shot's reckoning and the result.
+TEST_F(OnlineRoadTest, AMatchPlaysItsBattleMessagesThroughTheBattleDispatch) {
+  Script script = LoginScript();
+  script.Reply(206, records::Match())
+      .Reply(506, records::StartPlay())
+      .Push(1507, records::RoomStatus(2, 2))
+      .Push(502, records::AimRelay(0.1f, 0.2f, 1, 1))
+      .Push(503, records::Chat(4))
+      .Reply(501, records::ShotResult(9))
+      .Push(1508, records::GameResult());
+  Install(std::move(script));
+  ASSERT_TRUE(RunUntil([&] { return LoggedIn(); })) << Why();
+  NetMgr& net = TavrinNetWork::NetMgr();
+  net.SendMatchEnterRequest(records::kRoomRound, records::kArena);
+  ASSERT_TRUE(RunUntil([&] { return GameData::Instance().PlaySceneData() != nullptr; })) << Why();
+  PlaySceneData& match = *GameData::Instance().PlaySceneData();
+  int starts = 0, rooms = 0, results = 0;
+  std::vector<int> aims, rings;
+  match.RegisterOnGetStartPlayListener([&] { ++starts; });
+  match.RegisterRoomStatusListener([&](const wire::CCRoomStatus&) { ++rooms; });
+  match.RegisterPlayerDirListner([&](glm::vec3, int shootNum) { aims.push_back(shootNum); });
+  match.RegisterOnGetShootResponseListener([&](const wire::CCShootResultResponse& shot) {
+    rings.push_back(shot.ShootInfo().RingNumber());
+  });
+  match.RegisterGameResultListener([&](const wire::CCGameResultStatus&) { ++results; });
+  net.ReadyToPlay();
+  ASSERT_TRUE(RunUntil([&] { return seam_->Server().Waiting() == "expect 501"; })) << Why();
+  net.SendShootInfoRequest({0, 1.6f, 0}, 1, {0, 0, 1}, 900, 1);
+  ASSERT_TRUE(RunUntil([&] { return seam_->Server().Done(); })) << Why();
+  Frames(2);
+
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(rooms, 2);  // the start's room status and the pushed one
+  EXPECT_EQ(match.RoomStatus()->Turn(), 2);
+  EXPECT_THAT(aims, ElementsAre(1));
+  ASSERT_EQ(match.ChatQueue().size(), 1u);
+  EXPECT_EQ(match.ChatQueue().front().MsgId(), 4);
+  EXPECT_THAT(rings, ElementsAre(9));
+  EXPECT_EQ(results, 1);
+  ASSERT_NE(match.GameResult(), nullptr);
+  EXPECT_EQ(GameData::Instance().PlayerData().coin(), 1500);  // the result's user data
+  const auto shot = wire::CCShootResultRequest::ParseFrom(seam_->Server().Last(501)->content);
+  EXPECT_EQ(shot.CamPos().Y(), 1600000);
+  EXPECT_EQ(seam_->Failure(), "");
+}
+
 }  // namespace
 }  // namespace brisvane::testing

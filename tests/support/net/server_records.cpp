@@ -220,4 +220,23 @@ Bytes Recover(int32_t roomType, int32_t arenaId) {
       .ToByteArray();
 }
 
+Bytes AimRelay(float x, float y, float z, int32_t shootNum) {
+  return wire::CCPlayerDirRequest::CreateBuilder()
+      .SetDir(wire::CCVector3::CreateBuilder().SetX(x).SetY(y).SetZ(z))
+      .SetShootNum(shootNum)
+      .Build()
+      .ToByteArray();
+}
+
+Bytes Chat(int32_t msgId) {
+  return wire::CCChatRequest::CreateBuilder()
+      .SetChatInfo(wire::CCChatInfo::CreateBuilder()
+                       .SetId("2000077")
+                       .SetTime(kServerTime + 5000)
+                       .SetMsgType(1)
+                       .SetMsgId(msgId))
+      .Build()
+      .ToByteArray();
+}
+
 }  // namespace brisvane::testing::records

@@ -43,5 +43,8 @@ Bytes StartPlay(int32_t result = 0);
 Bytes ShotResult(int32_t ringNumber, int32_t roundNum = 1, int32_t shootNum = 1);
 Bytes GameResult(int32_t reason = 0, int32_t cupsGained = 30);
 Bytes Recover(int32_t roomType = kRoomRound, int32_t arenaId = kArena);
+// The opponent's aim and quick chat, as the server relays them.
+Bytes AimRelay(float x, float y, float z, int32_t shootNum);
+Bytes Chat(int32_t msgId);
 
 }  // namespace brisvane::testing::records
