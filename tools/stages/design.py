@@ -62,6 +62,8 @@ MOTION = {
 NEARER = {DEER: 0.6, TURKEY: 0.42, BOAR: 0.5, RABBIT: 0.5, WINDMILL: 0.95, WINDMILL3: 0.85,
           PENDULUM: 0.7, POKER: 1.05}
 
+ANIMALS = (BOAR, DEER, RABBIT, TURKEY)
+
 # The bullseye's four coarse rings and the steel plate's five punish a small slip hard: they come
 # nearer too.
 NEARER_FACE = {BULLSEYE: 0.78, STEEL: 0.8}
@@ -202,9 +204,12 @@ def design():
             if first and carrier != STAND:
                 h = min(h, 0.3)
             dis = lerp(near, far, h)
-            # The finale asks the most: it stands at the chapter's full distance whatever it carries.
+            # The finale asks the most: it stands at the chapter's full distance, or an animal half
+            # way nearer than elsewhere, since at full distance a trembling hand can hardly follow it.
             if i < len(acts) - 1:
                 dis *= NEARER.get(carrier, 1) * NEARER_FACE.get(target, 1)
+            elif carrier in ANIMALS:
+                dis *= (1 + NEARER[carrier]) / 2
             wind = lerp(calm, wild, h)
             if stage <= len(LESSONS):
                 dis, wind = LESSONS[stage - 1]
