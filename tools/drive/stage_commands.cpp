@@ -178,7 +178,8 @@ class Hand {
 };
 
 // One shot: press, steer the aim onto the wind-corrected centre like a joystick, hold still, lift.
-void Shoot(Driver& driver, Hand& hand) {
+// `aside` moves the wanted point right of the centre (yaw, pitch in degrees).
+void Shoot(Driver& driver, Hand& hand, glm::vec2 aside = glm::vec2(0)) {
   const glm::vec2 start = ToWindow({0, -160});
   driver.Press(start);
   driver.RunUntil("the aim", [] {
@@ -194,7 +195,8 @@ void Shoot(Driver& driver, Hand& hand) {
     const glm::vec3 eye = aim.GetNode().Position();
     const glm::vec2 current = Angles(glm::normalize(aim.playerMgr->SightCenter() - eye));
     Node& face = TargetFace(eye);
-    const glm::vec2 wanted = Angles(WantedDirection(aim, eye, face.Position())) + hand.Tremble();
+    const glm::vec2 wanted =
+        Angles(WantedDirection(aim, eye, face.Position())) + hand.Tremble() + aside;
     if (frame > 0) {
       rate = (current - lastAim) / Driver::kFrameSeconds;
       targetRate = (wanted - lastWanted) / Driver::kFrameSeconds;
@@ -247,9 +249,23 @@ void Marksman(Driver& driver, Arguments arguments) {
   std::fflush(stdout);
 }
 
+// shoot [YAW [PITCH]]: one shot as the marksman takes it, aimed that many degrees right of (and
+// above) the centre; returns as the finger lifts, so that the next lines watch the flight.
+void ShootOnce(Driver& driver, Arguments arguments) {
+  if (Aim() == nullptr || UISingleGame::Instance() == nullptr)
+    throw LineFailed("no stage is being played");
+  driver.RunUntil("a shot", MayShoot);
+  glm::vec2 aside(0);
+  if (!arguments.empty()) aside.x = ArgumentFloat(arguments[0], "YAW");
+  if (arguments.size() > 1) aside.y = ArgumentFloat(arguments[1], "PITCH");
+  Hand steady(0, 1);
+  Shoot(driver, steady, aside);
+}
+
 constexpr Command kCommands[] = {
     {"stage", "N [GUN]", 1, 2, Stage},
     {"marksman", "[SHAKE]", 0, 1, Marksman},
+    {"shoot", "[YAW [PITCH]]", 0, 2, ShootOnce},
 };
 
 }  // namespace

@@ -102,8 +102,17 @@ SEXES = {
     "Female": dict(hip=0.91, chest=0.44, shoulder=0.17, upper=0.28, lower=0.265, thigh=0.43, shin=0.42,
                    head=0.615, waist=0.13, chest_w=0.34, chest_d=0.21, hips_w=0.35, s=0.95),
 }
-SKIN = "#e9b48f"
-SKIN_F = "#f0c3a1"
+# How each glove turns from the rifle's axes; tools/models/people.py makes the hands to match.
+GLOVE_TURN = {"R": rx(-20), "L": rz(-25)}
+
+# The hands' holds in the rifle's axes: the right wrist behind the pistol grip (or the stock's
+# wrist), the left one under the fore-end, as far forward as the arm reaches.
+GRIP_R = [0, -0.075, -0.035]
+SUPPORT_Y, SUPPORT_X = -0.055, -0.005
+REACH = 0.97  # of the arm's full length, so that no elbow locks straight
+
+def support_z(g):
+    return g["handle"][2] * 0.55 + 0.08
 
 def pose(sex, gun, which, t=0.0):
     """Model-space poses of every piece for a named pose of a rifle; t is a 0..1 sway phase."""
@@ -111,30 +120,51 @@ def pose(sex, gun, which, t=0.0):
     g = read_gun(gun)
     waist = [0, b["hip"] + 0.04, 0]
     breath = math.sin(t * 2 * math.pi)
-    if which == "aim":
-        chest_e = [8, 42, 0]
-        gun_e = [0, 0, 0]
-        c = euler(chest_e)
-        neck = add(waist, app(c, [0, b["chest"] + 0.03, 0]))
-        head_e = [9, 4, -7]
-        head = add(neck, [0.045, 0.13 * b["s"], 0.075])
-        eye = add(head, app(euler(head_e), [0.034 * b["s"], 0.03, 0.1 * b["s"]]))
-        gun_pos = sub(add(eye, [0, 0, 0.05]), g["eye"])
-    else:
-        chest_e = [3 + 0.6 * breath, 22, 0]
-        c = euler(chest_e)
-        neck = add(waist, app(c, [0, b["chest"] + 0.03 + 0.003 * breath, 0]))
-        head_e = [4, -12, 0]
-        head = add(neck, [0.0, 0.14 * b["s"], 0.02])
-        gun_e = [38 + 0.8 * breath, -28, -12]
-        gun_pos = add(waist, [0.16 * b["s"], 0.13 + 0.004 * breath, 0.27])
-    gm = euler(gun_e)
-    at = lambda local: add(gun_pos, app(gm, local))
-    grip_r = at([0, -0.075, -0.035])
-    fore = g["handle"][2] * 0.55 + 0.08
-    grip_l = at([-0.005, -0.055, fore])
-    sh_r = add(waist, app(c, [b["shoulder"], b["chest"] - 0.05, 0]))
-    sh_l = add(waist, app(c, [-b["shoulder"], b["chest"] - 0.05, 0]))
+    arm = (b["upper"] + b["lower"]) * REACH
+
+    def frame(turn, lean, reach):
+        """The chest, head and rifle for a turn and lean of the chest and the head's reach forward
+        (aiming only)."""
+        if which == "aim":
+            chest_e = [lean, turn, 0]
+            gun_e = [0, 0, 0]
+            c = euler(chest_e)
+            neck = add(waist, app(c, [0, b["chest"] + 0.03, 0]))
+            head_e = [9, 4, -7]
+            head = add(neck, [0.045, 0.13 * b["s"], reach])
+            eye = add(head, app(euler(head_e), [0.034 * b["s"], 0.03, 0.1 * b["s"]]))
+            gun_pos = sub(add(eye, [0, 0, 0.05]), g["eye"])
+        else:
+            chest_e = [3 + 0.6 * breath, 22, 0]
+            c = euler(chest_e)
+            neck = add(waist, app(c, [0, b["chest"] + 0.03 + 0.003 * breath, 0]))
+            head_e = [4, -12, 0]
+            head = add(neck, [0.0, 0.14 * b["s"], 0.02])
+            gun_e = [38 + 0.8 * breath, -28, -12]
+            gun_pos = add(waist, [0.16 * b["s"], 0.13 + 0.004 * breath, 0.27])
+        return chest_e, c, head, head_e, gun_e, gun_pos
+
+    # Long rifles sit further out in front of the eye: the chest squares up to the target and
+    # leans in, and the head comes back over the shoulders, until both hands reach the rifle.
+    tries = [(42 - 2 * k, 8 + 0.5 * k, 0.075 - 0.01 * j) for k in range(22) for j in range(8)]
+    for turn, lean, reach in tries:
+        chest_e, c, head, head_e, gun_e, gun_pos = frame(turn, lean, reach)
+        gm = euler(gun_e)
+        at = lambda local: add(gun_pos, app(gm, local))
+        sh_r = add(waist, app(c, [b["shoulder"], b["chest"] - 0.05, 0]))
+        sh_l = add(waist, app(c, [-b["shoulder"], b["chest"] - 0.05, 0]))
+        grip_r = at(GRIP_R)
+        front = at([SUPPORT_X, SUPPORT_Y, min(support_z(g), 0.14)])
+        if which != "aim" or (math.sqrt(dot(sub(grip_r, sh_r), sub(grip_r, sh_r))) <= arm and
+                              math.sqrt(dot(sub(front, sh_l), sub(front, sh_l))) <= arm):
+            break
+    # The left hand slides back along the fore-end until the arm reaches it.
+    fore = support_z(g)
+    while fore > 0.02:
+        grip_l = at([SUPPORT_X, SUPPORT_Y, fore])
+        if math.sqrt(dot(sub(grip_l, sh_l), sub(grip_l, sh_l))) <= arm:
+            break
+        fore -= 0.005
     el_r, wr_r = ik(sh_r, grip_r, b["upper"], b["lower"], [0.6, -1, -0.3])
     el_l, wr_l = ik(sh_l, grip_l, b["upper"], b["lower"], [-0.5, -1, 0.0])
     P = {}
@@ -146,8 +176,8 @@ def pose(sex, gun, which, t=0.0):
     P["Body/Upper Arm L"] = (sh_l, to_euler(frame_down(sub(el_l, sh_l), [-1, 0, 0])))
     P["Body/Forearm L"] = (el_l, to_euler(frame_down(sub(wr_l, el_l), [-1, 0, 0])))
     # Gloves: the right one closed on the grip, the left one under the fore-end, palms up to it.
-    P["Hand/Glove R"] = (wr_r, to_euler(mul(gm, rx(-20))))
-    P["Hand/Glove L"] = (wr_l, to_euler(mul(gm, rz(-25))))
+    P["Hand/Glove R"] = (wr_r, to_euler(mul(gm, GLOVE_TURN["R"])))
+    P["Hand/Glove L"] = (wr_l, to_euler(mul(gm, GLOVE_TURN["L"])))
     bone = GUNS[gun][0]
     P["GunBones/" + bone] = (gun_pos, gun_e)
     return P
@@ -240,69 +270,20 @@ def gun_clips(sex, gun):
     clip(pre + "StandCameraState", 0.5, "Once", [], extra=[("", "Position", [(0, cam), (0.5, cam)]),
                                                             ("", "Rotation", [(0, [10, -8, 0]), (0.5, [10, -8, 0])])])
 
-def box(name, pos, size, color, rot=None, extra=""):
-    r = ' rotation="%s"' % v3(rot) if rot else ""
-    return '<Node name="%s" position="%s"%s><BoxShape size="%s" color="%s"/>%s</Node>' % (
-        name, v3(pos), r, v3(size), color, extra)
-
-def lathe(name, pos, profile, color, segs=10, rot=None, scl=None):
-    r = ' rotation="%s"' % v3(rot) if rot else ""
-    s = ' scale="%s"' % v3(scl) if scl else ""
-    prof = ", ".join("%s %s" % (f(a), f(b)) for a, b in profile)
-    return '<Node name="%s" position="%s"%s%s><LatheShape profile="%s" segments="%d" color="%s"/></Node>' % (
-        name, v3(pos), r, s, prof, segs, color)
-
-HAIR = {"Male": ["#3b2a1e", "#1f1a17", "#8a5a2b"], "Female": ["#5a3521", "#d8b26a", "#1f1a17"]}
-
-def head_xml(sex, k, skin):
-    s = SEXES[sex]["s"]
-    hair = HAIR[sex][k]
-    parts = [
-        lathe("Neck", [0, -0.2 * s, -0.01], [(0, 0), (0.05, 0), (0.048, 0.13), (0, 0.13)], skin, 8),
-        lathe("Skull", [0, -0.115 * s, 0], [(0, 0), (0.055, 0.01), (0.088, 0.06), (0.1, 0.13), (0.092, 0.2), (0.06, 0.24), (0, 0.252)],
-              skin, 12, scl=[0.93 * s, s, 1.0 * s]),
-        box("Nose", [0, 0.0, 0.098 * s], [0.024, 0.045, 0.03], skin, rot=[-12, 0, 0]),
-        box("Eye L", [-0.034 * s, 0.03, 0.088 * s], [0.024, 0.016, 0.012], "#1b2430"),
-        box("Eye R", [0.034 * s, 0.03, 0.088 * s], [0.024, 0.016, 0.012], "#1b2430"),
-        box("Brow L", [-0.036 * s, 0.055, 0.09 * s], [0.034, 0.009, 0.012], hair, rot=[0, 0, 8]),
-        box("Brow R", [0.036 * s, 0.055, 0.09 * s], [0.034, 0.009, 0.012], hair, rot=[0, 0, -8]),
-        box("Mouth", [0, -0.045, 0.088 * s], [0.036, 0.008, 0.012], "#a8544a"),
-        box("Ear L", [-0.092 * s, 0.01, 0], [0.02, 0.045, 0.03], skin),
-        box("Ear R", [0.092 * s, 0.01, 0], [0.02, 0.045, 0.03], skin),
-    ]
-    if sex == "Male":
-        if k == 0:  # short crop
-            parts.append(lathe("Hair", [0, -0.02, -0.006], [(0, 0.02), (0.1, 0.03), (0.104, 0.09), (0.085, 0.135), (0, 0.152)], hair, 12, scl=[0.96, 1, 1.03]))
-        elif k == 1:  # cap
-            parts.append(lathe("Cap", [0, 0.02, 0], [(0, 0), (0.104, 0), (0.1, 0.07), (0.06, 0.11), (0, 0.118)], "#24415f", 12))
-            parts.append(box("Brim", [0, 0.03, 0.11], [0.16, 0.012, 0.09], "#1b3048"))
-            parts.append(box("Beard", [0, -0.07, 0.07], [0.12, 0.05, 0.05], hair))
-        else:  # beanie over long hair at the back
-            parts.append(lathe("Beanie", [0, 0.0, -0.004], [(0, 0), (0.106, 0), (0.104, 0.08), (0.07, 0.125), (0, 0.135)], "#2e7d6b", 12))
-            parts.append(box("Back Hair", [0, -0.05, -0.07], [0.18, 0.09, 0.05], hair))
-    else:
-        parts.append(lathe("Hair", [0, -0.03, -0.01], [(0, 0.02), (0.104, 0.03), (0.108, 0.1), (0.09, 0.145), (0, 0.165)], hair, 12, scl=[0.97, 1, 1.05]))
-        if k == 0:  # ponytail
-            parts.append(box("Tie", [0, 0.04, -0.105], [0.04, 0.03, 0.03], "#ef5350"))
-            parts.append(lathe("Tail", [0, 0.04, -0.11], [(0.02, 0), (0.035, -0.06), (0.02, -0.17), (0, -0.2)], hair, 8, rot=[-25, 0, 0]))
-        elif k == 1:  # bob
-            parts.append(lathe("Bob", [0, -0.09, -0.015], [(0.1, 0), (0.112, 0.05), (0.11, 0.12), (0, 0.13)], hair, 12))
-        else:  # bun
-            parts.append(lathe("Bun", [0, 0.08, -0.08], [(0, 0), (0.04, 0.02), (0.045, 0.05), (0, 0.085)], hair, 10, rot=[-40, 0, 0]))
-    return parts
+def piece(name, mesh, at=None, active=True):
+    """A node of one mesh of content/Models/Shooters.gltf (tools/models/people.py makes them)."""
+    where = ' position="%s" rotation="%s"' % (v3(at[0]), v3(at[1])) if at else ""
+    shown = '' if active else ' active="false"'
+    return '<Node name="%s"%s%s><ModelShape model="Shooters" mesh="%s"/></Node>' % (name, where, shown, mesh)
 
 def model(sex):
-    b = SEXES[sex]
-    s = b["s"]
-    skin = SKIN if sex == "Male" else SKIN_F
-    cloth, trous, boot, vest = ("#e0e6ee", "#4a5a46", "#3a2a1e", "#e8762d") if sex == "Male" else \
-                               ("#e8ecf2", "#3d4a5c", "#2f2620", "#2ec4a5")
     P = pose(sex, "AWM", "stand")
     L = []
     w = L.append
     w('<!-- Made by tools/figures/shooters.py; edit that, not this. -->')
-    w('<!-- The %s shooter: jointed rigid pieces under "Body" (clothes), "Hand" (gloves) and "Head"' % sex.lower())
-    w('     (three heads, one shown by the role), keyed in the model space by the clips %s_<gun>_<clip>.' % sex)
+    w('<!-- The %s shooter: jointed pieces under "Body" (clothes, which the outfit tints), "Hand"' % sex.lower())
+    w('     (gloves) and "Head" (three heads, one shown by the role), keyed in the model space by the')
+    w('     clips %s_<gun>_<clip>; tools/models/people.py makes their meshes.' % sex)
     w('     "GunBones" holds each rifle\'s bone with its "Anchor" and its bolt and magazine bones.')
     w('     Forward is +z; in the aiming pose the eye and the scope\'s line lie along it. -->')
     w('<Node name="Shooter_%s">' % sex)
@@ -310,63 +291,21 @@ def model(sex):
     w('  <PlayerAniMgr playerSex="%s" gunBoneParent="GunBones" PlayerBody="Body" PlayerHand="Hand"' % sex)
     w('                heads="Head/Head1, Head/Head2, Head/Head3"/>')
     w('  <Node name="Body">')
-    hw = b["hips_w"]
-    # Legs stand still: a relaxed, slightly open stance.
-    for side, sx in (("L", -1), ("R", 1)):
-        hx = sx * hw * 0.3
-        w('    ' + box("Thigh " + side, [hx, b["hip"] - b["thigh"] / 2, 0.01 * sx], [0.13 * s, b["thigh"], 0.15 * s], trous, rot=[0, 0, -2 * sx]))
-        w('    ' + box("Knee " + side, [hx + 0.006 * sx, b["hip"] - b["thigh"] + 0.02, 0.075 * s], [0.1 * s, 0.08, 0.03], "#394736" if sex == "Male" else "#33404f"))
-        w('    ' + box("Shin " + side, [hx + 0.012 * sx, b["shin"] / 2 + 0.06, 0.0], [0.11 * s, b["shin"], 0.12 * s], trous))
-        w('    ' + box("Boot " + side, [hx + 0.014 * sx, 0.055, 0.04], [0.12 * s, 0.11, 0.27 * s], boot, rot=[0, 8 * sx, 0]))
-    pel, pel_e = P["Body/Pelvis"]
-    w('    <Node name="Pelvis" position="%s" rotation="%s">' % (v3(pel), v3(pel_e)))
-    w('      ' + box("Hips", [0, 0, 0], [hw, 0.2, 0.21 * s], trous))
-    w('      ' + box("Belt", [0, 0.09, 0], [hw + 0.01, 0.045, 0.22 * s], "#2b3036"))
-    w('      ' + box("Buckle", [0, 0.09, 0.112 * s], [0.05, 0.035, 0.01], "#ffb62e"))
-    w('      <StaticMerge/>')
-    w('    </Node>')
-    ch, ch_e = P["Body/Chest"]
-    cw, cd, cl = b["chest_w"], b["chest_d"], b["chest"]
-    w('    <Node name="Chest" position="%s" rotation="%s">' % (v3(ch), v3(ch_e)))
-    w('      ' + lathe("Torso", [0, 0, 0], [(0, 0), (0.16, 0), (0.2, cl * 0.55), (0.21, cl * 0.85), (0.12, cl + 0.01), (0, cl + 0.02)], cloth, 10, scl=[cw / 0.42, 1, cd / 0.42 * 1.6 / 1.6 * 1.0]))
-    w('      ' + box("Vest", [0, cl * 0.52, 0], [cw * 0.93, cl * 0.62, cd * 1.02 + 0.03], vest))
-    w('      ' + box("Vest Stripe", [0, cl * 0.42, cd * 0.51 + 0.017], [cw * 0.94, 0.035, 0.008], "#f4f7fa"))
-    w('      ' + box("Pocket L", [-cw * 0.22, cl * 0.3, cd * 0.51 + 0.02], [0.09, 0.08, 0.02], "#c45f22" if sex == "Male" else "#23a088"))
-    w('      ' + box("Pocket R", [cw * 0.22, cl * 0.3, cd * 0.51 + 0.02], [0.09, 0.08, 0.02], "#c45f22" if sex == "Male" else "#23a088"))
-    w('      ' + box("Pad", [cw * 0.36, cl * 0.78, cd * 0.3], [0.09, 0.1, 0.06], "#2b3036"))
-    w('      ' + box("Collar", [0, cl - 0.01, 0], [0.16, 0.05, 0.13], cloth))
-    w('      <StaticMerge/>')
-    w('    </Node>')
+    w('    ' + piece("Legs", sex + " Legs"))
+    w('    ' + piece("Pelvis", sex + " Pelvis", P["Body/Pelvis"]))
+    w('    ' + piece("Chest", sex + " Chest", P["Body/Chest"]))
     for side in ("R", "L"):
-        up, up_e = P["Body/Upper Arm " + side]
-        fo, fo_e = P["Body/Forearm " + side]
-        w('    <Node name="Upper Arm %s" position="%s" rotation="%s">' % (side, v3(up), v3(up_e)))
-        w('      ' + lathe("Sleeve", [0, 0, 0], [(0, -b["upper"] - 0.025), (0.05, -b["upper"] - 0.02), (0.058, -b["upper"] * 0.5), (0.06, 0.02), (0, 0.03)], cloth, 8))
-        w('    </Node>')
-        w('    <Node name="Forearm %s" position="%s" rotation="%s">' % (side, v3(fo), v3(fo_e)))
-        w('      ' + lathe("Cuff", [0, 0, 0], [(0, -b["lower"]), (0.042, -b["lower"]), (0.044, -b["lower"] * 0.8), (0.05, 0.01), (0, 0.012)], cloth, 8))
-        w('    </Node>')
+        w('    ' + piece("Upper Arm " + side, sex + " Upper Arm", P["Body/Upper Arm " + side]))
+        w('    ' + piece("Forearm " + side, sex + " Forearm", P["Body/Forearm " + side]))
     w('  </Node>')
     w('  <Node name="Hand">')
-    for side, sx in (("R", 1), ("L", -1)):
-        gp, ge = P["Hand/Glove " + side]
-        w('    <Node name="Glove %s" position="%s" rotation="%s">' % (side, v3(gp), v3(ge)))
-        w('      ' + box("Palm", [0, -0.04, 0.0], [0.085 * s, 0.09, 0.04 * s], "#2b3036"))
-        w('      ' + box("Fingers", [0, -0.085, 0.025], [0.08 * s, 0.04, 0.06 * s], "#2b3036", rot=[30, 0, 0]))
-        w('      ' + box("Thumb", [-0.045 * sx, -0.035, 0.025], [0.025, 0.06, 0.025], "#2b3036", rot=[20, 0, 20 * sx]))
-        w('      ' + box("Wrist Band", [0, -0.002, 0], [0.09 * s, 0.02, 0.05 * s], "#ffb62e"))
-        w('      <StaticMerge/>')
-        w('    </Node>')
+    for side in ("R", "L"):
+        w('    ' + piece("Glove " + side, "%s Glove %s" % (sex, side), P["Hand/Glove " + side]))
     w('  </Node>')
     hp, he = P["Head"]
     w('  <Node name="Head" position="%s" rotation="%s">' % (v3(hp), v3(he)))
     for k in range(3):
-        act = '' if k == 0 else ' active="false"'
-        w('    <Node name="Head%d"%s>' % (k + 1, act))
-        for part in head_xml(sex, k, skin):
-            w('      ' + part)
-        w('      <StaticMerge/>')
-        w('    </Node>')
+        w('    ' + piece("Head%d" % (k + 1), "%s Head%d" % (sex, k + 1), active=k == 0))
     w('  </Node>')
     w('  <Node name="GunBones">')
     for gun, (bone, bolts, mag, _, _) in GUNS.items():
@@ -374,8 +313,8 @@ def model(sex):
         bp, be = P["GunBones/AWM_01"] if gun == "AWM" else pose(sex, gun, "stand")["GunBones/" + bone]
         w('    <Node name="%s" position="%s" rotation="%s">' % (bone, v3(bp), v3(be)))
         w('      <Node name="Anchor"/>')
-        for b_name, piece in zip(bolts, BOLT_PIECES.get(gun, ["Bolt"])):
-            w('      <Node name="%s" position="%s"><Node name="Anchor"/></Node>' % (b_name, v3(g["nodes"].get(piece, [0, 0.02, 0]))))
+        for b_name, part in zip(bolts, BOLT_PIECES.get(gun, ["Bolt"])):
+            w('      <Node name="%s" position="%s"><Node name="Anchor"/></Node>' % (b_name, v3(g["nodes"].get(part, [0, 0.02, 0]))))
         w('      <Node name="%s" position="%s"><Node name="Anchor"/></Node>' % (mag, v3(g["magazine"])))
         w('    </Node>')
     w('  </Node>')
@@ -389,8 +328,67 @@ def ui_stand(sex):
 
 ROLES = {10001: "Male", 10002: "Male", 10003: "Male", 10004: "Female", 10005: "Female", 10006: "Female"}
 
+# The looks showrooms (tests/content/Scenes): each look dressed as its role and outfit rows dress
+# it (head k with role 1000k's head and the outfit 2000k's clothes and gloves), with a rifle, from
+# the front standing and from the side aiming.
+SHOWN_GUNS = {"Male": ["AWM", "AK47", "M82A1"], "Female": ["Scar", "MosinFinal", "Tar21"]}
+BODY_PIECES = ["Legs", "Pelvis", "Chest", "Upper Arm R", "Forearm R", "Upper Arm L", "Forearm L"]
+
+def shooter_xml(sex, k, gun, clip_name, position, rotation):
+    look = k + 1 + (3 if sex == "Female" else 0)
+    bone = GUNS[gun][0]
+    out = ['  <Use template="Pfb/Role_Name_1000%d" position="%s" rotation="%s">' % (look, v3(position), v3(rotation)),
+           '    <Animation clips="%s_%s_%s" clip="%s_%s_%s" playAutomatically="true"/>' % (sex, gun, clip_name, sex, gun, clip_name)]
+    for h in range(3):
+        out.append('    <Node at="Head/Head%d" active="%s"><MeshRenderer material="Mat/Role_Head_%d"/></Node>' % (
+            h + 1, "true" if h == k else "false", look))
+    for piece_name in BODY_PIECES:
+        out.append('    <Node at="Body/%s"><MeshRenderer material="Mat/Skin_Body_%d"/></Node>' % (piece_name, look))
+    for side in ("R", "L"):
+        out.append('    <Node at="Hand/Glove %s"><MeshRenderer material="Mat/Skin_Glove_%d"/></Node>' % (side, look))
+    out += ['    <Node at="GunBones/%s/Anchor">' % bone,
+            '      <Use template="Pfb/Gun_%s">' % gun,
+            '        <Node at="SightPosition"><Use template="Pfb/Sight_%s"/></Node>' % gun,
+            '        <Node at="CheekpiecePosition"><Use template="Pfb/Cheekpiece_%s"/></Node>' % gun,
+            '        <Node at="HandlePosition"><Use template="Pfb/Handle_%s"/></Node>' % gun,
+            '        <Node at="MuzzlePosition"><Use template="Pfb/Muzzle_%s"/></Node>' % gun,
+            '      </Use>', '    </Node>', '  </Use>']
+    return out
+
+def showrooms():
+    scenes = os.path.join(ROOT, "tests", "content", "Scenes")
+    for sex in SEXES:
+        for view in ("Front", "Aim"):
+            out = ['<Scene>',
+                   '  <!-- Made by tools/figures/shooters.py: the three %s looks, %s. -->' % (
+                       sex.lower(), "standing, from the front" if view == "Front" else "aiming, from their right side"),
+                   '  <Use template="Ranges/Valley"/>']
+            for k in range(3):
+                gun = SHOWN_GUNS[sex][k]
+                if view == "Front":
+                    out += shooter_xml(sex, k, gun, "stand", [(k - 1) * 0.78, 0, 0], [0, 180 - (k - 1) * 8, 0])
+                else:
+                    out += shooter_xml(sex, k, gun, "miaozhunPOSE", [-0.35 - k * 0.55, 0, k * 1.5], [0, 90, 0])
+            cam = ('position="0 1.0 -7.6" rotation="1 0 0"' if view == "Front" else
+                   'position="-0.5 1.5 -3.4" rotation="5 0 0"')
+            out += ['  <Node name="Main Camera" tag="MainCamera" %s>' % cam,
+                    '    <Camera fieldOfView="%d" nearClipPlane="0.05" farClipPlane="1400" depth="0"/>' % (28 if view == "Front" else 40),
+                    '  </Node>', '</Scene>']
+            with open(os.path.join(scenes, "Looks%s%s.xml" % (sex, view)), "w") as fh:
+                fh.write("\n".join(out) + "\n")
+    # The six faces side by side, close.
+    out = ['<Scene>', '  <!-- Made by tools/figures/shooters.py: the six looks\' heads and shoulders, side by side. -->',
+           '  <Use template="Ranges/Valley"/>']
+    for i, (sex, k) in enumerate([(s, k) for s in SEXES for k in range(3)]):
+        out += shooter_xml(sex, k, SHOWN_GUNS[sex][k], "stand", [(i - 2.5) * 0.5, 0, 0], [0, 180, 0])
+    out += ['  <Node name="Main Camera" tag="MainCamera" position="0 1.55 -2.3" rotation="2 0 0">',
+            '    <Camera fieldOfView="30" nearClipPlane="0.05" farClipPlane="1400" depth="0"/>', '  </Node>', '</Scene>']
+    with open(os.path.join(scenes, "LooksHeads.xml"), "w") as fh:
+        fh.write("\n".join(out) + "\n")
+
 def main():
     os.makedirs(CLIPS, exist_ok=True)
+    showrooms()
     for sex in SEXES:
         model(sex)
         ui_stand(sex)

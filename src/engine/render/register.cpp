@@ -28,6 +28,7 @@ void RegisterDrawing() {
   Classes::Register<GroundShape>("GroundShape");
   Classes::Register<ScatterShape>("ScatterShape");
   Classes::Register<RepeatShape>("RepeatShape");
+  Classes::Register<ModelShape>("ModelShape");
   Classes::Register<StaticMerge>("StaticMerge");
   Classes::Register<SceneLighting>("SceneLighting");
   Classes::Register<BoxCollider>("BoxCollider");

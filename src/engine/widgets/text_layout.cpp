@@ -81,25 +81,51 @@ struct Line {
   float width;
 };
 
-// Breaks the text into lines no wider than maxWidth (0: only at newlines).
+// Marks that may not begin a line: closing punctuation, small kana, the prolonged sound mark.
+bool NoLineStart(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U"、。，．・：；？！）」』】〕〉》ー～…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.:;!?)"
+      U"]";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// Marks after which a CJK line ends best, at the close of a phrase.
+bool PhraseEnd(char32_t c) {
+  static constexpr std::u32string_view kMarks = U"、。，？！：；";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// A CJK line is broken at the close of its last phrase rather than inside a word when that leaves
+// the line at least half full.
+constexpr float kPhraseFill = 0.5f;
+
+// Breaks the text into lines no wider than maxWidth (0: only at newlines). Latin lines break at
+// spaces; CJK lines between characters, never before a closing mark, and at a phrase's close when
+// one is near the end of the line.
 std::vector<Line> Break(UIFont& font, const std::vector<Styled>& text, int pixelSize, float scale,
                         float maxWidth, float spacingX) {
   std::vector<Line> lines;
-  std::size_t begin = 0, lastBreak = std::string::npos;
-  float x = 0, widthAtBreak = 0;
+  constexpr std::size_t kNone = std::string::npos;
+  std::size_t begin = 0, lastBreak = kNone, phraseBreak = kNone;
+  float x = 0, widthAtBreak = 0, widthAtPhrase = 0;
   auto advance = [&](char32_t c) { return font.GetGlyph(c, pixelSize).advance / scale + spacingX; };
+  auto mayStartLine = [&](std::size_t i) { return i >= text.size() || !NoLineStart(text[i].c); };
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i].c;
     if (c == U'\n') {
       lines.push_back({begin, i, x});
       begin = i + 1;
       x = 0;
-      lastBreak = std::string::npos;
+      lastBreak = phraseBreak = kNone;
       continue;
     }
     float a = advance(c);
     if (maxWidth > 0 && x + a - spacingX > maxWidth + 0.01f && i > begin && c != U' ') {
-      if (lastBreak != std::string::npos && lastBreak > begin) {
+      if (phraseBreak != kNone && phraseBreak > begin && widthAtPhrase >= kPhraseFill * maxWidth) {
+        lastBreak = phraseBreak;
+        widthAtBreak = widthAtPhrase;
+      }
+      if (lastBreak != kNone && lastBreak > begin) {
         // Back to the last place a line may end; a space there is dropped.
         bool space = text[lastBreak].c == U' ';
         lines.push_back({begin, lastBreak, widthAtBreak});
@@ -111,19 +137,23 @@ std::vector<Line> Break(UIFont& font, const std::vector<Styled>& text, int pixel
         begin = i;
         x = 0;
       }
-      lastBreak = std::string::npos;
+      lastBreak = phraseBreak = kNone;
     }
     if (c == U' ') {
       lastBreak = i;
       widthAtBreak = x;
-    } else if (IsCjk(c) && i > begin) {
+    } else if (IsCjk(c) && i > begin && mayStartLine(i)) {
       lastBreak = i;  // a line may end before a CJK character
       widthAtBreak = x;
     }
     x += a;
-    if (IsCjk(c)) {
+    if (IsCjk(c) && mayStartLine(i + 1)) {
       lastBreak = i + 1;
       widthAtBreak = x;
+      if (PhraseEnd(c)) {
+        phraseBreak = i + 1;
+        widthAtPhrase = x;
+      }
     }
   }
   lines.push_back({begin, text.size(), x});

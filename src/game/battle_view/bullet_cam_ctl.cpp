@@ -91,6 +91,7 @@ void BulletCamCtl::OnAfterFrame() {
   if (!canCamMov || camMoveProcess == nullptr) return;
   if (!camMoveProcess->IsProcessFinish()) {
     camMoveProcess->CameraMove();
+    camMoveProcess->KeepOutOfScenery();
     return;
   }
   canCamMov = false;

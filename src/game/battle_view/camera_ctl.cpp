@@ -13,6 +13,7 @@
 #include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "game/battle/bullet_base.h"
 #include "game/battle/game_mgr.h"
@@ -26,6 +27,7 @@
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/battle_view/process_factory_base.h"
+#include "game/battle_view/sight.h"
 #include "game/battle_view/ui_play.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
@@ -88,6 +90,7 @@ constexpr float kShotRayLength = 500;  // metres
 constexpr float kMissDistance = 60;    // metres along the first ray
 constexpr float kOtherTargetDis = 1000;
 constexpr float kResultRayLength = 1000;  // metres
+constexpr float kEyepieceFill = 0.94f;    // of the screen's narrower side
 
 }  // namespace
 
@@ -230,7 +233,14 @@ void CameraCtl::ToAim() {
   glm::vec3 touch = GestureRecognitionShoot::TouchStandardPos();
   _vtBeginAimPos = touch;
   if (GunBase* gun = Gun()) {
-    StartChangeCameraFOV(gun->SightFov() * static_cast<float>(Var::EXPAND_SIGHT_FOV_BUFF));
+    // Wide enough that the eyepiece's whole ring stays inside a tall screen: what the lens shows
+    // is the sight's own camera, so the eye's wider view changes nothing of the aim.
+    float fov = gun->SightFov() * static_cast<float>(Var::EXPAND_SIGHT_FOV_BUFF);
+    if (Sight* sight = gun->MSight(); sight != nullptr && Input::ScreenHeight() > 0) {
+      const float aspect = static_cast<float>(Input::ScreenWidth()) / Input::ScreenHeight();
+      fov = std::max(fov, sight->EyepieceFov(aspect, kEyepieceFill));
+    }
+    StartChangeCameraFOV(fov);
     SetViewOff(gun->ValidFov());
   }
   DoVibrate();

@@ -1,10 +1,13 @@
 #include "game/battle_view/process_factory_base.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/battle/bullet_base.h"
+#include "game/frame/scene_name_util.h"
 
 namespace brisvane {
 
@@ -20,6 +23,24 @@ Node& ProcessFactoryBase::CamNode() const { return _camFollowBullet->GetNode(); 
 Node& ProcessFactoryBase::BulletNode() const { return bulletBaseScript->GetNode(); }
 
 void ProcessFactoryBase::LookAtBullet() { CamNode().LookAt(BulletNode().Position()); }
+
+void ProcessFactoryBase::KeepOutOfScenery() {
+  if (!bulletBaseScript) return;
+  constexpr uint32_t kScenery =
+      1u << SceneLayer::Ground | 1u << SceneLayer::Metal | 1u << SceneLayer::Woodiness;
+  constexpr float kLift = 0.05f;       // metres off the bullet, which may rest on a surface
+  constexpr float kClearance = 0.15f;  // metres kept before what the camera would enter
+  const glm::vec3 bullet = BulletNode().Position();
+  const glm::vec3 offset = CamNode().Position() - bullet;
+  const float length = glm::length(offset);
+  if (length <= kLift + kClearance) return;
+  const glm::vec3 dir = offset / length;
+  RaycastHit hit;
+  if (!Physics::Raycast(bullet + dir * kLift, dir, hit, length - kLift + kClearance, kScenery))
+    return;
+  CamNode().SetPosition(bullet + dir * (kLift + std::max(0.0f, hit.distance - kClearance)));
+  LookAtBullet();
+}
 
 float ProcessFactoryBase::BulletCameraFOV() const { return _camFollowBullet->fieldOfView; }
 

@@ -25,6 +25,9 @@ class ProcessFactoryBase {
   virtual void Reset(glm::vec3 camStartPos, glm::vec3 hitPos, BulletBase* bulletBase) = 0;
   // One frame of camera work, after all other per-frame work.
   virtual void CameraMove() = 0;
+  // After a frame's camera work: when scenery (ground, steel or wood) stands between the bullet
+  // and the camera, or holds the camera, the camera comes forward to stand just before it.
+  void KeepOutOfScenery();
 
   float BulletCameraFOV() const;
   void SetBulletCameraFOV(float fov);

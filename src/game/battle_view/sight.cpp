@@ -125,6 +125,44 @@ void Sight::SetSightCamera() {
   gSightLenFar->SetActive(false);
   gSightLen->SetActive(true);
   gCrosshair->SetActive(true);
+  SetEyepiece();
+}
+
+void Sight::SetEyepiece() {
+  Node* mount = MainCameraPosition();
+  Node* lens = gSightLen.Get();
+  if (mount == nullptr || lens == nullptr || lens->Parent() == nullptr) return;
+  eyepiece = AssetsFileDataMgr::LoadPfb("ScopeEyepiece");
+  if (!eyepiece) return;
+  eyepiece->SetParent(lens->Parent(), false);
+  // Just before the lens and its crosshair, on the eye's side; as wide as the lens is.
+  const glm::vec3 toEye = mount->LocalPosition() - lens->LocalPosition();
+  const float gap = 0.0015f;  // metres
+  eyepiece->SetLocalPosition(lens->LocalPosition() + (glm::dot(toEye, toEye) > 0
+                                                          ? glm::normalize(toEye) * gap
+                                                          : glm::vec3(0)));
+  eyepiece->SetLocalRotation(glm::quat(1, 0, 0, 0));
+  eyepiece->SetLocalScale(glm::vec3(lens->LocalScale().x));
+  eyepiece->SetLayerRecursively(lens->Layer());
+  eyepiece->SetActive(false);
+  eyepieceEdge = eyepiece->Find("Edge");
+  if (Ref<Node> arrow = eyepiece->Find("ArrowTarget")) {
+    if (tArrowTarget) tArrowTarget->SetActive(false);
+    tArrowTarget = arrow;
+  }
+}
+
+float Sight::EyepieceFov(float aspect, float fill) const {
+  if (!eyepiece || !eyepieceEdge || !mainCameraPosition || aspect <= 0 || fill <= 0) return 0;
+  const glm::vec3 centre = eyepiece->Position();
+  const float radius = glm::distance(eyepieceEdge->Position(), centre);
+  const float distance = glm::distance(mainCameraPosition->Position(), centre);
+  if (distance <= 0) return 0;
+  // Half the ring's angle over the share it may take of the narrower half-width.
+  const float half = std::atan(radius / distance);
+  const float narrow = std::atan(std::tan(half) / fill);
+  const float vertical = aspect < 1 ? std::atan(std::tan(narrow) / aspect) : narrow;
+  return glm::degrees(2 * vertical);
 }
 
 void Sight::SetFov(float fov) {
@@ -155,6 +193,8 @@ void Sight::OnAfterFrame() {
   sightCamera->LookAt(sightCamera->Position() + line);
   PlayerAniMgr* model = root->playerMgr.Get();
   const bool aiming = model != nullptr && model->curState() == AnimState::Aimming;
+  // Seen from outside, the ring would stand off the tube like a flange.
+  if (eyepiece && eyepiece->ActiveSelf() != aiming) eyepiece->SetActive(aiming);
   const bool onRing = aim->m_AimTargetStatus();
   glm::vec2 offset(0);
   if (aiming && !onRing && root->TargetMgr() != nullptr) {

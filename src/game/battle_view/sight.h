@@ -1,7 +1,8 @@
 #pragma once
 // The scope on a rifle. A zooming scope draws its own camera into the lens, carries the aim point
-// ("SightCenter") and the main camera's mount while aiming, and turns a small arrow from the aim
-// point toward the nearest ring while the aim is off the target.
+// ("SightCenter") and the main camera's mount while aiming, rings its lens with a round eyepiece
+// while aiming, and turns a small arrow on that ring toward the nearest ring of the target while
+// the aim is off it.
 
 #include <glm/glm.hpp>
 
@@ -35,6 +36,10 @@ class Sight : public PartBase {
   void SetSightCamera();
   void SetFov(float fov);
   float CurFov() const { return m_fCurFov; }
+  // The eye's vertical field of view, in degrees, at which the eyepiece's whole ring fills
+  // `fill` of the screen's narrower side for a screen of `aspect` (width over height); 0 for a
+  // sight without an eyepiece.
+  float EyepieceFov(float aspect, float fill) const;
 
   // The arrow's turn (degrees, from +x, up positive) for an aim offset in the player's frame.
   static float ArrowAngle(glm::vec2 offset);
@@ -50,9 +55,12 @@ class Sight : public PartBase {
  private:
   Node* Root();
   Node* CenterNode();
+  // Puts the eyepiece before the lens, scaled to it; its arrow replaces the sight's own.
+  void SetEyepiece();
 
   Ref<Node> gSightLenNear, gSightLenFar, gSightLen, gCrosshair;
   Ref<Node> sightCamera, sightCenter, tArrowTarget, tran, mainCameraPosition;
+  Ref<Node> eyepiece, eyepieceEdge;
   glm::vec3 v3EulerAngles{0};
   CfgRow<SightCfgItem> m_sightInfo;
   float m_fCurFov = 8;

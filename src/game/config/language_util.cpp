@@ -15,17 +15,9 @@ const LanguageCfg* LanguageTable() { return GameData::Instance().ConfigFileMgr()
 
 std::string NodeText(const Node* node) { return node == nullptr ? "" : node->Name(); }
 
-// Captions that name a key are looked up here, in the player's language. A screen shown before
-// the tables load (the first scene, the store's notices) has the text table read for it.
-std::string CaptionText(std::string_view key) {
-  static bool loaded = false;
-  if (LanguageTable() == nullptr && !loaded) {
-    loaded = true;
-    LoadFileUtil::LoadLanguageFile();
-  }
-  return LanguageUtil::GetValue(key);
-}
-[[maybe_unused]] const bool kLabelsUseTheTable = (UILabel::SetTextSource(&CaptionText), true);
+// Captions that name a key are looked up in the player's language.
+[[maybe_unused]] const bool kLabelsUseTheTable =
+    (UILabel::SetTextSource([](std::string_view key) { return LanguageUtil::Caption(key); }), true);
 
 }  // namespace
 
@@ -47,6 +39,15 @@ std::string LanguageUtil::GetValue(int32_t id) {
   CfgRow<LanguageCfgItem> row = (*table)[id];
   if (!row) return std::to_string(id);
   return row->Text(Language()).value_or(std::to_string(id));
+}
+
+std::string LanguageUtil::Caption(std::string_view key) {
+  static bool read = false;
+  if (LanguageTable() == nullptr && !read) {
+    read = true;
+    LoadFileUtil::LoadLanguageFile();
+  }
+  return GetValue(key);
 }
 
 std::vector<std::string> LanguageUtil::GetTipsValue() {

@@ -19,6 +19,9 @@ class LanguageUtil {
  public:
   static std::string GetValue(std::string_view key);
   static std::string GetValue(int32_t id);
+  // GetValue for a screen that may show before the tables load (the first scene, the loading
+  // steps): the text table is read for it on first need. Labels that name a key use this.
+  static std::string Caption(std::string_view key);
   // The texts of every row whose key holds "Info_Load_Tip_", in file order.
   static std::vector<std::string> GetTipsValue();
   // The language of the settings, read at each use (a reload replaces the settings record).

@@ -1,5 +1,6 @@
 #pragma once
-// Plays a button's click sound, of the kind its screen sets; bound to the button's click.
+// Plays a button's click sound, of the kind its screen sets: on a button of its own node it listens
+// to the click by itself, and a screen may also bind it; either way a click sounds once.
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/class_info.h"
@@ -18,6 +19,12 @@ class Sound_UIButton : public Component {
   void On_This_Button_Click();
 
   SoundUIButtonType SOUND_UIBUTTON_TYPE = SoundUIButtonType::main_click;
+
+ protected:
+  void OnStarted() override;
+
+ private:
+  int64_t playedFrame_ = -1;
 };
 
 }  // namespace brisvane

@@ -346,12 +346,16 @@ void UISingleGame::SetActiveCtrlCancel(bool isActive) {
   if (!BtnCancle) return;
   if (isActive) {
     BtnCancle->SetActive(true);
-    Tweens::Scale(*BtnCancle, glm::vec3(1), 0.5f).SetEase(Ease::OutBounce);
+    Tweens::Scale(*BtnCancle, glm::vec3(1), 0.5f).SetEase(Ease::OutBounce).SetUnscaled();
   } else {
-    // A show that came in between keeps the button visible.
-    Tweens::Scale(*BtnCancle, glm::vec3(0), 0.5f).SetEase(Ease::InBack).OnComplete(this, [this] {
-      if (BtnCancle) BtnCancle->SetActive(m_IsActiveCtrlCancel);
-    });
+    // On real time: the shot's slow motion would keep the cross on screen through the flight. A
+    // show that came in between keeps the button visible.
+    Tweens::Scale(*BtnCancle, glm::vec3(0), 0.5f)
+        .SetEase(Ease::InBack)
+        .SetUnscaled()
+        .OnComplete(this, [this] {
+          if (BtnCancle) BtnCancle->SetActive(m_IsActiveCtrlCancel);
+        });
   }
 }
 

@@ -163,5 +163,22 @@ TEST(TextLayout, CapitalsRaiseLettersButNotCodesOrCjk) {
   EXPECT_EQ(l.glyphs[8].color, Color::FromHex("#ffb62e"));
 }
 
+// CJK lines never begin with a closing mark, and end at a phrase's close when one is near.
+TEST(TextLayout, CjkLinesEndAtAPhrasesCloseAndNeverStartWithAClosingMark) {
+  const std::string text = "楽しんでいますか？ストアで評価して、開発を応援してください。";
+  const float em = Width("評");
+  for (int chars = 4; chars <= 20; ++chars) {
+    for (const std::string& line : Lines(Lay(text, em * static_cast<float>(chars) + 1))) {
+      const std::u32string decoded = DecodeUtf8(line);
+      ASSERT_FALSE(decoded.empty());
+      EXPECT_EQ(std::u32string_view(U"、。？ーっ").find(decoded.front()), std::u32string::npos)
+          << line << " at " << chars;
+    }
+  }
+  EXPECT_THAT(Lines(Lay(text, em * 12 + 1)),
+              ::testing::ElementsAre("楽しんでいますか？", "ストアで評価して、",
+                                     "開発を応援してください。"));
+}
+
 }  // namespace
 }  // namespace brisvane

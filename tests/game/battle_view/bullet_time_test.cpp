@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/motion/trail_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/battle/bullet_base.h"
@@ -218,6 +219,53 @@ TEST_F(BulletTimeTest, TheMissFollowWatchesFromTheStartWithNothingAhead) {
     miss.CameraMove();
     EXPECT_NEAR(glm::distance(bulletCamera->GetNode().Position(), kMuzzle), 0.4f, 1e-3f);
   }
+}
+
+// A process that puts the camera where it is told.
+class PlaceCamera : public ProcessFactoryBase {
+ public:
+  using ProcessFactoryBase::ProcessFactoryBase;
+  bool IsProcessFinish() override { return false; }
+  void Reset(glm::vec3, glm::vec3, BulletBase* bulletBase) override {
+    bulletBaseScript = Ref<BulletBase>(bulletBase);
+  }
+  void CameraMove() override { CamNode().SetPosition(at); }
+  glm::vec3 at{0};
+};
+
+// A board 2 m behind the bullet, between it and where the camera would go: the camera comes
+// forward to stand just before the board, looking at the bullet, whatever the board is made of
+// (ground, steel or wood); a target's face, which the cameras look at closely, does not move it.
+TEST_F(BulletTimeTest, AFollowCameraStopsBeforeScenery) {
+  Node* board = NewNode("Board");
+  board->AddComponent<BoxCollider>()->size = {4, 4, 0.2f};
+  board->SetPosition({0, 1.5f, 12});
+  bullet->GetNode().SetPosition({0, 1.5f, 10});
+  PlaceCamera place(bulletCamera, 1);
+  place.Reset(kMuzzle, {}, bullet);
+  place.at = {0.2f, 1.5f, 14};
+  for (auto [layer, moved] : {std::pair{12, true}, {16, true}, {20, true}, {10, false}}) {
+    SCOPED_TRACE(layer);
+    board->SetLayer(layer);
+    Step();
+    place.CameraMove();
+    place.KeepOutOfScenery();
+    const glm::vec3 camera = bulletCamera->GetNode().Position();
+    if (!moved) {
+      EXPECT_EQ(camera, place.at);
+      continue;
+    }
+    EXPECT_LT(camera.z, 11.9f) << "before the board's near face";
+    EXPECT_GT(camera.z, 11.6f) << "and no nearer the bullet than it must";
+    const glm::vec3 toBullet = glm::normalize(bullet->GetNode().Position() - camera);
+    EXPECT_GT(glm::dot(bulletCamera->GetNode().Forward(), toBullet), 0.999f);
+  }
+  // Nothing between: the camera stays where the process put it.
+  DestroyNow(board);
+  Step();
+  place.CameraMove();
+  place.KeepOutOfScenery();
+  EXPECT_EQ(bulletCamera->GetNode().Position(), place.at);
 }
 
 // A process that only shakes.

@@ -501,8 +501,11 @@ struct LabelKey {
   int line;
   std::string key;
 };
-std::vector<LabelKey> LabelKeys(const std::filesystem::path& content) {
-  static const std::regex kKey(R"re(<UILabel\b[^>]*?\bkey="([^"]*)")re");
+// The labels' texts (kKey) or their written-in texts (kText) of the scenes and templates.
+const std::regex kKey(R"re(<UILabel\b[^>]*?\bkey="([^"]*)")re");
+const std::regex kText(R"re(<UILabel\b[^>]*?\btext="([^"]*)")re");
+std::vector<LabelKey> LabelKeys(const std::filesystem::path& content,
+                                const std::regex& attribute = kKey) {
   std::vector<LabelKey> keys;
   for (std::string_view folder : {"Scenes", "Templates"}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
@@ -511,7 +514,7 @@ std::vector<LabelKey> LabelKeys(const std::filesystem::path& content) {
       std::stringstream text;
       text << in.rdbuf();
       const std::string xml = text.str();
-      for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kKey);
+      for (auto it = std::sregex_iterator(xml.begin(), xml.end(), attribute);
            it != std::sregex_iterator(); ++it) {
         int line =
             1 + static_cast<int>(std::count(xml.begin(), xml.begin() + it->position(), '\n'));
@@ -655,6 +658,17 @@ TEST_F(ContentCheck, EveryKeyALabelNamesIsThere) {
       Fault(k.file, k.line, "a label names an empty key");
     else
       Key(k.key, k.file, k.line);
+  }
+}
+
+// A caption is a key: the texts written into labels are numbers and marks that code replaces,
+// never words, which would show in one language only.
+TEST_F(ContentCheck, NoLabelWritesItsCaptionIn) {
+  for (const LabelKey& k : LabelKeys(testing::ContentFolder(), kText)) {
+    const bool word = std::any_of(k.key.begin(), k.key.end(), [](char c) {
+      return std::isalpha(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80);
+    });
+    if (word) Fault(k.file, k.line, fmt::format("the label writes \"{}\" in; name a key", k.key));
   }
 }
 

@@ -21,6 +21,7 @@
 #include "game/game_classes.h"
 #include "game/model/player_data.h"
 #include "game/services/iron_source_ads_manager.h"
+#include "game/services/sound_fixture.h"
 #include "game/single/game_manager.h"
 #include "game/single/video_reward_handler.h"
 
@@ -38,6 +39,8 @@ class FrontTest : public SceneTest {
     RegisterGameClasses();
     Store::DeleteAll();
     Paths::SetContentRoot(ContentFolder());
+    // The menu's music and clicks are made by the build.
+    Paths::AddContentFallback(GeneratedFolder());
     Loop::SetDrawing(false);
     LoadFileUtil::Offline_LoadFiles();
     NewNode("GameManager")->AddComponent<GameManager>();

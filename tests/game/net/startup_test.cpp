@@ -7,6 +7,7 @@
 #include "engine/scene/scene_fixture.h"
 #include "engine/widgets/ui_label.h"
 #include "game/config/config_test_util.h"
+#include "game/config/language_util.h"
 #include "game/frame/game_data.h"
 #include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
@@ -142,7 +143,9 @@ TEST_F(NetStartupTest, AStepShowsOnTheLoadingScreenOrWaitsForIt) {
   net_.machine.ChangeState(&NetSM::connectState());
   EXPECT_EQ(loading->LOAD_STEP, UILoadingLogic::LoadStep::Connect);
   EXPECT_EQ(UILoadingLogic::STARTUP_LOAD_STEP, UILoadingLogic::LoadStep::None);
-  EXPECT_EQ(label->Text().rfind("Connect", 0), 0u) << label->Text();
+  const std::string connecting = LanguageUtil::GetValue("Info_Load_Connect");
+  ASSERT_FALSE(connecting.empty());
+  EXPECT_EQ(label->Text().rfind(connecting, 0), 0u) << label->Text();
   EXPECT_TRUE(dots->Enabled()) << "the dots run";
 }
 

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/convert.h"
+#include "engine/scene/input.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/config_test_util.h"
+#include "game/config/language_util.h"
 #include "game/frame/game_data.h"
 #include "game/frame/offline_data.h"
 #include "game/front/front_fixture.h"
@@ -18,6 +23,7 @@
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
+#include "game/panels/notify/ui_notify.h"
 #include "game/ui/button_base.h"
 #include "game/ui/my_wrap_content.h"
 #include "game/ui/ui_fixture.h"
@@ -119,6 +125,23 @@ TEST_F(LobbyTest, AButtonShowsItsStagesRecord) {
   }
 }
 
+TEST_F(LobbyTest, APageAboveThePlayersTierIsDimmedUnderItsLockUntilTheTierIsReached) {
+  OpenLobby(State::MainUIMode::Single);
+  UILevelSelect* levels = Shown<UILevelSelect>();
+  ASSERT_NE(levels, nullptr);
+  LevelTier& tier = *levels->LevelTierList[0];
+  Node& lock = *tier.GetNode().Child(0);
+  tier.SetTier(2, 1);
+  EXPECT_TRUE(lock.ActiveSelf());
+  EXPECT_EQ(tier.labUnlockTier->Text(),
+            Format(LanguageUtil::GetValue("Info_Stage_Unlock_Tier"), 3));
+  EXPECT_FLOAT_EQ(tier.m_widParentAlpha->Alpha(), 0.5f);
+  tier.SetTier(2, 2);
+  EXPECT_FALSE(lock.ActiveSelf());
+  EXPECT_EQ(tier.labUnlockTier->Text(), "");  // a recycled header keeps no stale lock text
+  EXPECT_FLOAT_EQ(tier.m_widParentAlpha->Alpha(), 1.0f);
+}
+
 TEST_F(LobbyTest, OfflineTheDailyBonusWaitsForNothingAndOpensTheGiftTab) {
   ASSERT_EQ(GameData::Instance().PlayerComData().DailyLoginRewardStatus(), nullptr);
   EXPECT_FALSE(UIHomePage::DailyBonusWaiting());
@@ -144,6 +167,32 @@ TEST_F(LobbyTest, TheBarRefusesItsPressedIndexAndLightsTheClickedTabAlone) {
   EXPECT_FALSE(bar.BtnStore[1]->ActiveSelf());
   bar.curPressedBtnIndex = offline->index;
   EXPECT_FALSE(bar.IsBtnClickValid(offline));
+}
+
+TEST_F(LobbyTest, TheBackKeyOnTheHomePageAsksToQuitAndASecondPressQuits) {
+  OpenLobby(State::MainUIMode::Home);
+  auto back = [this] {
+    Input::QueueKey(Key::Back, true);
+    Frames(1);
+    Input::QueueKey(Key::Back, false);
+    Frames(1);
+  };
+  back();
+  ASSERT_NE(UINotify::Instance(), nullptr);
+  EXPECT_TRUE(UINotify::Instance()->IsShowingExitGame());
+  EXPECT_FALSE(Loop::QuitRequested());
+  back();
+  EXPECT_TRUE(Loop::QuitRequested());
+}
+
+TEST_F(LobbyTest, TheBackKeyOnTheLevelPagesAsksNothing) {
+  OpenLobby(State::MainUIMode::Single);
+  Input::QueueKey(Key::Back, true);
+  Frames(1);
+  Input::QueueKey(Key::Back, false);
+  Frames(30);
+  EXPECT_TRUE(UINotify::Instance() == nullptr || !UINotify::Instance()->IsShowingExitGame());
+  EXPECT_FALSE(Loop::QuitRequested());
 }
 
 using SceneMgrTest = UITest;

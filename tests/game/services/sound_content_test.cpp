@@ -64,7 +64,8 @@ TEST_F(SoundContent, EveryClipExistsAndNoneClips) {
       sum += s;
     }
     EXPECT_LT(peak, 0.97) << "below full scale, with room to spare";
-    EXPECT_GT(peak, 0.3) << "loud enough to be heard beside the others";
+    // Music sits under the effects, so that a shot cracks above it.
+    EXPECT_GT(peak, IsMusic(name) ? 0.15 : 0.3) << "loud enough to be heard beside the others";
     EXPECT_LT(std::abs(sum / static_cast<double>(x.size())), 0.01) << "no offset";
     // A one-shot fades to silence rather than stopping in the middle of a sound.
     if (!AudioVar::IsLoop(name) && !IsMusic(name))

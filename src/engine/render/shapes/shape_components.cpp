@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/log.h"
+#include "engine/render/assets/model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes/shapes.h"
 #include "engine/scene/node.h"
@@ -255,6 +257,21 @@ MeshPtr ScatterShape::Build() const {
     scattered->MarkChanged();
   }
   return scattered;
+}
+
+void ModelShape::Describe(Class<ModelShape>& c) {
+  c.Base<ShapeBase>().Field("model", &ModelShape::model).Field("mesh", &ModelShape::mesh);
+}
+
+MeshPtr ModelShape::Build() const {
+  auto built = std::make_shared<Mesh>(mesh);
+  const Mesh* made = Model::Load(model)->Find(mesh);
+  if (made == nullptr) {
+    Log::Missing("mesh", model + "/" + mesh);
+    return built;
+  }
+  built->Append(*made, glm::mat4(1), Tint());
+  return built;
 }
 
 void RepeatShape::Describe(Class<RepeatShape>& c) {

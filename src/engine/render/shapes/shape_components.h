@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -133,6 +134,20 @@ class RepeatShape : public ShapeBase {
   Ref<Node> piece;
   int count = 2;
   glm::vec3 step{1, 0, 0};
+
+ protected:
+  MeshPtr Build() const override;
+};
+
+// A mesh made in a modelling tool, by its name in content/Models/<model>.gltf (see Model); for
+// people, rifles and animals, which shapes cannot give.
+//
+//   <Node name="Chest"><ModelShape model="Shooters" mesh="Male Chest"/></Node>
+class ModelShape : public ShapeBase {
+ public:
+  static void Describe(Class<ModelShape>& c);
+  std::string model;
+  std::string mesh;
 
  protected:
   MeshPtr Build() const override;

@@ -35,24 +35,18 @@ namespace {
 constexpr float kOfflineSwitchSeconds = 3;
 
 struct StepText {
-  const char* text;
-  bool key;   // a key of the language table, else shown as it stands
-  bool dots;  // with animated dots
+  const char* key;  // of the language table; the first steps show before the tables load
+  bool dots;        // with animated dots
   bool progress;
 };
 
 // By LoadStep; LoadScene leaves the text as it is.
 constexpr StepText kStepTexts[] = {
-    {"Connect", false, true, false},
-    {"Unpack Local Resources", false, true, false},
-    {"Connect", false, true, false},
-    {"Info_Load_CheckRsAndVersion", true, true, false},
-    {"Info_Load_DownLoadRs", true, false, true},
-    {"Info_Load_LoadRs", true, true, false},
-    {"Info_Load_Login", true, true, false},
-    {"Info_Load_Login", true, true, false},
-    {"Info_Load_Login", true, true, false},
-    {nullptr, false, false, true},
+    {"Info_Load_Connect", true, false},    {"Info_Loading_UnpackLocalRs", true, false},
+    {"Info_Load_Connect", true, false},    {"Info_Load_CheckRsAndVersion", true, false},
+    {"Info_Load_DownLoadRs", false, true}, {"Info_Load_LoadRs", true, false},
+    {"Info_Load_Login", true, false},      {"Info_Load_Login", true, false},
+    {"Info_Load_Login", true, false},      {nullptr, false, true},
 };
 
 bool InLoading() { return Scenes::CurrentName() == SceneNameUtil::LoadingScene; }
@@ -190,11 +184,11 @@ void UILoadingLogic::SetLoadStep(LoadStep step) {
   if (index >= 0 && index < static_cast<int>(std::size(kStepTexts))) {
     const StepText& shown = kStepTexts[index];
     if (step == LoadStep::DownLoadRs) {
-      Text_DownLoadRs = LanguageUtil::GetValue(shown.text);
+      Text_DownLoadRs = LanguageUtil::Caption(shown.key);
       dlRsTotalSize = ClientRsInfoCfgData::GetTotalNeedDlRsSize_Priority_0_1();
     }
-    if (shown.text != nullptr && tweenTextPoint_Des) {
-      const std::string text = shown.key ? LanguageUtil::GetValue(shown.text) : shown.text;
+    if (shown.key != nullptr && tweenTextPoint_Des) {
+      const std::string text = LanguageUtil::Caption(shown.key);
       if (shown.dots)
         tweenTextPoint_Des->SetText(text, false);
       else

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/arsenal_mgr.h"
+#include "game/panels/notify/ui_notify.h"
 #include "game/ui/button_base.h"
 #include "game/ui/ui_mgr.h"
 
@@ -110,8 +112,13 @@ void UIMainMenu::OnEscapeKeyPressed() {
   UIMgr* mgr = UIMgr::Instance();
   Node* home = mgr != nullptr ? mgr->GetPanelObj(UIPanelType::UIHomePage) : nullptr;
   if (home == nullptr || !home->ActiveInHierarchy()) return;
-  // TODO(UINotify): quit the game when UINotify::Instance()->IsShowingExitGame(), otherwise
-  // UINotify::Instance()->EnableExitGame(), which hides itself after its stay time.
+  UINotify* notify = UINotify::Instance();
+  if (notify == nullptr) return;
+  // A second press while the notice shows quits; the notice hides itself after its stay.
+  if (notify->IsShowingExitGame())
+    Loop::RequestQuit();
+  else
+    notify->EnableExitGame();
 }
 
 }  // namespace brisvane
