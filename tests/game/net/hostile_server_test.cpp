@@ -136,12 +136,13 @@ class HostileServerTest : public SceneTest {
   }
   static std::string Where(NetSeam& seam) {
     const auto* state = seam.Net().M_NetSM()->CurState();
-    return fmt::format("step {} check {} login {} require {} linked {} server at {}",
-                       state == nullptr ? std::string("none") : typeid(*state).name(),
-                       EnumName(NetSM::checkRsState().subState),
-                       EnumName(NetSM::loginState().state),
-                       EnumName(NetSM::checkRequireState().state), seam.Net().SocketMgr().Linked(),
-                       seam.Server().Waiting());
+    return fmt::format(
+               "step {} check {} login {} require {} linked {} server at {} scale {} all {}",
+               state == nullptr ? std::string("none") : typeid(*state).name(),
+               EnumName(NetSM::checkRsState().subState), EnumName(NetSM::loginState().state),
+               EnumName(NetSM::checkRequireState().state), seam.Net().SocketMgr().Linked(),
+               seam.Server().Waiting(), Time::Scale(), NetSM::loginState().m_AllTime) +
+           " failure " + seam.Failure();
   }
   void SetUp() override {
     SceneTest::SetUp();

@@ -112,7 +112,13 @@ class OnlineStartupTest : public SceneTest {
 
 TEST_F(OnlineStartupTest, CopiesDownloadsLogsInAndLogsInAgainAfterTheLinkDrops) {
   net_->Init();
-  ASSERT_TRUE(RunUntil([&] { return net_->LoggedIn() && Idle(); })) << Why();
+  // The player-state request follows the login's answer; the server's thread records it when it
+  // comes.
+  auto asked = [&](size_t connection, size_t count) {
+    auto requests = server_->Requests();
+    return requests.size() > connection && requests[connection].size() >= count;
+  };
+  ASSERT_TRUE(RunUntil([&] { return net_->LoggedIn() && Idle() && asked(0, 5); })) << Why();
 
   EXPECT_TRUE(Store::HasKey("HasCopiedRs1.6.0"));
   EXPECT_EQ(ReadAll(dir_.Path() / "data/Cfg/ArenaCfg.csv"),
@@ -136,7 +142,7 @@ TEST_F(OnlineStartupTest, CopiesDownloadsLogsInAndLogsInAgainAfterTheLinkDrops) 
   // The next heartbeat finds the link gone: the client connects and logs in once more, and
   // nothing else is asked again.
   server_->DropOnNextRequest();
-  ASSERT_TRUE(RunUntil([&] { return net_->Logins() == 2 && Idle(); })) << Why();
+  ASSERT_TRUE(RunUntil([&] { return net_->Logins() == 2 && Idle() && asked(1, 2); })) << Why();
   EXPECT_THAT(server_->Requests(),
               ElementsAre(ElementsAre(2, 101, 100, 600, 102), ElementsAre(100, 600)));
   const std::string login =
