@@ -96,8 +96,8 @@ bool PhraseEnd(char32_t c) {
 }
 
 // A CJK line is broken at the close of its last phrase rather than inside a word when that leaves
-// the line at least this full.
-constexpr float kPhraseFill = 0.6f;
+// the line at least half full.
+constexpr float kPhraseFill = 0.5f;
 
 // Breaks the text into lines no wider than maxWidth (0: only at newlines). Latin lines break at
 // spaces; CJK lines between characters, never before a closing mark, and at a phrase's close when

@@ -45,6 +45,7 @@ void UIRecycledList::Describe(Class<UIRecycledList>& c) {
   c.Field("cellTemplate", &UIRecycledList::cellTemplate)
       .Field("itemSize", &UIRecycledList::itemSize)
       .Field("spacing", &UIRecycledList::spacing)
+      .Field("padding", &UIRecycledList::padding)
       .Field("overscan", &UIRecycledList::overscan)
       .Field("sizeCells", &UIRecycledList::sizeCells)
       .Field("pageSize", &UIRecycledList::pageSize)
@@ -84,7 +85,7 @@ void UIRecycledList::Relayout() {
   for (Cell& cell : cells_) cell.row = -1;  // every row binds afresh
   Node& viewNode = view_->GetNode();
   Node& me = GetNode();
-  float total = layout_.Total();
+  float total = layout_.Total() + 2 * padding;
   glm::vec2 a(viewNode.InverseTransformPoint(me.Position()));
   glm::vec2 b(viewNode.InverseTransformPoint(
       me.TransformPoint(horizontal_ ? glm::vec3(total, 0, 0) : glm::vec3(0, -total, 0))));
@@ -108,13 +109,15 @@ float UIRecycledList::ViewExtent() const {
   return horizontal_ ? size.x : size.y;
 }
 
-float UIRecycledList::MaxOffset() const { return std::max(layout_.Total() - ViewExtent(), 0.0f); }
+float UIRecycledList::MaxOffset() const {
+  return std::max(layout_.Total() + 2 * padding - ViewExtent(), 0.0f);
+}
 
 void UIRecycledList::Place() {
   if (!view_) return;
   UIRectangle w = Window();
-  float from = horizontal_ ? w.min.x : -w.max.y;
-  float to = horizontal_ ? w.max.x : -w.min.y;
+  float from = (horizontal_ ? w.min.x : -w.max.y) - padding;
+  float to = (horizontal_ ? w.max.x : -w.min.y) - padding;
   UIRowLayout::Range shown = layout_.Visible(from, to, overscan);
   for (Cell& cell : cells_) {
     if (cell.row >= 0 && !shown.Contains(cell.row)) {
@@ -140,7 +143,7 @@ void UIRecycledList::Place() {
 void UIRecycledList::Show(Cell& cell, int row) {
   Node& node = *cell.node;
   cell.row = row;
-  float start = layout_.Offset(row), extent = layout_.Extent(row);
+  float start = padding + layout_.Offset(row), extent = layout_.Extent(row);
   glm::vec3 at = cellTemplate ? cellTemplate->LocalPosition() : node.LocalPosition();
   if (horizontal_)
     at.x = start + extent * 0.5f;
@@ -173,7 +176,7 @@ void UIRecycledList::Refresh() {
 
 void UIRecycledList::ScrollToRow(int row) {
   if (!view_) return;
-  float target = std::clamp(layout_.Offset(row), 0.0f, MaxOffset());
+  float target = std::clamp(layout_.Offset(row), 0.0f, MaxOffset());  // its padding stays above
   float by = target - ScrollOffset();
   view_->StopMoving();
   view_->MoveRelative(horizontal_ ? glm::vec2(-by, 0) : glm::vec2(0, by));

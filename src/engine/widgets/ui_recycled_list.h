@@ -74,6 +74,7 @@ class UIRecycledList : public UIListBase {
   Ref<Node> cellTemplate;  // copied as cells are needed; stays hidden
   float itemSize = 100;
   float spacing = 0;
+  float padding = 0;      // space before the first row and after the last, clear of the soft edges
   int overscan = 1;       // rows kept bound beyond each edge of the view
   bool sizeCells = true;  // a cell's own widget takes its row's extent
   float pageSize = 0;     // 0: no pages

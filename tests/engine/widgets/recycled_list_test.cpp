@@ -149,6 +149,11 @@ TEST_F(RecycledList, AFewCellsShowHundredsOfRowsOfTheirOwnHeights) {
   EXPECT_EQ(list->CellFor(3), nullptr);
   EXPECT_NE(list->CellFor(2), nullptr);
   ExpectCellsMatchRows();
+  // Padding keeps the first row clear of the region's soft top edge.
+  list->padding = 24;
+  list->SetRowExtents({100, 100, 100});
+  EXPECT_FLOAT_EQ(list->CellFor(0)->LocalPosition().y, -(24 + 50));
+  EXPECT_FLOAT_EQ(scroll->Bounds().Size().y, 3 * 100 + 2 * 24);
 }
 
 TEST_F(RecycledList, ADragFromACellsButtonScrollsAndATapOnItStillClicks) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
@@ -79,6 +80,17 @@ TEST_F(RegistryTest, TheOfflineListingReadsTheFilesItLists) {
   data.WriteTable("Cfg/GunCfg.csv", {"", "1", "m_Id,m_Name,", "1000,downloaded,"});
   LoadFileUtil::Offline_LoadConfigFile();
   EXPECT_EQ((*Registry().GunCfg())[1000]->m_Name, "downloaded");
+}
+
+TEST_F(RegistryTest, ATableThatDoesNotReadCountsAsMissingContent) {
+  Table("GunCfg.csv", "m_Id,m_Name", {"1000,whole"});
+  content_.WriteTable("Cfg/LanguageCfg.csv",
+                      {"texts", "3", "m_Id,m_NameId,m_English,", "1,BT_Upgrade,UPGRADE,"});
+  const int missing = Log::MissingCount();
+  LoadFileUtil::Offline_LoadFiles();
+  EXPECT_EQ(Log::MissingCount(), missing + 1) << "the driver fails on a table it cannot read";
+  EXPECT_EQ(LanguageUtil::GetValue("BT_Upgrade"), "BT_Upgrade");
+  EXPECT_EQ((*Registry().GunCfg())[1000]->m_Name, "whole") << "the other tables still load";
 }
 
 TEST_F(RegistryTest, TextsByKeyAndIdBeforeAndAfterLoading) {

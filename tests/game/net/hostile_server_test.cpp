@@ -150,7 +150,9 @@ class HostileServerTest : public SceneTest {
     Store::Open(dir_.Path() / "store");
     Store::SetText("HasCopiedRs1.6.0", "1");
   }
+  // The link's threads stop before the clocks they read go.
   void TearDown() override {
+    if (NetSeam* seam = NetSeam::Current()) seam->Net().Close();
     SceneTest::TearDown();
     Store::Close();
   }

@@ -47,7 +47,9 @@ class OnlineRoadTest : public SceneTest {
     Store::Open(dir_.Path() / "store");
     Store::SetText("HasCopiedRs1.6.0", "1");  // the first-run copy is the copier's tests' own
   }
+  // The link's threads stop before the clocks they read go.
   void TearDown() override {
+    if (seam_ != nullptr) seam_->Net().Close();
     SceneTest::TearDown();
     Store::Close();
   }
