@@ -135,14 +135,13 @@ void Sight::SetEyepiece() {
   eyepiece = AssetsFileDataMgr::LoadPfb("ScopeEyepiece");
   if (!eyepiece) return;
   eyepiece->SetParent(lens->Parent(), false);
-  // Just before the lens and its crosshair, on the eye's side; as wide as the lens is.
-  const glm::vec3 toEye = mount->LocalPosition() - lens->LocalPosition();
-  const float gap = 0.0015f;  // metres
-  eyepiece->SetLocalPosition(lens->LocalPosition() + (glm::dot(toEye, toEye) > 0
-                                                          ? glm::normalize(toEye) * gap
-                                                          : glm::vec3(0)));
+  // Part of the way from the lens to the eye, before any of the scope's own body, and shrunk by
+  // as much, so that its opening still frames the lens exactly.
+  const float toward = 0.4f;  // of the lens's distance from the eye
+  eyepiece->SetLocalPosition(lens->LocalPosition() +
+                             (mount->LocalPosition() - lens->LocalPosition()) * toward);
   eyepiece->SetLocalRotation(glm::quat(1, 0, 0, 0));
-  eyepiece->SetLocalScale(glm::vec3(lens->LocalScale().x));
+  eyepiece->SetLocalScale(glm::vec3(lens->LocalScale().x * (1 - toward)));
   eyepiece->SetLayerRecursively(lens->Layer());
   eyepiece->SetActive(false);
   eyepieceEdge = eyepiece->Find("Edge");

@@ -79,7 +79,7 @@ class GunTest : public SceneTest {
     content_.Write("Templates/Pfb/SmokeEffect.xml", "<Node/>");
     content_.Write("Templates/Pfb/SightCam.xml", R"(<Node><Camera fieldOfView="60"/></Node>)");
     content_.Write("Templates/Pfb/ScopeEyepiece.xml", R"(<Node>
-  <Node name="Edge" position="0.625 0 0"/><Node name="ArrowTarget" active="false"/>
+  <Node name="Edge" position="0.68 0 0"/><Node name="ArrowTarget" active="false"/>
 </Node>)");
     content_.Write(
         "Templates/Pfb/Cheekpiece_Test.xml",
