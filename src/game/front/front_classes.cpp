@@ -22,6 +22,7 @@ void RegisterFrontClasses() {
   Classes::Register<UUILevels>("UUILevels");
   Classes::Register<UUILevelButton>("UUILevelButton");
   Classes::Register<UUIExitManager>("UUIExitManager");
+  Classes::Register<UIExitPrompt>("UIExitPrompt");
   Classes::Register<UUICashAndGems>("UUICashAndGems");
   Classes::Register<UUIMoreCoinsAndCash>("UUIMoreCoinsAndCash");
   Classes::Register<UUIPlayerGetUp>("UUIPlayerGetUp");

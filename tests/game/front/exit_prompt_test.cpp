@@ -10,6 +10,7 @@
 
 #include "game/front/front_fixture.h"
 #include "game/front/menu/uui_exit_manager.h"
+#include "game/ui/ui_mgr.h"
 #include "support/file_size_limit.h"
 
 namespace brisvane::testing {
@@ -22,23 +23,34 @@ TEST_F(FrontTest, TheQuitQuestionSaysWhetherTheProgressIsSaved) {
   const fs::path folder = mkdtemp(pattern.data());
   Store::Open(folder);
   OpenMenu();
-  UUIExitManager* exit = Scenes::FindObjectOfType<UUIExitManager>().Get();
-  ASSERT_NE(exit, nullptr);
-  ASSERT_TRUE(exit->SavedText && exit->UnsavedText);
+  // The question is the panel manager's dialog, opened by the next frames.
+  const auto open = [this] {
+    UUIExitManager::PopupExitPanel();
+    Frames(10);
+    UIExitPrompt* exit = Scenes::FindObjectOfType<UIExitPrompt>().Get();
+    EXPECT_NE(exit, nullptr);
+    return exit;
+  };
 
   Store::SetInt("coins", 1);
-  exit->PopupExitPanel();
+  UIExitPrompt* exit = open();
+  ASSERT_NE(exit, nullptr);
   EXPECT_FALSE(Store::HasPendingWrites());
   EXPECT_TRUE(exit->SavedText->ActiveSelf());
   EXPECT_FALSE(exit->UnsavedText->ActiveSelf());
   exit->OnNoBtnClick();
-  Frames(15);
+  Frames(30);
+  UIMgr* mgr = UIMgr::Instance();
+  ASSERT_NE(mgr, nullptr);
+  EXPECT_FALSE(mgr->IsShowing(UIPanelType::UIExitPrompt));
+  EXPECT_TRUE(mgr->IsSubPanelEmtpy());
 
   signal(SIGXFSZ, SIG_IGN);  // a write past the cap fails instead of killing
   LimitFileSize(0);
   Store::SetText("receipt", std::string(1 << 20, 'r'));
-  exit->PopupExitPanel();
+  exit = open();
   LimitFileSize(RLIM_INFINITY);
+  ASSERT_NE(exit, nullptr);
   EXPECT_FALSE(exit->SavedText->ActiveSelf());
   EXPECT_TRUE(exit->UnsavedText->ActiveSelf());
 

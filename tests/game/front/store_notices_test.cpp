@@ -94,9 +94,9 @@ TEST_F(StoreNoticesTest, TheBackKeyOnTheMenuAnswersTheNoticeAndAsksNothingElse) 
   Input::QueueKey(Key::Back, false);
   Frames(10);
   EXPECT_FALSE(notices->Shown());
-  Ref<UUIExitManager> exit = Scenes::FindObjectOfType<UUIExitManager>();
-  ASSERT_TRUE(exit && exit->ParentBGPanel);
-  EXPECT_FALSE(exit->ParentBGPanel->ActiveSelf());  // the quit question did not come up behind it
+  ASSERT_TRUE(Scenes::FindObjectOfType<UUIExitManager>());
+  // The quit question did not come up behind it.
+  EXPECT_EQ(Scenes::FindObjectOfType<UIExitPrompt>(true), nullptr);
 }
 
 TEST_F(StoreNoticesTest, ANoticeWaitsOutTheLoadingScreenAndComesBackAfterASceneChange) {

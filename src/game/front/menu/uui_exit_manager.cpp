@@ -1,26 +1,17 @@
 #include "game/front/menu/uui_exit_manager.h"
-#include "game/ui/ui_mgr.h"
 
 #include "engine/core/store.h"
-#include "engine/motion/tween.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
-#include "game/front/front_motion.h"
 #include "game/front/looks/unlock_player_getup.h"
 #include "game/front/notice/store_notices.h"
 #include "game/front/wallet/uui_more_coins_and_cash.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 
-void UUIExitManager::Describe(Class<UUIExitManager>& c) {
-  c.Field("ParentBGPanel", &UUIExitManager::ParentBGPanel)
-      .Field("ExitPanel", &UUIExitManager::ExitPanel)
-      .Field("SavedText", &UUIExitManager::SavedText)
-      .Field("UnsavedText", &UUIExitManager::UnsavedText)
-      .Action("OnNoBtnClick", &UUIExitManager::OnNoBtnClick)
-      .Action("OnYesBtnClick", &UUIExitManager::OnYesBtnClick);
-}
+void UUIExitManager::Describe(Class<UUIExitManager>& /*c*/) {}
 
 void UUIExitManager::OnFrame() {
   // A dialog of the panel manager takes the key through the manager's own stack.
@@ -45,31 +36,34 @@ void UUIExitManager::OnBackKey() {
       unlock->PopupDownSubPanel();
     return;
   }
-  // The settings dialog is the panel manager's, and takes the key before this handler.
-  if (ParentBGPanel && ParentBGPanel->ActiveSelf())
-    OnNoBtnClick();
-  else
-    PopupExitPanel();
+  // The settings dialog and the question itself are the panel manager's, and take the key
+  // before this handler.
+  PopupExitPanel();
 }
 
-void UUIExitManager::PopupExitPanel() {
-  const bool saved = Store::Flush();
-  SetShown(SavedText.Get(), saved);
-  SetShown(UnsavedText.Get(), !saved);
-  SetShown(ParentBGPanel.Get(), true);
-  if (ExitPanel) ExitPanel->SetLocalScale(glm::vec3(0));
-  ScaleTo(ExitPanel.Get(), 1, 0.3f, Ease::OutBounce);
+void UUIExitManager::PopupExitPanel() { UIExitPrompt::Ask(); }
+
+bool UIExitPrompt::saved_ = true;
+
+void UIExitPrompt::Describe(Class<UIExitPrompt>& c) {
+  c.Base<UIDialog>()
+      .Required("SavedText", &UIExitPrompt::SavedText)
+      .Required("UnsavedText", &UIExitPrompt::UnsavedText)
+      .Action("OnNoBtnClick", &UIExitPrompt::OnNoBtnClick)
+      .Action("OnYesBtnClick", &UIExitPrompt::OnYesBtnClick);
 }
 
-void UUIExitManager::OnNoBtnClick() {
-  Tween* tween = ScaleTo(ExitPanel.Get(), 0, 0.3f, Ease::InBack);
-  if (tween == nullptr) {
-    SetShown(ParentBGPanel.Get(), false);
-    return;
-  }
-  tween->OnComplete(this, [this] { SetShown(ParentBGPanel.Get(), false); });
+void UIExitPrompt::Ask() {
+  saved_ = Store::Flush();
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenDialog(UIPanelType::UIExitPrompt);
 }
 
-void UUIExitManager::OnYesBtnClick() { Loop::RequestQuit(); }
+float UIExitPrompt::FadeIn() {
+  SavedText->SetActive(saved_);
+  UnsavedText->SetActive(!saved_);
+  return UIDialog::FadeIn();
+}
+
+void UIExitPrompt::OnYesBtnClick() { Loop::RequestQuit(); }
 
 }  // namespace brisvane

@@ -1,12 +1,13 @@
 #pragma once
 // The back key on the menu: it answers a notice about the saved game, closes the free gift, then
-// the look-unlock question, then the settings popup; with nothing open it asks whether to quit,
-// and a second press takes the question away again. The question says whether the progress is
-// saved, having tried to save it.
+// the look-unlock question; with nothing open it asks whether to quit. The question, UIExitPrompt,
+// is a dialog of the panel manager, so a second press, a tap beside it or "keep playing" takes it
+// away again, and it says whether the progress is saved, having tried to save it.
 
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/ui/ui_dialog.h"
 
 namespace brisvane {
 
@@ -16,18 +17,30 @@ class UUIExitManager : public Component {
  public:
   static void Describe(Class<UUIExitManager>& c);
 
-  void PopupExitPanel();
-  void OnNoBtnClick();
-  void OnYesBtnClick();
+  // Opens the question through the scene's panel manager.
+  static void PopupExitPanel();
   // One press of the back key.
   void OnBackKey();
 
-  Ref<Node> ParentBGPanel;  // the exit prompt with its backdrop
-  Ref<Node> ExitPanel;      // the prompt's dialog
-  Ref<Node> SavedText, UnsavedText;
-
  protected:
   void OnFrame() override;
+};
+
+class UIExitPrompt : public UIDialog {
+ public:
+  static void Describe(Class<UIExitPrompt>& c);
+
+  // Saves at once, and opens the question through the scene's panel manager, saying whether the
+  // save worked.
+  static void Ask();
+  float FadeIn() override;
+  void OnNoBtnClick() { Close(); }
+  void OnYesBtnClick();
+
+  Ref<Node> SavedText, UnsavedText;
+
+ private:
+  static bool saved_;
 };
 
 }  // namespace brisvane
