@@ -231,10 +231,11 @@ void FromJson(const Json& json, T& value, std::string_view member) {
   }
 }
 
-// The record's text.
+// The record's text. Texts come from the server too, which may send bytes that are not UTF-8:
+// each such byte is written as U+FFFD, so that one bad name cannot stop every later save.
 template <class T>
 std::string Write(const T& record) {
-  return ToJson(record).dump();
+  return ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // Fills the record from its text; throws RecordError for text that is not such a record.

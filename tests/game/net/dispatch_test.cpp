@@ -140,6 +140,23 @@ TEST_F(DispatchTest, ALoginKeepsTheClockAndTuningThatItDoesNotCarry) {
   EXPECT_TRUE(TimeUtil::isServerTimeValid);
 }
 
+// A name that is not UTF-8 once made every save throw, so that no login could finish again.
+TEST_F(DispatchTest, ANameThatIsNotUtf8StillLogsInAndSaves) {
+  NetSM::loginState().state = MStateMachine::State_::RUNNING;
+  LogCapture log;
+  Lobby(1100, w::CCLoginResponse::CreateBuilder()
+                  .SetResult(0)
+                  .SetUserData(w::CCUserData::CreateBuilder().SetBaseData(
+                      w::CCBaseData::CreateBuilder().SetId("1000042").SetName("Sk\x80y\xFF")))
+                  .Build()
+                  .ToByteArray());
+  EXPECT_EQ(NetSM::loginState().state, MStateMachine::State_::SUCCESS);
+  EXPECT_EQ(net_->playerStates, 1);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  const std::string saved = GameData::Instance().PlayerData().ToJsonString();
+  EXPECT_THAT(saved, ::testing::HasSubstr("Sk\xEF\xBF\xBDy\xEF\xBF\xBD"));
+}
+
 TEST_F(DispatchTest, ResultsThatCountAsSuccessAndUnroutedIdsReachNoErrorHandling) {
   Lobby(1017, records::Result(7));   // a purchase already consumed
   Lobby(1035, records::Result(10));  // a video already rewarded
