@@ -211,6 +211,17 @@ State::ScreenResponseType GameMgr::GetPressScreenResInGame() const {
   return IsSelf() ? Response::Normal : Response::TurnOpponent;
 }
 
+void GameMgr::Reconnect() {
+  if (_oGameStateMgr == nullptr || _oGameStateMgr->GameMode() == State::GameMode::Single) return;
+  if (GameData::Instance().g_euGameState() == EuCameraState::eu_ready_state) {
+    // TODO(BattleNetMsgHandler): ReadyToPlay and SendSceneInfoData again, from the match's set-up.
+  }
+  m_NetMgr().SendRoomStatusRequest();
+  // TODO(BattleNetMsgHandler): m_bCheckRoomStateAfterReconnect, so that its next room status
+  // resynchronises the turn.
+  Log::Info("reconnect in game scene");
+}
+
 void GameMgr::StopRoundTimer() {
   // TODO(BattleNetMsgHandler): its StopRoundTimer clears startTimer and stops the panel's
   // countdown.

@@ -62,6 +62,8 @@ class GameMgr : public Component {
   State::ScreenResponseType GetPressScreenResInGame() const;
   // Stops a match's turn countdown.
   void StopRoundTimer();
+  // After the link came back in a match: asks the server for the room's state again.
+  void Reconnect();
 
   // Hooks for the aim controller, the bullet-time camera and the models; each forwards.
   void OnEnterShoot();

@@ -775,7 +775,7 @@ void RecMsgHandler_Global::HandlePlayerStateResponse(const NetMessage& msg) {
   Log::Warning("HandlePlayerState new enter game:: clientMatchStae {}", EnumName(client));
   if (GameMgr::Instance() != nullptr) {
     Log::Warning("Game scene reconnect...");
-    // TODO(GameMgr): Reconnect asks the battle's state of the server again.
+    GameMgr::Instance()->Reconnect();
     return;
   }
   if (!ValidMatch()) {
@@ -813,7 +813,7 @@ void RecMsgHandler_Global::HandlePlayerStateResponse(const NetMessage& msg) {
 void RecMsgHandler_Global::HandleAppFocusResponse(const NetMessage& msg) {
   const auto response = Decode<wire::CCApplicationFocusResponse>(msg);
   if (response.Result() != 0) return DealNetworkError(ResultOf(response.Result()));
-  // TODO(GameMgr): with a battle open, Reconnect asks the battle's state of the server again.
+  if (GameMgr* battle = GameMgr::Instance()) battle->Reconnect();
 }
 
 void RecMsgHandler_Global::HandleManualChangePlayState(const NetMessage& msg) {

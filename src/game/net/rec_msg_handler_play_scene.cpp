@@ -79,7 +79,8 @@ void RecMsgHandler_PlayScene::HandleShootInfoResponse(const NetMessage& msg) {
   const int32_t result = response.Result();
   if (result == static_cast<int32_t>(Result::ErrorNotRecvedVeriData)) {
     if (GameMgr::Instance() != nullptr) {
-      // TODO(GameMgr): SendSceneInfoData sends the scene verification data (511) again.
+      // TODO(BattleNetMsgHandler): the root's SendSceneInfoData sends the scene verification data
+      // (511) again, from the seats of the match's set-up.
       Log::Error("deal ErrorNotRecvedVeriData msg");
     }
   } else if (result != 0) {
@@ -108,7 +109,8 @@ void RecMsgHandler_PlayScene::HandleStartToPlay(const NetMessage& msg) {
   const auto response = Decode<wire::CCStartPlayResponse>(msg);
   const int32_t result = response.Result();
   if (result == static_cast<int32_t>(Result::ErrRecvReadyStartRqtAndWaitOthersEnter)) {
-    // TODO(GameMgr): UpdateReadyStartState counts down to the match's start for the opponent.
+    // TODO(UIBattleSceneWaittingGameStart): the root's UpdateReadyStartState moves the start label
+    // on to waiting for the rival, counting down to the match's start.
     return;
   }
   if (result != 0) return DealNetworkCommonError(ResultOf(result));

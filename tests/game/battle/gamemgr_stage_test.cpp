@@ -20,6 +20,7 @@
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/model/interact_data.h"
+#include "game/net/recording_net_mgr.h"
 #include "game/single/game_manager.h"
 #include "game/single/single_classes.h"
 #include "game/single/ui_single_game.h"
@@ -115,6 +116,19 @@ TEST_F(GameMgrStage, ATapIsAnsweredByTheModeTheTurnAndTheRoom) {
   room(3, 0);
   EXPECT_EQ(root->GetPressScreenResInGame(), Response::GameOver);
   data.GameStateManager().SetGameMode(State::GameMode::Single);
+}
+
+// After the link comes back, a match asks for the room's state again; a stage has none to ask for.
+TEST_F(GameMgrStage, AReconnectAsksForTheRoomOnlyInAMatch) {
+  RecordingNetMgr& net = RecordingNetMgr::Install();
+  GameMgr* root = MakeRoot();
+  GameStateMgr& state = GameData::Instance().GameStateManager();
+  root->Reconnect();
+  EXPECT_EQ(net.roomStatus, 0);
+  state.SetGameMode(State::GameMode::Round);
+  root->Reconnect();
+  EXPECT_EQ(net.roomStatus, 1);
+  state.SetGameMode(State::GameMode::Single);
 }
 
 TEST_F(GameMgrStage, EachModeAddsItsOwnAimController) {

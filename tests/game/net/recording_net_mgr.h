@@ -23,6 +23,7 @@ class RecordingNetMgr : public NetMgr {
   }
 
   void SendUpdateSettingStatus() override { ++settingStatus; }
+  void SendRoomStatusRequest() override { ++roomStatus; }
   void SendUpdateSingleLevelRequest(const std::vector<UserItem::SingleLevelItem>& items) override;
   void SendUpdateBaseInfoRequest(const std::string& name, int32_t roleId, int32_t roleSkinId,
                                  int32_t opFlag) override {
@@ -34,6 +35,7 @@ class RecordingNetMgr : public NetMgr {
     int32_t roleId, roleSkinId, opFlag;
   };
   int settingStatus = 0;
+  int roomStatus = 0;
   std::vector<std::pair<int32_t, int32_t>> singleLevels;  // (level id, stars) per item sent
   int singleLevelRequests = 0;
   std::vector<BaseInfo> baseInfo;
