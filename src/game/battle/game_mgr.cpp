@@ -6,6 +6,7 @@
 #include "engine/render/scene_lighting.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/battle/battle_net_msg_handler.h"
 #include "game/battle/play_equipped_mgr.h"
 #include "game/battle/play_scene_data.h"
 #include "game/battle/play_scene_mgr.h"
