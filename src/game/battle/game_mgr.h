@@ -28,6 +28,7 @@ class PlaySceneData;
 class PlaySceneMgr;
 class PlayerAniMgr;
 class NetMgr;
+class OppoPlayerCtl;
 class SceneInfo;
 class TargetsMgr;
 class UIPlay;
@@ -50,6 +51,8 @@ class GameMgr : public Component {
   PlayEquippedMgr* PlayEquipped() const { return playEquippedMgr.get(); }
   PlaySceneMgr* m_PlaySceneMgr() const { return playSceneMgr.get(); }
   UIPlay* UIPlayGameCtl() const;
+  // The opponent's replay controller of a match, set by the loadout; none in a stage.
+  OppoPlayerCtl* OppoCtl() const;
   // The network front object, fetched on first use.
   NetMgr& m_NetMgr();
 
@@ -94,6 +97,7 @@ class GameMgr : public Component {
   // Written by the loadout.
   Ref<PlayerAniMgr> playerMgr;
   Ref<PlayerAniMgr> oppoPlayerMgr;
+  Ref<OppoPlayerCtl> oppoPlayerCtl;
   NetMgr* netWork = nullptr;  // cached by m_NetMgr
   Ref<BulletCamCtl> bulletCamScript;
   Ref<UIPlay> uiPlayGame;  // the battle's heads-up panel, from the scene
