@@ -39,6 +39,9 @@ class SocialContactReceive : public Component {
   Ref<UISprite> IconExpression;
   Ref<UILabel> IconText;
 
+ protected:
+  void OnStarted() override;
+
  private:
   void HideUp();
   bool inited_ = false;

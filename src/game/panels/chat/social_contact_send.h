@@ -11,14 +11,15 @@
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/frame/state.h"
 
 namespace brisvane {
 
 class ButtonBase;
 class MyWrapContent;
 class UIPlayGame;
+class UIPanel;
 class UISprite;
-class UIWidget;
 
 class SocialContactSend : public Component {
  public:
@@ -52,10 +53,11 @@ class SocialContactSend : public Component {
 
   Ref<UISprite> bg;
   Ref<Node> btnSocial;
-  Ref<UIWidget> emojiList, textList;  // faded in and out
+  Ref<UIPanel> emojiList, textList;  // the scroll views, faded in and out
   Ref<MyWrapContent> emojiGrid, textGrid;
 
  protected:
+  void OnStarted() override;
   void OnFrame() override;
 
  private:
@@ -63,6 +65,8 @@ class SocialContactSend : public Component {
   void BuildTextList();
   void OnEmojiItem(Node* cell, int place, int row);
   void OnTextItem(Node* cell, int place, int row);
+  // Through the match panel, when the board lies in one.
+  void Send(State::ChatMsgType type, int id);
   bool IsExcepted(const Node* clicked) const;
   void Unlock();
 
