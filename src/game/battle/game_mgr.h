@@ -64,13 +64,12 @@ class GameMgr : public Component {
   PlayEquippedMgr* PlayEquipped() const { return playEquippedMgr.get(); }
   PlaySceneMgr* m_PlaySceneMgr() const { return playSceneMgr.get(); }
   UIPlay* UIPlayGameCtl() const;
+  // The opponent's replay controller of a match, set by the loadout; none in a stage.
   OppoPlayerCtl* OppoCtl() const;
-  // Set by the loadout when it builds the opponent.
-  void SetOppoCtl(OppoPlayerCtl* ctl);
-  // The network sync of a match; none in a stage.
-  BattleNetMsgHandler* NetMsgHandler() const { return m_oBattleNetMsgHandler.get(); }
   // The network front object, fetched on first use.
   NetMgr& m_NetMgr();
+  // The network sync of a match; none in a stage.
+  BattleNetMsgHandler* NetMsgHandler() const { return m_oBattleNetMsgHandler.get(); }
 
   // A stage is always the local player's turn.
   bool IsSelf() const;
@@ -160,6 +159,7 @@ class GameMgr : public Component {
   // Written by the loadout.
   Ref<PlayerAniMgr> playerMgr;
   Ref<PlayerAniMgr> oppoPlayerMgr;
+  Ref<OppoPlayerCtl> oppoPlayerCtl;
   NetMgr* netWork = nullptr;  // cached by m_NetMgr
   Ref<BulletCamCtl> bulletCamScript;
   Ref<UIPlay> uiPlayGame;  // the battle's heads-up panel, from the scene
@@ -175,7 +175,6 @@ class GameMgr : public Component {
   Ref<TargetsMgr> MainTargetMrg;
   Ref<Node> MainPlayerDirection;
   Ref<Node> MainDirectinLight;
-  Ref<OppoPlayerCtl> oppoPlayerCtl;  // the opponent's replay; set by the loadout
   Ref<UIBattleSceneWaittingGameStart> m_oWaittingGameStart;  // the start label, when made
   // The scene verification data, built on first use and kept.
   std::vector<wire::CCTargetSubObject> listTargetSubObj;
