@@ -66,10 +66,10 @@ class GameMgr : public Component {
   UIPlay* UIPlayGameCtl() const;
   // The opponent's replay controller of a match, set by the loadout; none in a stage.
   OppoPlayerCtl* OppoCtl() const;
-  // The network front object, fetched on first use.
-  NetMgr& m_NetMgr();
   // The network sync of a match; none in a stage.
   BattleNetMsgHandler* NetMsgHandler() const { return m_oBattleNetMsgHandler.get(); }
+  // The network front object, fetched on first use.
+  NetMgr& m_NetMgr();
 
   // A stage is always the local player's turn.
   bool IsSelf() const;
