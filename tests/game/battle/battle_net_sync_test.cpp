@@ -487,5 +487,91 @@ TEST_F(BattleNetSync, AShotResultGoesToItsShooterAndAStrangersIsDropped) {
   EXPECT_TRUE(Net().m_bWaittingChangeTurnRes);
 }
 
+// Back in a match after the link was lost: play resumes from the room, and a change of turn that
+// the lost link swallowed is asked for again.
+struct Recovery {
+  const char* what;
+  int turn;
+  std::vector<int32_t> p1Scores, p2Scores;
+  std::optional<State::ChangeTurnReason> resent;
+};
+
+class RecoveryTest : public BattleNetSync, public ::testing::WithParamInterface<Recovery> {};
+
+TEST_P(RecoveryTest, ARecoveredMatchResumesAndResendsALostChangeOfTurn) {
+  const Recovery& c = GetParam();
+  GameData::Instance().GameStateManager().SetCurRecoverState(State::RecoverState::Recovering);
+  Room room;
+  room.turn = c.turn;
+  room.p1Round = room.p2Round = 2;
+  room.p1Scores = c.p1Scores;
+  room.p2Scores = c.p2Scores;
+  MakeRoot(room);
+  Frames();
+  EXPECT_EQ(BattleState(), EuCameraState::eu_gaming_state) << c.what;
+  EXPECT_EQ(aim->IsPlayerTurn(), c.turn == 0) << c.what;
+  if (c.resent) {
+    ASSERT_EQ(net->changeTurns.size(), 1u) << c.what;
+    EXPECT_EQ(net->changeTurns[0], std::make_pair(*c.resent, 2)) << c.what;
+  } else {
+    EXPECT_TRUE(net->changeTurns.empty()) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecoveryTest,
+    ::testing::Values(
+        Recovery{"own shot reported, its change of turn lost",
+                 0,
+                 {9, 8},
+                 {7},
+                 State::ChangeTurnReason::TimeOver},
+        Recovery{"own turn, not yet shot", 0, {9}, {7}, std::nullopt},
+        Recovery{"the rival has shot its turn", 1, {9, 8}, {7, 7}, State::ChangeTurnReason::Normal},
+        Recovery{"the rival still to shoot", 1, {9, 8}, {7}, std::nullopt}));
+
+TEST_F(BattleNetSync, AFlightsEndMovesTheOwnShotOnAndAwaitsItsVerdict) {
+  using Step = SimulateBulletResult::EuSimulateStep;
+  Started();
+  SimulateBulletResult* mine = aim->CurSimulateResult();
+  ASSERT_NE(mine, nullptr);
+  mine->BulletBeginMove(1);
+  Net().SetIsWaitingServerCheckRes(true);
+  root->OnBulletTimeEnd(true);
+  EXPECT_EQ(mine->Step(), Step::eu_move_end);
+  root->OnBulletTimeEnd(true);  // a second end for the same shot is only logged
+  EXPECT_TRUE(Logged("main eu_move_end"));
+  root->OnBulletTimeEnd(false);
+  EXPECT_TRUE(Logged("opp none")) << "no replay in this scene";
+
+  // The bullet camera looks at the target before the verdict: the shot waits for it, and the late
+  // verdict ends the flight at once.
+  mine->BulletBeginMove(1);
+  aim->WaitingVerificationRes();
+  EXPECT_EQ(mine->Step(), Step::eu_wait_verification_res);
+  Scene().OnGetShootResponse(wire::CCShootResultResponse::CreateBuilder()
+                                 .SetId("p1")
+                                 .SetShootNum(1)
+                                 .SetRoundNum(1)
+                                 .SetShootInfo(wire::CCShootInfo::CreateBuilder().SetRingNumber(8))
+                                 .Build());
+  EXPECT_FALSE(Net().IsWaitingServerCheckRes());
+  EXPECT_EQ(mine->TotalScore(), 8);
+  EXPECT_TRUE(Logged("main eu_wait_verification_res")) << "ended through the flight's end";
+}
+
+TEST_F(BattleNetSync, TheLastRoundsScoreAsksForTheTurnButLeavesTheViewsAlone) {
+  Started();
+  Net().totalTime = 20;
+  root->UpdateScoreFinishSendChangeTurn(true);
+  ASSERT_EQ(net->changeTurns.size(), 1u);
+  EXPECT_EQ(net->changeTurns[0].first, State::ChangeTurnReason::Normal);
+  ASSERT_TRUE(play->slider);
+  EXPECT_EQ(*play->slider, std::make_pair(20.0f, 20.0f)) << "the next turn's bar starts full";
+  GameData::Instance().GameStateManager().SetGameMode(State::GameMode::Timing);
+  root->UpdateScoreFinishSendChangeTurn(true);
+  EXPECT_EQ(net->changeTurns.size(), 1u) << "timing shots change no turn";
+}
+
 }  // namespace
 }  // namespace brisvane::testing
