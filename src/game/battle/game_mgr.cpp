@@ -49,6 +49,8 @@ void EnableCamera(Node* node, bool enabled) {
   if (Ref<Camera> camera = node->GetComponent<Camera>()) camera->SetEnabled(enabled);
 }
 
+constexpr float kDefaultRobotInterval = 0.5f;  // seconds
+
 glm::vec3 Seat(const std::vector<glm::vec3>& seats, size_t index) {
   return index < seats.size() ? seats[index] : glm::vec3(0);
 }
@@ -210,10 +212,11 @@ bool GameMgr::SetUpMatch() {
       start->HasExpandSightFovBuff() ? start->ExpandSightFovBuff() : Var::EXPAND_SIGHT_FOV_BUFF,
       start->HasSlideScreenSpeedFactor() ? start->SlideScreenSpeedFactor()
                                          : Var::SLIDE_SCREEN_SPEED_FACTOR);
-  // A robot relays its aim every interval; an interval of 0, or none, keeps the one it has, since
-  // the replay's speed divides by it.
-  if (start->HasAiSendDataInternal() && start->AiSendDataInternal() > 0)
-    Var::AI_SEND_DATA_INTERNAL = static_cast<float>(start->AiSendDataInternal()) / 1000;
+  // A robot relays its aim every interval; the replay's speed divides by it, so an interval of 0,
+  // or none, is the usual half second.
+  Var::AI_SEND_DATA_INTERNAL = start->HasAiSendDataInternal() && start->AiSendDataInternal() > 0
+                                   ? static_cast<float>(start->AiSendDataInternal()) / 1000
+                                   : kDefaultRobotInterval;
 
   const ArenaCfg* arenas = data.ConfigFileMgr().ArenaCfg();
   CfgRow<ArenaCfgItem> arena =

@@ -211,6 +211,7 @@ TEST_P(RobotIntervalTest, TheStartDataSetsTheRobotsInterval) {
   const std::optional<int32_t> ms = GetParam();
   start.ClearAiSendDataInternal();
   if (ms) start.SetAiSendDataInternal(*ms);
+  Var::AI_SEND_DATA_INTERNAL = 0.3f;  // an earlier match's
   MakeRoot();
   const float expected = ms && *ms > 0 ? static_cast<float>(*ms) / 1000 : 0.5f;
   EXPECT_FLOAT_EQ(Var::AI_SEND_DATA_INTERNAL, expected);
