@@ -637,8 +637,14 @@ void CameraCtl::SetCameraPosFirstShoot() {
 void CameraCtl::SetCameraPosThirdShoot() {
   StopCameraClip();
   SetHeadLayer(18);
-  // TODO(OppoPlayerCtl): with an opponent model the camera takes thirdPersonCameraPos and
-  // thirdPersonCameraEuler under it first.
+  GameMgr* root = GameMgr::Instance();
+  if (PlayerAniMgr* opponent = root != nullptr ? root->oppoPlayerMgr.Get() : nullptr) {
+    GetNode().SetParent(&opponent->GetNode());
+    if (playerMgr) {
+      GetNode().SetLocalPosition(playerMgr->thirdPersonCameraPos);
+      GetNode().SetLocalEulerAngles(playerMgr->thirdPersonCameraEuler);
+    }
+  }
   GetNode().SetParent(nullptr);
   if (bulletTimeScript) bulletTimeScript->SetBulletCameraState(false);
 }
