@@ -1,7 +1,6 @@
 #pragma once
-// The battle's calls into the opponent's replay, gathered in one place while the replay's bodies
-// are still to come: until then no replay controller can be made, so none of these is reached.
-// When they land each call here becomes the controller's own.
+// The battle's calls into the opponent's replay, gathered in one place; each is the controller's
+// own.
 
 #include <glm/vec3.hpp>
 
