@@ -8,6 +8,8 @@
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
 #include "game/panels/menu/ui_top_info_bar.h"
+#include "game/panels/reconnect/ui_reconnect.h"
+#include "game/panels/result/ui_rematch.h"
 
 namespace brisvane {
 
@@ -27,6 +29,10 @@ void RegisterPanelsClasses() {
   Classes::Register<GameUIExtraCode>("GameUIExtraCode");
   Classes::Register<MatchField_MyCode>("MatchField_MyCode");
   Classes::Register<StageButton>("StageButton");
+  Classes::Register<UIReconnect>("UIReconnect");
+  Classes::Register<UIRecover>("UIRecover");
+  Classes::Register<UIRematch>("UIRematch");
+  Classes::Register<UIRematchReject>("UIRematchReject");
 }
 
 }  // namespace brisvane
