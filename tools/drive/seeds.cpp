@@ -1,9 +1,13 @@
 #include "seeds.h"
 
+#include "game/battle/play_scene_data.h"
+#include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
 #include "game/model/managers/version_mgr.h"
 #include "game/net/net_data.h"
 #include "game/panels/loading/ui_wait_response.h"
 #include "game/wire/login.wire.h"
+#include "game/wire/match.wire.h"
 #include "game/wire/player_data.wire.h"
 
 namespace brisvane::drive {
@@ -33,6 +37,35 @@ void ArsenalStarted(NetData& net) {
   net.UpdateAssertData(&assets);
 }
 
+// Two arenas of each mode played: in Classic the first full of cups and the second part way, in
+// Time Attack the first part way; the rest locked.
+void ArenaProgress(NetData& net) {
+  auto status = wire::CCArenaStatus::CreateBuilder().SetTier(1);
+  for (int32_t first : {7000, 8000})
+    for (int32_t i = 0; i < 9; ++i) {
+      const int32_t cups = first == 7000 ? (i == 0 ? 200 : i == 1 ? 140 : 0) : (i == 0 ? 45 : 0);
+      const bool open = first == 7000 ? i <= 1 : i == 0;
+      status.AddStates(
+          wire::CCArenaState::CreateBuilder().SetId(first + i).SetCup(cups).SetUlck(open));
+    }
+  const wire::CCArenaStatus built = status.Build();
+  net.UpdateArenaStatus(&built);
+}
+
+// The server's word that the search found an opponent: the room with the player and a rival.
+void MatchFound(NetData&) {
+  auto rival = wire::CCBaseData::CreateBuilder().SetId("48213").SetName("Mira Voss").SetCup(310);
+  auto room = wire::CCRoomStatus::CreateBuilder()
+                  .SetP1Data(wire::CCRoomUserData::CreateBuilder().SetBaseData(
+                      wire::CCBaseData::CreateBuilder().SetId("10001").SetName("Offline_001")))
+                  .SetP2Data(wire::CCRoomUserData::CreateBuilder().SetBaseData(rival))
+                  .Build();
+  auto data = std::make_shared<PlaySceneData>();
+  GameData::Instance().playSceneData = data;
+  data->OnGetRoomState(room);
+  GameData::Instance().GameStateManager().SetG_euMatchState(State::MatchState::MatchComplete);
+}
+
 constexpr Seed kSeeds[] = {
     {"wallet_rich", "a wallet with six-digit coins and four-digit gems",
      [](NetData& net) { Wallet(net, 128450, 3260); }},
@@ -47,6 +80,9 @@ constexpr Seed kSeeds[] = {
      }},
     {"arsenal_started", "the first rifle with one card toward its upgrade, and forty rounds",
      ArsenalStarted},
+    {"arena_progress", "two Classic arenas and one Time Attack arena open, with cups in them",
+     ArenaProgress},
+    {"match_found", "the search's answer: a room against the rival Mira Voss", MatchFound},
 };
 
 }  // namespace
