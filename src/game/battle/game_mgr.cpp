@@ -6,6 +6,8 @@
 #include "engine/render/scene_lighting.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/battle/battle_net_msg_handler.h"
+#include "game/battle/oppo_player_ctl.h"
 #include "game/battle/play_equipped_mgr.h"
 #include "game/battle/play_scene_data.h"
 #include "game/battle/play_scene_mgr.h"
@@ -60,6 +62,7 @@ GameMgr::~GameMgr() = default;
 UIPlay* GameMgr::UIPlayGameCtl() const { return uiPlayGame.Get(); }
 CameraCtl* GameMgr::MainCamCtl() const { return MainCameraControl.Get(); }
 TargetsMgr* GameMgr::TargetMgr() const { return MainTargetMrg.Get(); }
+OppoPlayerCtl* GameMgr::OppoCtl() const { return oppoPlayerCtl.Get(); }
 Node* GameMgr::m_TPlayerDir() const { return MainPlayerDirection.Get(); }
 Node* GameMgr::m_TDirlightScene() const { return MainDirectinLight.Get(); }
 

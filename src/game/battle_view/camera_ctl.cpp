@@ -19,6 +19,7 @@
 #include "game/battle/game_mgr.h"
 #include "game/battle/play_equipped_mgr.h"
 #include "game/battle/play_scene_data.h"
+#include "game/battle/simulate_bullet_result.h"
 #include "game/battle/target_base.h"
 #include "game/battle/target_move_base.h"
 #include "game/battle/targets_mgr.h"

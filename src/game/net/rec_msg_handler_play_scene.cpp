@@ -13,6 +13,7 @@
 #include "game/net/net_message.h"
 #include "game/net/net_mgr.h"
 #include "game/net/tavrin_net_work.h"
+#include "game/panels/chat/quick_chat.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/ui_wait_overlays.h"
 #include "game/wire/messages.wire.h"
@@ -179,7 +180,8 @@ void RecMsgHandler_PlayScene::HandlePlayerDir(const NetMessage& msg) {
 void RecMsgHandler_PlayScene::HandlePlayerChatRequest(const NetMessage& msg) {
   const auto request = Decode<wire::CCChatRequest>(msg);
   Log::Info("recv HandelPlayerChatRequest");
-  if (PlaySceneData* scene = BattleData()) scene->ChatQueue().push_back(request.ChatInfo());
+  if (PlaySceneData* scene = BattleData())
+    QuickChat::Enqueue(scene->ChatQueue(), request.ChatInfo());
 }
 
 }  // namespace brisvane

@@ -30,6 +30,11 @@ class RecordingNetMgr : public NetMgr {
     baseInfo.push_back({name, roleId, roleSkinId, opFlag});
   }
 
+  void SendRematchRequest(RematchState state) override { rematch.push_back(state); }
+  void SendRecoverRequest() override { ++recover; }
+  void LeaveRoom() override { ++leaveRoom; }
+  void SendMatchCancel() override { ++matchCancel; }
+
   struct BaseInfo {
     std::string name;
     int32_t roleId, roleSkinId, opFlag;
@@ -39,6 +44,10 @@ class RecordingNetMgr : public NetMgr {
   std::vector<std::pair<int32_t, int32_t>> singleLevels;  // (level id, stars) per item sent
   int singleLevelRequests = 0;
   std::vector<BaseInfo> baseInfo;
+  std::vector<RematchState> rematch;
+  int recover = 0;
+  int leaveRoom = 0;
+  int matchCancel = 0;
 };
 
 }  // namespace brisvane::testing
