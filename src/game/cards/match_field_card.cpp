@@ -31,27 +31,6 @@ namespace {
 constexpr glm::vec3 kMaxScale{1, 1, 1}, kMidScale{3, 0.2f, 1}, kMinScale{0, 0, 0};
 constexpr float kFlipSpeed = 5;  // a face takes 0.2 s
 
-// Captions looked up once per run.
-struct Captions {
-  std::string prize, rules, fee, free, wind, dis, score, tour;
-  bool read = false;
-};
-Captions& Texts() {
-  static Captions texts;
-  if (!texts.read) {
-    texts.read = true;
-    texts.prize = LanguageUtil::GetValue("BT_Tab_Prize");
-    texts.rules = LanguageUtil::GetValue("BT_Tab_Rules");
-    texts.fee = LanguageUtil::GetValue("BT_Entry_Fee");
-    texts.free = LanguageUtil::GetValue("BT_Free_Enter");
-    texts.wind = LanguageUtil::GetValue("Topic_Wind");
-    texts.dis = LanguageUtil::GetValue("Topic_Dis");
-    texts.score = LanguageUtil::GetValue("Topic_Score");
-    texts.tour = LanguageUtil::GetValue("Topic_Tour");
-  }
-  return texts;
-}
-
 template <class T>
 Ref<T> ComponentAt(const Ref<Node>& node) {
   return node ? node->GetComponent<T>() : Ref<T>();
@@ -65,10 +44,10 @@ void Write(const Ref<UILabel>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-void LabelUnder(const Ref<Node>& node, std::string_view path, const std::string& text) {
+// The label at path under node names its text by key, so that a change of language relabels it.
+void KeyUnder(const Ref<Node>& node, std::string_view path, std::string_view key) {
   if (!node) return;
-  if (Ref<Node> at = node->Find(path))
-    if (Ref<UILabel> label = at->GetComponent<UILabel>()) label->SetText(text);
+  if (Ref<Node> at = node->Find(path)) LanguageUtil::SetText(at.Get(), key);
 }
 
 }  // namespace
@@ -116,7 +95,7 @@ void MatchFieldCard::Init() {
   labWind = ComponentAt<UILabel>(At("InfoTab/Content 2/Info 1"));
   labTargetDis = ComponentAt<UILabel>(At("InfoTab/Content 2/Info 2"));
   labWinOrLoseCup = ComponentAt<UILabel>(At("InfoTab/Content 2/Info 3"));
-  lockTexture = ComponentAt<UITexture>(At("LockTexture"));
+  lockTexture = ComponentAt<UITexture>(At("FieldBG/LockTexture"));
   tEntrance = At("Entrance");
   tEntranceFee = At("Entrance/BtnEntranceFee");
   tEntranceAdFree = At("Entrance/BtnEntranceAdFree");
@@ -133,16 +112,22 @@ void MatchFieldCard::Init() {
 }
 
 void MatchFieldCard::UpdateLanguage() {
-  const Captions& texts = Texts();
   for (const Ref<Node>& icon : {tTab1TabIcon1, tTab1TabIcon2})
-    LabelUnder(icon, "TabInfo", texts.prize);
+    KeyUnder(icon, "TabInfo", "BT_Tab_Prize");
   for (const Ref<Node>& icon : {tTab2TabIcon1, tTab2TabIcon2})
-    LabelUnder(icon, "TabInfo", texts.rules);
-  LabelUnder(tEntranceFee, "BtnIcon/EntranceFee", texts.fee);
-  LabelUnder(tEntranceAdFree, "BtnIcon/BtnInfo", texts.free);
-  LabelUnder(tranPrizeAndRulesContent2, "Info 1 Des", texts.wind);
-  LabelUnder(tranPrizeAndRulesContent2, "Info 2 Des", texts.dis);
-  LabelUnder(tranPrizeAndRulesContent2, "Info 3 Des", texts.score);
+    KeyUnder(icon, "TabInfo", "BT_Tab_Rules");
+  KeyUnder(tEntranceFee, "BtnIcon/EntranceFee", "BT_Entry_Fee");
+  KeyUnder(tEntranceAdFree, "BtnIcon/BtnInfo", "BT_Free_Enter");
+  KeyUnder(tranPrizeAndRulesContent2, "Info 1 Des", "Topic_Wind");
+  KeyUnder(tranPrizeAndRulesContent2, "Info 2 Des", "Topic_Dis");
+  KeyUnder(tranPrizeAndRulesContent2, "Info 3 Des", "Topic_Score");
+  ShowTitle();
+}
+
+void MatchFieldCard::ShowTitle() {
+  if (m_arenaInfo)
+    Write(labTourFieldTitle,
+          LanguageUtil::GetValue("Topic_Tour") + " " + std::to_string(m_arenaInfo->m_Tier + 1));
 }
 
 void MatchFieldCard::SetMatchFieldCardID(int32_t cardId) {
@@ -168,7 +153,7 @@ void MatchFieldCard::SetMatchFieldInfo(const std::shared_ptr<const ArenaCfgItem>
   m_arenaInfo = row;
   const ArenaCfgItem& arena = *row;
   const bool round = arena.m_RoomType == 0;
-  Write(labTourFieldTitle, Texts().tour + " " + std::to_string(arena.m_Tier + 1));
+  ShowTitle();
   if (sprTourFieldTitleFloor)
     sprTourFieldTitleFloor->SetSpriteName(
         std::string(round ? sprName_TourFieldTitle_Round : sprName_TourFieldTitle_Timing));

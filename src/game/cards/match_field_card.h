@@ -33,6 +33,7 @@ class MatchFieldCard : public CardItem {
   static constexpr std::string_view sprName_TourFieldTitle_Timing = "ICON_guanQiaTuBiao";
 
   void Init() override;
+  // The captions name their keys; the tier title is written again in the current language.
   void UpdateLanguage() override;
 
   // Binds the arena of the 1-based position in the chosen mode: 6999 + id in Round, 7999 + id in
@@ -68,6 +69,7 @@ class MatchFieldCard : public CardItem {
   void OnFrame() override;
 
  private:
+  void ShowTitle();
   void SetEntranceAd();
   void SetLuck(bool locked);
   void ShowTip(std::string_view textKey, std::string_view anchor);

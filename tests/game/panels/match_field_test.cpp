@@ -21,7 +21,9 @@
 #include "game/model/player_data.h"
 #include "game/model/records/progress_records.h"
 #include "game/net/net_data.h"
+#include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/match_field/ui_match_field.h"
+#include "game/panels/match_field/ui_match_field_display.h"
 #include "game/panels/matching/match_avatar_mgr.h"
 #include "game/panels/matching/match_searching_ctrl.h"
 #include "game/panels/matching/ui_matching.h"
@@ -153,7 +155,7 @@ TEST_F(MatchFieldTest, ACardShowsItsArenasFeePrizeRulesCupsAndLock) {
     EXPECT_EQ(Label(card, "InfoTab/Content 2/Info 1"), c.wind) << c.card;
     EXPECT_EQ(Label(card, "InfoTab/Content 2/Info 3"), c.cups) << c.card;
     EXPECT_EQ(Label(card, "InfoTab/Content 2/Info 2"), c.distance) << c.card;
-    EXPECT_EQ(Active(card, "LockTexture"), c.locked) << c.card;
+    EXPECT_EQ(Active(card, "FieldBG/LockTexture"), c.locked) << c.card;
     EXPECT_EQ(Active(card, "InfoLuck"), c.locked) << c.card;
     EXPECT_EQ(Active(card, "Entrance"), !c.locked) << c.card;
     EXPECT_EQ(Active(card, "InfoCub"), !c.locked) << c.card;
@@ -280,6 +282,35 @@ TEST_F(MatchFieldTest, TheStoredTierIsClampedToTheNineCards) {
   Frames(30);
   EXPECT_FLOAT_EQ(chooser->ScrollView()->ScrollPosition().x, -8 * UIMatchField::kCardPitch);
   UserItem::ArenaStateItem::roundArenalTier = 0;
+}
+
+// The result's new-match button leaves the flag; the chooser opens matchmaking once it has popped
+// in, and only once.
+TEST_F(MatchFieldTest, TheNewMatchFlagOpensMatchmakingOnceTheChooserHasOpened) {
+  GameData::Instance().InteractData().SetIsNewMatch(true);
+  GameData::Instance().GameStateManager().SetArenaId(7000);
+  OpenChooser();
+  EXPECT_TRUE(chooser->IsStarted());
+  EXPECT_TRUE(MatchingOpen());
+  EXPECT_FALSE(GameData::Instance().InteractData().IsNewMatch());
+}
+
+// A push of the strip spins the lock, at most 12 radians a second either way.
+TEST_F(MatchFieldTest, PushingTheStripSpinsTheLock) {
+  OpenChooser();
+  Frames(30);
+  UIMatchFieldDisplay* display = UISceneMgr::Instance()->m_uiMatchFieldDisplay();
+  ASSERT_NE(display, nullptr);
+  ASSERT_TRUE(display->rigidbodyLock);
+  ASSERT_NE(display->CamLock(), nullptr);
+  EXPECT_FLOAT_EQ(display->CamLock()->depth, -2);
+  Rigidbody& lock = *display->rigidbodyLock;
+  lock.angularVelocity = glm::vec3(0);
+  chooser->ScrollView()->MoveRelative({-50, 0});  // a push of 2 to the right
+  EXPECT_NEAR(lock.angularVelocity.y, 2 * 57.29578f, 0.01f);
+  lock.angularVelocity = glm::vec3(0);
+  chooser->ScrollView()->MoveRelative({1000, 0});
+  EXPECT_NEAR(lock.angularVelocity.y, -12 * 57.29578f, 0.01f);
 }
 
 // Matching, opened from the chooser on arena 7001.

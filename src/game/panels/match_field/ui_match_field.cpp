@@ -136,6 +136,9 @@ void UIMatchField::Init() {
     cardCells.push_back(cell);
     if (bubbleMgr && cell) bubbleMgr->bubbleList.push_back(cell);
     matchFiledCardMgrList.push_back(card->GetComponent<MatchFieldCard>());
+    if (ButtonBase* face = ButtonBase::SetClickEvent(card.Get(), this, &UIMatchField::OnCardClick,
+                                                     ButtonBase::TweenType::None))
+      face->index = n;
     for (auto [path, action] : {std::pair{"Container/MatchField/Entrance/BtnEntranceAdFree",
                                           &UIMatchField::OnMatchFieldAdBtnClick},
                                 std::pair{"Container/MatchField/Entrance/BtnEntranceFee",
@@ -169,6 +172,11 @@ void UIMatchField::PopAddCoinPmt() {
 void UIMatchField::UpdateVal() {
   Game_InteractData().SetMainUIMode(State::MainUIMode::MatchField);
   SetGameModeTab(Game_InteractData().Match_GameMode(), true);
+}
+
+void UIMatchField::UpdateLanguage() {
+  for (const Ref<MatchFieldCard>& card : matchFiledCardMgrList)
+    if (card) card->UpdateLanguage();
 }
 
 void UIMatchField::SetGameModeTab(State::GameMode mode, bool force) {
@@ -286,12 +294,7 @@ const ArenaCfgItem* UIMatchField::ChooseArena(ButtonBase* button) {
   GameStateMgr& state = Game_GameStateMgr();
   state.SetGameMode(mode);
   const int n = button->index;
-  const float x = scrollView->ScrollPosition().x;
-  if (std::abs(std::abs(x) - kCardPitch * static_cast<float>(n - 1)) > kCentredWithin) {
-    if (onChild && n >= 1 && n <= static_cast<int>(fieldBtnList.size()))
-      onChild->CenterOn(fieldBtnList[n - 1].Get());
-    return nullptr;
-  }
+  if (CentreUnlessCentred(n)) return nullptr;
   state.SetRoomType(static_cast<int32_t>(mode));
   const int32_t arenaId = n + (mode == State::GameMode::Timing ? 7999 : 6999);
   state.SetArenaId(arenaId);
@@ -299,6 +302,19 @@ const ArenaCfgItem* UIMatchField::ChooseArena(ButtonBase* button) {
   const ArenaCfgItem* arena = arenas != nullptr ? (*arenas)[arenaId].Get() : nullptr;
   if (arena == nullptr) Log::Error("UIMatchField: no arena {} to enter", arenaId);
   return arena;
+}
+
+bool UIMatchField::CentreUnlessCentred(int n) {
+  const float x = scrollView->ScrollPosition().x;
+  if (std::abs(std::abs(x) - kCardPitch * static_cast<float>(n - 1)) <= kCentredWithin)
+    return false;
+  if (onChild && n >= 1 && n <= static_cast<int>(fieldBtnList.size()))
+    onChild->CenterOn(fieldBtnList[n - 1].Get());
+  return true;
+}
+
+void UIMatchField::OnCardClick(ButtonBase* button) {
+  if (button != nullptr && scrollView) CentreUnlessCentred(button->index);
 }
 
 void UIMatchField::OpenMatching() {

@@ -36,12 +36,16 @@ class UIMatchField : public PanelBase {
   float FadeIn() override;
   float FadeOut(bool dontDestroy) override;
   void UpdateVal() override;
+  // The cards' tier titles in the new language.
+  void UpdateLanguage() override;
   void OnEscapeKeyPressed() override;
 
   void OnClickTabClassicMode(ButtonBase* button);
   void OnClickTabTimingMode(ButtonBase* button);
   void OnMatchFieldBtnClick(ButtonBase* button);
   void OnMatchFieldAdBtnClick(ButtonBase* button);
+  // A tap on a card away from the middle centres it.
+  void OnCardClick(ButtonBase* button);
 
   void SetGameModeTab(State::GameMode mode, bool force);
   void SetMatchFieldInfo();
@@ -70,6 +74,8 @@ class UIMatchField : public PanelBase {
   // Chooses the arena of the button's card; none, with the list centring it, when the card is
   // away from the middle, and none, logged, when the arena has no row.
   const ArenaCfgItem* ChooseArena(ButtonBase* button);
+  // Centres card n (from 1) unless it is within 30 units of the middle; true when it centres.
+  bool CentreUnlessCentred(int n);
   UIMatchFieldDisplay* Display();
   void OpenMatching();
   void PassLockTexture();
