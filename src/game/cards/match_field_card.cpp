@@ -22,23 +22,18 @@
 #include "game/panels/notify/ui_notify.h"
 #include "game/services/platform.h"
 #include "game/ui/button_base.h"
+#include "game/ui/util/node_util.h"
 #include "game/ui/util/text_color_util.h"
 
 namespace brisvane {
 
 namespace {
 
+using NodeUtil::ComponentAt;
+using NodeUtil::Show;
+
 constexpr glm::vec3 kMaxScale{1, 1, 1}, kMidScale{3, 0.2f, 1}, kMinScale{0, 0, 0};
 constexpr float kFlipSpeed = 5;  // a face takes 0.2 s
-
-template <class T>
-Ref<T> ComponentAt(const Ref<Node>& node) {
-  return node ? node->GetComponent<T>() : Ref<T>();
-}
-
-void Show(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
 
 void Write(const Ref<UILabel>& label, const std::string& text) {
   if (label) label->SetText(text);

@@ -259,6 +259,12 @@ TEST_F(MatchFieldTest,
   EXPECT_NEAR(chooser->ScrollView()->ScrollPosition().x, -2 * UIMatchField::kCardPitch, 1);
   Centre(1);
 
+  // A tap on the face of a card beside the middle centres it too.
+  ButtonBase::Get(chooser->Cards()[0]->GetNode())->OnClickBtn(&chooser->Cards()[0]->GetNode());
+  Frames(30);
+  EXPECT_NEAR(chooser->ScrollView()->ScrollPosition().x, 0, 1);
+  Centre(1);
+
   struct Case {
     int64_t coins;
     bool opens;

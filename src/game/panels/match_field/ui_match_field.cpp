@@ -29,21 +29,19 @@
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/button_base.h"
 #include "game/ui/ui_mgr.h"
+#include "game/ui/util/node_util.h"
 
 namespace brisvane {
 
 namespace {
+
+using NodeUtil::ComponentAt;
 
 constexpr int kCards = PlayerComData::MatchFieldCount();
 constexpr float kCentredWithin = 30;  // units from the middle that count as centred
 constexpr float kStartMargin = 0.3f;
 constexpr float kCloseMargin = 0.5f;
 constexpr float kCardDelay = 0.05f;
-
-template <class T>
-Ref<T> ComponentAt(const Ref<Node>& node) {
-  return node ? node->GetComponent<T>() : Ref<T>();
-}
 
 Node* CardContent(const Ref<Node>& card) {
   Node* first = card && card->ChildCount() > 0 ? card->Child(0) : nullptr;

@@ -35,11 +35,15 @@
 #include "game/ui/button_base.h"
 #include "game/ui/tweens/tween_roll.h"
 #include "game/ui/ui_mgr.h"
+#include "game/ui/util/node_util.h"
 #include "game/wire/match.wire.h"
 
 namespace brisvane {
 
 namespace {
+
+using NodeUtil::ComponentAt;
+using NodeUtil::Show;
 
 constexpr float kFadeInWait = 0.3f;
 constexpr float kFadeInTime = 0.5f;
@@ -51,15 +55,6 @@ constexpr float kPotWait = 2;
 constexpr float kAlphaTime = 0.3f;
 constexpr float kAlphaWait = 0.2f;
 constexpr float kReelCellTime = 0.2f;  // seconds a cell takes to pass while searching
-
-template <class T>
-Ref<T> ComponentAt(const Ref<Node>& node) {
-  return node ? node->GetComponent<T>() : Ref<T>();
-}
-
-void Show(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
 
 Sound_Match& Sound() { return SoundMgr::Instance().Sound_Match(); }
 
