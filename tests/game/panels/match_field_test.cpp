@@ -281,6 +281,40 @@ TEST_F(MatchFieldTest,
   }
 }
 
+// A free-entry ticket of the arena lets either button in without the fee; without one the
+// free-entry button waits for a video, which never plays here.
+TEST_F(MatchFieldTest, AFreeEntryTicketEntersWithoutTheFee) {
+  SeedArenas();
+  OpenChooser();
+  chooser->OnClickTabClassicMode(nullptr);
+  Frames(30);
+  Centre(1);
+  PlayerData& player = GameData::Instance().PlayerData();
+  player.Offline_SetCash(static_cast<int32_t>(-player.coin()));
+  struct Case {
+    const char* button;
+    bool ticket, opens;
+  };
+  for (const Case& c :
+       {Case{"BtnEntranceAdFree", false, false}, Case{"BtnEntranceAdFree", true, true},
+        Case{"BtnEntranceFee", true, true}}) {
+    auto assets = wire::CCAssetData::CreateBuilder();
+    if (c.ticket)
+      assets.AddFreeEnterTickets(wire::CCItem::CreateBuilder().SetType(8).SetId(7001).SetNum(1));
+    const wire::CCAssetData built = assets.Build();
+    GameData::Instance().NetData().UpdateAssertData(&built);
+    LogCapture log;
+    TapEntry(*chooser->Cards()[1], c.button);
+    Frames(20);
+    EXPECT_EQ(MatchingOpen(), c.opens) << c.button << " " << c.ticket;
+    EXPECT_FALSE(log.Has("ShortageGold"));
+    if (MatchingOpen()) {
+      UIMgr::Instance()->DisablePanel(UIPanelType::UIMatching, false);
+      Frames(20);
+    }
+  }
+}
+
 TEST_F(MatchFieldTest, TheStoredTierIsClampedToTheNineCards) {
   UserItem::ArenaStateItem::roundArenalTier = 12;
   OpenChooser();
