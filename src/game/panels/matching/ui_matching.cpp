@@ -268,12 +268,8 @@ void UIMatching::OnMatchSuccess() {
   isMatchSuccess = true;
   ++matchSuccessCount_;
   matchSearchingCtrl->OnMatchSuccess();
+  // TODO(AvatarNodeSc): the reel cell at wanted_Index shows the opponent's base data (Opponent()).
   const wire::CCBaseData* opponent = Opponent();
-  const int wanted = matchSearchingCtrl->wanted_Index;
-  if (opponent != nullptr && wanted >= 0 &&
-      wanted < static_cast<int>(searching_AvatarNodeSc.size())) {
-    // TODO(AvatarNodeSc): the reel cell at wanted_Index shows the opponent's base data.
-  }
   Show(cancelBtn, false);
   const bool robot = opponent == nullptr || UserItem::UserBaseItem(*opponent).IsAI();
   Mgr::ArenaMgr::Instance().OnMatchSuccess(Game_GameStateMgr().ArenaId(), robot);
