@@ -9,7 +9,6 @@
 #include "engine/core/random.h"
 #include "engine/core/store.h"
 #include "engine/scene/input.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_cancel.h"
@@ -288,13 +287,7 @@ void UILoadingLogic::PanelUpdate() {
 }
 
 void UILoadingLogic::OnEscapeKeyPressed() {
-  if (LOAD_STEP == LoadStep::LoadScene) return;
-  UINotify* notify = UINotify::Instance();
-  if (notify == nullptr) return;
-  if (notify->IsShowingExitGame())
-    Loop::RequestQuit();
-  else
-    notify->EnableExitGame();
+  if (LOAD_STEP != LoadStep::LoadScene) UINotify::BackToExit();
 }
 
 }  // namespace brisvane
