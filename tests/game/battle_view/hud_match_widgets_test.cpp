@@ -231,6 +231,7 @@ TEST_F(HudMatchWidgetsTest, TheFinishBannerIsInThePlayersLanguageAndHandsOverOnc
   EXPECT_EQ(dropped.hides, 0);
   Wait(0.5f);
   EXPECT_EQ(info->Width(), 0);
+  EXPECT_FALSE(info->GetNode().ActiveSelf()) << "closed, nothing of it stays";
   LanguageUtil::ChangeLanguage(LanguageType::English);
   EXPECT_EQ(info->Text(), "Finished");
 }
