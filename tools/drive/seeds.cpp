@@ -40,6 +40,35 @@ void ArsenalStarted(NetData& net) {
   net.UpdateAssertData(&assets);
 }
 
+// Two arenas of each mode played: in Classic the first full of cups and the second part way, in
+// Time Attack the first part way; the rest locked.
+void ArenaProgress(NetData& net) {
+  auto status = wire::CCArenaStatus::CreateBuilder().SetTier(1);
+  for (int32_t first : {7000, 8000})
+    for (int32_t i = 0; i < 9; ++i) {
+      const int32_t cups = first == 7000 ? (i == 0 ? 200 : i == 1 ? 140 : 0) : (i == 0 ? 45 : 0);
+      const bool open = first == 7000 ? i <= 1 : i == 0;
+      status.AddStates(
+          wire::CCArenaState::CreateBuilder().SetId(first + i).SetCup(cups).SetUlck(open));
+    }
+  const wire::CCArenaStatus built = status.Build();
+  net.UpdateArenaStatus(&built);
+}
+
+// The server's word that the search found an opponent: the room with the player and a rival.
+void MatchFound(NetData&) {
+  auto rival = wire::CCBaseData::CreateBuilder().SetId("48213").SetName("Mira Voss").SetCup(310);
+  auto room = wire::CCRoomStatus::CreateBuilder()
+                  .SetP1Data(wire::CCRoomUserData::CreateBuilder().SetBaseData(
+                      wire::CCBaseData::CreateBuilder().SetId("10001").SetName("Offline_001")))
+                  .SetP2Data(wire::CCRoomUserData::CreateBuilder().SetBaseData(rival))
+                  .Build();
+  auto data = std::make_shared<PlaySceneData>();
+  GameData::Instance().playSceneData = data;
+  data->OnGetRoomState(room);
+  GameData::Instance().GameStateManager().SetG_euMatchState(State::MatchState::MatchComplete);
+}
+
 // The match's arena charges 100 coins to enter.
 constexpr int32_t kMatchArena = 7001;
 
@@ -140,6 +169,9 @@ constexpr Seed kSeeds[] = {
      }},
     {"arsenal_started", "the first rifle with one card toward its upgrade, and forty rounds",
      ArsenalStarted},
+    {"arena_progress", "two Classic arenas and one Time Attack arena open, with cups in them",
+     ArenaProgress},
+    {"match_found", "the search's answer: a room against the rival Mira Voss", MatchFound},
     {"rematch_offer", "the opponent offers a rematch, and the coins cover the arena's fee",
      [](NetData& net) { RematchOffer(net, 1200); }},
     {"rematch_offer_short", "the opponent offers a rematch, and the coins fall short of the fee",

@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "driver.h"
 #include "script.h"
+#include "server_file.h"
 #include "support/net/net_seam.h"
 #include "support/net/server_script.h"
 
@@ -24,6 +25,21 @@ std::string ReadFile(const std::filesystem::path& path) {
   text << file.rdbuf();
   return text.str();
 }
+
+}  // namespace
+
+testing::Script LoadServerScript(Driver& driver, const std::string& argument,
+                                 std::shared_ptr<testing::MatchServer>* match) {
+  std::filesystem::path path = argument;
+  if (path.is_relative()) path = driver.ScriptFolder() / path;
+  try {
+    return testing::ParseServerScript(ReadFile(path), match);
+  } catch (const std::invalid_argument& error) {
+    throw LineFailed(fmt::format("{}: {}", path.filename().string(), error.what()));
+  }
+}
+
+namespace {
 
 NetSeam& Installed() {
   NetSeam* seam = NetSeam::Current();
@@ -46,14 +62,8 @@ void RunToEnd(Driver& driver, NetSeam& seam, std::string_view what) {
 // "then", the lines after run at once, beside the script (taps that the script waits for), and
 // "until served" waits for its end.
 void Server(Driver& driver, Arguments arguments) {
-  std::filesystem::path path = arguments[0];
-  if (path.is_relative()) path = driver.ScriptFolder() / path;
-  testing::Script script;
-  try {
-    script = testing::ParseServerScript(ReadFile(path));
-  } catch (const std::invalid_argument& error) {
-    throw LineFailed(fmt::format("{}: {}", path.filename().string(), error.what()));
-  }
+  const std::string name = std::filesystem::path(arguments[0]).filename().string();
+  testing::Script script = LoadServerScript(driver, arguments[0]);
   NetSeam* seam = NetSeam::Install(std::move(script));
   if (seam == nullptr) throw LineFailed("the game's front object is in use already");
   seam->Net().Init();
@@ -61,7 +71,7 @@ void Server(Driver& driver, Arguments arguments) {
     if (arguments[1] != "then") throw LineFailed("the second word is \"then\" or nothing");
     return;
   }
-  RunToEnd(driver, *seam, fmt::format("end of {}", path.filename().string()));
+  RunToEnd(driver, *seam, fmt::format("end of {}", name));
 }
 
 void UntilServed(Driver& driver, Arguments /*arguments*/) {

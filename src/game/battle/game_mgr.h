@@ -184,6 +184,7 @@ class GameMgr : public Component {
   void OnCreated() override;
   void OnStarted() override;
   void OnFrame() override;
+  void OnAfterFrame() override;
   void OnDestroyed() override;
 
  private:

@@ -79,9 +79,9 @@ void RecMsgHandler_PlayScene::HandleShootInfoResponse(const NetMessage& msg) {
   const auto response = Decode<wire::CCShootResultResponse>(msg);
   const int32_t result = response.Result();
   if (result == static_cast<int32_t>(Result::ErrorNotRecvedVeriData)) {
-    if (GameMgr::Instance() != nullptr) {
-      // TODO(BattleNetMsgHandler): the root's SendSceneInfoData sends the scene verification data
-      // (511) again, from the seats of the match's set-up.
+    if (GameMgr* root = GameMgr::Instance()) {
+      // The server lacks the data it checks shots against: it is sent again.
+      root->SendSceneInfoData();
       Log::Error("deal ErrorNotRecvedVeriData msg");
     }
   } else if (result != 0) {

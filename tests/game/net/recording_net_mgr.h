@@ -23,6 +23,15 @@ class RecordingNetMgr : public NetMgr {
   }
 
   void SendUpdateSettingStatus() override { ++settingStatus; }
+  void ReadyToPlay() override { ++ready; }
+  void SendChangeTurn(State::ChangeTurnReason reason, int32_t roundNum) override {
+    changeTurns.emplace_back(reason, roundNum);
+  }
+  void SendGameResultRequest() override { ++gameResults; }
+  void SendSceneDataRequest(
+      glm::vec3 targetInitPos, glm::vec3 playerInitEuler, int32_t maxVerticalDis,
+      const std::vector<wire::CCTargetSubObject>& listData,
+      const std::vector<TargetProperties::TargetInfo>& listTargetInfo) override;
   void SendRoomStatusRequest() override { ++roomStatus; }
   void SendUpdateSingleLevelRequest(const std::vector<UserItem::SingleLevelItem>& items) override;
   void SendUpdateBaseInfoRequest(const std::string& name, int32_t roleId, int32_t roleSkinId,
@@ -35,6 +44,15 @@ class RecordingNetMgr : public NetMgr {
   void LeaveRoom() override { ++leaveRoom; }
   void SendMatchCancel() override { ++matchCancel; }
 
+  struct SceneData {
+    glm::vec3 point, angles;
+    int32_t maxVerticalDis;
+    size_t carrierNodes, faces;
+  };
+  int ready = 0;
+  int gameResults = 0;
+  std::vector<std::pair<State::ChangeTurnReason, int32_t>> changeTurns;
+  std::vector<SceneData> sceneData;
   struct BaseInfo {
     std::string name;
     int32_t roleId, roleSkinId, opFlag;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/motion/tween.h"
 #include "engine/motion/tween_widgets.h"
@@ -38,18 +40,17 @@ std::vector<Node*> CloneCells(Node& first, int total, std::string_view format) {
   return cells;
 }
 
-// Sizes the background between the closed and the open card.
-void Grow(UISprite& bg, glm::vec2 from, glm::vec2 to, float duration) {
-  auto t = std::make_shared<float>(0);
+// Sizes the background to the closed or the open card, from the size it has.
+void Grow(UISprite& bg, glm::vec2 to, float duration) {
   UISprite* sprite = &bg;
-  Tweens::Float(
-      sprite, [t] { return *t; },
-      [sprite, t, from, to](float v) {
-        *t = v;
-        const glm::vec2 size = glm::mix(from, to, v);
-        sprite->SetDimensions(static_cast<int>(size.x + 0.5f), static_cast<int>(size.y + 0.5f));
+  Tweens::Kill(sprite);
+  Tweens::Vector(
+      sprite, [sprite] { return glm::vec3(sprite->Width(), sprite->Height(), 0); },
+      [sprite](glm::vec3 size) {
+        sprite->SetDimensions(static_cast<int>(std::lround(size.x)),
+                              static_cast<int>(std::lround(size.y)));
       },
-      1, duration);
+      glm::vec3(to, 0), duration);
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ void SocialContactSend::OnTextItem(Node* cell, int /*place*/, int row) {
 
 void SocialContactSend::ShowSocialContact() {
   Init();
-  Grow(*bg, BG_Area_Shrink, BG_Area_Expand, kOpenTime);
+  Grow(*bg, BG_Area_Expand, kOpenTime);
   for (UIPanel* list : {emojiList.Get(), textList.Get()}) {
     Tweens::Kill(list);
     list->GetNode().SetActive(true);
@@ -155,7 +156,7 @@ void SocialContactSend::ShowSocialContact() {
 
 void SocialContactSend::HideSocialContact() {
   Init();
-  Grow(*bg, BG_Area_Expand, BG_Area_Shrink, kOpenTime);
+  Grow(*bg, BG_Area_Shrink, kOpenTime);
   for (UIPanel* list : {emojiList.Get(), textList.Get()}) {
     Tweens::Kill(list);
     // Faded away, the lists leave: a tap where they were reaches the match.

@@ -35,8 +35,6 @@ void UIPause::OnClickSetting(ButtonBase* /*button*/) {
     mgr->EnablePanel(UIPanelType::UUISetting, UIPanelMode::SubPanel_NoCache);
 }
 
-float UIPause::FadeIn() { return UIDialog::FadeIn(); }
-
 float UIPause::FadeOut(bool dontDestroy) { return PopOut(Bubbles(), dontDestroy, fadeTime); }
 
 void UIPauseMulti::Describe(Class<UIPauseMulti>& c) { c.Base<UIPause>(); }

@@ -14,14 +14,14 @@ class UIPause : public UIDialog {
  public:
   static void Describe(Class<UIPause>& c);
 
-  static constexpr float fadeTime = 0.2f;  // seconds of the card's pop-in and pop-out
+  static constexpr float fadeTime = 0.2f;  // seconds
 
   // Closes the card, not kept.
   void OnClickResume(ButtonBase* button);
   // Opens the settings in the card's place: they do not bring the card back.
   void OnClickSetting(ButtonBase* button);
 
-  float FadeIn() override;
+  // The card shrinks away, and the panel goes fadeTime after it starts.
   float FadeOut(bool dontDestroy) override;
   // The captions come with the card.
   void UpdateLanguage() override {}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
@@ -9,6 +12,9 @@
 #include "game/battle/play_scene_data.h"
 #include "game/config/language_util.h"
 #include "game/frame/game_data.h"
+#include "game/frame/time_util.h"
+#include "game/net/net_mgr.h"
+#include "game/net/tavrin_net_work.h"
 #include "game/panels/chat/chat_mgr.h"
 #include "game/panels/chat/social_contact_receive.h"
 #include "game/panels/chat/social_contact_send.h"
@@ -138,6 +144,34 @@ TEST_F(ChatWidgetsTest, TheRivalsMessagesShowOneAfterAnotherFromTheQueue) {
   EXPECT_FALSE(self->isShow);
   EXPECT_TRUE(queue.empty());
   GameData::Instance().playSceneData.reset();
+}
+
+class ChatRecorder : public NetMgr {
+ public:
+  void SendPlayerChatRequest(int64_t sendTime, int32_t msgType, int32_t msgId) override {
+    sent.push_back({sendTime, msgType, msgId});
+  }
+  std::vector<std::array<int64_t, 3>> sent;
+};
+
+// A pick goes out with the server clock and shows on the own bubble at once, whether or not it
+// reaches anyone; one beyond the tables goes nowhere.
+TEST_F(ChatWidgetsTest, ASentMessageGoesOutAndShowsOnTheOwnBubble) {
+  auto recorder = std::make_unique<ChatRecorder>();
+  ChatRecorder& net = *recorder;
+  ASSERT_TRUE(TavrinNetWork::SetNetMgr(std::move(recorder)));
+  QuickChat chat;
+  SocialContactReceive* self = Bubble("Left");
+  SocialContactReceive* rival = Bubble("Right");
+  chat.SetBubbles(self, rival);
+  Frames(3);
+  chat.OnSendPlayerChat(Type::chat_msg_type_text, 12);
+  chat.OnSendPlayerChat(Type::chat_msg_type_expression, 0);
+  using Sent = std::array<int64_t, 3>;
+  EXPECT_EQ(net.sent, (std::vector<Sent>{{TimeUtil::CurrentTimeMills_Server(), 0, 12}}));
+  EXPECT_TRUE(self->isShow);
+  EXPECT_EQ(self->IconText->Text(), LanguageUtil::GetValue("Info_Chat_Text_12"));
+  EXPECT_FALSE(rival->isShow);
 }
 
 class ChatBoardTest : public ChatWidgetsTest {
