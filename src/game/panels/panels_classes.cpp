@@ -13,6 +13,7 @@
 #include "game/panels/menu/ui_main_menu.h"
 #include "game/panels/menu/ui_top_info_bar.h"
 #include "game/panels/reconnect/ui_reconnect.h"
+#include "game/panels/result/ui_game_result.h"
 #include "game/panels/result/ui_rematch.h"
 
 namespace brisvane {
@@ -39,6 +40,7 @@ void RegisterPanelsClasses() {
   Classes::Register<MatchSearchingCtrl>("MatchSearchingCtrl");
   Classes::Register<UIReconnect>("UIReconnect");
   Classes::Register<UIRecover>("UIRecover");
+  Classes::Register<UIGameResult>("UIGameResult");
   Classes::Register<UIRematch>("UIRematch");
   Classes::Register<UIRematchReject>("UIRematchReject");
 }
