@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -34,7 +34,6 @@
 #include "game/services/sound_mgr.h"
 #include "game/single/tutorial_info_mgr.h"
 #include "game/ui/bubble_cell_base.h"
-#include "game/ui/button_base.h"
 #include "game/ui/tweens/tween_roll.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/util/mask_util.h"
@@ -139,8 +138,8 @@ void UIGameResult::Init() {
   for (Node* hidden :
        {Bottom("BtnCell 2/GoldNotEnough"), BtnCell1.Get(), BtnCell2.Get(), NextBox.Get()})
     SetActive(hidden, false);
-  labRematchRemainTime = Bottom("BtnCell 2/RematchRemainTime")->GetComponent<UILabel>();
-  labWaitRemainTime = Bottom("BtnCell 2/WaitRematch/RemainTime")->GetComponent<UILabel>();
+  labRematchRemainTime = At<UILabel>(Bottom("BtnCell 2/RematchRemainTime"));
+  labWaitRemainTime = At<UILabel>(Bottom("BtnCell 2/WaitRematch/RemainTime"));
   if (labRematchRemainTime) labRematchRemainTime->SetEnabled(false);
   for (auto [block, look] :
        {std::pair{PlayerLeft.Get(), &leftLook}, {PlayerRight.Get(), &rightLook}})
