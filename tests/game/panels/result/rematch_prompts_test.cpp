@@ -146,5 +146,20 @@ TEST_F(RematchPromptsTest, RecoverNoLeavesTheRoomAndClosesThePrompt) {
   EXPECT_FALSE(Showing(UIPanelType::UIRecover));
 }
 
+// YES on the reconnect prompt closes it and shows the connecting panel; the back key and a tap
+// beside it answer nothing.
+TEST_F(RematchPromptsTest, ReconnectYesClosesThePromptAndShowsTheConnecting) {
+  UIReconnect* prompt = Open<UIReconnect>(UIPanelType::UIReconnect, UIPanelMode::Panel);
+  ASSERT_NE(prompt, nullptr);
+  Settle();
+  PressBack();
+  TapBeside();
+  EXPECT_TRUE(Showing(UIPanelType::UIReconnect));
+  prompt->OnYesBtnClick();
+  Settle();
+  EXPECT_FALSE(Showing(UIPanelType::UIReconnect));
+  EXPECT_TRUE(Showing(UIPanelType::UIConnecting));
+}
+
 }  // namespace
 }  // namespace brisvane::testing
