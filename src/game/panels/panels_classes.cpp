@@ -14,6 +14,7 @@
 #include "game/panels/menu/ui_top_info_bar.h"
 #include "game/panels/play/ui_play_game.h"
 #include "game/panels/reconnect/ui_reconnect.h"
+#include "game/panels/result/ui_game_result.h"
 #include "game/panels/result/ui_rematch.h"
 
 namespace brisvane {
@@ -41,6 +42,7 @@ void RegisterPanelsClasses() {
   Classes::Register<UIPlayGame>("UIPlayGame");
   Classes::Register<UIReconnect>("UIReconnect");
   Classes::Register<UIRecover>("UIRecover");
+  Classes::Register<UIGameResult>("UIGameResult");
   Classes::Register<UIRematch>("UIRematch");
   Classes::Register<UIRematchReject>("UIRematchReject");
 }
