@@ -99,6 +99,10 @@ std::string UIPlayGame::RoundCounterText(int32_t p1Rounds, int32_t p2Rounds, int
 void UIPlayGame::Init() {
   if (isInit) return;
   isInit = true;
+  // The battle opens this panel itself, so its root learns of it here: the score pop-ups, the
+  // totals, the wind and the turn timer go through the root's reference.
+  if (GameMgr* root = GameMgr::Instance(); root != nullptr && !root->uiPlayGame)
+    root->uiPlayGame = Ref<UIPlay>(this);
   Node& self = GetNode();
   // Controls.
   gCtrlFunction = self.Find(Path(kTopR, "CtrlFunction"));
