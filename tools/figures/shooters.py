@@ -307,7 +307,10 @@ def model(sex):
     w('<Node name="Shooter_%s">' % sex)
     w('  <Animation playAutomatically="false"/>')
     w('  <PlayerAniMgr playerSex="%s" gunBoneParent="GunBones" PlayerBody="Body" PlayerHand="Hand"' % sex)
-    w('                heads="Head/Head1, Head/Head2, Head/Head3"/>')
+    # The eye the opponent's replay aims from, and where the main camera watches the opponent
+    # from in its turn: behind its right shoulder, looking down the range.
+    w('                heads="Head/Head1, Head/Head2, Head/Head3" cameraPos="0 1.55 0.1"')
+    w('                thirdPersonCameraPos="0.9 2 -2.8" thirdPersonCameraEuler="9 -6 0"/>')
     w('  <Node name="Body">')
     w('    ' + piece("Legs", sex + " Legs"))
     w('    ' + piece("Pelvis", sex + " Pelvis", P["Body/Pelvis"]))
