@@ -99,6 +99,9 @@ std::string UIPlayGame::RoundCounterText(int32_t p1Rounds, int32_t p2Rounds, int
 void UIPlayGame::Init() {
   if (isInit) return;
   isInit = true;
+  // The battle root opens this panel for a match; from then on it is the battle's display.
+  if (GameMgr* root = GameMgr::Instance(); root != nullptr && !root->uiPlayGame)
+    root->uiPlayGame = this;
   Node& self = GetNode();
   // Controls.
   gCtrlFunction = self.Find(Path(kTopR, "CtrlFunction"));
