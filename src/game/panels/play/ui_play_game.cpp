@@ -526,6 +526,8 @@ void UIPlayGame::SetActiveCtrl(bool active) {
 void UIPlayGame::SetActiveCtrlCancel(bool active) {
   if (m_IsActiveCtrlCancel == active) return;
   m_IsActiveCtrlCancel = active;
+  // Measured as it shows, where the screen has put it.
+  if (active && shootCancel) shootCancel->RefreshArea();
   Show(gCtrlFunctionCancel, active);
 }
 
