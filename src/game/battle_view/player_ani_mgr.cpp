@@ -1,6 +1,7 @@
 #include "game/battle_view/player_ani_mgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -300,6 +301,7 @@ void PlayerAniMgr::StartBulletTime(int32_t ringNumber, int32_t ringIndex, bool c
   EuFollowType follow = simulating
                             ? camera->CamFollowType()
                             : GetFollowType(canHit, ringNumber, glm::distance(from, hitPoint));
+  if (m_forcedFollow && canHit && !simulating) follow = *std::exchange(m_forcedFollow, {});
   if (!bulletBaseScript || !m_gunScript) return;
   bulletBaseScript->StarMove(muzzle, hitPoint, holeContainer, hitLayer, m_gunScript->Power(),
                              !simulating, canHit, follow, ringIndex, hitObject,
