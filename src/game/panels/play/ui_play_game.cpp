@@ -182,6 +182,10 @@ void UIPlayGame::Init() {
   UpdateScore();
 }
 
+void UIPlayGame::TotalsOf(const wire::CCRoomStatus& room, int32_t& self, int32_t& opponent) const {
+  GameMgr::CalTotalScore(room, self, opponent, GameModeUI == State::GameMode::Round);
+}
+
 void UIPlayGame::InitGameMode() {
   GameModeUI = BattleMode();
   const bool timing = GameModeUI == State::GameMode::Timing;
@@ -602,10 +606,6 @@ void UIPlayGame::SetRangeExceedHint() {
   rangeExceedHint->ShowUI();
 }
 
-}  // namespace brisvane
-
-namespace brisvane {
-
 // ---- quick chat
 
 void UIPlayGame::InitChat() {
@@ -649,10 +649,6 @@ void UIPlayGame::OnLeaveGame() {
   GameMgr* root = GameMgr::Instance();
   if (BattleNetMsgHandler* sync = root != nullptr ? root->NetMsgHandler() : nullptr)
     sync->PopEndUIAhead();
-}
-
-void UIPlayGame::TotalsOf(const wire::CCRoomStatus& room, int32_t& self, int32_t& opponent) const {
-  GameMgr::CalTotalScore(room, self, opponent, GameModeUI == State::GameMode::Round);
 }
 
 }  // namespace brisvane
