@@ -2,6 +2,7 @@
 
 #include "showroom/burst_cue.h"
 #include "showroom/card_showroom.h"
+#include "showroom/chat_showroom.h"
 #include "showroom/display_showroom.h"
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
@@ -17,6 +18,7 @@ void Register() {
   Classes::Register<BurstCue>("BurstCue");
   Classes::Register<DisplayShowroom>("DisplayShowroom");
   Classes::Register<CardShowroom>("CardShowroom");
+  Classes::Register<ChatShowroom>("ChatShowroom");
   Classes::Register<HudShowroom>("HudShowroom");
   Classes::Register<LensView>("LensView");
   Classes::Register<ListShowroom>("ListShowroom");

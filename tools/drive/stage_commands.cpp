@@ -36,6 +36,7 @@
 #include "game/single/stage_exit.h"
 #include "game/single/ui_single_game.h"
 #include "script.h"
+#include "stage_shot.h"
 
 namespace brisvane::drive {
 namespace {
@@ -261,6 +262,15 @@ void ShootOnce(Driver& driver, Arguments arguments) {
   Hand steady(0, 1);
   Shoot(driver, steady, aside);
 }
+
+}  // namespace
+
+void SteadyShot(Driver& driver) {
+  Hand steady(0, 1);
+  Shoot(driver, steady);
+}
+
+namespace {
 
 // follow eye|great|fast|miss: the next hit is followed by that camera, whatever it earns.
 void Follow(Driver&, Arguments arguments) {

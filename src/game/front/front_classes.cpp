@@ -32,6 +32,7 @@ void RegisterFrontClasses() {
   Classes::Register<UUIWeaponCategory>("UUIWeaponCategory");
   Classes::Register<UUIPreviewSelected>("UUIPreviewSelected");
   Classes::Register<StoreNotices>("StoreNotices");
+  Classes::Register<UIStoreNotice>("UIStoreNotice");
 }
 
 }  // namespace brisvane

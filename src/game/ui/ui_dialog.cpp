@@ -1,5 +1,11 @@
 #include "game/ui/ui_dialog.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_sprite.h"
 #include "game/ui/bubble_mgr.h"
 
 namespace brisvane {
@@ -12,5 +18,49 @@ BubbleMgr* UIDialog::Bubbles() {
 float UIDialog::FadeIn() { return PopIn(Bubbles()); }
 
 float UIDialog::FadeOut(bool dontDestroy) { return PopOut(Bubbles(), dontDestroy); }
+
+void UIDialog::FitCard(std::initializer_list<UILabel*> messages) {
+  Ref<Node> card = GetNode().Find("Adapte_S/Container");
+  Ref<UISprite> cardSprite = card ? card->GetComponent<UISprite>() : Ref<UISprite>();
+  if (!cardSprite) return;
+  auto y = [](Node& node) { return node.LocalPosition().y; };
+  auto moveY = [](Node& node, float dy) {
+    glm::vec3 p = node.LocalPosition();
+    node.SetLocalPosition({p.x, p.y + dy, p.z});
+  };
+  if (cardHeight_ < 0) {
+    cardHeight_ = cardSprite->Height();
+    for (const auto& child : card->Children())
+      childY_.emplace_back(Ref<Node>(child.get()), y(*child));
+    for (UILabel* label : messages)
+      if (label != nullptr) messageHeight_.emplace_back(Ref<UILabel>(label), label->Height());
+  }
+  for (auto& [child, originY] : childY_)
+    if (child) moveY(*child, originY - y(*child));
+  for (auto& [label, height] : messageHeight_)
+    if (label) label->SetHeight(height);
+
+  float taken = 0;
+  for (auto& [label, height] : messageHeight_) {
+    if (!label) continue;
+    Node& node = label->GetNode();
+    const bool shown = node.LocalScale().y != 0;
+    const int used = shown ? static_cast<int>(std::ceil(label->PrintedSize().y)) : 0;
+    const float spare = static_cast<float>(std::max(0, height - used));
+    if (spare == 0) continue;
+    auto origin = std::ranges::find(childY_, &node, [](const auto& c) { return c.first.Get(); });
+    const float originY = origin != childY_.end() ? origin->second : y(node);
+    if (shown) {
+      label->SetHeight(used);
+      moveY(node, spare / 2);
+    }
+    for (auto& [child, childOriginY] : childY_)
+      if (child && child.Get() != &node && childOriginY < originY) moveY(*child, spare);
+    taken += spare;
+  }
+  cardSprite->SetHeight(cardHeight_ - static_cast<int>(taken));
+  for (auto& [child, originY] : childY_)
+    if (child) moveY(*child, -taken / 2);
+}
 
 }  // namespace brisvane

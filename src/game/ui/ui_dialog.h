@@ -3,6 +3,10 @@
 // through the panel's BubbleMgr, and the panel manager's backdrop lies under it, so a tap beside
 // the card closes the top dialog. A dialog derives from it and writes only what it shows.
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "game/ui/panel_base.h"
@@ -10,6 +14,8 @@
 namespace brisvane {
 
 class BubbleMgr;
+class Node;
+class UILabel;
 
 class UIDialog : public PanelBase {
  public:
@@ -23,9 +29,18 @@ class UIDialog : public PanelBase {
  protected:
   // The frame's pop-in manager on the panel's root.
   BubbleMgr* Bubbles();
+  // Takes up the room that the messages, children of the card, leave unused: each shrinks to its
+  // lines keeping its top (a message scaled to nothing gives up all its room), what lies below it
+  // on the card moves up, and the card shrinks by as much, staying centred. The template's sizes
+  // are the most the messages may take; called again, it starts from them.
+  void FitCard(std::initializer_list<UILabel*> messages);
 
  private:
   Ref<BubbleMgr> bubbleMgr;
+  // The card's height, its children's places and the messages' heights as the template gave them.
+  int cardHeight_ = -1;
+  std::vector<std::pair<Ref<Node>, float>> childY_;
+  std::vector<std::pair<Ref<UILabel>, int>> messageHeight_;
 };
 
 }  // namespace brisvane

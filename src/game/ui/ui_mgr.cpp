@@ -24,6 +24,8 @@ constexpr int kBlockerUp = 100;
 constexpr int kBlockerDown = -1;
 constexpr int kFirstSubDepth = 10;
 constexpr int kSubDepthStep = 4;
+// A bound on the operations of one frame, against panels that queue each other without end.
+constexpr int kMaxStepsPerFrame = 16;
 
 bool Active(const PanelBase* panel) {
   return panel != nullptr && panel->GetNode().ActiveInHierarchy();
@@ -119,26 +121,42 @@ void UIMgr::ClearCachePanel() { cachePanelStack.clear(); }
 // The queue.
 
 void UIMgr::OnFrame() {
-  if (locked) return;
-  if (!disablePanelQueue.empty()) {
-    locked = true;
-    UIPanelType type = disablePanelQueue.front();
-    bool dontDestroy = disablePanelOtherQueue.front();
-    disablePanelQueue.pop_front();
-    disablePanelOtherQueue.pop_front();
-    DoDisablePanel(type, dontDestroy);
-  } else if (!enablePanelQueue.empty()) {
-    locked = true;
-    UIPanelType type = enablePanelQueue.front();
-    bool isSubPanel = enablePanelOtherQueue.front();
-    enablePanelQueue.pop_front();
-    enablePanelOtherQueue.pop_front();
-    DoEnablePanel(type, isSubPanel);
+  // Operations that are over at once leave the queue unlocked, so the next one runs in this frame
+  // too: a tap that closes one screen and opens another shows the new one in the tap's frame.
+  for (int step = 0; step < kMaxStepsPerFrame && !locked; ++step) {
+    if (!disablePanelQueue.empty()) {
+      locked = true;
+      UIPanelType type = disablePanelQueue.front();
+      bool dontDestroy = disablePanelOtherQueue.front();
+      disablePanelQueue.pop_front();
+      disablePanelOtherQueue.pop_front();
+      DoDisablePanel(type, dontDestroy);
+    } else if (!enablePanelQueue.empty()) {
+      locked = true;
+      UIPanelType type = enablePanelQueue.front();
+      bool isSubPanel = enablePanelOtherQueue.front();
+      enablePanelQueue.pop_front();
+      enablePanelOtherQueue.pop_front();
+      DoEnablePanel(type, isSubPanel);
+    } else {
+      break;
+    }
   }
   if (locked)
     RaiseBlocker();
   else
     LowerBlocker();
+}
+
+void UIMgr::StartUnlock(UIPanelType type, float seconds) {
+  // A panel still queued again waits for the frame after: its own removal, due then, must not
+  // undo the next operation on it.
+  if (seconds <= 0 && !Waiting(disablePanelQueue, type) && !Waiting(enablePanelQueue, type)) {
+    UpdateDepth();
+    locked = false;
+    return;
+  }
+  StartRoutine(Unlock(seconds));
 }
 
 Routine UIMgr::Unlock(float seconds) {
@@ -180,7 +198,7 @@ bool UIMgr::Reopen(PanelBase& panel) {
   panel.GetNode().SetActive(true);
   panel.isDisabled = false;
   if (panel.isEscapeKey) PushEscape(Bind(&panel, &PanelBase::OnEscapeKeyPressed));
-  StartRoutine(Unlock(panel.FadeIn()));
+  StartUnlock(panel.type, panel.FadeIn());
   return true;
 }
 
@@ -218,7 +236,7 @@ void UIMgr::DoEnablePanel(UIPanelType type, bool isSubPanel) {
   panel->isDisabled = false;
   float seconds = panel->FadeIn();
   if (panel->isEscapeKey) PushEscape(Bind(panel.Get(), &PanelBase::OnEscapeKeyPressed));
-  StartRoutine(Unlock(seconds));
+  StartUnlock(type, seconds);
 }
 
 void UIMgr::DoDisablePanel(UIPanelType type, bool dontDestroy) {
@@ -251,7 +269,7 @@ void UIMgr::Close(PanelList& list, PanelBase& panel, bool dontDestroy) {
     seconds = panel.FadeOut(dontDestroy);
   if (panel.isEscapeKey) RemoveEscape(Bind(&panel, &PanelBase::OnEscapeKeyPressed));
   if (!dontDestroy) std::erase(list, Ref<PanelBase>(&panel));
-  StartRoutine(Unlock(seconds));
+  StartUnlock(panel.type, seconds);
 }
 
 // The blocker and the depths.

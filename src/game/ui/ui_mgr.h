@@ -1,9 +1,10 @@
 #pragma once
 // The panel manager of a scene: the only way panels open and close. Requests queue and run one at
 // a time, closes before opens, each holding the queue (with a touch blocker over every panel)
-// until the panel's fade is over. Dialogs stack above the main panels with a backdrop under the
-// top one, can hide the top dialog and bring it back when they close, and the back key goes to
-// the most recently shown panel that asked for it.
+// until the panel's fade is over; operations that are over at once follow each other within the
+// frame. Dialogs stack above the main panels with a backdrop under the top one, can hide the top
+// dialog and bring it back when they close, and the back key goes to the most recently shown
+// panel that asked for it.
 
 #include <array>
 #include <cstring>
@@ -121,6 +122,7 @@ class UIMgr : public UIEventReceiver {
   void LowerBlocker();
   void UpdateDepth();
   void Broadcast(void (PanelBase::*operation)());
+  void StartUnlock(UIPanelType type, float seconds);
   Routine Unlock(float seconds);
   Routine LowerBlockerAfter(float seconds);
 

@@ -30,7 +30,9 @@ BRISVANE_ENUM(UIPanelType, Null = 0, UIArsenal = 1, UICrateInfo = 2, UICratesPag
               // The older menu's and the stages' settings dialog.
               UUISetting = 76,
               // The older menu's question on quitting.
-              UIExitPrompt = 77)
+              UIExitPrompt = 77,
+              // What happened to the saved game.
+              UIStoreNotice = 78)
 
 // Panel: a main screen. SubPanel_Cache: a dialog that hides the top dialog and reopens it when it
 // closes. SubPanel_NoCache: a dialog that closes the top dialog and forgets the hidden ones.

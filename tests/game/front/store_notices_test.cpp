@@ -33,17 +33,19 @@ class StoreNoticesTest : public FrontTest {
   std::string ShownText() {
     Ref<Node> shown = notices->Shown();
     if (!shown) return "";
-    Ref<Node> info = shown->Find("Dialog/Frame/Info");
+    Ref<Node> info = shown->Find("Adapte_S/Container/Info");
     return info ? std::string(info->GetComponent<UILabel>()->Text()) : "(no label)";
   }
-  // A tap on the OK button, through the hit test that the player's finger goes through.
+  // A tap on the OK button once the card has popped in, through the hit test that the player's
+  // finger goes through, then the frames for the card to pop out and the next to come.
   void TapOk() {
+    Frames(20);
     const glm::vec2 at(360, 640 - 160);  // the button's centre, y up
     ASSERT_EQ(UICamera::HitTest(at)->Name(), "Btn OK");
     Input::QueueTouch(0, TouchPhase::Began, at);
     Frames(1);
     Input::QueueTouch(0, TouchPhase::Ended, at);
-    Frames(2);
+    Frames(30);
   }
 
   StoreNotices* notices = nullptr;
@@ -87,7 +89,7 @@ TEST_F(StoreNoticesTest, NoticesComeOneAtATimeInOrderAndARepeatWaitsOnce) {
 
 TEST_F(StoreNoticesTest, TheBackKeyOnTheMenuAnswersTheNoticeAndAsksNothingElse) {
   Store::Notify(StoreNotice::kFolderReadOnly);
-  Frames(2);
+  Frames(20);  // popped in: the panel manager takes keys again
   ASSERT_TRUE(notices->Shown());
   Input::QueueKey(Key::Back, true);
   Frames(1);
@@ -97,6 +99,22 @@ TEST_F(StoreNoticesTest, TheBackKeyOnTheMenuAnswersTheNoticeAndAsksNothingElse) 
   ASSERT_TRUE(Scenes::FindObjectOfType<UUIExitManager>());
   // The quit question did not come up behind it.
   EXPECT_EQ(Scenes::FindObjectOfType<UIExitPrompt>(true), nullptr);
+}
+
+TEST_F(StoreNoticesTest, ATapBesideTheCardAnswersTheNoticeAndTheNextComes) {
+  Store::Notify(StoreNotice::kUnreadable);
+  Store::Notify(StoreNotice::kCannotSave);
+  Frames(20);
+  const glm::vec2 beside(360, 1200);  // the panel manager's backdrop, below the card
+  ASSERT_EQ(UICamera::HitTest(beside)->Name(), "Bg");
+  Input::QueueTouch(0, TouchPhase::Began, beside);
+  Frames(1);
+  Input::QueueTouch(0, TouchPhase::Ended, beside);
+  Frames(30);
+  EXPECT_EQ(ShownText(), LanguageUtil::GetValue("Info_Store_CannotSave"));
+  TapOk();
+  EXPECT_FALSE(notices->Shown());
+  EXPECT_FALSE(Loop::QuitRequested());
 }
 
 TEST_F(StoreNoticesTest, ANoticeWaitsOutTheLoadingScreenAndComesBackAfterASceneChange) {

@@ -13,6 +13,8 @@
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/time_util.h"
+#include "game/model/interact_data.h"
+#include "game/model/managers/pop_window_mgr.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
 #include "game/net/net_data.h"
@@ -119,6 +121,30 @@ TEST_F(OnlineRoadTest, AFreshStoreLogsInAndTheRecordsFillFromTheAnswers) {
   // Nothing secret reached the log.
   for (const std::string& line : log.All())
     EXPECT_EQ(line.find(records::kToken), std::string::npos) << line;
+  EXPECT_EQ(seam_->Failure(), "");
+}
+
+// With the data after login in, the run is entered online, so an arrival at the main menu runs
+// the pop-up chain: its first step is the match the server still holds. Offline the arrival
+// would only be counted.
+TEST_F(OnlineRoadTest, ALoginEntersTheRunOnlineAndTheChainStartsWithTheRunningMatch) {
+  InteractData& interact = GameData::Instance().InteractData();
+  Script script;
+  script.Reply(2, records::CheckRs())
+      .Reply(101, records::Account())
+      .Reply(100, records::Login())
+      .Reply(600, records::PlayerState(static_cast<int32_t>(State::PlayerState::PlayRunning),
+                                       static_cast<int32_t>(State::MatchState::MatchComplete)))
+      .Reply(102, records::RequireData());
+  Install(std::move(script));
+  EXPECT_EQ(interact.EnterGameMode(), State::EnterGameMode::OfflineMode);
+  ASSERT_TRUE(RunUntil([&] { return LoggedIn(); })) << Why();
+  EXPECT_EQ(interact.EnterGameMode(), State::EnterGameMode::NetworkMode);
+
+  Mgr::PopWindowMgr& chain = Mgr::PopWindowMgr::Instance();
+  EXPECT_TRUE(chain.RecoverArmed());
+  chain.Arrive_MainMenu();
+  EXPECT_EQ(chain.CurrentStep(), Mgr::PopWindowMgr::PopoverStep::Recover);
   EXPECT_EQ(seam_->Failure(), "");
 }
 

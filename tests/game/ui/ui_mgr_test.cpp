@@ -86,6 +86,33 @@ TEST_F(UIMgrTest, ConsecutiveInstantOperationsRunAtLeastTwoFramesApart) {
   EXPECT_GE(FramesUntil("UIHomePage.FadeIn"), 2);
 }
 
+TEST_F(UIMgrTest, InstantCloseAndOpenOfTwoPanelsRunInOneFrameWithoutBlocking) {
+  mgr->EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
+  Settle();
+  PanelOf(UIPanelType::UIHomePage)->m_IsFadeOut(false);
+  Take();
+  // As a bar button does: every screen away, then the next one.
+  mgr->DisablePanel(UIPanelType::UIHomePage, false);
+  mgr->EnablePanel(UIPanelType::UIMission, UIPanelMode::Panel);
+  Frames(1);
+  Lines lines = Take();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "UIHomePage.FadeOut(skipped)"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "UIMission.FadeIn"), lines.end());
+  EXPECT_TRUE(mgr->IsShowing(UIPanelType::UIMission));
+  EXPECT_FALSE(mgr->Locked());
+  EXPECT_EQ(BlockerDepth(), -1);
+
+  // An operation with a fade still holds the ones after it: the dialog waits for UISet's 0.3 s.
+  mgr->EnablePanel(UIPanelType::UISet, UIPanelMode::SubPanel_Cache);
+  mgr->EnablePanel(UIPanelType::UIHintSingle, UIPanelMode::SubPanel_Cache);
+  Take();
+  Frames(1);
+  EXPECT_TRUE(mgr->Locked());
+  EXPECT_EQ(BlockerDepth(), 100);
+  EXPECT_EQ(mgr->GetPanelObj(UIPanelType::UIHintSingle), nullptr);
+  EXPECT_GE(FramesUntil("UIHintSingle.FadeIn"), 8);
+}
+
 TEST_F(UIMgrTest, RememberedDialogComesBackWhenTheDialogOverItCloses) {
   mgr->EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
   mgr->EnablePanel(UIPanelType::UIHintSingle, UIPanelMode::SubPanel_Cache);

@@ -9,9 +9,9 @@
 #include "engine/core/random.h"
 #include "engine/core/store.h"
 #include "engine/scene/input.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_cancel.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_slider.h"
 #include "game/battle_view/time_mgr.h"
@@ -225,6 +225,10 @@ void UILoadingLogic::BeginLoad(std::string sceneName) {
   // One scene load a visit: a second would queue behind the first.
   if (loadBegun_) return;
   loadBegun_ = true;
+  if (!Scenes::Exists(sceneName)) {
+    Log::Error("Loading: there is no scene \"{}\"; going to the menu", sceneName);
+    sceneName = std::string(SceneNameUtil::MainUIScene);
+  }
   StartRoutine(LoadScene(std::move(sceneName)));
 }
 
@@ -238,7 +242,9 @@ Routine UILoadingLogic::LoadScene(std::string sceneName) {
   if (readAhead_ && readAhead_->SceneName() == sceneName) {
     asyncOperation = readAhead_;
   } else {
-    if (readAhead_) readAhead_->SetAllowActivation(true);
+    // The scene read ahead is not the one asked for: let in, it would replace this screen and
+    // leave the asked-for load held at the head of the queue for good.
+    Scenes::CancelLoad(readAhead_);
     asyncOperation = Scenes::LoadAsync(sceneName);
     asyncOperation->SetAllowActivation(false);
   }
@@ -281,13 +287,7 @@ void UILoadingLogic::PanelUpdate() {
 }
 
 void UILoadingLogic::OnEscapeKeyPressed() {
-  if (LOAD_STEP == LoadStep::LoadScene) return;
-  UINotify* notify = UINotify::Instance();
-  if (notify == nullptr) return;
-  if (notify->IsShowingExitGame())
-    Loop::RequestQuit();
-  else
-    notify->EnableExitGame();
+  if (LOAD_STEP != LoadStep::LoadScene) UINotify::BackToExit();
 }
 
 }  // namespace brisvane

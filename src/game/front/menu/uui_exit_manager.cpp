@@ -5,7 +5,6 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "game/front/looks/unlock_player_getup.h"
-#include "game/front/notice/store_notices.h"
 #include "game/front/wallet/uui_more_coins_and_cash.h"
 #include "game/ui/ui_mgr.h"
 
@@ -20,10 +19,6 @@ void UUIExitManager::OnFrame() {
 }
 
 void UUIExitManager::OnBackKey() {
-  if (StoreNotices* notice = StoreNotices::Instance().Get(); notice != nullptr && notice->Shown()) {
-    notice->OnOkClick();
-    return;
-  }
   if (UUIMoreCoinsAndCash* gift = UUIMoreCoinsAndCash::Instance.Get();
       gift != nullptr && gift->isCurrentActive) {
     gift->PopDownThis();

@@ -4,20 +4,16 @@
 #include <array>
 #include <utility>
 
-#include "engine/motion/tween.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
-#include "engine/widgets/ui_button.h"
 #include "game/config/language_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/scene_name_util.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 
 namespace {
-
-constexpr std::string_view kTemplate = "UIPanel/UIStoreNotice";
 
 constexpr std::array<std::pair<StoreNotice, std::string_view>, 7> kTextKeys{{
     {StoreNotice::kCannotSave, "Info_Store_CannotSave"},
@@ -40,34 +36,60 @@ void StoreNotices::OnFrame() {
   // A failure told again while its notice still waits is not queued twice.
   for (StoreNotice notice : Store::TakeNotices())
     if (std::ranges::find(waiting_, notice) == waiting_.end()) waiting_.push_back(notice);
-  if (!waiting_.empty() && !shown_ && SceneNameUtil::IsGameScene()) Show();
-}
-
-void StoreNotices::Show() {
+  // A notice left unanswered by a scene change comes up again in the next scene.
+  if (waiting_.empty() || askedOf_ || !SceneNameUtil::IsGameScene()) return;
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr == nullptr) return;
   // The notice that another game holds the store comes before the tables are read.
   if (LanguageUtil::GetValue(TextKey(waiting_.front())).empty()) LoadFileUtil::LoadLanguageFile();
-  // A root of its own, made last, draws above the scene's screens and takes touches first.
-  shown_ = Scenes::Instantiate(kTemplate);
-  if (!shown_) return;
-  LanguageUtil::SetText(shown_->Find("Dialog/Frame/Info").Get(), TextKey(waiting_.front()));
-  if (Ref<Node> ok = shown_->Find("Dialog/Frame/Btn OK")) {
-    if (Ref<UIButton> button = ok->GetComponent<UIButton>())
-      button->clicked.Add(this, [this](UIButton*) { OnOkClick(); });
-  }
-  if (Ref<Node> frame = shown_->Find("Dialog/Frame")) {
-    frame->SetLocalScale(glm::vec3(0.6f));
-    // Unscaled, so that it pops in at once through a slowed or paused stage too.
-    Tweens::Scale(*frame, glm::vec3(1), 0.2f).SetEase(Ease::OutBack).SetUnscaled();
-  }
+  mgr->OpenDialog(UIPanelType::UIStoreNotice);
+  askedOf_ = mgr;
+}
+
+Ref<Node> StoreNotices::Shown() const {
+  if (!askedOf_ || !askedOf_->IsShowing(UIPanelType::UIStoreNotice)) return {};
+  return Ref<Node>(askedOf_->GetPanelObj(UIPanelType::UIStoreNotice));
+}
+
+std::string_view StoreNotices::ShownKey() const {
+  return waiting_.empty() ? std::string_view() : TextKey(waiting_.front());
 }
 
 void StoreNotices::OnOkClick() {
-  if (!shown_ || waiting_.empty()) return;
+  if (askedOf_ && askedOf_->IsShowing(UIPanelType::UIStoreNotice))
+    askedOf_->ClosePanel(UIPanelType::UIStoreNotice);
+}
+
+void StoreNotices::OnClosed() {
+  if (!askedOf_ || waiting_.empty()) return;
   const bool quit = waiting_.front() == StoreNotice::kInUse;
   waiting_.pop_front();
-  Destroy(shown_.Get());
-  shown_ = nullptr;
+  askedOf_ = nullptr;
   if (quit) Loop::RequestQuit();
+}
+
+void UIStoreNotice::Describe(Class<UIStoreNotice>& c) {
+  c.Base<UIDialog>()
+      .Required("Info", &UIStoreNotice::Info)
+      .Action("OnOkClick", &UIStoreNotice::OnOkClick);
+}
+
+float UIStoreNotice::FadeIn() {
+  if (StoreNotices* notices = StoreNotices::Instance().Get())
+    LanguageUtil::SetText(Info.Get(), notices->ShownKey());
+  return UIDialog::FadeIn();
+}
+
+float UIStoreNotice::FadeOut(bool dontDestroy) {
+  // Hidden under a dialog over it, the notice waits; closed, it is answered.
+  if (!dontDestroy) {
+    if (StoreNotices* notices = StoreNotices::Instance().Get()) notices->OnClosed();
+  }
+  return UIDialog::FadeOut(dontDestroy);
+}
+
+void UIStoreNotice::OnOkClick() {
+  if (StoreNotices* notices = StoreNotices::Instance().Get()) notices->OnOkClick();
 }
 
 }  // namespace brisvane

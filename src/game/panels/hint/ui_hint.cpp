@@ -58,6 +58,7 @@ void UIHint::Init() {
   } else {
     second.SetLocalScale(glm::vec3(1, 0, 1));
   }
+  FitCard({labHintInfo_1.Get(), labHintInfo_2.Get()});
 }
 
 float UIHint::FadeIn() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
@@ -111,14 +110,7 @@ void UIMainMenu::SetRedPoint() {
 void UIMainMenu::OnEscapeKeyPressed() {
   UIMgr* mgr = UIMgr::Instance();
   Node* home = mgr != nullptr ? mgr->GetPanelObj(UIPanelType::UIHomePage) : nullptr;
-  if (home == nullptr || !home->ActiveInHierarchy()) return;
-  UINotify* notify = UINotify::Instance();
-  if (notify == nullptr) return;
-  // A second press while the notice shows quits; the notice hides itself after its stay.
-  if (notify->IsShowingExitGame())
-    Loop::RequestQuit();
-  else
-    notify->EnableExitGame();
+  if (home != nullptr && home->ActiveInHierarchy()) UINotify::BackToExit();
 }
 
 }  // namespace brisvane

@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
@@ -263,6 +264,15 @@ void UINotify::EnableExitGame() {
     BubbleTools::SetActive(exitGame.Get(), false);
     isShowingExitGame = false;
   });
+}
+
+void UINotify::BackToExit() {
+  UINotify* notify = Instance();
+  if (notify == nullptr) return;
+  if (notify->IsShowingExitGame())
+    Loop::RequestQuit();
+  else
+    notify->EnableExitGame();
 }
 
 void UINotify::EnableConsumeResult(State::ConsumeResult result) {

@@ -42,6 +42,9 @@ class UINotify : public PanelBase {
   void EnableCurrenryParticle(int32_t currency, int64_t amount, Node* origin, Node* target);
   void EnableExitGame();
   bool IsShowingExitGame() const { return isShowingExitGame; }
+  // The back key on a screen that leaves the game: a second press while the exit notice shows
+  // quits, else the notice shows. Nothing happens in a scene without an overlay.
+  static void BackToExit();
   void EnableConsumeResult(State::ConsumeResult result);
   void EnableFloatingText(const std::string& text);
   void EnableMissionNotify(const UserItem::AchStateItem* state, float oldProgress,

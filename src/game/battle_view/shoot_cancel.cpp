@@ -1,0 +1,65 @@
+#include "game/battle_view/shoot_cancel.h"
+
+#include "engine/scene/input.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_widget.h"
+#include "game/battle_view/ui_play.h"
+#include "game/ui/button_base.h"
+
+namespace brisvane {
+namespace {
+constexpr float kStandardAspect = 0.5625f;  // 720 over 1280
+}  // namespace
+
+void ShootCancel::Describe(Class<ShootCancel>& c) {
+  c.Field("AreaFirstPosition", &ShootCancel::AreaFirstPosition)
+      .Field("AreaSecondPosition", &ShootCancel::AreaSecondPosition)
+      .Field("uiPlay", &ShootCancel::uiPlay);
+}
+
+void ShootCancel::Init() {
+  CalAreaPosition(GetNode().GetComponent<UIWidget>().Get());
+  ButtonBase::SetClickEvent(&GetNode(), this, &ShootCancel::OnClickCancel,
+                            ButtonBase::TweenType::TweenScale);
+}
+
+void ShootCancel::SetUIPlay(UIPlay* play) { uiPlay = play; }
+
+void ShootCancel::UpdateTouchPos(glm::vec2 touchPos) {
+  if (touchPos.x < AreaFirstPosition.x || touchPos.x > AreaSecondPosition.x) return;
+  if (touchPos.y < AreaFirstPosition.y || touchPos.y > AreaSecondPosition.y) return;
+  if (uiPlay) uiPlay->OnClickCancel(nullptr);
+}
+
+void ShootCancel::OnClickCancel(ButtonBase* button) {
+  (void)button;
+  if (uiPlay) uiPlay->OnClickCancel(nullptr);
+}
+
+void ShootCancel::CalAreaPosition(UIWidget* widget) {
+  if (widget == nullptr) return;
+  glm::vec3 corners[4];
+  widget->WorldCorners(corners);
+  glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+  const std::vector<UIRoot*>& roots = UIRoot::List();
+  if (!roots.empty()) centre = roots.front()->GetNode().InverseTransformPoint(centre);
+  const glm::vec2 half(widget->Width() * 0.5f, widget->Height() * 0.5f);
+  AreaFirstPosition = StandardPosition(glm::vec2(centre) - half);
+  AreaSecondPosition = StandardPosition(glm::vec2(centre) + half);
+}
+
+glm::vec2 ShootCancel::StandardPosition(glm::vec2 oldPosition) {
+  const int height = Input::ScreenHeight();
+  const float aspect = height > 0
+                           ? static_cast<float>(Input::ScreenWidth()) / static_cast<float>(height)
+                           : kStandardAspect;
+  return StandardPosition(oldPosition, aspect);
+}
+
+glm::vec2 ShootCancel::StandardPosition(glm::vec2 oldPosition, float aspect) {
+  if (aspect <= 0) return oldPosition;
+  return {oldPosition.x * kStandardAspect / aspect, oldPosition.y};
+}
+
+}  // namespace brisvane
