@@ -183,6 +183,10 @@ void UIPlayGame::Init() {
   UpdateScore();
 }
 
+void UIPlayGame::TotalsOf(const wire::CCRoomStatus& room, int32_t& self, int32_t& opponent) const {
+  GameMgr::CalTotalScore(room, self, opponent, GameModeUI == State::GameMode::Round);
+}
+
 void UIPlayGame::InitGameMode() {
   GameModeUI = BattleMode();
   const bool timing = GameModeUI == State::GameMode::Timing;
@@ -527,6 +531,8 @@ void UIPlayGame::SetActiveCtrl(bool active) {
 void UIPlayGame::SetActiveCtrlCancel(bool active) {
   if (m_IsActiveCtrlCancel == active) return;
   m_IsActiveCtrlCancel = active;
+  // Measured as it shows, where the screen has put it.
+  if (active && shootCancel) shootCancel->RefreshArea();
   Show(gCtrlFunctionCancel, active);
 }
 
@@ -601,10 +607,6 @@ void UIPlayGame::SetRangeExceedHint() {
   rangeExceedHint->ShowUI();
 }
 
-}  // namespace brisvane
-
-namespace brisvane {
-
 // ---- quick chat
 
 void UIPlayGame::InitChat() {
@@ -648,10 +650,6 @@ void UIPlayGame::OnLeaveGame() {
   GameMgr* root = GameMgr::Instance();
   if (BattleNetMsgHandler* sync = root != nullptr ? root->NetMsgHandler() : nullptr)
     sync->PopEndUIAhead();
-}
-
-void UIPlayGame::TotalsOf(const wire::CCRoomStatus& room, int32_t& self, int32_t& opponent) const {
-  GameMgr::CalTotalScore(room, self, opponent, GameModeUI == State::GameMode::Round);
 }
 
 }  // namespace brisvane

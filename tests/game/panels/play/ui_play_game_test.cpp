@@ -16,6 +16,8 @@
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
+#include "game/panels/chat/social_contact_receive.h"
+#include "game/panels/chat/social_contact_send.h"
 #include "game/panels/play/ui_play_game.h"
 #include "game/ui/ui_fixture.h"
 #include "game/wire/match.wire.h"
@@ -152,6 +154,20 @@ TEST_F(UIPlayGameTest, ATimingMatchEndsThroughTheFinishBannerOnce) {
   Wait(1);
   EXPECT_FALSE(hud->matchFinish->IsShowing());
   EXPECT_FALSE(hud->GetNode().ActiveSelf()) << "the display gives way to the result";
+}
+
+TEST_F(UIPlayGameTest, TheChatBoardSendsThroughThePanelToTheOwnBubble) {
+  Open(State::GameMode::Round, {}, {});
+  ASSERT_TRUE(hud->socialContactSend && hud->socialReceivePlayer && hud->socialReceiveOppo);
+  EXPECT_EQ(hud->socialContactSend->m_UIPlayGame.Get(), hud);
+  hud->OnSendPlayerChat(State::ChatMsgType::chat_msg_type_expression, 3);
+  EXPECT_TRUE(hud->socialReceivePlayer->isShow);
+  EXPECT_FALSE(hud->socialReceiveOppo->isShow);
+  // Aiming closes an open board with the other controls.
+  hud->OnClickSocial(nullptr);
+  EXPECT_TRUE(hud->socialContactSend->IsShow);
+  hud->OnEnterShoot();
+  EXPECT_FALSE(hud->socialContactSend->IsShow);
 }
 
 }  // namespace
