@@ -7,6 +7,7 @@
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
 #include "showroom/list_showroom.h"
+#include "showroom/match_hud_showroom.h"
 #include "showroom/notify_showroom.h"
 #include "showroom/store_counter.h"
 #include "showroom/thrower.h"
@@ -23,6 +24,7 @@ void Register() {
   Classes::Register<LensView>("LensView");
   Classes::Register<ListShowroom>("ListShowroom");
   Classes::Register<NotifyShowroom>("NotifyShowroom");
+  Classes::Register<MatchHudShowroom>("MatchHudShowroom");
   Classes::Register<StoreCounter>("StoreCounter");
   Classes::Register<Thrower>("Thrower");
   Classes::Register<WidgetShowroom>("WidgetShowroom");

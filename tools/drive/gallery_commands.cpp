@@ -1,4 +1,4 @@
-// open, seed, language: the gallery's lines.
+// open, request, until open, seed, language: the gallery's lines.
 
 #include <fmt/format.h>
 
@@ -41,6 +41,20 @@ void Open(Driver& driver, Arguments arguments) {
                   [&] { return Manager().IsShowing(type) && !Manager().Locked(); });
 }
 
+// Asks for the panel as a button's click would, and runs no frame: the next frame is the click's.
+void Request(Driver&, Arguments arguments) {
+  const auto type = ArgumentEnum<UIPanelType>(arguments[0], "PANEL");
+  const auto mode =
+      arguments.size() > 1 ? ArgumentEnum<UIPanelMode>(arguments[1], "MODE") : UIPanelMode::Panel;
+  Manager().EnablePanel(type, mode);
+}
+
+// Runs frames until the manager has opened the panel: the frame that opens it also draws it.
+void UntilOpen(Driver& driver, Arguments arguments) {
+  const auto type = ArgumentEnum<UIPanelType>(arguments[0], "PANEL");
+  driver.RunUntil(fmt::format("{} open", arguments[0]), [&] { return Manager().IsShowing(type); });
+}
+
 void SeedLine(Driver& driver, Arguments arguments) {
   auto seeds = Seeds();
   auto seed = std::find_if(seeds.begin(), seeds.end(),
@@ -66,8 +80,8 @@ void Language(Driver& driver, Arguments arguments) {
 }
 
 constexpr Command kCommands[] = {
-    {"open", "PANEL [MODE]", 1, 2, Open},
-    {"seed", "NAME", 1, 1, SeedLine},
+    {"open", "PANEL [MODE]", 1, 2, Open},     {"request", "PANEL [MODE]", 1, 2, Request},
+    {"until open", "PANEL", 1, 1, UntilOpen}, {"seed", "NAME", 1, 1, SeedLine},
     {"language", "N", 1, 1, Language},
 };
 

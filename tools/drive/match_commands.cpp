@@ -1,12 +1,21 @@
-// match, turn, shot, until match over, match totals: a whole match on loopback between the game
-// and the scripted server. The search is asked for as the match field's button asks, and the
+// match, turn, shot, until match over, match totals, threads: a whole match on loopback between the
+// game and the scripted server. The search is asked for as the match field's button asks, and the
 // battle loaded as the matching screen loads it; from then on the game plays its own road and the
 // driver only touches the screen. Every turn prints the requests the server took in it.
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "commands.h"
 #include "driver.h"
@@ -101,6 +110,19 @@ void Print(std::string_view what) {
   std::fflush(stdout);
 }
 
+// Runs until the test holds; a failure says where the server's script waits and what came.
+void Until(Driver& driver, std::string_view what, const std::function<bool()>& test) {
+  try {
+    driver.RunUntil(what, [&test] {
+      CheckServer();
+      return test();
+    });
+  } catch (const LineFailed& failure) {
+    throw LineFailed(fmt::format("{}; the server waits at \"{}\", requests since: {}",
+                                 failure.what(), Seam().Server().Waiting(), NewRequests()));
+  }
+}
+
 // The local player may take a shot: the aim reads the finger and a press would mean a shot.
 bool MayShoot() {
   GameMgr* root = GameMgr::Instance();
@@ -122,22 +144,17 @@ void Match(Driver& driver, Arguments arguments) {
   if (seam == nullptr) throw LineFailed("the game's front object is in use already");
   Run().server = server;
   seam->Net().Init();
-  driver.RunUntil("the menu online", [seam] {
-    CheckServer();
-    return seam->Net().LoggedIn() && Scenes::CurrentName() == "MainUI";
-  });
+  Until(driver, "the menu online",
+        [seam] { return seam->Net().LoggedIn() && Scenes::CurrentName() == "MainUI"; });
   Print("log-in");
   const MatchServer::Options& options = server->Settings();
   TavrinNetWork::NetMgr().SendMatchEnterRequest(options.roomType, options.arenaId);
   GameStateMgr& state = GameData::Instance().GameStateManager();
-  driver.RunUntil("the match found", [&state] {
-    CheckServer();
-    return state.g_euMatchState() == State::MatchState::MatchComplete;
-  });
+  Until(driver, "the match found",
+        [&state] { return state.g_euMatchState() == State::MatchState::MatchComplete; });
   UILoadingLogic::LoadToGameScene(
       std::string(EnumName(SceneNameUtil::GetSceneTypeByRoomId(state.ArenaId()))));
-  driver.RunUntil("the start of play", [] {
-    CheckServer();
+  Until(driver, "the start of play", [] {
     return GameMgr::Instance() != nullptr &&
            GameData::Instance().g_euGameState() == EuCameraState::eu_gaming_state;
   });
@@ -154,14 +171,10 @@ void Turn(Driver& driver, Arguments arguments) {
   const int32_t turn = Room().Turn();
   const int32_t round = Room().P1Data().RoundCnt();
   if (self && !idle) {
-    driver.RunUntil("the local player's aim", [] {
-      CheckServer();
-      return MayShoot();
-    });
+    Until(driver, "the local player's aim", MayShoot);
     SteadyShot(driver);
   }
-  driver.RunUntil("the change of turn", [turn, round] {
-    CheckServer();
+  Until(driver, "the change of turn", [turn, round] {
     if (Ended()) return true;
     const wire::CCRoomStatus& room = Room();
     return (room.Turn() != turn || room.P1Data().RoundCnt() != round) &&
@@ -173,29 +186,21 @@ void Turn(Driver& driver, Arguments arguments) {
 
 // shot: one local shot in a timed match, as soon as the aim takes one.
 void Shot(Driver& driver, Arguments) {
-  driver.RunUntil("the local player's aim", [] {
-    CheckServer();
-    return MayShoot() || Ended();
-  });
+  Until(driver, "the local player's aim", [] { return MayShoot() || Ended(); });
   if (Ended()) throw LineFailed("the match ended before the shot");
   SteadyShot(driver);
 }
 
 void UntilMatchOver(Driver& driver, Arguments) {
-  driver.RunUntil("the end of the match", [] {
-    CheckServer();
-    return GameData::Instance().g_euGameState() == EuCameraState::eu_display_end_ui;
-  });
+  Until(driver, "the end of the match",
+        [] { return GameData::Instance().g_euGameState() == EuCameraState::eu_display_end_ui; });
   Print("end of the match");
 }
 
 // match totals: the server's script has run to its end, and the totals the client counts from the
 // last room status equal the server's.
 void Totals(Driver& driver, Arguments) {
-  driver.RunUntil("the server's script", [] {
-    CheckServer();
-    return Seam().Server().Done();
-  });
+  Until(driver, "the server's script", [] { return Seam().Server().Done(); });
   const MatchServer& server = *Run().server;
   int p1 = 0, p2 = 0;
   GameMgr::CalTotalScore(Room(), p1, p2, RoundMode());
@@ -207,10 +212,63 @@ void Totals(Driver& driver, Arguments) {
     throw LineFailed("the client's totals differ from the server's");
 }
 
+// One thread's CPU time (ms) and voluntary wake-ups so far, from the kernel's accounts.
+struct ThreadUse {
+  double cpuMs = 0;
+  long wakeups = 0;
+};
+std::map<std::string, ThreadUse> ThreadUses() {
+  std::map<std::string, ThreadUse> uses;
+  const double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    ThreadUse use;
+    std::ifstream stat(task.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the name in parentheses: state is the 3rd, utime the 14th, stime the 15th.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::vector<std::string> fields;
+    for (std::string field; rest >> field;) fields.push_back(field);
+    if (fields.size() > 12) use.cpuMs = (std::stod(fields[11]) + std::stod(fields[12])) * tick;
+    std::ifstream status(task.path() / "status");
+    while (std::getline(status, line)) {
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+        use.wakeups = std::stol(line.substr(line.find(':') + 1));
+    }
+    uses[task.path().filename().string()] = use;
+  }
+  return uses;
+}
+
+// threads SECONDS: nothing moves for that long in real time (no frame runs, nothing is sent),
+// and each thread other than the game's own reports the CPU time and the wake-ups it took.
+void Threads(Driver&, Arguments arguments) {
+  const float seconds = ArgumentFloat(arguments[0], "SECONDS");
+  const std::string main = std::to_string(getpid());
+  const std::map<std::string, ThreadUse> before = ThreadUses();
+  std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+  double cpu = 0, busiest = 0;
+  long wakeups = 0;
+  int threads = 0;
+  for (const auto& [tid, use] : ThreadUses()) {
+    if (tid == main || !before.contains(tid)) continue;
+    const double spent = use.cpuMs - before.at(tid).cpuMs;
+    cpu += spent;
+    busiest = std::max(busiest, spent);
+    wakeups += use.wakeups - before.at(tid).wakeups;
+    ++threads;
+  }
+  fmt::print(
+      "{{\"idle_s\":{:.1f},\"threads\":{},\"cpu_ms\":{:.1f},\"busiest_cpu_ms\":{:.1f},"
+      "\"wakeups_per_s\":{:.1f}}}\n",
+      seconds, threads, cpu, busiest, static_cast<double>(wakeups) / seconds);
+  std::fflush(stdout);
+}
+
 constexpr Command kCommands[] = {
     {"match", "SCRIPT", 1, 1, Match},   {"turn", "[idle]", 0, 1, Turn},
     {"shot", "", 0, 0, Shot},           {"until match over", "", 0, 0, UntilMatchOver},
-    {"match totals", "", 0, 0, Totals},
+    {"match totals", "", 0, 0, Totals}, {"threads", "SECONDS", 1, 1, Threads},
 };
 
 }  // namespace

@@ -41,24 +41,46 @@ testing::Script LoadServerScript(Driver& driver, const std::string& argument,
 
 namespace {
 
+NetSeam& Installed() {
+  NetSeam* seam = NetSeam::Current();
+  if (seam == nullptr) throw LineFailed("no server: a \"server SCRIPT\" line comes first");
+  return *seam;
+}
+
+// Runs frames until the server's script has run to its end.
+void RunToEnd(Driver& driver, NetSeam& seam, std::string_view what) {
+  driver.RunUntil(what, [&] {
+    if (!seam.Failure().empty()) throw LineFailed(fmt::format("the server: {}", seam.Failure()));
+    return seam.Server().Done();
+  });
+  driver.RunFrames(1);  // the game takes the last answer
+  if (!seam.Failure().empty()) throw LineFailed(fmt::format("the server: {}", seam.Failure()));
+}
+
 // Installs the online front object and the server, starts the online start-up and runs frames
-// until the server's script has run to its end; the link stays up for the lines after.
+// until the server's script has run to its end; the link stays up for the lines after. With
+// "then", the lines after run at once, beside the script (taps that the script waits for), and
+// "until served" waits for its end.
 void Server(Driver& driver, Arguments arguments) {
   const std::string name = std::filesystem::path(arguments[0]).filename().string();
   testing::Script script = LoadServerScript(driver, arguments[0]);
   NetSeam* seam = NetSeam::Install(std::move(script));
   if (seam == nullptr) throw LineFailed("the game's front object is in use already");
   seam->Net().Init();
-  driver.RunUntil(fmt::format("end of {}", name), [&] {
-    if (!seam->Failure().empty()) throw LineFailed(fmt::format("the server: {}", seam->Failure()));
-    return seam->Server().Done();
-  });
-  driver.RunFrames(1);  // the game takes the last answer
-  if (!seam->Failure().empty()) throw LineFailed(fmt::format("the server: {}", seam->Failure()));
+  if (arguments.size() > 1) {
+    if (arguments[1] != "then") throw LineFailed("the second word is \"then\" or nothing");
+    return;
+  }
+  RunToEnd(driver, *seam, fmt::format("end of {}", name));
+}
+
+void UntilServed(Driver& driver, Arguments /*arguments*/) {
+  RunToEnd(driver, Installed(), "end of the server's script");
 }
 
 constexpr Command kCommands[] = {
-    {"server", "SCRIPT", 1, 1, Server},
+    {"server", "SCRIPT [then]", 1, 2, Server},
+    {"until served", "", 0, 0, UntilServed},
 };
 
 }  // namespace

@@ -155,26 +155,27 @@ def pose(sex, gun, which, t=0.0):
                  for ahead in (0, 0.02, 0.04, 0.06) for k in range(22) for j in range(12)]
     else:
         tries = [(0, 0, 0, 0, 0.002 * k) for k in range(61)]  # up to 12 cm
-    best = None
-    for turn, lean, reach, ahead, slide in tries:
+
+    def place(turn, lean, reach, ahead, slide):
+        """The frame and the rifle's axes for a try, with both shoulders (ahead: how far they come
+        forward) and where each hand should hold."""
         chest_e, c, head, head_e, gun_e, gun_pos = frame(turn, lean, reach, slide)
         gm = euler(gun_e)
         at = lambda local: add(gun_pos, app(gm, local))
         sh_r = add(waist, app(c, [b["shoulder"], b["chest"] - 0.05, ahead * 0.6]))
         sh_l = add(waist, app(c, [-b["shoulder"], b["chest"] - 0.05, ahead]))
-        grip_r = at(GRIP_R)
+        return chest_e, head, head_e, gun_e, gun_pos, gm, at, sh_r, sh_l
+
+    best = None
+    for attempt in tries:
+        *_, at, sh_r, sh_l = place(*attempt)
         front = at([SUPPORT_X, SUPPORT_Y, support_z(g)])
-        short = max(math.dist(grip_r, sh_r), math.dist(front, sh_l)) - arm
+        short = max(math.dist(at(GRIP_R), sh_r), math.dist(front, sh_l)) - arm
         if best is None or short < best[0]:
-            best = (short, turn, lean, reach, ahead, slide)
+            best = (short, attempt)
         if short <= 0:
             break
-    turn, lean, reach, ahead, slide = best[1:]
-    chest_e, c, head, head_e, gun_e, gun_pos = frame(turn, lean, reach, slide)
-    gm = euler(gun_e)
-    at = lambda local: add(gun_pos, app(gm, local))
-    sh_r = add(waist, app(c, [b["shoulder"], b["chest"] - 0.05, ahead * 0.6]))
-    sh_l = add(waist, app(c, [-b["shoulder"], b["chest"] - 0.05, ahead]))
+    chest_e, head, head_e, gun_e, gun_pos, gm, at, sh_r, sh_l = place(*best[1])
     grip_r = at(GRIP_R)
     # The left hand slides back along the fore-end until the arm reaches it.
     fore = support_z(g)
@@ -307,7 +308,10 @@ def model(sex):
     w('<Node name="Shooter_%s">' % sex)
     w('  <Animation playAutomatically="false"/>')
     w('  <PlayerAniMgr playerSex="%s" gunBoneParent="GunBones" PlayerBody="Body" PlayerHand="Hand"' % sex)
-    w('                heads="Head/Head1, Head/Head2, Head/Head3"/>')
+    # The eye the opponent's replay aims from, and where the main camera watches the opponent
+    # from in its turn: behind its right shoulder, looking down the range.
+    w('                heads="Head/Head1, Head/Head2, Head/Head3" cameraPos="0 1.55 0.1"')
+    w('                thirdPersonCameraPos="0.9 2 -2.8" thirdPersonCameraEuler="9 -6 0"/>')
     w('  <Node name="Body">')
     w('    ' + piece("Legs", sex + " Legs"))
     w('    ' + piece("Pelvis", sex + " Pelvis", P["Body/Pelvis"]))

@@ -7,7 +7,6 @@
 #include "game/battle/game_mgr.h"
 #include "game/battle/oppo_player_ctl.h"
 #include "game/battle/play_scene_data.h"
-#include "game/battle/replay_seam.h"
 #include "game/battle/simulate_bullet_result.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/camera_ctl.h"
@@ -189,7 +188,7 @@ void BattleNetMsgHandler::OnGetStartPlay() {
   timeRemain = GetRemainTime(*status);
   m_oGameMgr->StartRoundTimer();
   if (_oGameStateMgr->GameMode() == State::GameMode::Timing) {
-    if (OppoPlayerCtl* oppo = m_oOpponCtl.Get()) replay_seam::StartCtl(*oppo);
+    if (OppoPlayerCtl* oppo = m_oOpponCtl.Get()) oppo->StartCtl();
     if (m_oPlayerCtl) m_oPlayerCtl->StartCtl();
   } else {
     m_oGameMgr->SetPlayerActive(m_oGameMgr->IsSelf());
@@ -324,7 +323,7 @@ void BattleNetMsgHandler::OnGetShootResponse(const wire::CCShootResultResponse& 
     SetIsWaitingServerCheckRes(false);
     if (m_oPlayerCtl) m_oPlayerCtl->OnGetShootResponse(response);
   } else if (response.Id() == room->P2Data().BaseData().Id()) {
-    if (OppoPlayerCtl* oppo = m_oOpponCtl.Get()) replay_seam::SetShootInfo(*oppo, response);
+    if (OppoPlayerCtl* oppo = m_oOpponCtl.Get()) oppo->SetShootInfo(response);
   } else {
     Log::Error("round cnt {}  invalid roundnum  {}", room->P1Data().RoundCnt(),
                response.RoundNum());
@@ -335,7 +334,7 @@ void BattleNetMsgHandler::OnGetShootResponse(const wire::CCShootResultResponse& 
 }
 
 void BattleNetMsgHandler::SetPlayerDir(glm::vec3 dir, int shootNum) {
-  if (OppoPlayerCtl* oppo = m_oOpponCtl.Get()) replay_seam::SetPlayerDir(*oppo, dir, shootNum);
+  if (OppoPlayerCtl* oppo = m_oOpponCtl.Get()) oppo->SetPlayerDir(dir, shootNum);
 }
 
 void BattleNetMsgHandler::OnGetGameResult(const wire::CCGameResultStatus& status) {
@@ -358,7 +357,7 @@ void BattleNetMsgHandler::PopEndUIAhead() {
     return;
   }
   _bPopEndUIInPVPMode = true;
-  if (OppoPlayerCtl* oppo = m_oOpponCtl.Get()) replay_seam::StopCtl(*oppo);
+  if (OppoPlayerCtl* oppo = m_oOpponCtl.Get()) oppo->StopCtl();
   if (m_oPlayerCtl) m_oPlayerCtl->StopCtl();
   if (TargetsMgr* targets = m_oGameMgr->TargetMgr()) targets->StopAllTargetsMov();
   Log::Info("pop end ui");

@@ -12,7 +12,6 @@
 #include "game/battle/play_equipped_mgr.h"
 #include "game/battle/play_scene_data.h"
 #include "game/battle/play_scene_mgr.h"
-#include "game/battle/replay_seam.h"
 #include "game/battle/scene_info.h"
 #include "game/battle/target_base.h"
 #include "game/battle/targets_mgr.h"
@@ -237,7 +236,7 @@ bool GameMgr::SetUpMatch() {
       start->TargetId(), start->CarrierId(), static_cast<float>(arena->m_TargetInitOffset), d,
       start->MoveSpeed(), static_cast<float>(start->MoveDir()), m_euSceneType, arena->m_TargetNum);
   if (IsSelf()) {
-    if (OppoPlayerCtl* oppo = OppoCtl()) replay_seam::StopCtl(*oppo);
+    if (OppoPlayerCtl* oppo = OppoCtl()) oppo->StopCtl();
   } else if (MainCameraControl) {
     MainCameraControl->StopCtl();
   }

@@ -14,7 +14,6 @@
 #include "game/battle/oppo_player_ctl.h"
 #include "game/battle/play_scene_data.h"
 #include "game/battle/play_scene_mgr.h"
-#include "game/battle/replay_seam.h"
 #include "game/battle/simulate_bullet_result.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/anim_fsm.h"
@@ -89,11 +88,11 @@ void GameMgr::DisableWaitStartUI() {
 
 void GameMgr::SetPlayerActive(bool isPlayer) {
   if (isPlayer) {
-    if (OppoPlayerCtl* oppo = OppoCtl()) replay_seam::StopCtl(*oppo);
+    if (OppoPlayerCtl* oppo = OppoCtl()) oppo->StopCtl();
     if (MainCameraControl) MainCameraControl->StartCtl();
   } else {
     if (MainCameraControl) MainCameraControl->StopCtl();
-    if (OppoPlayerCtl* oppo = OppoCtl()) replay_seam::StartCtl(*oppo);
+    if (OppoPlayerCtl* oppo = OppoCtl()) oppo->StartCtl();
   }
   EnableSightCamera(isPlayer);
   if (MainTargetMrg) MainTargetMrg->ChangeRedXState(isPlayer);
@@ -304,7 +303,7 @@ void GameMgr::MatchBulletTimeEnd(bool isUser) {
         if (MainCameraControl) MainCameraControl->SetCameraPosThirdShoot();
         EnableSightCamera(false);
       }
-      replay_seam::SimulateMoveFinish(*OppoCtl());
+      OppoCtl()->SimulateMoveFinish();
     } else {
       Log::Error("opp {}", StepName(theirs));
     }

@@ -1,5 +1,7 @@
 #include "game/battle_view/match_finish.h"
 
+#include <functional>
+
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
 #include "game/config/language_util.h"
@@ -33,7 +35,17 @@ void MatchFinish::ShowUI() {
 
 void MatchFinish::HideUI() {
   isShowing = false;
-  if (labFinishInfo) TweenSize::StartScroll(labFinishInfo.Get(), startSize, endSize, kSizeSeconds);
+  if (labFinishInfo) {
+    // Closed, the label goes too, so that nothing of it stays on screen.
+    if (TweenSize* shrink =
+            TweenSize::StartScroll(labFinishInfo.Get(), startSize, endSize, kSizeSeconds)) {
+      shrink->OnFinish.Add(this, std::function<void()>([this] {
+                             if (labFinishInfo && !isShowing)
+                               BubbleTools::SetActive(&labFinishInfo->GetNode(), false, true,
+                                                      false);
+                           }));
+    }
+  }
   onHideUI();
 }
 

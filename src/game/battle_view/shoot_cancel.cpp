@@ -1,9 +1,12 @@
 #include "game/battle_view/shoot_cancel.h"
 
+#include <vector>
+
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_widget.h"
+#include "game/battle_view/gesture_recognition_shoot.h"
 #include "game/battle_view/ui_play.h"
 #include "game/ui/button_base.h"
 
@@ -19,14 +22,19 @@ void ShootCancel::Describe(Class<ShootCancel>& c) {
 }
 
 void ShootCancel::Init() {
-  CalAreaPosition(GetNode().GetComponent<UIWidget>().Get());
+  RefreshArea();
   ButtonBase::SetClickEvent(&GetNode(), this, &ShootCancel::OnClickCancel,
                             ButtonBase::TweenType::TweenScale);
 }
 
+void ShootCancel::RefreshArea() { CalAreaPosition(GetNode().GetComponent<UIWidget>().Get()); }
+
 void ShootCancel::SetUIPlay(UIPlay* play) { uiPlay = play; }
 
 void ShootCancel::UpdateTouchPos(glm::vec2 touchPos) {
+  // The button hangs from a screen corner, which is laid out only after Init: the area is taken
+  // again from where the widget stands now, so that it is never the screen's middle.
+  CalAreaPosition(GetNode().GetComponent<UIWidget>().Get());
   if (touchPos.x < AreaFirstPosition.x || touchPos.x > AreaSecondPosition.x) return;
   if (touchPos.y < AreaFirstPosition.y || touchPos.y > AreaSecondPosition.y) return;
   if (uiPlay) uiPlay->OnClickCancel(nullptr);
@@ -39,14 +47,35 @@ void ShootCancel::OnClickCancel(ButtonBase* button) {
 
 void ShootCancel::CalAreaPosition(UIWidget* widget) {
   if (widget == nullptr) return;
+  const std::vector<UIRoot*>& roots = UIRoot::List();
+  UIRoot* root = roots.empty() ? nullptr : roots.front();
+  // Anchors move their nodes only when drawn: place the button's ancestors first, top down.
+  std::vector<Node*> chain;
+  for (Node* n = &widget->GetNode(); n != nullptr; n = n->Parent()) chain.push_back(n);
+  if (root != nullptr) root->UpdateScale();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (Ref<UIWidget> anchored = (*it)->GetComponent<UIWidget>();
+        anchored && anchored->IsAnchored())
+      anchored->UpdateAnchors();
+  }
   glm::vec3 corners[4];
   widget->WorldCorners(corners);
   glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
-  const std::vector<UIRoot*>& roots = UIRoot::List();
-  if (!roots.empty()) centre = roots.front()->GetNode().InverseTransformPoint(centre);
+  if (root != nullptr) centre = root->GetNode().InverseTransformPoint(centre);
   const glm::vec2 half(widget->Width() * 0.5f, widget->Height() * 0.5f);
-  AreaFirstPosition = StandardPosition(glm::vec2(centre) - half);
-  AreaSecondPosition = StandardPosition(glm::vec2(centre) + half);
+  const glm::vec2 lo = glm::vec2(centre) - half, hi = glm::vec2(centre) + half;
+  const int width = Input::ScreenWidth(), height = Input::ScreenHeight();
+  if (root != nullptr && width > 0 && height > 0) {
+    // Through the screen, as the finger is measured: right on tall screens too, where the layout
+    // keeps its width and grows in height.
+    AreaFirstPosition =
+        glm::vec2(GestureRecognitionShoot::StandardPos(root->LayoutToScreen(lo), width, height));
+    AreaSecondPosition =
+        glm::vec2(GestureRecognitionShoot::StandardPos(root->LayoutToScreen(hi), width, height));
+    return;
+  }
+  AreaFirstPosition = StandardPosition(lo);
+  AreaSecondPosition = StandardPosition(hi);
 }
 
 glm::vec2 ShootCancel::StandardPosition(glm::vec2 oldPosition) {

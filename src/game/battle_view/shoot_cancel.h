@@ -21,11 +21,14 @@ class ShootCancel : public Component {
 
   // Takes the area from the button's own widget and wires its click.
   void Init();
+  // The area again from the button's widget where it stands now.
+  void RefreshArea();
   void SetUIPlay(UIPlay* play);
   // An aiming touch in the standard touch frame; inside the area (edges included) it cancels.
   void UpdateTouchPos(glm::vec2 touchPos);
   void OnClickCancel(ButtonBase* button);
-  // The widget's rectangle in the first widget root, its x turned into the touch frame.
+  // The widget's rectangle in the first widget root, in the touch frame. With a root and a window
+  // it goes through the screen's pixels; else the root's x is scaled by 0.5625 over the aspect.
   void CalAreaPosition(UIWidget* widget);
   // A root position's x turned into the 720-wide touch frame, for the current window.
   static glm::vec2 StandardPosition(glm::vec2 oldPosition);

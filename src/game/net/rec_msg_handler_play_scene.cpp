@@ -110,8 +110,8 @@ void RecMsgHandler_PlayScene::HandleStartToPlay(const NetMessage& msg) {
   const auto response = Decode<wire::CCStartPlayResponse>(msg);
   const int32_t result = response.Result();
   if (result == static_cast<int32_t>(Result::ErrRecvReadyStartRqtAndWaitOthersEnter)) {
-    // TODO(UIBattleSceneWaittingGameStart): the root's UpdateReadyStartState moves the start label
-    // on to waiting for the rival, counting down to the match's start.
+    // Ready, and the rival not yet in: the start label counts down to the match's start.
+    if (GameMgr* root = GameMgr::Instance()) root->UpdateReadyStartState();
     return;
   }
   if (result != 0) return DealNetworkCommonError(ResultOf(result));

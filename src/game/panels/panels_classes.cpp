@@ -12,7 +12,9 @@
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
 #include "game/panels/menu/ui_top_info_bar.h"
+#include "game/panels/play/ui_play_game.h"
 #include "game/panels/reconnect/ui_reconnect.h"
+#include "game/panels/result/ui_game_result.h"
 #include "game/panels/result/ui_rematch.h"
 
 namespace brisvane {
@@ -37,8 +39,10 @@ void RegisterPanelsClasses() {
   Classes::Register<UIMatchFieldDisplay>("UIMatchFieldDisplay");
   Classes::Register<UIMatching>("UIMatching");
   Classes::Register<MatchSearchingCtrl>("MatchSearchingCtrl");
+  Classes::Register<UIPlayGame>("UIPlayGame");
   Classes::Register<UIReconnect>("UIReconnect");
   Classes::Register<UIRecover>("UIRecover");
+  Classes::Register<UIGameResult>("UIGameResult");
   Classes::Register<UIRematch>("UIRematch");
   Classes::Register<UIRematchReject>("UIRematchReject");
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/battle_view/battle_view_classes.h"
 #include "game/battle_view/match_finish.h"
@@ -81,6 +82,30 @@ TEST_F(HudMatchWidgetsTest, TheCancelAreaIsInTheTouchFrameAndItsEdgesCancel) {
   }
   cancel->OnClickCancel(nullptr);
   EXPECT_EQ(play->cancels, expected + 1) << "a tap cancels like a slide";
+  // Laid out after Init, as a corner anchor places it: the area follows the widget, so the spot
+  // it stood on at first (the screen's middle, in a battle) no longer cancels.
+  button->SetLocalPosition({-400, 500, 0});
+  cancel->UpdateTouchPos({100, -500});
+  EXPECT_EQ(play->cancels, expected + 1);
+  cancel->UpdateTouchPos({-112.5f, 500});
+  EXPECT_EQ(play->cancels, expected + 2);
+}
+
+TEST_F(HudMatchWidgetsTest, OnATallScreenTheCancelAreaStaysWhereTheFingerIsMeasured) {
+  // 9:21: the layout keeps 720 across and grows to 1680 high, while the touch frame stays 1280.
+  Input::SetScreenSize(720, 1680);
+  Node* root = NewNode("UI Root");
+  root->AddComponent<UIRoot>();
+  Node* button = NewNode("BtnCancel", root);
+  button->SetLocalPosition({0, -700, 0});
+  UISprite* sprite = button->AddComponent<UISprite>();
+  sprite->SetDimensions(100, 100);
+  ShootCancel* cancel = button->AddComponent<ShootCancel>();
+  cancel->RefreshArea();
+  EXPECT_NEAR(cancel->AreaFirstPosition.x, -50, 0.01f);
+  EXPECT_NEAR(cancel->AreaSecondPosition.x, 50, 0.01f);
+  EXPECT_NEAR(cancel->AreaFirstPosition.y, (90.0f / 1680) * 1280 - 640, 0.01f);
+  EXPECT_NEAR(cancel->AreaSecondPosition.y, (190.0f / 1680) * 1280 - 640, 0.01f);
 }
 
 TEST_F(HudMatchWidgetsTest, TheDelayLineNeedsALinkRater) {
@@ -231,6 +256,7 @@ TEST_F(HudMatchWidgetsTest, TheFinishBannerIsInThePlayersLanguageAndHandsOverOnc
   EXPECT_EQ(dropped.hides, 0);
   Wait(0.5f);
   EXPECT_EQ(info->Width(), 0);
+  EXPECT_FALSE(info->GetNode().ActiveSelf()) << "closed, nothing of it stays";
   LanguageUtil::ChangeLanguage(LanguageType::English);
   EXPECT_EQ(info->Text(), "Finished");
 }

@@ -148,6 +148,34 @@ TEST_F(OnlineRoadTest, ALoginEntersTheRunOnlineAndTheChainStartsWithTheRunningMa
   EXPECT_EQ(seam_->Failure(), "");
 }
 
+// The link goes down on the menu: the game logs in again, the server now reports a running match,
+// and the prompt's Yes brings it back: the match's data, its arena and the recovering state.
+TEST_F(OnlineRoadTest, AfterTheLinkDropsTheLoginAgainBringsTheRunningMatchBack) {
+  Script script = LoginScript();
+  script.Drop()
+      .Reply(100, records::Login())
+      .Reply(600, records::PlayerState(static_cast<int32_t>(State::PlayerState::PlayRunning),
+                                       static_cast<int32_t>(State::MatchState::MatchComplete)));
+  NetSeam& seam = Install(std::move(script));
+  Mgr::PopWindowMgr& chain = Mgr::PopWindowMgr::Instance();
+  ASSERT_TRUE(RunUntil([&] { return seam.Net().Logins() == 2 && seam.Server().Done(); })) << Why();
+  ASSERT_TRUE(RunUntil([&] { return chain.RecoverArmed(); })) << Why();
+  EXPECT_EQ(seam.Server().Connections(), 2);
+
+  GameStateMgr& state = GameData::Instance().GameStateManager();
+  EXPECT_EQ(GameData::Instance().PlaySceneData(), nullptr);
+  seam.Server().Append(Script().Expect(211).Answer(records::Recover()));
+  TavrinNetWork::NetMgr().SendRecoverRequest();
+  ASSERT_TRUE(RunUntil([&] { return seam.Server().Done(); })) << Why();
+  Frames(2);
+  EXPECT_EQ(state.CurRecoverState(), State::RecoverState::Recovering);
+  EXPECT_EQ(state.g_euMatchState(), State::MatchState::MatchComplete);
+  EXPECT_EQ(state.ArenaId(), records::kArena);
+  ASSERT_NE(GameData::Instance().PlaySceneData(), nullptr);
+  EXPECT_NE(GameData::Instance().PlaySceneData()->RoomStatus(), nullptr);
+  EXPECT_EQ(seam_->Failure(), "");
+}
+
 TEST_F(OnlineRoadTest, ASearchIsConfirmedAndMadeAndTheMatchDataArrive) {
   Script script = LoginScript();
   script.Expect(206).Push(207, records::MatchConfirm()).Expect(207).AnswerTo(206, records::Match());

@@ -14,6 +14,7 @@
 #include "engine/widgets/ui_sprite.h"
 #include "game/config/language_util.h"
 #include "game/frame/state.h"
+#include "game/panels/play/ui_play_game.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/button_base.h"
 #include "game/ui/my_wrap_content.h"
@@ -72,7 +73,7 @@ void SocialContactSend::Init() {
   list_ScreenExceptObject.push_back(bg->NodeRef());
   BuildEmojiList();
   BuildTextList();
-  // TODO(UIPlayGame): the match panel is found among the board's parents (m_UIPlayGame).
+  m_UIPlayGame = GetComponentInParent<UIPlayGame>(true);
   // Closed at the start: the small card behind the button, the lists away.
   bg->SetDimensions(static_cast<int>(BG_Area_Shrink.x), static_cast<int>(BG_Area_Shrink.y));
   for (UIPanel* list : {emojiList.Get(), textList.Get()}) {
@@ -194,8 +195,7 @@ void SocialContactSend::OnAllClick(Node* clicked) {
 }
 
 void SocialContactSend::Send(State::ChatMsgType type, int id) {
-  // TODO(UIPlayGame): the match panel sends the pick and shows it (OnSendPlayerChat).
-  (void)type, (void)id;
+  if (m_UIPlayGame) m_UIPlayGame->OnSendPlayerChat(type, id);
 }
 
 bool SocialContactSend::IsExcepted(const Node* clicked) const {

@@ -1,8 +1,10 @@
 #include "game/panels/pause/ui_pause.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
 #include "game/config/language_util.h"
 #include "game/panels/hint/ui_hint.h"
+#include "game/panels/play/ui_play_game.h"
 #include "game/ui/button_base.h"
 #include "game/ui/ui_mgr.h"
 
@@ -52,7 +54,10 @@ void UIPauseMulti::OnClickLeaveGame(ButtonBase* /*button*/) {
   UIHint::strHintInfo_1(LanguageUtil::GetValue("Info_Pause_Ask_Sure_Leave_Game"));
   UIMgr* mgr = UIMgr::Instance();
   if (mgr == nullptr) return;
-  // TODO(UIPlayGame): Yes runs the loaded match panel's OnLeaveGame first.
+  if (Node* match = mgr->GetPanelObj(UIPanelType::UIPlayGame)) {
+    if (Ref<UIPlayGame> hud = match->GetComponent<UIPlayGame>())
+      UIHint::RegisterOnClickYesBeforeListener(hud.Get(), &UIPlayGame::OnLeaveGame);
+  }
   mgr->EnablePanel(UIPanelType::UIHintDouble, UIPanelMode::SubPanel_NoCache);
 }
 

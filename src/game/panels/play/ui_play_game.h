@@ -140,6 +140,8 @@ class UIPlayGame : public UIPlay {
   void Init() override;
   void UpdateAfterStart() override;
   void OnDestroyed() override;
+  // The opponent's waiting chat messages, once a frame after the updates.
+  void PanelUpdate() override;
 
  private:
   void InitGameMode();
@@ -158,8 +160,6 @@ class UIPlayGame : public UIPlay {
   void ShowRoundTurn();
   Routine DelaySetWindState(float value, glm::vec2 direction, float delay);
   Routine DoOnRoundTurn();
-  // Whether the watched paid bullet ran out while the free one is equipped; `none` owned or `some`.
-  bool WatchedBulletRanOut(bool none) const;
 
   std::unique_ptr<QuickChat> quickChat_;
   bool nameLookKept_ = false;

@@ -4,16 +4,11 @@
 
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_label.h"
-#include "game/config/load_file_util.h"
-#include "game/frame/game_data.h"
-#include "game/frame/game_state_mgr.h"
 #include "game/frame/time_util.h"
 #include "game/model/interact_data.h"
-#include "game/model/player_data.h"
-#include "game/net/recording_net_mgr.h"
 #include "game/panels/reconnect/ui_reconnect.h"
+#include "game/panels/result/match_end_fixture.h"
 #include "game/panels/result/ui_rematch.h"
-#include "game/ui/ui_fixture.h"
 
 namespace brisvane::testing {
 namespace {
@@ -21,24 +16,9 @@ namespace {
 using ::testing::ElementsAre;
 using Rematch = State::RematchState;
 
-constexpr int32_t kArena = 7001;  // its fee is 100 coins
-
-class RematchPromptsTest : public UITest {
+class RematchPromptsTest : public MatchEndTest {
  protected:
-  void SetUp() override {
-    UITest::SetUp();
-    Paths::SetContentRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
-                          "content");
-    LoadFileUtil::Offline_LoadFiles();
-    state().SetArenaId(kArena);
-    state().SetCurRematchState(Rematch::RematchNone);
-    SetCoins(100);
-  }
-  static GameStateMgr& state() { return GameData::Instance().GameStateManager(); }
   static InteractData& interact() { return GameData::Instance().InteractData(); }
-  static void SetCoins(int64_t coins) {
-    GameData::Instance().PlayerData().BaseItem().m_Coin = coins;
-  }
   // An offer valid for `ms` more.
   static void Offer(int64_t ms) {
     interact().SetRematchEndTime(TimeUtil::CurrentTimeMills_Server() + ms);
@@ -56,8 +36,6 @@ class RematchPromptsTest : public UITest {
     Touch(TouchPhase::Ended, {0, -600});
     Settle();
   }
-
-  RecordingNetMgr& net = RecordingNetMgr::Install();
 };
 
 // Agreeing needs coins for the fee; equal coins are enough.
@@ -166,6 +144,21 @@ TEST_F(RematchPromptsTest, RecoverNoLeavesTheRoomAndClosesThePrompt) {
   EXPECT_EQ(state().CurRecoverState(), State::RecoverState::None);
   EXPECT_FALSE(interact().IsClickOk_UIRecover());
   EXPECT_FALSE(Showing(UIPanelType::UIRecover));
+}
+
+// YES on the reconnect prompt closes it and shows the connecting panel; the back key and a tap
+// beside it answer nothing.
+TEST_F(RematchPromptsTest, ReconnectYesClosesThePromptAndShowsTheConnecting) {
+  UIReconnect* prompt = Open<UIReconnect>(UIPanelType::UIReconnect, UIPanelMode::Panel);
+  ASSERT_NE(prompt, nullptr);
+  Settle();
+  PressBack();
+  TapBeside();
+  EXPECT_TRUE(Showing(UIPanelType::UIReconnect));
+  prompt->OnYesBtnClick();
+  Settle();
+  EXPECT_FALSE(Showing(UIPanelType::UIReconnect));
+  EXPECT_TRUE(Showing(UIPanelType::UIConnecting));
 }
 
 }  // namespace
