@@ -290,10 +290,13 @@ INSTANTIATE_TEST_SUITE_P(RoundTimes, NoTurnTimeTest,
                          ::testing::Values(std::nullopt, 0, 4000, 10000));
 
 // Time running out while the local player aims fires the shot with the aim it has: no miss is
-// scored and no change of turn asked for until the shot has been shown.
+// scored and no change of turn asked for until the shot has been shown. While aiming, the aim is
+// reported every second with the number of the shot it is for.
 TEST_F(BattleNetSync, TheTimeOverWhileAimingFiresTheShot) {
   Room room;
-  room.endsInMs = 11000;
+  room.endsInMs = 12500;
+  room.p1Round = 2;
+  room.p1Scores = {9};
   Started(room);
   Node* shooter = NewNode("Shooter");
   shooter->SetPosition({-1, 1.6f, 0});
@@ -308,10 +311,11 @@ TEST_F(BattleNetSync, TheTimeOverWhileAimingFiresTheShot) {
   finger->setActive(true);
   finger->m_IsTouchStart = true;
   model->ChangePlayerAnimationState(AnimState::Aimming);
-  Frames(20);
+  Frames(40);
   ASSERT_EQ(model->curState(), AnimState::Aimming);
   EXPECT_FALSE(aim->m_bHadSendShootInfo);
-  Frames(20);
+  EXPECT_EQ(net->aimShots, std::vector<int32_t>{2});
+  Frames(40);
   EXPECT_TRUE(aim->m_bHadSendShootInfo) << "the forced shot went out";
   ASSERT_NE(aim->CurSimulateResult(), nullptr);
   EXPECT_EQ(aim->CurSimulateResult()->Step(), SimulateBulletResult::EuSimulateStep::eu_move_start);
