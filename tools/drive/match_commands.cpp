@@ -229,6 +229,22 @@ void Totals(Driver& driver, Arguments) {
     throw LineFailed("the client's totals differ from the server's");
 }
 
+// expect turn ROUND local|opponent: the battle is in play in that round, on that side's turn.
+void ExpectTurn(Driver& driver, Arguments arguments) {
+  const int round = ArgumentInt(arguments[0], "ROUND");
+  if (arguments[1] != "local" && arguments[1] != "opponent")
+    throw LineFailed("usage: expect turn ROUND local|opponent");
+  const bool local = arguments[1] == "local";
+  driver.RunUntil("the battle in play", [] {
+    return GameMgr::Instance() != nullptr &&
+           GameData::Instance().g_euGameState() == EuCameraState::eu_gaming_state;
+  });
+  const int held = Room().P1Data().RoundCnt();
+  const bool self = GameMgr::Instance()->IsSelf();
+  if (held != round || self != local)
+    throw LineFailed(fmt::format("round {}, the {} turn", held, self ? "local" : "opponent's"));
+}
+
 // One thread's CPU time (ms) and voluntary wake-ups so far, from the kernel's accounts.
 struct ThreadUse {
   double cpuMs = 0;
@@ -306,6 +322,7 @@ constexpr Command kCommands[] = {
     {"match totals", "", 0, 0, Totals},
     {"match seam", "", 0, 0, SeamTimes},
     {"threads", "SECONDS", 1, 1, Threads},
+    {"expect turn", "ROUND local|opponent", 2, 2, ExpectTurn},
 };
 
 }  // namespace
