@@ -15,6 +15,7 @@
 
 #include "engine/core/convert.h"
 #include "game/wire/login.wire.h"
+#include "game/wire/match.wire.h"
 #include "support/net/match_server.h"
 #include "support/net/server_records.h"
 
@@ -34,6 +35,17 @@ Bytes Notice() {
                    .SetType(1)
                    .SetTitle("Range news")
                    .SetContent("The autumn league opens on Monday."))
+      .Build()
+      .ToByteArray();
+}
+
+// The opponent's quick-chat message: a face (type 1) or a phrase (type 0) by its id.
+Bytes Chat(int32_t type, int32_t id) {
+  return wire::CCChatRequest::CreateBuilder()
+      .SetChatInfo(wire::CCChatInfo::CreateBuilder()
+                       .SetTime(records::kServerTime)
+                       .SetMsgType(type)
+                       .SetMsgId(id))
       .Build()
       .ToByteArray();
 }
@@ -61,6 +73,7 @@ const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>>& Kin
        [](const Args& a) { return records::RoomStatusAtBytes(Arg(a, 0, 1), Arg(a, 1, 0)); }},
       {"notice", [](const Args&) { return Notice(); }},
       {"empty", [](const Args&) { return Bytes{}; }},
+      {"chat", [](const Args& a) { return Chat(Arg(a, 0, 1), Arg(a, 1, 1)); }},
   };
   return kinds;
 }
