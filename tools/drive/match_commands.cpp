@@ -275,4 +275,6 @@ constexpr Command kCommands[] = {
 
 std::span<const Command> MatchCommands() { return kCommands; }
 
+void PlayMatchOf(std::shared_ptr<MatchServer> match) { Run().server = std::move(match); }
+
 }  // namespace brisvane::drive

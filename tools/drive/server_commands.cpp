@@ -63,9 +63,11 @@ void RunToEnd(Driver& driver, NetSeam& seam, std::string_view what) {
 // "until served" waits for its end.
 void Server(Driver& driver, Arguments arguments) {
   const std::string name = std::filesystem::path(arguments[0]).filename().string();
-  testing::Script script = LoadServerScript(driver, arguments[0]);
+  std::shared_ptr<testing::MatchServer> match;
+  testing::Script script = LoadServerScript(driver, arguments[0], &match);
   NetSeam* seam = NetSeam::Install(std::move(script));
   if (seam == nullptr) throw LineFailed("the game's front object is in use already");
+  if (match) PlayMatchOf(std::move(match));
   seam->Net().Init();
   if (arguments.size() > 1) {
     if (arguments[1] != "then") throw LineFailed("the second word is \"then\" or nothing");
