@@ -33,6 +33,7 @@
 #include "game/net/net_mgr.h"
 #include "game/net/tavrin_net_work.h"
 #include "game/wire/match.wire.h"
+#include "game/wire/messages.wire.h"
 #include "script.h"
 #include "server_file.h"
 #include "stage_shot.h"
@@ -46,6 +47,7 @@ using testing::MatchServer;
 using testing::NetSeam;
 
 constexpr int32_t kHeartbeat = 1;
+constexpr int32_t kChangeTurn = 504;
 
 struct MatchRun {
   std::shared_ptr<MatchServer> server;
@@ -80,7 +82,8 @@ bool Ended() {
   return state == EuCameraState::eu_over_state || state == EuCameraState::eu_display_end_ui;
 }
 
-// The requests since the last print, heartbeats left out and repeats counted: "502 x4, 501, 504".
+// The requests since the last print, heartbeats left out and repeats counted:
+// "502 x4, 501, 504 (normal)".
 std::string NewRequests() {
   const auto& requests = Seam().Server().Requests();
   std::string text;
@@ -93,6 +96,19 @@ std::string NewRequests() {
   };
   for (size_t i = Run().printed; i < requests.size(); ++i) {
     if (requests[i].msgCode == kHeartbeat) continue;
+    if (requests[i].msgCode == kChangeTurn) {
+      // A change of turn says why it is asked for.
+      flush();
+      repeats = 0;
+      last = 0;
+      const auto change = wire::CCChangeTurnRequest::ParseFrom(requests[i].content);
+      if (!text.empty()) text += ", ";
+      text += fmt::format("{} ({})", kChangeTurn,
+                          change.Reason() == static_cast<int32_t>(State::ChangeTurnReason::TimeOver)
+                              ? "time-over"
+                              : "normal");
+      continue;
+    }
     if (requests[i].msgCode != last) {
       flush();
       last = requests[i].msgCode;
@@ -212,6 +228,22 @@ void Totals(Driver& driver, Arguments) {
     throw LineFailed("the client's totals differ from the server's");
 }
 
+// expect turn ROUND local|opponent: the battle is in play in that round, on that side's turn.
+void ExpectTurn(Driver& driver, Arguments arguments) {
+  const int round = ArgumentInt(arguments[0], "ROUND");
+  if (arguments[1] != "local" && arguments[1] != "opponent")
+    throw LineFailed("usage: expect turn ROUND local|opponent");
+  const bool local = arguments[1] == "local";
+  driver.RunUntil("the battle in play", [] {
+    return GameMgr::Instance() != nullptr &&
+           GameData::Instance().g_euGameState() == EuCameraState::eu_gaming_state;
+  });
+  const int held = Room().P1Data().RoundCnt();
+  const bool self = GameMgr::Instance()->IsSelf();
+  if (held != round || self != local)
+    throw LineFailed(fmt::format("round {}, the {} turn", held, self ? "local" : "opponent's"));
+}
+
 // One thread's CPU time (ms) and voluntary wake-ups so far, from the kernel's accounts.
 struct ThreadUse {
   double cpuMs = 0;
@@ -266,9 +298,13 @@ void Threads(Driver&, Arguments arguments) {
 }
 
 constexpr Command kCommands[] = {
-    {"match", "SCRIPT", 1, 1, Match},   {"turn", "[idle]", 0, 1, Turn},
-    {"shot", "", 0, 0, Shot},           {"until match over", "", 0, 0, UntilMatchOver},
-    {"match totals", "", 0, 0, Totals}, {"threads", "SECONDS", 1, 1, Threads},
+    {"match", "SCRIPT", 1, 1, Match},
+    {"turn", "[idle]", 0, 1, Turn},
+    {"shot", "", 0, 0, Shot},
+    {"until match over", "", 0, 0, UntilMatchOver},
+    {"match totals", "", 0, 0, Totals},
+    {"threads", "SECONDS", 1, 1, Threads},
+    {"expect turn", "ROUND local|opponent", 2, 2, ExpectTurn},
 };
 
 }  // namespace

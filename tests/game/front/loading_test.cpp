@@ -45,6 +45,32 @@ TEST_F(FrontTest, ABattleAskedForWhileTheMenuIsReadAheadLoadsAndLaterScenesStill
   }
 }
 
+// The link drops a few seconds in and the start-up reports its connect step while "Loading" is
+// loading a scene: the load still comes in.
+TEST_F(FrontTest, AStartUpStepReportedWhileASceneLoadsDoesNotHoldTheLoad) {
+  struct Case {
+    const char* name;
+    void (*load)();
+    const char* scene;
+  };
+  const Case cases[] = {
+      {"menu", [] { UILoadingLogic::LoadToMainScene(); }, "MainUI"},
+      {"battle", [] { UILoadingLogic::LoadToGameScene("SceneStadium"); }, "SceneStadium"},
+  };
+  for (const Case& c : cases) {
+    StartUp();
+    Frames(2);
+    ASSERT_EQ(Scenes::CurrentName(), "Loading") << c.name;
+    c.load();
+    Frames(3);
+    ASSERT_NE(UILoadingLogic::Instance(), nullptr) << c.name;
+    UILoadingLogic::Instance()->SetLoadStep(UILoadingLogic::LoadStep::Connect);
+    EXPECT_EQ(UILoadingLogic::Instance()->LOAD_STEP, UILoadingLogic::LoadStep::LoadScene) << c.name;
+    Frames(8 * 30);
+    EXPECT_EQ(Scenes::CurrentName(), c.scene) << c.name;
+  }
+}
+
 TEST_F(FrontTest, AnUnknownSceneIsLoggedAndThePlayerGoesToTheMenu) {
   for (bool fromLoading : {false, true}) {
     if (fromLoading) {

@@ -149,7 +149,8 @@ TEST_F(OnlineRoadTest, ALoginEntersTheRunOnlineAndTheChainStartsWithTheRunningMa
 }
 
 // The link goes down on the menu: the game logs in again, the server now reports a running match,
-// and the prompt's Yes brings it back: the match's data, its arena and the recovering state.
+// and the prompt's Yes brings it back: the match's data at its round and turn, its arena and the
+// recovering state.
 TEST_F(OnlineRoadTest, AfterTheLinkDropsTheLoginAgainBringsTheRunningMatchBack) {
   Script script = LoginScript();
   script.Drop()
@@ -164,7 +165,7 @@ TEST_F(OnlineRoadTest, AfterTheLinkDropsTheLoginAgainBringsTheRunningMatchBack) 
 
   GameStateMgr& state = GameData::Instance().GameStateManager();
   EXPECT_EQ(GameData::Instance().PlaySceneData(), nullptr);
-  seam.Server().Append(Script().Expect(211).Answer(records::Recover()));
+  seam.Server().Append(Script().Expect(211).Answer(records::RecoverAt(3, 1)));
   TavrinNetWork::NetMgr().SendRecoverRequest();
   ASSERT_TRUE(RunUntil([&] { return seam.Server().Done(); })) << Why();
   Frames(2);
@@ -172,7 +173,14 @@ TEST_F(OnlineRoadTest, AfterTheLinkDropsTheLoginAgainBringsTheRunningMatchBack) 
   EXPECT_EQ(state.g_euMatchState(), State::MatchState::MatchComplete);
   EXPECT_EQ(state.ArenaId(), records::kArena);
   ASSERT_NE(GameData::Instance().PlaySceneData(), nullptr);
-  EXPECT_NE(GameData::Instance().PlaySceneData()->RoomStatus(), nullptr);
+  const wire::CCRoomStatus* room = GameData::Instance().PlaySceneData()->RoomStatus();
+  ASSERT_NE(room, nullptr);
+  // The match comes back where the server holds it: round 3, the opponent to shoot, the local
+  // player's three shots and the opponent's two in.
+  EXPECT_EQ(room->P1Data().RoundCnt(), 3);
+  EXPECT_EQ(room->Turn(), 1);
+  EXPECT_EQ(room->P1Data().ScoreListCount(), 3);
+  EXPECT_EQ(room->P2Data().ScoreListCount(), 2);
   EXPECT_EQ(seam_->Failure(), "");
 }
 

@@ -53,7 +53,12 @@ const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>>& Kin
       {"startplay", [](const Args& a) { return records::StartPlay(Arg(a, 0, 0)); }},
       {"shot", [](const Args& a) { return records::ShotResult(Arg(a, 0, 10)); }},
       {"gameresult", [](const Args& a) { return records::GameResult(Arg(a, 0, 0)); }},
-      {"recover", [](const Args&) { return records::Recover(); }},
+      {"recover",
+       [](const Args& a) {
+         return a.empty() ? records::Recover() : records::RecoverAt(Arg(a, 0, 1), Arg(a, 1, 0));
+       }},
+      {"roomat",
+       [](const Args& a) { return records::RoomStatusAtBytes(Arg(a, 0, 1), Arg(a, 1, 0)); }},
       {"notice", [](const Args&) { return Notice(); }},
       {"empty", [](const Args&) { return Bytes{}; }},
   };

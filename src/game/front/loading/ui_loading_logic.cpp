@@ -179,6 +179,12 @@ void UILoadingLogic::UpdateAfterStart() {
 
 void UILoadingLogic::SetLoadStep(LoadStep step) {
   Init();
+  // Once this visit's scene load has begun the panel stays on it: a start-up step reported now
+  // (the link dropping and connecting again) would hold the load back for good.
+  if (loadBegun_ && step != LoadStep::LoadScene) {
+    Log::Info("Loading: step {} while a scene loads; the load goes on", EnumName(step));
+    return;
+  }
   LOAD_STEP = step;
   const int index = static_cast<int>(step);
   if (index >= 0 && index < static_cast<int>(std::size(kStepTexts))) {
