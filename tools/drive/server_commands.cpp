@@ -60,7 +60,8 @@ void RunToEnd(Driver& driver, NetSeam& seam, std::string_view what) {
 // Installs the online front object and the server, starts the online start-up and runs frames
 // until the server's script has run to its end; the link stays up for the lines after. With
 // "then", the lines after run at once, beside the script (taps that the script waits for), and
-// "until served" waits for its end.
+// "until served" waits for its end. A script that holds a match (pvp) hands it to the match lines,
+// so that a match entered through the screens is played on by turn and until match over.
 void Server(Driver& driver, Arguments arguments) {
   const std::string name = std::filesystem::path(arguments[0]).filename().string();
   std::shared_ptr<testing::MatchServer> match;
