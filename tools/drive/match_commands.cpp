@@ -329,4 +329,6 @@ constexpr Command kCommands[] = {
 
 std::span<const Command> MatchCommands() { return kCommands; }
 
+void PlayMatchOf(std::shared_ptr<MatchServer> match) { Run().server = std::move(match); }
+
 }  // namespace brisvane::drive

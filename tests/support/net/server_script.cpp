@@ -106,8 +106,8 @@ Bytes Body(const std::vector<std::string>& words, size_t kindAt, int number) {
 // kind that is not a match's.
 std::optional<Script::Body> MatchBody(const std::vector<std::string>& words, size_t kindAt,
                                       int number, const std::shared_ptr<MatchServer>& match) {
-  static const std::set<std::string, std::less<>> kinds = {"found", "start",   "room", "turn",
-                                                           "shot",  "oppshot", "aim",  "final"};
+  static const std::set<std::string, std::less<>> kinds = {
+      "found", "start", "room", "turn", "shot", "oppshot", "aim", "final", "rematch"};
   if (words.size() <= kindAt || !kinds.contains(words[kindAt])) return std::nullopt;
   if (!match)
     throw std::invalid_argument(fmt::format("line {}: a match's record before \"pvp\"", number));
@@ -122,6 +122,7 @@ std::optional<Script::Body> MatchBody(const std::vector<std::string>& words, siz
   if (kind == "shot") body = match->Shot(0, Arg(args, 0, 10));
   if (kind == "oppshot") body = match->Shot(1, Arg(args, 0, 10));
   if (kind == "final") body = match->GameResult(Arg(args, 0, 0));
+  if (kind == "rematch") body = match->Rematch();
   if (kind == "aim")
     body = match->Aim(glm::vec3(Arg(args, 0, 0), Arg(args, 1, 0), Arg(args, 2, 1000)) / 1000.0f);
   // The bodies point into the match server; each keeps it alive.
