@@ -95,6 +95,19 @@ Script::Body MatchServer::Found() {
   };
 }
 
+Script::Body MatchServer::Rematch() {
+  return [found = Found()](const ServerRequest& request) {
+    const auto match = wire::CCMatchResponse::ParseFrom(found(request));
+    return wire::CCRematchResponse::CreateBuilder()
+        .SetResult(0)
+        .SetState(1)
+        .SetRoomStatus(match.RoomStatus())
+        .SetPvpStartData(match.PvpStartData())
+        .Build()
+        .ToByteArray();
+  };
+}
+
 Script::Body MatchServer::StartPlay() {
   return [this](const ServerRequest&) {
     turnEnd_ = now() + options_.roundTotalMs;

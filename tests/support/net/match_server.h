@@ -60,6 +60,7 @@ class MatchServer {
   // 502: the opponent's aim for its next shot; a robot's is a point in its target anchor's space.
   Script::Body Aim(glm::vec3 value);
   Script::Body GameResult(int32_t state);  // 1508; state 0 the local player won
+  Script::Body Rematch();                  // 1210: both agreed; this match's room and start data
 
   // What the server holds now.
   const Seat& P1() const { return seats_[0]; }
