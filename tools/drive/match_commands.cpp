@@ -33,6 +33,7 @@
 #include "game/net/net_mgr.h"
 #include "game/net/tavrin_net_work.h"
 #include "game/wire/match.wire.h"
+#include "game/wire/messages.wire.h"
 #include "script.h"
 #include "server_file.h"
 #include "stage_shot.h"
@@ -46,6 +47,7 @@ using testing::MatchServer;
 using testing::NetSeam;
 
 constexpr int32_t kHeartbeat = 1;
+constexpr int32_t kChangeTurn = 504;
 
 struct MatchRun {
   std::shared_ptr<MatchServer> server;
@@ -80,7 +82,8 @@ bool Ended() {
   return state == EuCameraState::eu_over_state || state == EuCameraState::eu_display_end_ui;
 }
 
-// The requests since the last print, heartbeats left out and repeats counted: "502 x4, 501, 504".
+// The requests since the last print, heartbeats left out and repeats counted:
+// "502 x4, 501, 504 (normal)".
 std::string NewRequests() {
   const auto& requests = Seam().Server().Requests();
   std::string text;
@@ -93,6 +96,19 @@ std::string NewRequests() {
   };
   for (size_t i = Run().printed; i < requests.size(); ++i) {
     if (requests[i].msgCode == kHeartbeat) continue;
+    if (requests[i].msgCode == kChangeTurn) {
+      // A change of turn says why it is asked for.
+      flush();
+      repeats = 0;
+      last = 0;
+      const auto change = wire::CCChangeTurnRequest::ParseFrom(requests[i].content);
+      if (!text.empty()) text += ", ";
+      text += fmt::format("{} ({})", kChangeTurn,
+                          change.Reason() == static_cast<int32_t>(State::ChangeTurnReason::TimeOver)
+                              ? "time-over"
+                              : "normal");
+      continue;
+    }
     if (requests[i].msgCode != last) {
       flush();
       last = requests[i].msgCode;

@@ -284,16 +284,19 @@ void TimingOppoPlayer::SetPlayerMgr(PlayerAniMgr* model, NetMgr* netMgr) {
     model->RegisterBulletMoveEndAction(this, [this](Node*, int32_t) { OnBulletHit(); });
 }
 
+// The timed replay goes on aiming while its shot flies, and may already have moved on to a later
+// shot when the flight ends: the shot that lands is the one fired (_oShootResultRes), and the
+// replay moves past it only when it has not done so itself.
 void TimingOppoPlayer::UpdateScoreFinish() {
   m_oCurSimulateResult->SetStep(Step::eu_simulate_finish);
   if (GameMgr* root = GameMgr::Instance()) root->UpdateScoreFinishSendChangeTurn(false);
-  m_oOppoModel->ShiftNextShoot();
+  if (!_oShootResultRes || m_oOppoModel->CurProcNum() <= _oShootResultRes->ShootNum())
+    m_oOppoModel->ShiftNextShoot();
 }
 
 void TimingOppoPlayer::OnBulletHit() {
   if (!BattleEnded()) {
-    if (GameMgr* root = GameMgr::Instance())
-      root->ShowShootResult(m_oOppoModel->CurShootProc().ShootResult(), false, nullptr);
+    if (GameMgr* root = GameMgr::Instance()) root->ShowShootResult(ShootResult(), false, nullptr);
   }
   UpdateScoreFinish();
 }

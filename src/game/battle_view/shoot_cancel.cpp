@@ -32,9 +32,6 @@ void ShootCancel::RefreshArea() { CalAreaPosition(GetNode().GetComponent<UIWidge
 void ShootCancel::SetUIPlay(UIPlay* play) { uiPlay = play; }
 
 void ShootCancel::UpdateTouchPos(glm::vec2 touchPos) {
-  // The button hangs from a screen corner, which is laid out only after Init: the area is taken
-  // again from where the widget stands now, so that it is never the screen's middle.
-  CalAreaPosition(GetNode().GetComponent<UIWidget>().Get());
   if (touchPos.x < AreaFirstPosition.x || touchPos.x > AreaSecondPosition.x) return;
   if (touchPos.y < AreaFirstPosition.y || touchPos.y > AreaSecondPosition.y) return;
   if (uiPlay) uiPlay->OnClickCancel(nullptr);

@@ -12,6 +12,7 @@
 #include "game/config/rows/weapon_rows.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
+#include "game/front/front_motion.h"
 #include "game/model/records/user_items.h"
 #include "game/model/tables.h"
 
@@ -131,7 +132,7 @@ void WindState::SetFinalWindVal() {
 void WindState::BounceIn() {
   Node& widget = GetNode();
   Tweens::Kill(&widget);
-  Tweens::Scale(widget, glm::vec3(1), kBounceSeconds).SetEase(Ease::OutBounce);
+  ScaleTo(&widget, 1, kBounceSeconds, Ease::OutBounce);
 }
 
 void WindState::After(float seconds, void (WindState::*step)()) {

@@ -22,6 +22,7 @@ void RegisterSingleClasses() {
   Classes::Register<UISingleFail>("UISingleFail");
   Classes::Register<UIPauseSingle>("UIPauseSingle");
   Classes::Register<UUIRateus>("UUIRateus");
+  Classes::Register<UIDoubleReward>("UIDoubleReward");
   Classes::Register<UUIReward>("UUIReward");
   Classes::Register<UUISetting>("UUISetting");
   Classes::Register<UUITimerCounter>("UUITimerCounter");

@@ -24,6 +24,7 @@
 #include "game/config/rows/weapon_rows.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
+#include "game/front/front_motion.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/player_data.h"
@@ -319,19 +320,11 @@ void UISingleGame::SetActiveCtrlCancel(bool isActive) {
   if (m_IsActiveCtrlCancel == isActive) return;
   m_IsActiveCtrlCancel = isActive;
   if (!BtnCancle) return;
-  if (isActive) {
-    BtnCancle->SetActive(true);
-    Tweens::Scale(*BtnCancle, glm::vec3(1), 0.5f).SetEase(Ease::OutBounce).SetUnscaled();
-  } else {
-    // On real time: the shot's slow motion would keep the cross on screen through the flight. A
-    // show that came in between keeps the button visible.
-    Tweens::Scale(*BtnCancle, glm::vec3(0), 0.5f)
-        .SetEase(Ease::InBack)
-        .SetUnscaled()
-        .OnComplete(this, [this] {
-          if (BtnCancle) BtnCancle->SetActive(m_IsActiveCtrlCancel);
-        });
-  }
+  // On real time: the shot's slow motion would keep the cross on screen through the flight. A
+  // show that comes in during a hide takes the hide's place.
+  Tween* pop = isActive ? brisvane::PopIn(BtnCancle.Get(), 0.5f, Ease::OutBounce)
+                        : brisvane::PopOut(this, BtnCancle.Get(), 0.5f, Ease::InBack);
+  if (pop != nullptr) pop->SetUnscaled();
 }
 
 }  // namespace brisvane

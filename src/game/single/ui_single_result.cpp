@@ -6,8 +6,8 @@
 #include "engine/core/store.h"
 #include "engine/motion/particle_system.h"
 #include "engine/motion/tween.h"
-#include "engine/scene/input.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_label.h"
 #include "game/config/rows/stage_rows.h"
@@ -24,6 +24,7 @@
 #include "game/single/uui_rateus.h"
 #include "game/single/uui_reward.h"
 #include "game/single/video_reward_handler.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 namespace {
@@ -34,12 +35,12 @@ void ScaleIn(Node* node, float seconds) {
 
 // The result's buttons pop in now or, when this stage opens the rating prompt, once the prompt has
 // gone, so that they never show beneath it.
-void ScaleInAfterRating(Object* owner, UUIRateus* prompt, std::vector<Ref<Node>> buttons) {
-  if (prompt == nullptr || !UUIRateus::DueAfterThisStage()) {
+void ScaleInAfterRating(Object* owner, std::vector<Ref<Node>> buttons) {
+  if (UIMgr::Instance() == nullptr || !UUIRateus::DueAfterThisStage()) {
     for (const Ref<Node>& button : buttons) ScaleIn(button.Get(), 0.3f);
     return;
   }
-  prompt->closed.Add(owner, [buttons] {
+  UUIRateus::closed().Add(owner, [buttons] {
     for (const Ref<Node>& button : buttons) ScaleIn(button.Get(), 0.3f);
   });
 }
@@ -71,14 +72,11 @@ void LeaveTo(int32_t stage, bool home) {
 
 }  // namespace
 
-void CountFinishedStageForRating(UUIRateus* prompt) {
+void CountFinishedStageForRating() {
   const int32_t count = Store::GetInt(kRateUsKey, 0);
   if (count == -1) return;
   Store::SetInt(kRateUsKey, count + 1);
-  if (count + 1 >= 10 && prompt != nullptr) {
-    prompt->GetNode().SetActive(true);
-    prompt->PopupRateus();
-  }
+  if (count + 1 >= 10) UUIRateus::PopupRateus();
 }
 
 void UISingleResult::OnTryAgainBtnClick() { LeaveTo(PlayingLevel(), false); }
@@ -95,11 +93,8 @@ void UISingleWin::Describe(Class<UISingleWin>& c) {
       .Field("BtnNext", &UISingleWin::BtnNext)
       .Field("BtnHome", &UISingleWin::BtnHome)
       .Field("BtnTryAgain", &UISingleWin::BtnTryAgain)
-      .Field("_UUIRateus", &UISingleWin::_UUIRateus)
       .Field("Btn2xReward", &UISingleWin::Btn2xReward)
       .Field("_UuiReward", &UISingleWin::_UuiReward)
-      .Field("PanelDoubleReward", &UISingleWin::PanelDoubleReward)
-      .Field("SubPanelDoubleReward", &UISingleWin::SubPanelDoubleReward)
       .Action("OnBtn2xRewardClick", &UISingleWin::OnBtn2xRewardClick)
       .Action("OnBtnWatchVideoClick", &UISingleWin::OnBtnWatchVideoClick)
       .Action("OnBtnCancelRewardClick", &UISingleWin::OnBtnCancelRewardClick);
@@ -184,8 +179,8 @@ Routine UISingleWin::StarSequence(float firstDelay) {
     if (auto button = BtnNext->GetComponent<UIButton>()) button->SetEnabled(false);
   }
   if (Btn2xReward) Tweens::Scale(*Btn2xReward, glm::vec3(1), 0.5f).SetEase(Ease::OutBounce);
-  ScaleInAfterRating(this, _UUIRateus.Get(), {BtnHome, BtnNext, BtnTryAgain});
-  CountFinishedStageForRating(_UUIRateus.Get());
+  ScaleInAfterRating(this, {BtnHome, BtnNext, BtnTryAgain});
+  CountFinishedStageForRating();
 }
 
 void UISingleWin::OnNextStageBtnClick() {
@@ -196,8 +191,7 @@ void UISingleWin::OnNextStageBtnClick() {
 }
 
 void UISingleWin::OnBtn2xRewardClick() {
-  if (PanelDoubleReward) PanelDoubleReward->SetActive(true);
-  ScaleIn(SubPanelDoubleReward.Get(), 0.5f);
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenDialog(UIPanelType::UIDoubleReward);
 }
 
 void UISingleWin::OnBtnWatchVideoClick() {
@@ -220,21 +214,18 @@ void UISingleWin::OnVideo2xReward() {
 }
 
 void UISingleWin::OnBtnCancelRewardClick() {
-  if (!SubPanelDoubleReward) {
-    if (PanelDoubleReward) PanelDoubleReward->SetActive(false);
-    return;
-  }
-  Tweens::Scale(*SubPanelDoubleReward, glm::vec3(0), 0.5f)
-      .SetEase(Ease::InBack)
-      .OnComplete(this, [this] {
-        if (PanelDoubleReward) PanelDoubleReward->SetActive(false);
-      });
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr != nullptr && mgr->IsShowing(UIPanelType::UIDoubleReward))
+    mgr->ClosePanel(UIPanelType::UIDoubleReward);
 }
 
-void UISingleWin::PanelUpdate() {
-  if (Input::GetKeyDown(Key::Back) && PanelDoubleReward && PanelDoubleReward->ActiveSelf()) {
-    OnBtnCancelRewardClick();
-  }
+void UIDoubleReward::Describe(Class<UIDoubleReward>& c) {
+  c.Base<UIDialog>().Action("OnBtnWatchVideoClick", &UIDoubleReward::OnBtnWatchVideoClick);
+}
+
+void UIDoubleReward::OnBtnWatchVideoClick() {
+  if (Ref<UISingleWin> win = Scenes::FindObjectOfType<UISingleWin>(true))
+    win->OnBtnWatchVideoClick();
 }
 
 void UISingleFail::Describe(Class<UISingleFail>& c) {
@@ -242,15 +233,13 @@ void UISingleFail::Describe(Class<UISingleFail>& c) {
       .Field("fadeTime", &UISingleFail::fadeTime)
       .Field("_UISingleGame", &UISingleFail::_UISingleGame)
       .Field("BtnTryAgain", &UISingleFail::BtnTryAgain)
-      .Field("BtnHome", &UISingleFail::BtnHome)
-      .Field("_UUIRateus", &UISingleFail::_UUIRateus);
+      .Field("BtnHome", &UISingleFail::BtnHome);
 }
 
-static Routine CountAfter(UUIRateus* prompt) {
-  Ref<UUIRateus> held(prompt);
+static Routine CountAfter() {
   co_await Seconds(0.3f);
   Log::Info("------ Rateus ----- {}", Store::GetInt(kRateUsKey, 0));
-  CountFinishedStageForRating(held.Get());
+  CountFinishedStageForRating();
 }
 
 void UISingleFail::GetAllComponents() {
@@ -265,8 +254,8 @@ void UISingleFail::GetAllComponents() {
                               &UISingleResult::OnTryAgainBtnClick);
     OnClicked<UISingleResult>(this, hud->BtnHome.Get(), this, &UISingleResult::OnHomeBtnClick);
   }
-  ScaleInAfterRating(this, _UUIRateus.Get(), {BtnHome, BtnTryAgain});
-  StartRoutine(CountAfter(_UUIRateus.Get()));
+  ScaleInAfterRating(this, {BtnHome, BtnTryAgain});
+  StartRoutine(CountAfter());
 }
 
 }  // namespace brisvane

@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/ui/panel_base.h"
+#include "game/ui/ui_dialog.h"
 
 namespace brisvane {
 
@@ -18,12 +19,11 @@ class ButtonBase;
 class Node;
 class ParticleSystem;
 class UISingleGame;
-class UUIRateus;
 class UUIReward;
 
 // Stages finished since the rate prompt was last answered, under "RateUs"; -1 never asks again.
 // Counts this stage and opens the prompt from the tenth on.
-void CountFinishedStageForRating(UUIRateus* prompt);
+void CountFinishedStageForRating();
 
 class UISingleResult : public PanelBase {
  public:
@@ -59,14 +59,9 @@ class UISingleWin : public UISingleResult {
   Ref<ParticleSystem> BackParticle;
   std::vector<Ref<ParticleSystem>> StarParticle;
   Ref<Node> BtnNext, BtnHome, BtnTryAgain;
-  Ref<UUIRateus> _UUIRateus;
   bool IsClaimedDouble = false;
   Ref<Node> Btn2xReward;
   Ref<UUIReward> _UuiReward;
-  Ref<Node> PanelDoubleReward, SubPanelDoubleReward;
-
- protected:
-  void PanelUpdate() override;
 
  private:
   // Stars and the next level in the older screens' progress.
@@ -87,7 +82,16 @@ class UISingleFail : public UISingleResult {
   float fadeTime = 0;
   Ref<UISingleGame> _UISingleGame;
   Ref<Node> BtnTryAgain, BtnHome;
-  Ref<UUIRateus> _UUIRateus;
+};
+
+// The offer to double a won stage's reward by watching a video, a dialog of the stage's panel
+// manager over the result; its cross, the back key or a tap beside the card puts it away.
+class UIDoubleReward : public UIDialog {
+ public:
+  static void Describe(Class<UIDoubleReward>& c);
+
+  // Asks the result of the stage to play the video.
+  void OnBtnWatchVideoClick();
 };
 
 }  // namespace brisvane

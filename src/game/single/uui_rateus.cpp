@@ -1,23 +1,17 @@
 #include "game/single/uui_rateus.h"
 
+#include <utility>
+
 #include "engine/core/store.h"
-#include "engine/motion/tween.h"
-#include "engine/scene/input.h"
-#include "engine/scene/node.h"
-#include "engine/widgets/ui_button.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 
 void UUIRateus::Describe(Class<UUIRateus>& c) {
-  c.Field("Subpanel", &UUIRateus::Subpanel).Field("PackageName", &UUIRateus::PackageName);
-}
-
-void UUIRateus::OnCreated() {
-  if (!Subpanel) return;
-  if (auto later = Subpanel->Find("Btn Later")) BtnLater = later->GetComponent<UIButton>();
-  if (auto review = Subpanel->Find("Btn Review")) BtnReview = review->GetComponent<UIButton>();
-  if (BtnLater) BtnLater->clicked.Add(this, [this](UIButton*) { OnLaterBtnClick(); });
-  if (BtnReview) BtnReview->clicked.Add(this, [this](UIButton*) { OnReviewBtnClick(); });
+  c.Base<UIDialog>()
+      .Field("PackageName", &UUIRateus::PackageName)
+      .Action("OnLaterBtnClick", &UUIRateus::OnLaterBtnClick)
+      .Action("OnReviewBtnClick", &UUIRateus::OnReviewBtnClick);
 }
 
 bool UUIRateus::DueAfterThisStage() {
@@ -25,39 +19,43 @@ bool UUIRateus::DueAfterThisStage() {
   return count != -1 && count + 1 >= 10;
 }
 
-void UUIRateus::OnFrame() {
-  if (!closing_ && Input::GetKeyDown(Key::Back)) OnLaterBtnClick();
+bool UUIRateus::PopupRateus() {
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr == nullptr) return false;
+  mgr->OpenDialog(UIPanelType::UUIRateus);
+  return true;
 }
 
-void UUIRateus::PopupRateus() {
-  closing_ = false;
-  GetNode().SetActive(true);
-  if (Subpanel) Tweens::Scale(*Subpanel, glm::vec3(1), 0.3f).SetEase(Ease::InBack);
+Event<>& UUIRateus::closed() {
+  static Event<> event;
+  return event;
 }
 
-void UUIRateus::OnLaterBtnClick() {
-  Store::SetInt(kRateUsKey, 0);
-  Close();
-}
+void UUIRateus::OnLaterBtnClick() { Answer(0); }
 
 void UUIRateus::OnReviewBtnClick() {
   // TODO(NativeUtil): open the store's details page for PackageName.
-  Store::SetInt(kRateUsKey, -1);
+  Answer(-1);
+}
+
+void UUIRateus::Answer(int32_t value) {
+  if (answered_) return;
+  answered_ = true;
+  Store::SetInt(kRateUsKey, value);
   Close();
 }
 
-void UUIRateus::Close() {
-  if (closing_) return;
-  closing_ = true;
-  auto done = [this] {
-    GetNode().SetActive(false);
-    closed.Fire();
-  };
-  if (!Subpanel) {
-    done();
-    return;
+float UUIRateus::FadeOut(bool dontDestroy) {
+  if (!dontDestroy) {
+    // Closed beside the card: put off, as "later".
+    if (!answered_) {
+      answered_ = true;
+      Store::SetInt(kRateUsKey, 0);
+    }
+    Event<> listeners = std::exchange(closed(), Event<>());
+    listeners.Fire();
   }
-  Tweens::Scale(*Subpanel, glm::vec3(0), 0.3f).SetEase(Ease::InBack).OnComplete(this, done);
+  return UIDialog::FadeOut(dontDestroy);
 }
 
 }  // namespace brisvane

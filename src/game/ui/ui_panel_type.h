@@ -32,7 +32,11 @@ BRISVANE_ENUM(UIPanelType, Null = 0, UIArsenal = 1, UICrateInfo = 2, UICratesPag
               // The older menu's question on quitting.
               UIExitPrompt = 77,
               // What happened to the saved game.
-              UIStoreNotice = 78)
+              UIStoreNotice = 78,
+              // The older screens' prompt to rate the game.
+              UUIRateus = 79,
+              // The offer to double a won stage's reward.
+              UIDoubleReward = 80)
 
 // Panel: a main screen. SubPanel_Cache: a dialog that hides the top dialog and reopens it when it
 // closes. SubPanel_NoCache: a dialog that closes the top dialog and forgets the hidden ones.

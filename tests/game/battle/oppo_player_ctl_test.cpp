@@ -193,6 +193,29 @@ TEST_F(OppoPlayerCtlTest, ATimedReplayReadiesTheShotTheServerCountsNext) {
   }
 }
 
+// A timed replay aims at its next shot while the last one flies: when that flight lands the replay
+// stays on the shot it has moved on to, and the shot it skipped to is not passed over.
+TEST_F(OppoPlayerCtlTest, ATimedFlightLandingLateSkipsNoShot) {
+  auto& replay = Start<TimingOppoPlayer>(State::GameMode::Timing, "2000077", 1, 0);
+  replay.StartCtl();
+  replay.SetPlayerDir({0.1f, 0, 1}, 1);
+  replay.SetShootInfo(Result(1, 10, glm::vec3(0)));
+  for (int i = 0; i < 120 && replay.ShootResult() == nullptr; ++i) Frames(1);
+  ASSERT_NE(replay.ShootResult(), nullptr);
+  EXPECT_EQ(replay.ShootResult()->ShootNum(), 1);
+
+  // Shot 2 comes in while shot 1 is in the air; the standing model moves on to it.
+  replay.SetPlayerDir({0, 0.1f, 1}, 2);
+  replay.SetShootInfo(Result(2, 8, glm::vec3(0)));
+  Frames(2);
+  EXPECT_EQ(replay.Model().CurProcNum(), 2);
+  replay.OnBulletHit();  // shot 1 lands
+  EXPECT_EQ(replay.Model().CurProcNum(), 2) << "shot 2 is still to be replayed";
+  EXPECT_EQ(replay.CurSimulateResult()->Step(), Step::eu_simulate_finish);
+  for (int i = 0; i < 120 && replay.ShootResult()->ShootNum() != 2; ++i) Frames(1);
+  EXPECT_EQ(replay.ShootResult()->ShootNum(), 2);
+}
+
 TEST_F(OppoPlayerCtlTest, ARobotIsReplayedFromAimPointsAndKnownByItsId) {
   auto& replay = Start<NormalOppoPlayer>(State::GameMode::Round, "-1");
   EXPECT_TRUE(replay.IsRoboter());

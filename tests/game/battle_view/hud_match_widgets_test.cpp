@@ -82,13 +82,6 @@ TEST_F(HudMatchWidgetsTest, TheCancelAreaIsInTheTouchFrameAndItsEdgesCancel) {
   }
   cancel->OnClickCancel(nullptr);
   EXPECT_EQ(play->cancels, expected + 1) << "a tap cancels like a slide";
-  // Laid out after Init, as a corner anchor places it: the area follows the widget, so the spot
-  // it stood on at first (the screen's middle, in a battle) no longer cancels.
-  button->SetLocalPosition({-400, 500, 0});
-  cancel->UpdateTouchPos({100, -500});
-  EXPECT_EQ(play->cancels, expected + 1);
-  cancel->UpdateTouchPos({-112.5f, 500});
-  EXPECT_EQ(play->cancels, expected + 2);
 }
 
 TEST_F(HudMatchWidgetsTest, OnATallScreenTheCancelAreaStaysWhereTheFingerIsMeasured) {

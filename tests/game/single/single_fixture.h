@@ -40,10 +40,13 @@ class StageTest : public SceneTest {
                         {"stages", "3", "m_Id,m_Scene,m_Bronze,m_Silver,m_Golden,", "1,6,10,20,30,",
                          "7,6,10,20,30,", "120,6,10,20,30,"});
     LoadFileUtil::Offline_LoadFiles();
-    // The pause dialog, which the stage's panel manager opens from its template.
+    // The pause dialog and the rate prompt, which the stage's panel manager opens from their
+    // templates.
     RegisterUIClasses();
     content_.Write("Templates/UIPanel/UIPauseSingle.xml",
                    "<Node name=\"UIPauseSingle\"><UIPanel/><UIPauseSingle/></Node>");
+    content_.Write("Templates/UIPanel/UUIRateus.xml",
+                   "<Node name=\"UUIRateus\"><UIPanel/><UUIRateus/></Node>");
     content_.Write("Templates/UIPanel/UIScreenPanel.xml",
                    "<Node name=\"UIScreenPanel\"><UIPanel/><UIScreenListener/></Node>");
     content_.Write("Templates/UIPanel/UIDisable.xml",

@@ -227,6 +227,11 @@ namespace {
 
 class StagePanelsTest : public testing::StageTest {
  protected:
+  bool RateShown() { return UIMgr::Instance()->IsShowing(UIPanelType::UUIRateus); }
+  UUIRateus* Rate() {
+    Node* node = UIMgr::Instance()->GetPanelObj(UIPanelType::UUIRateus);
+    return node != nullptr ? node->GetComponent<UUIRateus>().Get() : nullptr;
+  }
   void PressBack() {
     Input::QueueKey(Key::Back, true);
     Frames(1);
@@ -276,24 +281,29 @@ TEST_F(StagePanelsTest, AResumeAfterTheStageEndedBehindThePauseKeepsTheSecondsSt
 }
 
 TEST_F(StagePanelsTest, TheTenthFinishedStageAsksForARatingUntilAnswered) {
-  Node* promptNode = NewNode("Rate");
-  UUIRateus* prompt = promptNode->AddComponent<UUIRateus>();
-  promptNode->SetActive(false);
-  for (int stage = 1; stage <= 9; ++stage) CountFinishedStageForRating(prompt);
-  EXPECT_FALSE(promptNode->ActiveSelf());
-  CountFinishedStageForRating(prompt);
-  EXPECT_TRUE(promptNode->ActiveSelf());
-  prompt->OnLaterBtnClick();
+  OpenStage(1);
+  for (int stage = 1; stage <= 9; ++stage) CountFinishedStageForRating();
+  Frames(20);
+  EXPECT_FALSE(RateShown());
+  CountFinishedStageForRating();
+  Frames(20);
+  ASSERT_TRUE(RateShown());
+  Rate()->OnLaterBtnClick();
   Frames(30);
-  EXPECT_FALSE(promptNode->ActiveSelf());
+  EXPECT_FALSE(RateShown());
   EXPECT_EQ(Store::GetInt(kRateUsKey), 0);
-  CountFinishedStageForRating(prompt);
-  EXPECT_FALSE(promptNode->ActiveSelf());
-  prompt->OnReviewBtnClick();
-  for (int stage = 0; stage < 20; ++stage) CountFinishedStageForRating(prompt);
+  CountFinishedStageForRating();
+  Frames(20);
+  EXPECT_FALSE(RateShown());
+  // Ten more finished stages ask again; a review answers for good.
+  for (int stage = 2; stage <= 10; ++stage) CountFinishedStageForRating();
+  Frames(20);
+  ASSERT_TRUE(RateShown());
+  Rate()->OnReviewBtnClick();
+  for (int stage = 0; stage < 20; ++stage) CountFinishedStageForRating();
   EXPECT_EQ(Store::GetInt(kRateUsKey), -1);
   Frames(30);
-  EXPECT_FALSE(promptNode->ActiveSelf());
+  EXPECT_FALSE(RateShown());
 }
 
 // The stage that opens the rating prompt keeps its home and retry buttons back until the prompt has
@@ -307,19 +317,15 @@ TEST_F(StagePanelsTest, TheRatingPromptHidesTheResultsButtonsAndGoesOnTheBackKey
   retry->SetActive(false);
   hud->BtnHome = fail->BtnHome = home;
   hud->BtnTryAgain = fail->BtnTryAgain = retry;
-  Node* promptNode = NewNode("Rate", stage_);
-  UUIRateus* prompt = promptNode->AddComponent<UUIRateus>();
-  promptNode->SetActive(false);
-  fail->_UUIRateus = prompt;
   Store::SetInt(kRateUsKey, 9);
   for (int32_t ring : {0, 0, 0, 0, 0}) Shoot(ring);
   ASSERT_TRUE(ResultShown());
   Frames(30);
-  ASSERT_TRUE(promptNode->ActiveSelf());
+  ASSERT_TRUE(RateShown());
   for (Node* button : {home, retry}) EXPECT_EQ(button->LocalScale(), glm::vec3(0));
   PressBack();
   Frames(30);
-  EXPECT_FALSE(promptNode->ActiveSelf());
+  EXPECT_FALSE(RateShown());
   EXPECT_EQ(Store::GetInt(kRateUsKey), 0);
   Frames(30);
   for (Node* button : {home, retry}) {

@@ -1,6 +1,7 @@
 #pragma once
 // A player's chat bubble in the match panel: it shows one emoji or phrase for a short while, a new
-// message replacing the shown one and starting its time again, then pops out.
+// message replacing the shown one and starting its time again, then pops out. Its card slides
+// along beside the tail as far as it must to stay screenMargin inside the screen.
 
 #include <string_view>
 
@@ -38,13 +39,17 @@ class SocialContactReceive : public Component {
   Ref<Node> ExpressionCell, Expression, Text;
   Ref<UISprite> IconExpression;
   Ref<UILabel> IconText;
+  int screenMargin = 0;  // layout pixels
 
  protected:
   void OnStarted() override;
 
  private:
   void HideUp();
+  // Moves the shown card (the node with a widget first among `content`'s children) back inside.
+  void KeepOnScreen(Node& content, float homeX);
   bool inited_ = false;
+  float expressionX_ = 0, textX_ = 0;  // the cards' places in the template
   TimedCallRef hideCall_, hideUpCall_;
 };
 

@@ -146,6 +146,9 @@ void UIMatching::Init() {
   if (Ref<UISprite> sprite = ComponentAt<UISprite>(title))
     TextureUtil::SetSpriteName(sprite.Get(), arena_->m_TitlePId);
   Show(title, InTutorialMatch());
+  if (Ref<UISprite> picture = ComponentAt<UISprite>(At("Adapte_S/Anchor_Top/FieldBG/Picture")))
+    TextureUtil::SetSpriteName(picture.Get(), arena_->m_ScenePId);
+  LanguageUtil::SetText(At("Adapte_S/Anchor_Top/FieldName").Get(), arena_->m_Name);
   Show(At("Adapte_S/Anchor_Bottom/Reward"), false);
   Show(At("Adapte_H/Strip/VsCtrl"), false);
   searchTime = refreshInterval;
@@ -170,6 +173,7 @@ void UIMatching::ShowName(UILabel* label, const std::string& name, int64_t billT
 void UIMatching::UpdateLanguage() {
   LanguageUtil::SetText(At("Adapte_S/Anchor_Bottom/CancelBtn/BtnIcon/BtnInfo").Get(), "BT_Cancel");
   LanguageUtil::SetText(At("Adapte_S/Anchor_Bottom/Reward/Info").Get(), "Topic_Rewards");
+  if (arena_) LanguageUtil::SetText(At("Adapte_S/Anchor_Top/FieldName").Get(), arena_->m_Name);
   const std::string searching = LanguageUtil::GetValue("Info_Match_Searching");
   for (int i = 0; i < 4; ++i) strSearch[i] = searching + std::string(i, '.');
   currentSearchIndex = -1;  // written again at the next frame of the search

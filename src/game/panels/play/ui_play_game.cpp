@@ -30,6 +30,7 @@
 #include "game/config/rows/weapon_rows.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
+#include "game/frame/language_var.h"
 #include "game/frame/net_helper.h"
 #include "game/frame/time_util.h"
 #include "game/model/interact_data.h"
@@ -580,7 +581,8 @@ void UIPlayGame::OnChangeEquippedId() {
 // ---- distance and range
 
 void UIPlayGame::OnTargetDisChange(float distance) {
-  if (labTargetDis) labTargetDis->SetText(Format("Dis:{0}", distance));
+  if (labTargetDis)
+    labTargetDis->SetKey(LanguageVar::Info_Match_TargetDis, {Format("{0}", distance)});
   fTargetDis = distance;
   SetRangeExceedHint();
 }

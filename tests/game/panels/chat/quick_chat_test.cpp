@@ -116,6 +116,28 @@ TEST_F(ChatWidgetsTest, ABubbleShowsItsMessageForItsTimeAndANewOneStartsItAgain)
   EXPECT_EQ(bubble->IconText->Text(), LanguageUtil::GetValue("Info_Chat_Text_09"));
 }
 
+// A bubble hung near an edge slides its card in, as far as it must and no farther.
+TEST_F(ChatWidgetsTest, ACardNearTheEdgeSlidesInsideTheScreen) {
+  auto edges = [this](const Node& card) {
+    glm::vec3 corners[4];
+    card.GetComponent<UISprite>()->WorldCorners(corners);
+    return glm::vec2(root->InverseTransformPoint(corners[0]).x,
+                     root->InverseTransformPoint(corners[2]).x);
+  };
+  SocialContactReceive* left = Bubble("Left");
+  left->GetNode().SetLocalPosition({-300, 0, 0});
+  SocialContactReceive* right = Bubble("Right");
+  right->GetNode().SetLocalPosition({200, 0, 0});
+  QuickChat::OnReceiveChatData(left, Type::chat_msg_type_text, 5);
+  QuickChat::OnReceiveChatData(right, Type::chat_msg_type_text, 5);
+  Frames(10);
+  EXPECT_FLOAT_EQ(edges(*left->Text->Find("Card")).x, -360 + 24);
+  EXPECT_FLOAT_EQ(edges(*right->Text->Find("Card")).x, 200 - 130) << "room enough: centred";
+  QuickChat::OnReceiveChatData(left, Type::chat_msg_type_expression, 5);
+  Frames(10);
+  EXPECT_FLOAT_EQ(edges(*left->Expression->Find("Card")).x, -360 + 24);
+}
+
 TEST_F(ChatWidgetsTest, TheRivalsMessagesShowOneAfterAnotherFromTheQueue) {
   GameData::Instance().playSceneData = std::make_shared<PlaySceneData>();
   auto& queue = GameData::Instance().PlaySceneData()->ChatQueue();

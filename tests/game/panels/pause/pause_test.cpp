@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
+#include "game/battle/play_scene_data.h"
 #include "game/config/language_util.h"
+#include "game/config/load_file_util.h"
+#include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
 #include "game/frame/time_util.h"
+#include "game/net/net_mgr.h"
+#include "game/net/tavrin_net_work.h"
 #include "game/panels/hint/ui_hint.h"
 #include "game/panels/pause/ui_battle_scene_waitting_game_start.h"
 #include "game/ui/ui_fixture.h"
+#include "game/wire/match.wire.h"
 
 namespace brisvane::testing {
 namespace {
@@ -71,6 +80,42 @@ TEST_F(PauseTest, SettingsAndTheLeaveQuestionReplaceThePauseForGood) {
   EXPECT_FALSE(Showing(UIPanelType::UIHintDouble));
   EXPECT_FALSE(Showing(UIPanelType::UIPauseMulti));
   EXPECT_TRUE(mgr->IsSubPanelEmtpy());
+}
+
+class LeaveRecorder : public NetMgr {
+ public:
+  void LeaveRoom() override { ++leaves; }
+  int leaves = 0;
+};
+
+// Over a match, Yes to the leave question leaves through the match display; the question's
+// callbacks are spent with the answer.
+TEST_F(PauseTest, YesLeavesTheMatchThroughItsDisplay) {
+  auto recorder = std::make_unique<LeaveRecorder>();
+  LeaveRecorder& net = *recorder;
+  ASSERT_TRUE(TavrinNetWork::SetNetMgr(std::move(recorder)));
+  LoadFileUtil::Offline_LoadFiles();
+  GameData::Instance().GameStateManager().SetGameMode(State::GameMode::Round);
+  GameData::Instance().playSceneData = std::make_shared<PlaySceneData>();
+  GameData::Instance().playSceneData->SetRoomStatus(wire::CCRoomStatus::CreateBuilder().Build());
+  mgr->OpenPanel(UIPanelType::UIPlayGame);
+  Settle();
+  ASSERT_NE(mgr->GetPanelObj(UIPanelType::UIPlayGame), nullptr);
+
+  ASSERT_NE(OpenPause(), nullptr);
+  Tap(UIPanelType::UIPauseMulti, "Adapte_S/Container/LeaveGameBtn");
+  ASSERT_TRUE(Showing(UIPanelType::UIHintDouble));
+  Tap(UIPanelType::UIHintDouble, "Adapte_S/Container/BtnYes");
+  EXPECT_EQ(net.leaves, 1);
+  EXPECT_FALSE(Showing(UIPanelType::UIHintDouble));
+  EXPECT_FALSE(Showing(UIPanelType::UIPauseMulti));
+
+  // A later question, answered No, leaves nothing.
+  ASSERT_NE(OpenPause(), nullptr);
+  Tap(UIPanelType::UIPauseMulti, "Adapte_S/Container/LeaveGameBtn");
+  Tap(UIPanelType::UIHintDouble, "Adapte_S/Container/BtnNo");
+  EXPECT_EQ(net.leaves, 1);
+  GameData::Instance().playSceneData.reset();
 }
 
 class WaitStartTest : public UITest {
