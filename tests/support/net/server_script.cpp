@@ -71,6 +71,14 @@ const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>>& Kin
        }},
       {"roomat",
        [](const Args& a) { return records::RoomStatusAtBytes(Arg(a, 0, 1), Arg(a, 1, 0)); }},
+      {"rematchrefused",
+       [](const Args&) {
+         return wire::CCRematchResponse::CreateBuilder()
+             .SetResult(0)
+             .SetState(2)
+             .Build()
+             .ToByteArray();
+       }},
       {"notice", [](const Args&) { return Notice(); }},
       {"empty", [](const Args&) { return Bytes{}; }},
       {"chat", [](const Args& a) { return Chat(Arg(a, 0, 1), Arg(a, 1, 1)); }},
