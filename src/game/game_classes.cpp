@@ -9,10 +9,12 @@
 #include "game/frame/logo_main.h"
 #include "game/frame/timer_scheduler.h"
 #include "game/front/front_classes.h"
+#include "game/panels/chat/chat_classes.h"
 #include "game/panels/hint/hint_classes.h"
 #include "game/panels/loading/loading_panels_classes.h"
 #include "game/panels/notify/notify_classes.h"
 #include "game/panels/panels_classes.h"
+#include "game/panels/pause/pause_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/iron_source_ads_manager.h"
@@ -50,6 +52,8 @@ void RegisterGameClasses() {
   RegisterCardsClasses();
   RegisterHintClasses();
   RegisterNotifyClasses();
+  RegisterChatClasses();
+  RegisterPauseClasses();
 }
 
 }  // namespace brisvane

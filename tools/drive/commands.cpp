@@ -31,7 +31,8 @@ bool Names(const Command& command, const std::vector<std::string>& words) {
 const CommandTable& CommandTable::All() {
   static const CommandTable all({SceneCommands(), TouchCommands(), StoreCommands(), StatsCommands(),
                                  WidgetCommands(), StageCommands(), MonkeyCommands(),
-                                 GalleryCommands(), TextCommands(), ServerCommands()});
+                                 GalleryCommands(), TextCommands(), ServerCommands(),
+                                 MatchCommands()});
   return all;
 }
 

@@ -1,9 +1,16 @@
 #include "seeds.h"
 
+#include "game/battle/play_scene_data.h"
+#include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
+#include "game/frame/time_util.h"
+#include "game/model/interact_data.h"
 #include "game/model/managers/version_mgr.h"
+#include "game/model/player_data.h"
 #include "game/net/net_data.h"
 #include "game/panels/loading/ui_wait_response.h"
 #include "game/wire/login.wire.h"
+#include "game/wire/match.wire.h"
 #include "game/wire/player_data.wire.h"
 
 namespace brisvane::drive {
@@ -33,6 +40,121 @@ void ArsenalStarted(NetData& net) {
   net.UpdateAssertData(&assets);
 }
 
+// Two arenas of each mode played: in Classic the first full of cups and the second part way, in
+// Time Attack the first part way; the rest locked.
+void ArenaProgress(NetData& net) {
+  auto status = wire::CCArenaStatus::CreateBuilder().SetTier(1);
+  for (int32_t first : {7000, 8000})
+    for (int32_t i = 0; i < 9; ++i) {
+      const int32_t cups = first == 7000 ? (i == 0 ? 200 : i == 1 ? 140 : 0) : (i == 0 ? 45 : 0);
+      const bool open = first == 7000 ? i <= 1 : i == 0;
+      status.AddStates(
+          wire::CCArenaState::CreateBuilder().SetId(first + i).SetCup(cups).SetUlck(open));
+    }
+  const wire::CCArenaStatus built = status.Build();
+  net.UpdateArenaStatus(&built);
+}
+
+// The server's word that the search found an opponent: the room with the player and a rival.
+void MatchFound(NetData&) {
+  auto rival = wire::CCBaseData::CreateBuilder().SetId("48213").SetName("Mira Voss").SetCup(310);
+  auto room = wire::CCRoomStatus::CreateBuilder()
+                  .SetP1Data(wire::CCRoomUserData::CreateBuilder().SetBaseData(
+                      wire::CCBaseData::CreateBuilder().SetId("10001").SetName("Offline_001")))
+                  .SetP2Data(wire::CCRoomUserData::CreateBuilder().SetBaseData(rival))
+                  .Build();
+  auto data = std::make_shared<PlaySceneData>();
+  GameData::Instance().playSceneData = data;
+  data->OnGetRoomState(room);
+  GameData::Instance().GameStateManager().SetG_euMatchState(State::MatchState::MatchComplete);
+}
+
+// The match's arena charges 100 coins to enter.
+constexpr int32_t kMatchArena = 7001;
+
+// An offer of a rematch from the opponent, open for 11 s, to a player with these coins.
+void RematchOffer(NetData& net, int64_t coins) {
+  Wallet(net, coins, 35);
+  GameStateMgr& state = GameData::Instance().GameStateManager();
+  state.SetArenaId(kMatchArena);
+  state.SetCurRematchState(State::RematchState::RematchNone);
+  GameData::Instance().InteractData().SetRematchEndTime(TimeUtil::CurrentTimeMills_Server() +
+                                                        state.RematchWaitTime());
+}
+
+wire::CCRoomUserData Seat(const std::string& id, const std::string& name, int64_t cups,
+                          std::initializer_list<int32_t> scores, float shootOff, int32_t seat) {
+  auto player = wire::CCRoomUserData::CreateBuilder();
+  player.SetBaseData(wire::CCBaseData::CreateBuilder().SetId(id).SetName(name).SetCup(cups))
+      .SetPosition(seat)
+      .SetExtraShootDis(shootOff);
+  for (int32_t score : scores) player.AddScoreList(score);
+  return player.Build();
+}
+
+struct MatchEnd {
+  State::GameResult outcome;
+  State::EuGameEndReason reason;
+  bool crate;     // a crate among the rewards
+  bool shootOff;  // a sixth shot each, with its distances
+  bool selfQuit;  // the quitter, for a quit
+};
+
+// A Round match as the server reports it at the end: the player (P1, on the left) against a
+// named opponent, with both cup changes, the coins of a win and maybe a crate.
+void MatchEnded(NetData& net, MatchEnd end) {
+  Wallet(net, 1200, 35);
+  PlayerData& player = GameData::Instance().PlayerData();
+  const std::string self = player.BaseItem().m_Id.empty() ? "1000042" : player.BaseItem().m_Id;
+  player.BaseItem().m_Id = self;
+  GameStateMgr& state = GameData::Instance().GameStateManager();
+  state.SetArenaId(kMatchArena);
+  state.SetGameMode(State::GameMode::Round);
+  state.SetCurRematchState(State::RematchState::RematchNone);
+  const bool won = end.outcome == State::GameResult::Win;
+  const bool lost = end.outcome == State::GameResult::Lose;
+  const auto room =
+      wire::CCRoomStatus::CreateBuilder()
+          .SetP1Data(Seat(self, player.name(), 1240,
+                          end.shootOff ? std::initializer_list<int32_t>{10, 9, 10, 8, 9, 10}
+                                       : std::initializer_list<int32_t>{10, 9, 10, 8, 9},
+                          end.shootOff ? 3.4f : 0, 0))
+          .SetP2Data(Seat("opp-77", "Kestrel Vale", 1310,
+                          end.shootOff ? std::initializer_list<int32_t>{9, 10, 9, 9, 9, 10}
+                          : won        ? std::initializer_list<int32_t>{9, 9, 8, 10, 7}
+                          : lost       ? std::initializer_list<int32_t>{10, 10, 10, 9, 9}
+                                       : std::initializer_list<int32_t>{10, 9, 10, 8, 9},
+                          end.shootOff ? 5.1f : 0, 1))
+          .SetMatchId("m-31337")
+          .Build();
+  auto result = wire::CCGameResultStatus::CreateBuilder();
+  result.SetState(static_cast<int32_t>(end.outcome))
+      .SetReason(static_cast<int32_t>(end.reason))
+      .SetAuthorId(end.selfQuit ? self : "opp-77")
+      .SetPlayerArenaTotalCup(won ? 1272 : 1224)
+      .SetPlayerArenaCurGainCup(won ? 32 : -16)
+      .SetOpponArenaTotalCup(won    ? 1294
+                             : lost ? 1342
+                                    : 1294)
+      .SetOpponArenaCurGainCup(won    ? -16
+                               : lost ? 32
+                                      : -16)
+      .SetNextBoxQuaGe1WinTimes(3)
+      .SetBoxQua(2);
+  if (won) {
+    result.AddRewardItems(wire::CCItem::CreateBuilder().SetType(0).SetId(0).SetNum(150));
+    if (end.crate)
+      result.AddRewardItems(wire::CCItem::CreateBuilder().SetType(100).SetId(1002).SetNum(1));
+  }
+  auto match = std::make_shared<PlaySceneData>();
+  match->SetRoomStatus(room);
+  match->SetGameResult(result.Build());
+  GameData::Instance().playSceneData = match;
+}
+
+using Outcome = State::GameResult;
+using Reason = State::EuGameEndReason;
+
 constexpr Seed kSeeds[] = {
     {"wallet_rich", "a wallet with six-digit coins and four-digit gems",
      [](NetData& net) { Wallet(net, 128450, 3260); }},
@@ -47,6 +169,54 @@ constexpr Seed kSeeds[] = {
      }},
     {"arsenal_started", "the first rifle with one card toward its upgrade, and forty rounds",
      ArsenalStarted},
+    {"arena_progress", "two Classic arenas and one Time Attack arena open, with cups in them",
+     ArenaProgress},
+    {"match_found", "the search's answer: a room against the rival Mira Voss", MatchFound},
+    {"rematch_offer", "the opponent offers a rematch, and the coins cover the arena's fee",
+     [](NetData& net) { RematchOffer(net, 1200); }},
+    {"rematch_offer_short", "the opponent offers a rematch, and the coins fall short of the fee",
+     [](NetData& net) { RematchOffer(net, 40); }},
+    {"match_win_crate", "a match won in a shoot-off, with coins and a crate",
+     [](NetData& net) {
+       MatchEnded(net, {Outcome::Win, Reason::eu_normal, true, true, false});
+     }},
+    {"match_win_full", "a match won with coins and no crate: the crate slots are full",
+     [](NetData& net) {
+       MatchEnded(net, {Outcome::Win, Reason::eu_normal, false, false, false});
+     }},
+    {"match_loss", "a match lost",
+     [](NetData& net) {
+       MatchEnded(net, {Outcome::Lose, Reason::eu_normal, false, false, false});
+     }},
+    {"match_draw", "a match drawn",
+     [](NetData& net) {
+       MatchEnded(net, {Outcome::Draw, Reason::eu_normal, false, false, false});
+     }},
+    {"match_quit_self", "a match the player left, and so lost",
+     [](NetData& net) {
+       MatchEnded(net, {Outcome::Lose, Reason::eu_quit_game_p1, false, false, true});
+     }},
+    {"match_quit_oppo", "a match the opponent left, and so won",
+     [](NetData& net) {
+       MatchEnded(net, {Outcome::Win, Reason::eu_quit_game_p2, true, false, false});
+     }},
+    {"match_crash", "a match the room's crash ended",
+     [](NetData& net) {
+       MatchEnded(net, {Outcome::Draw, Reason::eu_room_crash, false, false, false});
+     }},
+    {"match_late_self", "a match the player did not join in time",
+     [](NetData& net) {
+       MatchEnded(net, {Outcome::Lose, Reason::eu_enter_room_timeout_p1, false, false, false});
+     }},
+    {"match_late_oppo", "a match the opponent did not join in time",
+     [](NetData& net) {
+       MatchEnded(net, {Outcome::Win, Reason::eu_enter_room_timeout_p2, true, false, false});
+     }},
+    {"match_short", "a match lost by a player whose coins fall short of the arena's fee",
+     [](NetData& net) {
+       MatchEnded(net, {Outcome::Lose, Reason::eu_normal, false, false, false});
+       Wallet(net, 40, 35);
+     }},
 };
 
 }  // namespace

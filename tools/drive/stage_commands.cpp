@@ -36,6 +36,7 @@
 #include "game/single/stage_exit.h"
 #include "game/single/ui_single_game.h"
 #include "script.h"
+#include "stage_shot.h"
 
 namespace brisvane::drive {
 namespace {
@@ -262,10 +263,35 @@ void ShootOnce(Driver& driver, Arguments arguments) {
   Shoot(driver, steady, aside);
 }
 
+}  // namespace
+
+void SteadyShot(Driver& driver) {
+  Hand steady(0, 1);
+  Shoot(driver, steady);
+}
+
+namespace {
+
+// follow eye|great|fast|miss: the next hit is followed by that camera, whatever it earns.
+void Follow(Driver&, Arguments arguments) {
+  CameraCtl* aim = Aim();
+  if (aim == nullptr || !aim->playerMgr) throw LineFailed("no stage is being played");
+  constexpr std::pair<std::string_view, EuFollowType> kFollows[] = {
+      {"eye", EuFollowType::eu_hit_target_eye},
+      {"great", EuFollowType::eu_great_follow},
+      {"fast", EuFollowType::eu_fast_follow},
+      {"miss", EuFollowType::eu_miss_target}};
+  for (const auto& [name, follow] : kFollows) {
+    if (arguments[0] == name) return aim->playerMgr->ForceNextFollow(follow);
+  }
+  throw LineFailed(fmt::format("no follow \"{}\"", arguments[0]));
+}
+
 constexpr Command kCommands[] = {
     {"stage", "N [GUN]", 1, 2, Stage},
     {"marksman", "[SHAKE]", 0, 1, Marksman},
     {"shoot", "[YAW [PITCH]]", 0, 2, ShootOnce},
+    {"follow", "eye|great|fast|miss", 1, 1, Follow},
 };
 
 }  // namespace

@@ -23,7 +23,8 @@ constexpr std::array kKeyWords{
     KeyWord{"delete", Key::Delete}, KeyWord{"backspace", Key::Backspace},
     KeyWord{"enter", Key::Enter},   KeyWord{"select-all", Key::SelectAll},
     KeyWord{"copy", Key::Copy},     KeyWord{"cut", Key::Cut},
-    KeyWord{"paste", Key::Paste},
+    KeyWord{"paste", Key::Paste},   KeyWord{"a", Key::A},
+    KeyWord{"b", Key::B},
 };
 
 // "key NAME", or "key shift+NAME" with Shift held.

@@ -193,6 +193,9 @@ def crate(k):
                         rect(10, 30, 14, 3, TEXT, 1.5, ' opacity="0.25"'), rect(40, 30, 14, 3, TEXT, 1.5, ' opacity="0.25"')])
 
 
+QUALITY_CRATES = ["ICON_xiangZi_04", "ICON_xiangZi_02", "ICON_xiangZi_05", "ICON_xiangZi_07", "ICON_xiangZi_11"]
+
+
 TIERS = ["#b87333", "#c0c8d0", AMBER, GEM, TEAL]
 
 
@@ -352,6 +355,9 @@ def main():
     for name in pictures:
         atlas, text = drawn[name]
         save(atlas, name, text)
+    # The crate of each quality, by the names the cards and the match result give them.
+    for name, k in zip(QUALITY_CRATES, (0, 3, 5, 6, 8)):
+        save("Arenas", name, crate(k))
     showroom(pictures, drawn)
 
 

@@ -122,9 +122,9 @@ def pose(sex, gun, which, t=0.0):
     breath = math.sin(t * 2 * math.pi)
     arm = (b["upper"] + b["lower"]) * REACH
 
-    def frame(turn, lean, reach):
+    def frame(turn, lean, reach, slide=0.0):
         """The chest, head and rifle for a turn and lean of the chest and the head's reach forward
-        (aiming only)."""
+        (aiming), or how far the rifle slides back along its barrel (standing)."""
         if which == "aim":
             chest_e = [lean, turn, 0]
             gun_e = [0, 0, 0]
@@ -142,22 +142,41 @@ def pose(sex, gun, which, t=0.0):
             head = add(neck, [0.0, 0.14 * b["s"], 0.02])
             gun_e = [38 + 0.8 * breath, -28, -12]
             gun_pos = add(waist, [0.16 * b["s"], 0.13 + 0.004 * breath, 0.27])
+            gun_pos = sub(gun_pos, app(euler(gun_e), [0, 0, slide]))
         return chest_e, c, head, head_e, gun_e, gun_pos
 
     # Long rifles sit further out in front of the eye: the chest squares up to the target and
-    # leans in, and the head comes back over the shoulders, until both hands reach the rifle.
-    tries = [(42 - 2 * k, 8 + 0.5 * k, 0.075 - 0.01 * j) for k in range(22) for j in range(8)]
-    for turn, lean, reach in tries:
-        chest_e, c, head, head_e, gun_e, gun_pos = frame(turn, lean, reach)
+    # leans in, the head comes back over the shoulders and the shoulders come forward, until both
+    # hands reach the rifle, the left one on the fore-end; failing that, the nearest miss.
+    # Standing, a long rifle slides back through the hands instead, by up to 12 cm, so that its butt
+    # stays below the shoulder.
+    if which == "aim":
+        tries = [(42 - 2 * k, 8 + 0.5 * k, 0.075 - 0.01 * j, ahead, 0.0)
+                 for ahead in (0, 0.02, 0.04, 0.06) for k in range(22) for j in range(12)]
+    else:
+        tries = [(0, 0, 0, 0, 0.002 * k) for k in range(61)]  # up to 12 cm
+
+    def place(turn, lean, reach, ahead, slide):
+        """The frame and the rifle's axes for a try, with both shoulders (ahead: how far they come
+        forward) and where each hand should hold."""
+        chest_e, c, head, head_e, gun_e, gun_pos = frame(turn, lean, reach, slide)
         gm = euler(gun_e)
         at = lambda local: add(gun_pos, app(gm, local))
-        sh_r = add(waist, app(c, [b["shoulder"], b["chest"] - 0.05, 0]))
-        sh_l = add(waist, app(c, [-b["shoulder"], b["chest"] - 0.05, 0]))
-        grip_r = at(GRIP_R)
-        front = at([SUPPORT_X, SUPPORT_Y, min(support_z(g), 0.14)])
-        if which != "aim" or (math.sqrt(dot(sub(grip_r, sh_r), sub(grip_r, sh_r))) <= arm and
-                              math.sqrt(dot(sub(front, sh_l), sub(front, sh_l))) <= arm):
+        sh_r = add(waist, app(c, [b["shoulder"], b["chest"] - 0.05, ahead * 0.6]))
+        sh_l = add(waist, app(c, [-b["shoulder"], b["chest"] - 0.05, ahead]))
+        return chest_e, head, head_e, gun_e, gun_pos, gm, at, sh_r, sh_l
+
+    best = None
+    for attempt in tries:
+        *_, at, sh_r, sh_l = place(*attempt)
+        front = at([SUPPORT_X, SUPPORT_Y, support_z(g)])
+        short = max(math.dist(at(GRIP_R), sh_r), math.dist(front, sh_l)) - arm
+        if best is None or short < best[0]:
+            best = (short, attempt)
+        if short <= 0:
             break
+    chest_e, head, head_e, gun_e, gun_pos, gm, at, sh_r, sh_l = place(*best[1])
+    grip_r = at(GRIP_R)
     # The left hand slides back along the fore-end until the arm reaches it.
     fore = support_z(g)
     while fore > 0.02:
@@ -289,7 +308,10 @@ def model(sex):
     w('<Node name="Shooter_%s">' % sex)
     w('  <Animation playAutomatically="false"/>')
     w('  <PlayerAniMgr playerSex="%s" gunBoneParent="GunBones" PlayerBody="Body" PlayerHand="Hand"' % sex)
-    w('                heads="Head/Head1, Head/Head2, Head/Head3"/>')
+    # The eye the opponent's replay aims from, and where the main camera watches the opponent
+    # from in its turn: behind its right shoulder, looking down the range.
+    w('                heads="Head/Head1, Head/Head2, Head/Head3" cameraPos="0 1.55 0.1"')
+    w('                thirdPersonCameraPos="0.9 2 -2.8" thirdPersonCameraEuler="9 -6 0"/>')
     w('  <Node name="Body">')
     w('    ' + piece("Legs", sex + " Legs"))
     w('    ' + piece("Pelvis", sex + " Pelvis", P["Body/Pelvis"]))

@@ -137,15 +137,23 @@ def hair(sex, look):
         long = style == "long"
         parts.append(cap_shell("Hair", (0.098, 0.114, 0.105), (0, 0.045, -0.008), colour, 0.072, -0.06))
         # The hair falls to the shoulders round the back and sides, clear of the face.
-        low = -0.17 if long else -0.115
-        curtain = profile_loft("Curtain", (0, 0, -0.012), [(low, 0.1, 0.09, -0.012), (low + 0.05, 0.104, 0.1, -0.006),
-                                                            (-0.02, 0.106, 0.108, 0), (0.06, 0.104, 0.106, 0), (0.1, 0.09, 0.095, 0)],
-                               colour, n=16, p=2.3)
+        if long:
+            curtain = profile_loft("Curtain", (0, 0, -0.012), [(-0.17, 0.1, 0.09, -0.012), (-0.12, 0.104, 0.1, -0.006),
+                                                                (-0.02, 0.106, 0.108, 0), (0.06, 0.104, 0.106, 0), (0.1, 0.09, 0.095, 0)],
+                                   colour, n=16, p=2.3)
+        else:
+            # The bob is round all the way down, swells a little at the jaw and curls under at its
+            # hem, so that it reads as hair from behind and not as a block.
+            curtain = profile_loft("Curtain", (0, 0, -0.012), [(-0.126, 0.072, 0.064, -0.02), (-0.118, 0.096, 0.09, -0.016),
+                                                                (-0.1, 0.11, 0.106, -0.012), (-0.06, 0.112, 0.11, -0.006),
+                                                                (-0.02, 0.109, 0.11, 0), (0.03, 0.106, 0.108, 0),
+                                                                (0.07, 0.1, 0.102, 0), (0.1, 0.088, 0.092, 0)],
+                                   colour, n=24, p=2.05)
         curtain["cuts"] = [((0, 0, 0.035), norm((0, -0.35, 1)))]
         parts.append(curtain)
-        # A side-swept fringe.
-        fringe = [(-0.075, 0.06, 0.075), (-0.03, 0.1, 0.098), (0.03, 0.108, 0.09), (0.078, 0.075, 0.06)]
-        parts.append(tube("Fringe", fringe, [0.018, 0.024, 0.022, 0.014], colour, n=8, up=(0, 0, 1), dome=(True, True)))
+        # A side-swept fringe, its ends tucked inside the curtain.
+        fringe = [(-0.07, 0.062, 0.074), (-0.03, 0.1, 0.098), (0.03, 0.108, 0.09), (0.066, 0.08, 0.062)]
+        parts.append(tube("Fringe", fringe, [0.018, 0.024, 0.022, 0.012], colour, n=8, up=(0, 0, 1), dome=(True, True)))
         if long:
             for sx in (-1, 1):
                 lock = [(sx * 0.085, 0.04, 0.045), (sx * 0.095, -0.05, 0.04), (sx * 0.09, -0.15, 0.02)]

@@ -158,12 +158,16 @@ SILHOUETTES = {
     },
     "M82A1 Rifle": {
         "Body": [
-            ('box', 'Receiver', (0, -0.0065, 0.14), (0, 0, 0), (0.091, 0.13, 0.62), '#454c55'),
+            ('box', 'Receiver', (0, -0.0065, 0.015), (0, 0, 0), (0.091, 0.13, 0.37), '#454c55'),
+            ('box', 'Upper', (0, 0.0155, 0.3), (0, 0, 0), (0.088, 0.086, 0.2), '#454c55'),
             ('box', 'Rail', (0, 0.0676, 0.05), (0, 0, 0), (0.0364, 0.0182, 0.4), '#2a2f36'),
             ('box', 'Handle Bar', (0, 0.13, 0.28), (0, 0, 0), (0.0234, 0.0182, 0.16), '#2a2f36'),
             ('box', 'Handle Post A', (0, 0.091, 0.21), (0, 0, 0), (0.0208, 0.065, 0.016), '#2a2f36'),
             ('box', 'Handle Post B', (0, 0.091, 0.35), (0, 0, 0), (0.0208, 0.065, 0.016), '#2a2f36'),
-            ('box', 'Shroud', (0, 0, 0.6), (0, 0, 0), (0.0962, 0.104, 0.3), '#3b4149'),
+            ('box', 'Shroud', (0, 0, 0.475), (0, 0, 0), (0.0962, 0.104, 0.55), '#3b4149'),
+            ('box', 'Slot 4', (0, 0.026, 0.28), (0, 0, 0), (0.0988, 0.026, 0.05), '#1d2024'),
+            ('box', 'Slot 5', (0, 0.026, 0.36), (0, 0, 0), (0.0988, 0.026, 0.05), '#1d2024'),
+            ('box', 'Slot 6', (0, 0.026, 0.44), (0, 0, 0), (0.0988, 0.026, 0.05), '#1d2024'),
             ('box', 'Slot 1', (0, 0.026, 0.52), (0, 0, 0), (0.0988, 0.026, 0.05), '#1d2024'),
             ('box', 'Slot 2', (0, 0.026, 0.6), (0, 0, 0), (0.0988, 0.026, 0.05), '#1d2024'),
             ('box', 'Slot 3', (0, 0.026, 0.68), (0, 0, 0), (0.0988, 0.026, 0.05), '#1d2024'),
@@ -525,14 +529,23 @@ def stand(gun):
     return parts
 
 
+def round_rest(gun):
+    """Where the arsenal lays the rifle's round: across the plinth's top near the muzzle, under the
+    barrel, as large as it is."""
+    pts = [a for a, _ in edges(gun)]
+    floor = min(p[1] for p in pts) - 0.035
+    return (0.04, floor + 0.004 + 0.008, max(p[2] for p in pts) - 0.05)
+
+
 def display_templates():
-    """Pfb/Display_<gun>: the rifle on its rest, as the arsenal shows it."""
+    """Pfb/Display_<gun>: the rifle on its rest, as the arsenal shows it, and where its round lies."""
     for gun in GUNS:
         with open(os.path.join(PFB, "Display_%s.xml" % gun), "w") as fh:
             fh.write('<!-- Made by tools/models/rifles.py: the rifle on its rest in the arsenal. -->\n'
                      '<Use template="Pfb/Gun_%s" name="Display_%s">\n'
                      '  <Node name="Stand"><ModelShape model="Rifles" mesh="%s Stand"/><MeshRenderer material="Mat/Arsenal_Stand"/></Node>\n'
-                     '</Use>\n' % (gun, gun, gun))
+                     '  <Node name="Round Rest" position="%s"/>\n'
+                     '</Use>\n' % (gun, gun, gun, " ".join("%.4g" % v for v in round_rest(gun))))
 
 
 if __name__ == "__main__":

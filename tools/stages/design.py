@@ -59,7 +59,7 @@ MOTION = {
 # and the card, which holds still between its steps, stands farther off: the animals run and
 # turn, the windmill carries its face round, the pendulum swings it.
 # Measured with the driver's trembling marksman (tests/sweeps/marksman_shaky.drive).
-NEARER = {DEER: 0.6, TURKEY: 0.42, BOAR: 0.5, RABBIT: 0.5, WINDMILL: 0.95, WINDMILL3: 0.85,
+NEARER = {DEER: 0.6, TURKEY: 0.42, BOAR: 0.47, RABBIT: 0.5, WINDMILL: 0.95, WINDMILL3: 0.85,
           PENDULUM: 0.7, POKER: 1.05}
 
 ANIMALS = (BOAR, DEER, RABBIT, TURKEY)

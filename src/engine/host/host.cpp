@@ -25,13 +25,21 @@ struct KeyName {
   Key key;
 };
 constexpr KeyName kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},
-    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_SPACE, Key::Space},   {SDLK_a, Key::A},
-    {SDLK_p, Key::P},           {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
-    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
-    {SDLK_DELETE, Key::Delete}, {SDLK_LSHIFT, Key::Shift},
+    {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_a, Key::A},
+    {SDLK_b, Key::B},
+    {SDLK_p, Key::P},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LSHIFT, Key::Shift},
     {SDLK_RSHIFT, Key::Shift},
 };
 // The editing shortcuts, with Ctrl (or Command) held.

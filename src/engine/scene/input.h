@@ -24,6 +24,7 @@ enum class Key {
   Enter,
   Space,
   A,
+  B,
   P,
   Backspace,
   // Editing text: the arrows and ends move the caret, with Shift held they select; the host turns

@@ -130,6 +130,7 @@ void Loop::Shutdown() {
   RoutineRunner::Clear();
   SceneGraph::FreeDestroyed();
   State().fixedBacklog = 0;
+  State().quitRequested = false;  // a loop started after this one runs until asked again
 }
 
 }  // namespace brisvane

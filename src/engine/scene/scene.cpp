@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_cancel.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -69,6 +70,11 @@ Ref<SceneLoad> LoadAsync(std::string_view name) {
   Ref<SceneLoad> ref(load.get());
   State().requests.push_back({std::string(name), std::move(load)});
   return ref;
+}
+
+void CancelLoad(const Ref<SceneLoad>& load) {
+  if (!load) return;
+  std::erase_if(State().requests, [&](const Request& r) { return r.load.get() == load.Get(); });
 }
 
 bool Exists(std::string_view name) {

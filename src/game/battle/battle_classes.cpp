@@ -13,6 +13,7 @@
 #include "game/battle/carrier_poker.h"
 #include "game/battle/carrier_windmills.h"
 #include "game/battle/game_mgr.h"
+#include "game/battle/oppo_player_ctl.h"
 #include "game/battle/scene_info.h"
 #include "game/battle/spark_burst.h"
 #include "game/battle/target_base.h"
@@ -64,6 +65,8 @@ void RegisterBattleClasses() {
   Classes::Register<SceneInfo>("SceneInfo");
   Classes::Register<GameMgr>("GameMgr");
   Classes::Register<TargetRoundDataStore>("TargetRoundDataStore");
+  Classes::Register<NormalOppoPlayer>("NormalOppoPlayer");
+  Classes::Register<TimingOppoPlayer>("TimingOppoPlayer");
 }
 
 }  // namespace brisvane

@@ -10,6 +10,8 @@
 #include "game/battle/bullet_hole.h"
 #include "game/battle/bullet_special_tail.h"
 #include "game/battle/carrier_parts.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/oppo_player_ctl.h"
 #include "game/battle/pose_util.h"
 #include "game/battle/tailing.h"
 #include "game/battle/target_base.h"
@@ -173,7 +175,12 @@ void BulletBase::CalBulletMoveFactor(glm::vec3 camStartPos, glm::vec3 hitPos, fl
 }
 
 glm::vec3 BulletBase::GetBulletPos(float percent) {
-  // TODO(OppoPlayerCtl): the opponent's bullet takes _vtEndPos anew from GetHitPos() past 0.95.
+  // The opponent's bullet follows its moving target in the last stretch of the flight.
+  if (!m_bPlayer && percent > 0.95f) {
+    GameMgr* root = GameMgr::Instance();
+    if (OppoPlayerCtl* replay = root != nullptr ? root->OppoCtl() : nullptr)
+      _vtEndPos = replay->GetHitPos();
+  }
   float w = std::clamp(percent, 0.0f, 1.0f);
   return _vtStartPos + (_vtEndPos - _vtStartPos) * w;
 }

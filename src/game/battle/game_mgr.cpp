@@ -6,22 +6,34 @@
 #include "engine/render/scene_lighting.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_root.h"
+#include "game/battle/battle_net_msg_handler.h"
+#include "game/battle/oppo_player_ctl.h"
 #include "game/battle/play_equipped_mgr.h"
 #include "game/battle/play_scene_data.h"
 #include "game/battle/play_scene_mgr.h"
 #include "game/battle/scene_info.h"
+#include "game/battle/target_base.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/camera_ctl_variants.h"
+#include "game/battle_view/gun_base.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
+#include "game/frame/time_util.h"
+#include "game/frame/var.h"
+#include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/match_event_mgrs.h"
+#include "game/net/net_mgr.h"
 #include "game/net/tavrin_net_work.h"
+#include "game/panels/pause/ui_battle_scene_waitting_game_start.h"
 #include "game/single/ui_single_game.h"
+#include "game/ui/ui_mgr.h"
+#include "game/ui/ui_panel_type.h"
 #include "game/wire/match.wire.h"
 #include "game/wire/player_data.wire.h"
 
@@ -35,6 +47,8 @@ void EnableCamera(Node* node, bool enabled) {
   if (node == nullptr) return;
   if (Ref<Camera> camera = node->GetComponent<Camera>()) camera->SetEnabled(enabled);
 }
+
+constexpr float kDefaultRobotInterval = 0.5f;  // seconds
 
 glm::vec3 Seat(const std::vector<glm::vec3>& seats, size_t index) {
   return index < seats.size() ? seats[index] : glm::vec3(0);
@@ -60,6 +74,7 @@ GameMgr::~GameMgr() = default;
 UIPlay* GameMgr::UIPlayGameCtl() const { return uiPlayGame.Get(); }
 CameraCtl* GameMgr::MainCamCtl() const { return MainCameraControl.Get(); }
 TargetsMgr* GameMgr::TargetMgr() const { return MainTargetMrg.Get(); }
+OppoPlayerCtl* GameMgr::OppoCtl() const { return oppoPlayerCtl.Get(); }
 Node* GameMgr::m_TPlayerDir() const { return MainPlayerDirection.Get(); }
 Node* GameMgr::m_TDirlightScene() const { return MainDirectinLight.Get(); }
 
@@ -102,9 +117,10 @@ void GameMgr::OnCreated() {
   // The tutorial never reaches its shooting lesson here, so a stage always takes the stage set-up.
   if (_oGameStateMgr->GameMode() == State::GameMode::Single) {
     SetUpStage();
-  } else {
-    // TODO(BattleNetMsgHandler): a match's set-up from the start data, then the network handler
-    // is made with this root, the aim controller and the replay controller.
+  } else if (SetUpMatch()) {
+    m_oBattleNetMsgHandler =
+        std::make_unique<BattleNetMsgHandler>(this, MainCameraControl.Get(), oppoPlayerCtl.Get());
+    setUp_ = true;
   }
   playSceneMgr->CreateSceneSpecialEffect(
       m_euSceneType, MainCameraControl ? &MainCameraControl->GetNode() : nullptr);
@@ -139,6 +155,123 @@ void GameMgr::SetUpStage() {
   setUp_ = true;
 }
 
+bool GameMgr::SetUpMatch() {
+  const wire::CCRoomStatus* room = Room();
+  const wire::CCPVPStartData* start =
+      _oPlaySceneData != nullptr ? _oPlaySceneData->PVPStartData() : nullptr;
+  if (room == nullptr || start == nullptr) {
+    Log::Error("a match without its room status or start data is not set up");
+    return false;
+  }
+  const int a = room->P1Data().Position();
+  if (!ValidSeat(a)) {
+    // The scene has two seats; a seat beyond them would place the shooters nowhere.
+    Log::Error("seat position {} is neither 0 nor 1: the match is refused", a);
+    UILoadingLogic::LoadToMainScene();
+    return false;
+  }
+  GameData& data = GameData::Instance();
+  ReadyToPlay();
+  data.SetG_euGameState(EuCameraState::eu_ready_state);
+  const State::GameMode mode = _oGameStateMgr->GameMode();
+  if (mode == State::GameMode::Timing && MainCameraControl) {
+    if (Ref<Camera> camera = MainCameraControl->GetComponent<Camera>())
+      camera->cullingMask |= 1u << 13;
+  }
+
+  const int b = 1 - a;
+  playerEuler = Seat(sceneInfo->playerEulerAngle, a);
+  opponEuler = Seat(sceneInfo->playerEulerAngle, b);
+  const glm::vec3 seat = Seat(sceneInfo->playerPos, a);
+  const glm::vec3 oppoSeat = Seat(sceneInfo->playerPos, b);
+  playEquippedMgr->InitPlayer(seat, playerEuler);
+  playEquippedMgr->InitOppoPlayer(oppoSeat, opponEuler);
+  g_euPlayerPos = a != 0 ? EuPlayerPos::Right : EuPlayerPos::Left;
+  if (UIMgr* panels = UIMgr::Instance()) panels->OpenPanel(UIPanelType::UIPlayGame);
+
+  if (start->HasWaitStartTimeStamp() &&
+      room->RunningState() == static_cast<int32_t>(State::RoomState::RunningPrepare) &&
+      start->WaitStartTimeStamp() - TimeUtil::CurrentTimeMills_Server() >= 1) {
+    Node* widgets = UIRoot::List().empty() ? nullptr : &UIRoot::List().front()->GetNode();
+    if (Ref<Node> label = Scenes::Instantiate(UIBattleSceneWaittingGameStart::kResource, widgets)) {
+      label->SetLocalPosition(glm::vec3(0));
+      label->SetLocalEulerAngles(glm::vec3(0));
+      label->SetLocalScale(glm::vec3(1));
+      m_oWaittingGameStart = label->GetComponent<UIBattleSceneWaittingGameStart>();
+      if (m_oWaittingGameStart)
+        m_oWaittingGameStart->SetContent(
+            UIBattleSceneWaittingGameStart::EuWaitStartStep::eu_sending_ready_rqt,
+            start->WaitStartTimeStamp());
+    }
+  }
+
+  // A tuning value the start data leaves out keeps the one the client has.
+  Var::UpdateCtrlData(
+      start->HasFovScaleSpeedFactor() ? start->FovScaleSpeedFactor() : Var::FOV_SCALE_SPEED_FACTOR,
+      start->HasExpandSightFovBuff() ? start->ExpandSightFovBuff() : Var::EXPAND_SIGHT_FOV_BUFF,
+      start->HasSlideScreenSpeedFactor() ? start->SlideScreenSpeedFactor()
+                                         : Var::SLIDE_SCREEN_SPEED_FACTOR);
+  // A robot relays its aim every interval; the replay's speed divides by it, so an interval of 0,
+  // or none, is the usual half second.
+  Var::AI_SEND_DATA_INTERNAL = start->HasAiSendDataInternal() && start->AiSendDataInternal() > 0
+                                   ? static_cast<float>(start->AiSendDataInternal()) / 1000
+                                   : kDefaultRobotInterval;
+
+  const ArenaCfg* arenas = data.ConfigFileMgr().ArenaCfg();
+  CfgRow<ArenaCfgItem> arena =
+      arenas != nullptr ? (*arenas)[_oGameStateMgr->ArenaId()] : CfgRow<ArenaCfgItem>();
+  if (!arena) return false;  // logged by the table
+  m_euSceneType = static_cast<SceneNameUtil::SceneType>(arena->m_SceneId);
+  const int32_t d = Var::GetInitOffOfScene(arena->m_SceneId, start->InitPosOff());
+  TargetsMgr::Shooters shooters;
+  shooters.mode = mode;
+  shooters.playerPos = seat;
+  shooters.opponentPos = oppoSeat;
+  if (MainPlayerDirection) {
+    shooters.playerForward = MainPlayerDirection->Forward();
+    shooters.playerRight = MainPlayerDirection->Right();
+  }
+  MainTargetMrg->SetShooters(shooters);
+  MainTargetMrg->InitTargets(
+      start->TargetId(), start->CarrierId(), static_cast<float>(arena->m_TargetInitOffset), d,
+      start->MoveSpeed(), static_cast<float>(start->MoveDir()), m_euSceneType, arena->m_TargetNum);
+  if (IsSelf()) {
+    if (OppoPlayerCtl* oppo = OppoCtl()) oppo->StopCtl();
+  } else if (MainCameraControl) {
+    MainCameraControl->StopCtl();
+  }
+  const GunBase* gun = playerMgr ? playerMgr->GunScript() : nullptr;
+  const float validDis = gun != nullptr ? gun->ValidShootDis() : 0;
+  OnEnterGame(room->Wind(), std::max(0.0f, static_cast<float>(d) - validDis), start->InitPosOff(),
+              start->TargetId(), start->CarrierId());
+  return true;
+}
+
+void GameMgr::SendSceneInfoData() {
+  if (!InMatch() || sceneInfo == nullptr || !MainTargetMrg) return;
+  const wire::CCRoomStatus* room = Room();
+  if (room == nullptr) return;
+  const int a = room->P1Data().Position();
+  if (!ValidSeat(a)) {
+    Log::Error("seat position {} is neither 0 nor 1: no scene data is sent", a);
+    return;
+  }
+  const glm::vec3 point =
+      MainTargetMrg->TargetCount() == 2
+          ? Seat(sceneInfo->playerPos, a)
+          : (Seat(sceneInfo->playerPos, 0) + Seat(sceneInfo->playerPos, 1)) * 0.5f;
+  const glm::vec3 angles = Seat(sceneInfo->playerEulerAngle, a);
+  if (!sceneDataBuilt_) {
+    sceneDataBuilt_ = true;
+    listTargetSubObj = MainTargetMrg->GetTargetLayerObject(a);
+    if (const TargetBase* target = MainTargetMrg->GetTargetInfo(a))
+      listTargetProInfo = target->GenerateTargetInfoList();
+  }
+  m_NetMgr().SendSceneDataRequest(point, angles,
+                                  Var::GetSceneMaxVerticalDis(static_cast<int32_t>(m_euSceneType)),
+                                  listTargetSubObj, listTargetProInfo);
+}
+
 void GameMgr::OnStarted() {
   if (!setUp_) return;
   if (_oGameStateMgr->GameMode() == State::GameMode::Single) {
@@ -146,8 +279,8 @@ void GameMgr::OnStarted() {
     EnableSightCamera(true);
     // The scope's camera draws only while its lens is looked through; the aim turns it on.
     if (playerMgr) EnableCamera(playerMgr->SightCamera(), false);
-  } else {
-    // TODO(BattleNetMsgHandler): SyncNetData.
+  } else if (m_oBattleNetMsgHandler) {
+    m_oBattleNetMsgHandler->SyncNetData();
   }
 }
 
@@ -159,13 +292,17 @@ void GameMgr::OnFrame() {
     frames = 0;
     lastInternal = t;
   }
-  // TODO(BattleNetMsgHandler): after every frame's updates the turn timer advances (UpdateTimer).
+}
+
+void GameMgr::OnAfterFrame() {
+  if (m_oBattleNetMsgHandler) m_oBattleNetMsgHandler->UpdateTimer();
 }
 
 void GameMgr::OnDestroyed() {
   if (playEquippedMgr) playEquippedMgr->Dispose();
   playEquippedMgr.reset();
-  // TODO(BattleNetMsgHandler): the network handler's Destroy when one exists.
+  if (m_oBattleNetMsgHandler) m_oBattleNetMsgHandler->Destroy();
+  m_oBattleNetMsgHandler.reset();
   if (_oGameStateMgr != nullptr) {
     _oGameStateMgr->SetCurRematchState(State::RematchState::RematchNone);
     _oGameStateMgr->SetOppoRematchState(State::RematchState::RematchNone);
@@ -205,26 +342,22 @@ State::ScreenResponseType GameMgr::GetPressScreenResInGame() const {
   if (room != nullptr &&
       room->RunningState() == static_cast<int32_t>(State::RoomState::RunningOver))
     return Response::GameOver;
-  // TODO(BattleNetMsgHandler): WaitNetResponse while its change-turn reply is awaited
-  // (m_bWaittingChangeTurnRes), and in the local turn while a shot result is
-  // (IsWaitingServerCheckRes).
-  return IsSelf() ? Response::Normal : Response::TurnOpponent;
+  const BattleNetMsgHandler* net = m_oBattleNetMsgHandler.get();
+  if (net != nullptr && net->m_bWaittingChangeTurnRes) return Response::WaitNetResponse;
+  if (!IsSelf()) return Response::TurnOpponent;
+  return net != nullptr && net->IsWaitingServerCheckRes() ? Response::WaitNetResponse
+                                                          : Response::Normal;
 }
 
 void GameMgr::Reconnect() {
   if (_oGameStateMgr == nullptr || _oGameStateMgr->GameMode() == State::GameMode::Single) return;
   if (GameData::Instance().g_euGameState() == EuCameraState::eu_ready_state) {
-    // TODO(BattleNetMsgHandler): ReadyToPlay and SendSceneInfoData again, from the match's set-up.
+    ReadyToPlay();
+    SendSceneInfoData();
   }
   m_NetMgr().SendRoomStatusRequest();
-  // TODO(BattleNetMsgHandler): m_bCheckRoomStateAfterReconnect, so that its next room status
-  // resynchronises the turn.
+  if (m_oBattleNetMsgHandler) m_oBattleNetMsgHandler->m_bCheckRoomStateAfterReconnect = true;
   Log::Info("reconnect in game scene");
-}
-
-void GameMgr::StopRoundTimer() {
-  // TODO(BattleNetMsgHandler): its StopRoundTimer clears startTimer and stops the panel's
-  // countdown.
 }
 
 void GameMgr::OnEnterShoot() {
@@ -254,7 +387,7 @@ void GameMgr::EnableSightCamera(bool enablePlayer) {
 
 void GameMgr::PlayerBulletMoveAhead(glm::vec3 aimDir) {
   if (playerMgr) playerMgr->BulletMoveAhead(aimDir);
-  // TODO(BattleNetMsgHandler): IsWaitingServerCheckRes becomes true when a handler exists.
+  if (m_oBattleNetMsgHandler) m_oBattleNetMsgHandler->SetIsWaitingServerCheckRes(true);
 }
 
 void GameMgr::StartPlayerBulletTime(int ringNumber, int ringIndex, glm::vec3 hitPos, bool canHit,
@@ -285,8 +418,7 @@ void GameMgr::OnBulletTimeEnd(bool isUser) {
   if (_oGameStateMgr->GameMode() == State::GameMode::Single) {
     SingleModeBulletTimeEnd();
   } else {
-    // TODO(BattleNetMsgHandler): a match's flight end (isUser) goes to the turn rules.
-    (void)isUser;
+    MatchBulletTimeEnd(isUser);
   }
 }
 

@@ -3,13 +3,16 @@
 // starts the aim controller, and is the hub that the aim controller, the bullet-time camera, the
 // player models, the targets manager and the stage display call into.
 
+#include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/motion/key_curve.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/battle/target_properties.h"
 #include "game/frame/scene_name_util.h"
 #include "game/frame/state.h"
 
@@ -17,8 +20,12 @@ namespace brisvane {
 
 namespace wire {
 class CCRoomStatus;
+class CCRoomUserData;
+class CCShootResultResponse;
+class CCTargetSubObject;
 }  // namespace wire
 
+class BattleNetMsgHandler;
 class BulletCamCtl;
 class CameraCtl;
 class GameStateMgr;
@@ -28,13 +35,20 @@ class PlaySceneData;
 class PlaySceneMgr;
 class PlayerAniMgr;
 class NetMgr;
+class OppoPlayerCtl;
 class SceneInfo;
 class TargetsMgr;
+class UIBattleSceneWaittingGameStart;
 class UIPlay;
 
 class GameMgr : public Component {
  public:
   BRISVANE_MEMBER_ENUM(EuPlayerPos, Left = 0, Right = 1)
+  // Called when a score pop-up has ended; may be empty.
+  using ShootUIShowCompleteDelegate = std::function<void()>;
+
+  // The rounds of a match before a shoot-off.
+  static constexpr int kRoundCount = 5;
 
   static void Describe(Class<GameMgr>& c);
   GameMgr();
@@ -50,6 +64,10 @@ class GameMgr : public Component {
   PlayEquippedMgr* PlayEquipped() const { return playEquippedMgr.get(); }
   PlaySceneMgr* m_PlaySceneMgr() const { return playSceneMgr.get(); }
   UIPlay* UIPlayGameCtl() const;
+  // The opponent's replay controller of a match, set by the loadout; none in a stage.
+  OppoPlayerCtl* OppoCtl() const;
+  // The network sync of a match; none in a stage.
+  BattleNetMsgHandler* NetMsgHandler() const { return m_oBattleNetMsgHandler.get(); }
   // The network front object, fetched on first use.
   NetMgr& m_NetMgr();
 
@@ -60,10 +78,57 @@ class GameMgr : public Component {
   bool IsAI() const;
   // What a tap on the screen means now; a stage always plays on.
   State::ScreenResponseType GetPressScreenResInGame() const;
-  // Stops a match's turn countdown.
-  void StopRoundTimer();
   // After the link came back in a match: asks the server for the room's state again.
   void Reconnect();
+
+  // The rules of a match. Each does nothing in a stage unless said.
+  // A seat the server gives must be 0 or 1; any other is refused.
+  static bool ValidSeat(int position) { return position == 0 || position == 1; }
+  void ReadyToPlay();
+  void OnEnterGame(float windVal, float rangeExceedValue, int positionIndex, int targetId,
+                   int carrierId);
+  // The start label moves on to waiting for the rival.
+  void UpdateReadyStartState();
+  void DisableWaitStartUI();
+  // The data that lets the server verify shots: the target reference point, the player's angles,
+  // the scene's farthest distance, the carriers and the target faces.
+  void SendSceneInfoData();
+  // Gives the turn to the local player (true) or to the opponent's replay.
+  void SetPlayerActive(bool isPlayer);
+  // A turn's wind; a zero direction stays zero.
+  void UpdateTurnWindData(const wire::CCRoomStatus& roomStatus);
+  void ShowShootResult(const wire::CCShootResultResponse* res, bool isUser,
+                       ShootUIShowCompleteDelegate callback);
+  void OnShootScore(int curScore, float shootDis, int preTotalScore, int roundNum, bool isUser,
+                    ShootUIShowCompleteDelegate callback);
+  // The countdown bar; totalTime is 0 for a turn without time, and the bar then shows 0.
+  void UpdateUIGameSlider(float timeRemain, float totalTime);
+  void StartRoundTimer();
+  // Stops a match's turn countdown.
+  void StopRoundTimer();
+  // A score pop-up has ended: in Round the turn is asked to change.
+  void UpdateScoreFinishSendChangeTurn(bool isUser);
+  void SendChangeTurnRequest(State::ChangeTurnReason reason);
+  // Whether the match ends with the shots just scored: the fifth round decided it, or both have
+  // shot the shoot-off. False outside Round.
+  bool RoundWillEnd() const;
+  // The same from the two sides' last results; false when either is absent.
+  static bool RoundWillEnd(const wire::CCShootResultResponse* mine,
+                           const wire::CCShootResultResponse* oppo);
+  // A player's total: negative scores count as nothing; in Round only the first five count.
+  static int CalTotalScore(const wire::CCRoomUserData& userData, bool isRoundMode);
+  static void CalTotalScore(const wire::CCRoomStatus& status, int& p1TotalScore, int& p2TotalScore,
+                            bool isRoundMode);
+  // The shoot-off distance to show: a Round player's extra_shoot_dis once a sixth shot exists,
+  // else -1.
+  static float CalExtraShootDis(const wire::CCRoomUserData& userData, bool isRoundMode);
+  static void CalExtraShootDis(const wire::CCRoomStatus& status, float& p1ExtraShootDis,
+                               float& p2ExtraShootDis, bool isRoundMode);
+  // Refreshes the shown totals; after a reconnection at once.
+  void UpdateVal(const wire::CCRoomStatus& roomStatus, bool isReconnect);
+  // The turn countdown reached zero.
+  void TimerOverDeal();
+  void ShowWaitServerResponse();
 
   // Hooks for the aim controller, the bullet-time camera and the models; each forwards.
   void OnEnterShoot();
@@ -94,6 +159,7 @@ class GameMgr : public Component {
   // Written by the loadout.
   Ref<PlayerAniMgr> playerMgr;
   Ref<PlayerAniMgr> oppoPlayerMgr;
+  Ref<OppoPlayerCtl> oppoPlayerCtl;
   NetMgr* netWork = nullptr;  // cached by m_NetMgr
   Ref<BulletCamCtl> bulletCamScript;
   Ref<UIPlay> uiPlayGame;  // the battle's heads-up panel, from the scene
@@ -109,26 +175,38 @@ class GameMgr : public Component {
   Ref<TargetsMgr> MainTargetMrg;
   Ref<Node> MainPlayerDirection;
   Ref<Node> MainDirectinLight;
+  Ref<UIBattleSceneWaittingGameStart> m_oWaittingGameStart;  // the start label, when made
+  // The scene verification data, built on first use and kept.
+  std::vector<wire::CCTargetSubObject> listTargetSubObj;
+  std::vector<TargetProperties::TargetInfo> listTargetProInfo;
 
  protected:
   void OnCreated() override;
   void OnStarted() override;
   void OnFrame() override;
+  void OnAfterFrame() override;
   void OnDestroyed() override;
 
  private:
   void SetUpStage();
+  // A match's set-up from the start data; false when the room cannot be set up.
+  bool SetUpMatch();
   void SingleModeBulletTimeEnd();
+  void MatchBulletTimeEnd(bool isUser);
+  bool InMatch() const;
+  State::GameMode Mode() const;
   // The latest room status of a match; none in a stage.
   const wire::CCRoomStatus* Room() const;
 
   static GameMgr* instance_;
   std::unique_ptr<PlayEquippedMgr> playEquippedMgr;
   std::unique_ptr<PlaySceneMgr> playSceneMgr;
+  std::unique_ptr<BattleNetMsgHandler> m_oBattleNetMsgHandler;
   GameStateMgr* _oGameStateMgr = nullptr;
   PlaySceneData* _oPlaySceneData = nullptr;  // owned by the game-data root
   Ref<SceneInfo> sceneInfo;
   bool setUp_ = false;
+  bool sceneDataBuilt_ = false;
   double lastInternal = 0;  // seconds of real time
   int frames = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "game/battle/bullet_base.h"
 #include "game/battle/game_mgr.h"
+#include "game/battle/oppo_player_ctl.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/anim_fsm.h"
 #include "game/battle_view/bullet_cam_ctl.h"
@@ -180,11 +181,21 @@ void PlayEquippedMgr::InitOppoPlayer(glm::vec3 pos, glm::vec3 euler) {
   model->SetGun(oppo_.gun.Get());
   model->Init(pos, euler, RoundPlayer::OppoPlayer,
               oppo_.bullet ? &oppo_.bullet->GetNode() : nullptr, m_PlayMgr->bulletCamScript.Get());
-  // TODO(OppoPlayerCtl): AddOppositePlayerCtl puts NormalOppoPlayer (mode Round) or
-  // TimingOppoPlayer (other modes) on the model's object; it becomes the root's OppoCtl, its
-  // bulletScript is the opponent's bullet, and SetPlayerMgr(model, the front object) follows.
+  OppoPlayerCtl* replay = AddOppositePlayerCtl(model->GetNode());
+  m_PlayMgr->oppoPlayerCtl = Ref<OppoPlayerCtl>(replay);
+  replay->bulletScript = oppo_.bullet;
   model->SetID(oGameStateMgr->m_iOpponentRoleId, oGameStateMgr->m_iOpponentRoleSkinId);
-  // TODO(OppoPlayerCtl): the model's head object goes to render layer 21.
+  constexpr int kHiddenHead = 21;
+  for (const Ref<Node>& head : model->heads) {
+    if (head) head->SetLayerRecursively(kHiddenHead);
+  }
+  replay->SetPlayerMgr(model, &m_PlayMgr->m_NetMgr());
+}
+
+OppoPlayerCtl* PlayEquippedMgr::AddOppositePlayerCtl(Node& oppo) {
+  if (oGameStateMgr->GameMode() == State::GameMode::Round)
+    return oppo.AddComponent<NormalOppoPlayer>();
+  return oppo.AddComponent<TimingOppoPlayer>();
 }
 
 int32_t PlayEquippedMgr::BulletAntiwind(int32_t bulletId) const {
@@ -290,8 +301,9 @@ BulletBase* PlayEquippedMgr::GetBulletScriptOppoPlayer() {
   int32_t id = oGameStateMgr->m_iOpponentEquippedWeapon
                    ? oGameStateMgr->m_iOpponentEquippedWeapon->m_Bullet.m_Id
                    : m_iOpponentEquippedWeapon.m_Bullet.m_Id;
-  // TODO(OppoPlayerCtl): the replay controller's bulletScript takes the new bullet.
-  return BulletToFire(oppo_, id, m_PlayMgr->oppoPlayerMgr.Get());
+  BulletBase* bullet = BulletToFire(oppo_, id, m_PlayMgr->oppoPlayerMgr.Get());
+  if (OppoPlayerCtl* replay = m_PlayMgr->OppoCtl()) replay->bulletScript = Ref<BulletBase>(bullet);
+  return bullet;
 }
 
 void PlayEquippedMgr::EnableSigntCamera(bool enablePlayer) {

@@ -19,6 +19,8 @@ class GameStateMgr;
 class GunBase;
 class Handle;
 class Muzzle;
+class Node;
+class OppoPlayerCtl;
 class PlayerAniMgr;
 class Sight;
 
@@ -44,6 +46,8 @@ class PlayEquippedMgr : public Object {
   // The bullet to fire now, built anew when the equipped bullet changed since the last shot.
   BulletBase* GetBulletScriptPlayer();
   BulletBase* GetBulletScriptOppoPlayer();
+  // The opponent's replay for the game mode: Round's turns, or Timing's shots at once.
+  OppoPlayerCtl* AddOppositePlayerCtl(Node& oppo);
   void EnableSigntCamera(bool enablePlayer);
   void OnChangePlayer();
   void OnChangeOppoPlayer();

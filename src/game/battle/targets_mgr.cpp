@@ -6,10 +6,14 @@
 #include "engine/render/assets/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/play_scene_data.h"
 #include "game/battle/target_base.h"
 #include "game/battle/target_move_base.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
 #include "game/frame/var.h"
 #include "game/wire/match.wire.h"
 
@@ -266,11 +270,37 @@ void TargetsMgr::ChangeRedXState(bool isPlayerShoot) {
 }
 
 float TargetsMgr::UpdatePvpModeTargetPos(bool updatewinddata) {
-  // TODO(BattleNetMsgHandler): the room status that the battle's network sync keeps in
-  // PlaySceneData gives both players' round counts and target offsets; with the arena's distance
-  // step the carriers are placed again through UpdatePositionAfterShoot, and with updatewinddata
-  // the battle root takes the turn's wind from it.
-  return updatewinddata ? 2 : 0;
+  PlaySceneData* data = GameData::Instance().PlaySceneData();
+  const wire::CCRoomStatus* rs = data != nullptr ? data->RoomStatus() : nullptr;
+  if (rs == nullptr) return updatewinddata ? 2 : 0;
+  const wire::CCRoomUserData& p1 = rs->P1Data();
+  const wire::CCRoomUserData& p2 = rs->P2Data();
+  int n = std::min(p1.RoundCnt(), p2.RoundCnt());
+  if (n != lastRoundCnt + 1 && !carrierList.empty()) {
+    lastRoundCnt = n - 1;
+    float dstChange = 0;
+    ConfigFileDataMgr& tables = GameData::Instance().ConfigFileMgr();
+    if (tables.ArenaCfg() != nullptr) {
+      CfgRow<ArenaCfgItem> arena =
+          (*tables.ArenaCfg())[GameData::Instance().GameStateManager().ArenaId()];
+      if (arena) dstChange = static_cast<float>(arena->m_TargetDstChange);
+    }
+    glm::vec2 off1{p1.TargetPosOff().X(), p1.TargetPosOff().Y()};
+    SetTargetVerticalDis(off1.y + carrierInitPos[0].y + dstChange * static_cast<float>(n - 1));
+    if (carrierList.size() > 1) {
+      glm::vec2 off2{p2.TargetPosOff().X(), p2.TargetPosOff().Y()};
+      UpdatePositionAfterShoot(carrierList[0].Get(), shooters_.playerPos, verticalDis,
+                               carrierInitPos[0].x + off1.x);
+      UpdatePositionAfterShoot(carrierList[1].Get(), shooters_.opponentPos, verticalDis + off2.y,
+                               carrierInitPos[1].x + off2.x);
+    } else {
+      glm::vec3 middle = (shooters_.playerPos + shooters_.opponentPos) * 0.5f;
+      UpdatePositionAfterShoot(carrierList[0].Get(), middle, verticalDis + off1.y, off1.x);
+    }
+  }
+  if (!updatewinddata) return 0;
+  if (GameMgr* root = GameMgr::Instance()) root->UpdateTurnWindData(*rs);
+  return 2;
 }
 
 void TargetsMgr::UpdatePositionAfterShoot(Node* targetObj, glm::vec3 playPos, float offDis,

@@ -7,14 +7,18 @@
 #include "game/battle_view/camera_target_texture.h"
 #include "game/battle_view/gesture_recognition_shoot.h"
 #include "game/battle_view/gun_models.h"
+#include "game/battle_view/match_finish.h"
 #include "game/battle_view/part_base.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/battle_view/round_score.h"
 #include "game/battle_view/round_score_multi.h"
 #include "game/battle_view/round_score_single.h"
 #include "game/battle_view/round_table.h"
+#include "game/battle_view/round_turn.h"
 #include "game/battle_view/score_slider.h"
 #include "game/battle_view/set_star_slider.h"
+#include "game/battle_view/shoot_cancel.h"
+#include "game/battle_view/shot_feedback.h"
 #include "game/battle_view/sight.h"
 #include "game/battle_view/time_slider_round.h"
 #include "game/battle_view/time_slider_trial.h"
@@ -53,6 +57,13 @@ void RegisterBattleViewClasses() {
   Classes::Register<TimeSliderRound>("TimeSliderRound");
   Classes::Register<TimeSliderTrial>("TimeSliderTrial");
   Classes::Register<TimeWarning>("TimeWarning");
+  Classes::Register<ShootCancel>("ShootCancel");
+  Classes::Register<ShootInfo>("ShootInfo");
+  Classes::Register<ShootOff>("ShootOff");
+  Classes::Register<RangeExceedHint>("RangeExceedHint");
+  Classes::Register<PlayScreenResponse>("PlayScreenResponse");
+  Classes::Register<RoundTurn>("RoundTurn");
+  Classes::Register<MatchFinish>("MatchFinish");
 }
 
 }  // namespace brisvane

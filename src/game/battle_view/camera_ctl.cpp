@@ -15,10 +15,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
+#include "game/battle/battle_net_msg_handler.h"
 #include "game/battle/bullet_base.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/play_equipped_mgr.h"
 #include "game/battle/play_scene_data.h"
+#include "game/battle/simulate_bullet_result.h"
 #include "game/battle/target_base.h"
 #include "game/battle/target_move_base.h"
 #include "game/battle/targets_mgr.h"
@@ -54,6 +56,13 @@ bool RootSaysSelf() {
 UIPlay* Hud() {
   GameMgr* root = GameMgr::Instance();
   return root != nullptr ? root->UIPlayGameCtl() : nullptr;
+}
+
+// The local player's next shot number: its score count in the room plus one; 0 without a room.
+int NextShootNum() {
+  PlaySceneData* data = GameData::Instance().PlaySceneData();
+  const wire::CCRoomStatus* room = data != nullptr ? data->RoomStatus() : nullptr;
+  return room != nullptr ? room->P1Data().ScoreListCount() + 1 : 0;
 }
 
 bool SingleMode() {
@@ -134,7 +143,7 @@ void CameraCtl::_Awake() {
     ControlButtonBase->OnLeave.Add(this, &CameraCtl::OnLeave);
     ControlButtonBase->setActive(false);
   }
-  // TODO(SimulateBulletResult): outside Single mode the shot tracker m_oCurSimulateResult is made.
+  if (!SingleMode()) m_oCurSimulateResult = std::make_unique<SimulateBulletResult>();
 }
 
 void CameraCtl::InitData(glm::vec3 /*playerEuler*/, BulletBase* bulletbase) {
@@ -295,8 +304,13 @@ void CameraCtl::Aimming() {
   aimTargetStatus = Physics::Raycast(eye, playerMgr->SightCenter() - eye, hit, 300, 1u << 10) &&
                     hit.node && hit.node->CompareTag("TargetRound");
   if (UIPlay* hud = Hud()) hud->UpdateAimTargetStatus(aimTargetStatus);
-  // TODO(BattleNetMsgHandler): in Round mode the aiming time is the turn's TimeDuration.
   auto ms = static_cast<int32_t>((Time::RealTime() - m_fBeginAimTime) * 1000);
+  if (GameData::Instance().GameStateManager().GameMode() == State::GameMode::Round) {
+    // In a turn the swing follows the time used of the turn, not of this aim.
+    GameMgr* root = GameMgr::Instance();
+    if (BattleNetMsgHandler* net = root != nullptr ? root->NetMsgHandler() : nullptr)
+      ms = net->TimeDuration();
+  }
   float k = 0;
   if (GunBase* gun = Gun()) {
     k = gun->MoveBuffByDurationTime(ms) * static_cast<float>(Var::SLIDE_SCREEN_SPEED_FACTOR * 10) *
@@ -310,7 +324,7 @@ void CameraCtl::Aimming() {
     if (GameData::Instance().GameStateManager().GameMode() != State::GameMode::Single) {
       if (Node* frame = targetsMgr ? targetsMgr->GetTarget(0) : nullptr) {
         TavrinNetWork::NetMgr().SendPlayerDir(
-            frame->InverseTransformDirection(dirHelper->Forward()), 0);
+            frame->InverseTransformDirection(dirHelper->Forward()), NextShootNum());
       }
     }
   }
@@ -484,20 +498,27 @@ int CameraCtl::SendShootInfo() {
   if (Node* frame = targetsMgr ? targetsMgr->GetTarget(0) : nullptr)
     camPos = frame->InverseTransformPoint(camPos);
   camPos = NetHelper::FormatVector3(camPos);
-  // TODO(SimulateBulletResult): BulletBeginMove(shootNum) on m_oCurSimulateResult: step
-  // eu_move_start, tracking this shot number.
+  if (m_oCurSimulateResult) m_oCurSimulateResult->BulletBeginMove(shootNum);
   TavrinNetWork::NetMgr().SendShootInfoRequest(camPos, roundNum, aimDir, duration, shootNum);
   return roundNum;
 }
 
 void CameraCtl::OnGetShootResponse(const wire::CCShootResultResponse& response) {
-  // TODO(SimulateBulletResult): a result for another shot number than the tracked one logs the
-  // error "cur num: " + tracked + "  invalid shootNum: " + ShootNum() and is dropped; one at
-  // eu_simulate_finish logs "cur shoot msg has already simulate finish" and is dropped.
+  using Step = SimulateBulletResult::EuSimulateStep;
+  SimulateBulletResult* tracker = m_oCurSimulateResult.get();
+  const int tracked = tracker != nullptr ? tracker->ShootNum() : -1;
+  if (response.ShootNum() != tracked) {
+    Log::Error("cur num: {}  invalid shootNum: {}", tracked, response.ShootNum());
+    return;
+  }
+  if (tracker->Step() == Step::eu_simulate_finish) {
+    Log::Error("cur shoot msg has already simulate finish");
+    return;
+  }
   _oCurShootResultRes = std::make_unique<wire::CCShootResultResponse>(response);
   const wire::CCShootInfo& info = response.ShootInfo();
   const int ring = info.RingNumber();
-  // TODO(SimulateBulletResult): UpdateTotalScore(PreShootScoreSum() + ring when ring > 0).
+  tracker->UpdateTotalScore(response.PreShootScoreSum() + (ring > 0 ? ring : 0));
   hitRingNumIndex = info.RingIndex();
   const glm::vec3 local(info.HitPos().X(), info.HitPos().Y(), info.HitPos().Z());
   Node* anchor = targetsMgr ? targetsMgr->GetAnchorTransform(0) : nullptr;
@@ -516,10 +537,17 @@ void CameraCtl::OnGetShootResponse(const wire::CCShootResultResponse& response) 
     trsHit = hit.node;
     if (ring > 0 && hitLayer == SceneLayer::Target) canHit = true;
   }
-  // TODO(SimulateBulletResult): at eu_wait_verification_res the flight is over already: log
-  // "eu_wait_verification_res direct end", GameMgr::OnBulletTimeEnd(true), the main bullet's
-  // CameraLookTargetEvent(), and nothing more.
   GameMgr* root = GameMgr::Instance();
+  if (tracker->Step() == Step::eu_wait_verification_res) {
+    // The flight ended before the verdict: the verdict ends the bullet time at once.
+    Log::Info("eu_wait_verification_res direct end");
+    if (root != nullptr) {
+      root->OnBulletTimeEnd(true);
+      if (CameraCtl* main = root->MainCamCtl(); main != nullptr && main->bulletScript)
+        main->bulletScript->CameraLookTargetEvent();
+    }
+    return;
+  }
   if (GameData::Instance().GameStateManager().GameMode() == State::GameMode::Round &&
       response.RoundNum() == 5 && ring > 0 && playerMgr)
     playerMgr->EnableForceHitEyeFollow();
@@ -531,19 +559,38 @@ void CameraCtl::OnGetShootResponse(const wire::CCShootResultResponse& response) 
 }
 
 void CameraCtl::SimulateMoveFinish() {
-  // TODO(SimulateBulletResult): only while the tracker's step is not eu_move_end, and the step
-  // becomes eu_move_end after.
+  using Step = SimulateBulletResult::EuSimulateStep;
+  if (m_oCurSimulateResult && m_oCurSimulateResult->Step() == Step::eu_move_end) return;
   if (playerMgr) playerMgr->OnBulletTimeEnd();
+  if (m_oCurSimulateResult) m_oCurSimulateResult->SetStep(Step::eu_move_end);
 }
 
 void CameraCtl::WaitingVerificationRes() {
   SimulateMoveFinish();
-  // TODO(SimulateBulletResult): the tracker's step becomes eu_wait_verification_res.
+  if (m_oCurSimulateResult)
+    m_oCurSimulateResult->SetStep(SimulateBulletResult::EuSimulateStep::eu_wait_verification_res);
 }
 
 void CameraCtl::UpdateScoreFinish() {
-  // TODO(SimulateBulletResult): the tracker's step becomes eu_simulate_finish, then
-  // GameMgr.UpdateScoreFinishSendChangeTurn(true) changes the turn.
+  if (m_oCurSimulateResult)
+    m_oCurSimulateResult->SetStep(SimulateBulletResult::EuSimulateStep::eu_simulate_finish);
+  if (GameMgr* root = GameMgr::Instance()) root->UpdateScoreFinishSendChangeTurn(true);
+}
+
+void CameraCtl::ShowResultOrWait() {
+  if (!_oCurShootResultRes) {
+    WaitingVerificationRes();
+    return;
+  }
+  if (GameMgr* root = GameMgr::Instance())
+    root->ShowShootResult(_oCurShootResultRes.get(), true, [self = Ref<CameraCtl>(this)] {
+      if (self) self->UpdateScoreFinish();
+    });
+}
+
+void CameraCtl::ReadyNextShot() {
+  if (!m_oCurSimulateResult || GameData::Instance().PlaySceneData() == nullptr) return;
+  m_oCurSimulateResult->BulletReady(NextShootNum());
 }
 
 std::string CameraCtl::Vt3ToString(glm::vec3 vt) {
@@ -590,8 +637,14 @@ void CameraCtl::SetCameraPosFirstShoot() {
 void CameraCtl::SetCameraPosThirdShoot() {
   StopCameraClip();
   SetHeadLayer(18);
-  // TODO(OppoPlayerCtl): with an opponent model the camera takes thirdPersonCameraPos and
-  // thirdPersonCameraEuler under it first.
+  GameMgr* root = GameMgr::Instance();
+  if (PlayerAniMgr* opponent = root != nullptr ? root->oppoPlayerMgr.Get() : nullptr) {
+    GetNode().SetParent(&opponent->GetNode());
+    if (playerMgr) {
+      GetNode().SetLocalPosition(playerMgr->thirdPersonCameraPos);
+      GetNode().SetLocalEulerAngles(playerMgr->thirdPersonCameraEuler);
+    }
+  }
   GetNode().SetParent(nullptr);
   if (bulletTimeScript) bulletTimeScript->SetBulletCameraState(false);
 }

@@ -24,6 +24,7 @@ class GestureRecognitionShoot;
 class GunBase;
 class Node;
 class PlayerAniMgr;
+class SimulateBulletResult;
 class TargetBase;
 class TargetsMgr;
 struct RaycastHit;
@@ -106,6 +107,10 @@ class CameraCtl : public Component {
   static std::string Vt3ToString(glm::vec3 vt);
 
   bool IsPlayerTurn() const { return m_bPlayerTurn; }
+  // The server's latest result for a local shot; none since the last shot was sent.
+  const wire::CCShootResultResponse* ShootResultRes() const { return _oCurShootResultRes.get(); }
+  // The local shot tracker; none in a stage.
+  SimulateBulletResult* CurSimulateResult() const { return m_oCurSimulateResult.get(); }
   // The controller reads the finger: from StartCtl to the release.
   bool CanCtl() const { return m_bCanCtl; }
   bool m_AimTargetStatus() const { return aimTargetStatus; }
@@ -181,6 +186,11 @@ class CameraCtl : public Component {
   glm::vec3 _vtSlideDir{0};
   glm::vec3 _vtLastTouchPos{0};
   std::unique_ptr<CameraIdleMgr> m_oCameraIdle;
+  std::unique_ptr<SimulateBulletResult> m_oCurSimulateResult;
+  // Readies the tracker for the local player's next shot: its score count in the room plus one.
+  void ReadyNextShot();
+  // The bullet camera looks at the target: the server's result is shown, or awaited.
+  void ShowResultOrWait();
 
  private:
   void CameraMove();

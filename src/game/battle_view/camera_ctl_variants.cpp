@@ -30,14 +30,9 @@ void NormalCamCtl::_OnLeave() {
   if (GameMgr* root = GameMgr::Instance(); root != nullptr && released) root->StopRoundTimer();
 }
 
-void NormalCamCtl::_StartCtl() {
-  // TODO(SimulateBulletResult): BulletReady for shot P1Data.ScoreListCount + 1 of the room status.
-}
+void NormalCamCtl::_StartCtl() { ReadyNextShot(); }
 
-void NormalCamCtl::OnBulletHit() {
-  // TODO(SimulateBulletResult): without the server's result for this shot the root waits for it
-  // (WaitingVerificationRes), else shows it (ShowShootResult(result, true, UpdateScoreFinish)).
-}
+void NormalCamCtl::OnBulletHit() { ShowResultOrWait(); }
 
 void TimingCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {
   CameraCtl::InitData(playerEuler, bulletbase);
@@ -45,14 +40,11 @@ void TimingCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {
   StartRoutine(FillTargetListAtFrameEnd(this, &TimingCamCtl::FillTargetList));
 }
 
-void TimingCamCtl::_StartCtl() {
-  // TODO(SimulateBulletResult): BulletReady for shot P1Data.ScoreListCount + 1 of the room status.
-}
+void TimingCamCtl::_StartCtl() { ReadyNextShot(); }
 
 void TimingCamCtl::OnBulletHit() {
   if (GameMgr* root = GameMgr::Instance()) root->PlayerShootEnd();
-  // TODO(SimulateBulletResult): then as in Round: the root waits for the server's result for this
-  // shot (WaitingVerificationRes) or shows it (ShowShootResult(result, true, UpdateScoreFinish)).
+  ShowResultOrWait();
 }
 
 void SingleCamCtl::InitData(glm::vec3 playerEuler, BulletBase* bulletbase) {

@@ -222,6 +222,13 @@ void CameraFollowGreat::CameraMove() {
 CameraFollowFast::CameraFollowFast(Camera* camera, float power)
     : ProcessFactoryBase(camera, power) {}
 
+void CameraFollowFast::FrameBullet() {
+  const float d = glm::distance(CamNode().Position(), BulletNode().Position());
+  m_fFocusBulletFOV =
+      std::clamp(glm::degrees(2 * std::atan(kFrameHalfHeight / std::max(d, 0.01f))), 3.0f, 30.0f);
+  SetBulletCameraFOV(m_fFocusBulletFOV);
+}
+
 bool CameraFollowFast::IsProcessFinish() {
   if (!bulletBaseScript) return true;
   if (!Bullet().IsBulletHitTarget) return !_bTailFollow;
@@ -244,13 +251,15 @@ void CameraFollowFast::Reset(glm::vec3 camStartPos, glm::vec3 hitPos, BulletBase
   upDir = glm::cross(vertiDir, movDir);
   float L = glm::length(hitPos - camStartPos);
   m_fFocusBulletFOV = L > 10 ? 6 : 24 - 1.8f * L;
-  SetScale(0.5f);
   if (!bulletBase->IsBulletHitTarget) m_fFocusBulletFOV = 1;
   SetBulletCameraFOV(m_fFocusBulletFOV);
-  del = 0.4f;
-  cam.SetPosition(Lerp01(start, end, 0.4f) + vertiDir * 3.0f);
-  oldCullingMask = _camFollowBullet->cullingMask;
-  _camFollowBullet->cullingMask = (1u << 13) | (1u << 15);
+  // The camera waits beside the path a few metres out, where the bullet is seen from the side
+  // against the range rather than nose-on from far off; the time slows so that the approach
+  // lasts as long as it would from 40% of the way.
+  pathLength = glm::length(end - start);
+  del = std::min(0.4f, kWatchDistance / std::max(pathLength, 0.01f));
+  SetScale(bulletBase->IsBulletHitTarget ? 0.5f * del / 0.4f : 0.5f);
+  cam.SetPosition(Lerp01(start, end, del) + vertiDir * kWatchSide + upDir * kWatchRise);
 }
 
 void CameraFollowFast::CameraMove() {
@@ -265,15 +274,17 @@ void CameraFollowFast::CameraMove() {
       if (!bullet.IsBulletHitTarget) bullet.CameraLookTargetEvent();
     }
     float p = bullet.BulletMovePercent();
+    bullet.SetBulletTailLine(true);
     if (p < del && bullet.IsBulletHitTarget) {
-      bullet.SetBulletTailLine(false);
+      FrameBullet();
       LookAtBullet();
       return;
     }
-    bullet.SetBulletTailLine(true);
-    _camFollowBullet->cullingMask = oldCullingMask;
     SetScale(1);
-    cam.SetPosition(Lerp01(start, end, p * 0.7f) + upDir * 0.2f + vertiDir * 0.4f);
+    // Trailing the bullet by up to a few metres, so it stays a clear shape ahead of the camera.
+    const float back = std::min(0.3f * p * pathLength, kTailBack);
+    cam.SetPosition(Lerp01(start, end, p) - movDir * back + upDir * 0.2f + vertiDir * 0.4f);
+    if (bullet.IsBulletHitTarget) FrameBullet();
   } else if (_bFastFollow) {
     glm::vec3 pos = BulletNode().Position();
     _fPercent += 3 * Time::DeltaTime();

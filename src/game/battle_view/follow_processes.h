@@ -102,8 +102,16 @@ class CameraFollowFast : public ProcessFactoryBase {
   bool _bTailFollow = false;
   bool _bFastFollow = false;
   float _fPercent = 0;
-  float del = 0.4f;
-  uint32_t oldCullingMask = 0;
+  // The view's field narrows or widens with the bullet's distance, so that it spans about a
+  // tenth of the screen's height wherever it is.
+  void FrameBullet();
+  static constexpr float kWatchDistance = 8;       // m out along the path, at most
+  static constexpr float kWatchSide = 2.5f;        // m beside it
+  static constexpr float kWatchRise = 0.25f;       // m above it
+  static constexpr float kTailBack = 3;            // m the tail camera lags, at most
+  static constexpr float kFrameHalfHeight = 0.3f;  // m seen above and below the bullet
+  float del = 0.4f;                                // the part of the path watched from the side
+  float pathLength = 0;
   glm::vec3 vertiDir{0};
   glm::vec3 movDir{0};
   glm::vec3 upDir{0};

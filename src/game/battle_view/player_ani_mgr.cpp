@@ -1,6 +1,7 @@
 #include "game/battle_view/player_ani_mgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -8,7 +9,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "game/battle/game_mgr.h"
+#include "game/battle/oppo_player_ctl.h"
 #include "game/battle/target_base.h"
+#include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/equipment_rows.h"
@@ -18,6 +21,7 @@
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/services/sound_mgr.h"
+#include "game/wire/match.wire.h"
 
 namespace brisvane {
 
@@ -297,6 +301,7 @@ void PlayerAniMgr::StartBulletTime(int32_t ringNumber, int32_t ringIndex, bool c
   EuFollowType follow = simulating
                             ? camera->CamFollowType()
                             : GetFollowType(canHit, ringNumber, glm::distance(from, hitPoint));
+  if (m_forcedFollow && canHit && !simulating) follow = *std::exchange(m_forcedFollow, {});
   if (!bulletBaseScript || !m_gunScript) return;
   bulletBaseScript->StarMove(muzzle, hitPoint, holeContainer, hitLayer, m_gunScript->Power(),
                              !simulating, canHit, follow, ringIndex, hitObject,
@@ -343,8 +348,15 @@ void PlayerAniMgr::FlashingRingNumber(Node* hitObject, int32_t ringIndex) {
       Log::Error("flashing ring number player {}  {}", ringIndex, aim->hitRingNumIndex);
     aim->hitTargetBase->FlashingRingNumber(aim->hitRingNumIndex, hitObject);
   } else if (playerType == RoundPlayer::OppoPlayer) {
-    // TODO(OppoPlayerCtl): log "flashing ring number oppon " with both indexes when the opponent
-    // controller's last result differs, then TargetsMgr's object 1 flashes ringIndex.
+    GameMgr* root = GameMgr::Instance();
+    if (root == nullptr) return;
+    OppoPlayerCtl* replay = root->OppoCtl();
+    const wire::CCShootResultResponse* last = replay != nullptr ? replay->ShootResult() : nullptr;
+    if (last != nullptr && last->ShootInfo().RingIndex() != ringIndex)
+      Log::Error("flashing ring number oppon {}  {}", ringIndex, last->ShootInfo().RingIndex());
+    TargetsMgr* targets = root->TargetMgr();
+    if (TargetBase* target = targets != nullptr ? targets->GetTargetInfo(1) : nullptr)
+      target->FlashingRingNumber(ringIndex, hitObject);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ class PlayerAniMgr : public Component {
   bool IsChangeMagazine() const;
   void ReloadMagazine();
   void EnableForceHitEyeFollow() { m_bForceHitEyeFollow = true; }
+  // The next hit is followed this way whatever it earns (the driver's pictures of each follow).
+  void ForceNextFollow(EuFollowType follow) { m_forcedFollow = follow; }
   void SetForward(glm::vec3 direction);
 
   // How the bullet-time camera follows a shot; mode flags come from the game state.
@@ -118,6 +121,7 @@ class PlayerAniMgr : public Component {
   Event<Node*, int32_t> BulletMoveEndListener;
   int32_t m_iContinusHitEyeTimes = 0;
   bool m_bForceHitEyeFollow = false;
+  std::optional<EuFollowType> m_forcedFollow;
 };
 
 }  // namespace brisvane

@@ -17,7 +17,7 @@ void RoundScore::Describe(Class<RoundScore>& c) {
       .Field("labScoreShot", &RoundScore::labScoreShot);
 }
 
-std::string_view RoundScore::PraiseText(ShootQuality quality) {
+std::string_view RoundScore::PraiseKey(ShootQuality quality) {
   switch (quality) {
     case ShootQuality::Great: return strSprNameGreat;
     case ShootQuality::Perfect: return strSprNamePerfect;
@@ -26,7 +26,7 @@ std::string_view RoundScore::PraiseText(ShootQuality quality) {
   }
 }
 
-std::string_view RoundScore::ShotText(int32_t score) {
+std::string_view RoundScore::ShotKey(int32_t score) {
   if (score == 12) return strShotHead;
   if (score == 10) return strShotBullseye;
   return {};

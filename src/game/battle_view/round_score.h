@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/frame/language_var.h"
 #include "game/frame/state.h"
 
 namespace brisvane {
@@ -23,18 +24,20 @@ class RoundScore : public Component {
   BRISVANE_MEMBER_ENUM(RoundScoreType, Number = 0, Distanse = 1)
   BRISVANE_MEMBER_ENUM(ShootQuality, Ordinary = 0, Good = 1, Great = 2, Perfect = 3, Wonderful = 4)
 
-  static constexpr std::string_view strSprNameGreat = "Hey, Great !";
-  static constexpr std::string_view strSprNamePerfect = "Wow, Perfect !";
-  static constexpr std::string_view strSprNameWonderful = "Ahh, Wonderfull !";
-  static constexpr std::string_view strShotHead = "Headly Deadly Shot!";
-  static constexpr std::string_view strShotBullseye = "Bull's Eye Hit!";
+  // The praise of a streak and the shot lines, as text keys: the words come from the text table in
+  // the player's language.
+  static constexpr std::string_view strSprNameGreat = LanguageVar::Info_Praise_Great;
+  static constexpr std::string_view strSprNamePerfect = LanguageVar::Info_Praise_Perfect;
+  static constexpr std::string_view strSprNameWonderful = LanguageVar::Info_Praise_Wonderful;
+  static constexpr std::string_view strShotHead = LanguageVar::Info_Match_ShotHead;
+  static constexpr std::string_view strShotBullseye = LanguageVar::Info_Match_ShotBullseye;
 
   static void Describe(Class<RoundScore>& c);
 
-  // The praise text of a streak, empty below Great.
-  static std::string_view PraiseText(ShootQuality quality);
-  // The shot line of a ring score, empty for any but 12 and 10.
-  static std::string_view ShotText(int32_t score);
+  // The text key of a streak's praise, empty below Great.
+  static std::string_view PraiseKey(ShootQuality quality);
+  // The text key of a ring score's shot line, empty for any but 12 and 10.
+  static std::string_view ShotKey(int32_t score);
   // A top-ring hit (10 or more) raises the streak by one up to Wonderful; any other score resets
   // it, unless `keepOnMiss` and the score is below 1.
   static ShootQuality NextQuality(ShootQuality previous, int32_t score, bool keepOnMiss);

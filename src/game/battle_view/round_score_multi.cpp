@@ -47,7 +47,7 @@ void RoundScoreMulti::Init() {
   labScore = Under<UILabel>(self, "Score/LabScore");
   labScoreDis = Under<UILabel>(self, "Score/LabScoreDis");
   sprMiss = Under<UISprite>(self, "Score/Miss");
-  sprInfoPraise = Under<UISprite>(self, "ScorePraise/UI_PlayInfo/InfoPraiseBg/InfoPraise");
+  labInfoPraise = Under<UILabel>(self, "ScorePraise/UI_PlayInfo/InfoPraiseBg/InfoPraise");
   labScoreShot = Under<UILabel>(self, "ScoreShot/ShotInfo");
   if (Node* parent = self.Parent(); parent != nullptr && parent->Parent() != nullptr) {
     Node* grandparent = parent->Parent();
@@ -59,7 +59,7 @@ void RoundScoreMulti::Init() {
     scoreBubbleCellScale = gScore->GetComponent<BubbleCellScale>();
     scoreTweenScale = gScore->GetComponent<TweenScale>();
   }
-  Enable(sprInfoPraise, false);
+  Enable(labInfoPraise, false);
   Enable(sprMiss, false);
   Enable(labScore, false);
   Enable(labScoreDis, false);
@@ -88,7 +88,7 @@ void RoundScoreMulti::SetExtraShootDis(float distance, int32_t score) {
   ROUND_SCORE_TYPE = RoundScoreType::Distanse;
   Enable(sprMiss, false);
   Enable(labScore, false);
-  Enable(sprInfoPraise, false);
+  Enable(labInfoPraise, false);
   Enable(labScoreDis, true);
   const float shown = RoundDistance(distance);
   Log::Info("shoot-off distance {}", shown);
@@ -101,20 +101,19 @@ void RoundScoreMulti::ShowQuality(int32_t score, bool withShotLine) {
   quality = NextQuality(quality, score, false);
   Sound_Target& sound = SoundMgr::Instance().Sound_Target();
   if (quality >= ShootQuality::Great) {
-    if (sprInfoPraise) {
-      sprInfoPraise->SetEnabled(true);
-      sprInfoPraise->SetSpriteName(std::string(PraiseText(quality)));
-      sprInfoPraise->MakePixelPerfect();
+    if (labInfoPraise) {
+      labInfoPraise->SetEnabled(true);
+      labInfoPraise->SetKey(PraiseKey(quality));
     }
     if (quality == ShootQuality::Great) sound.PlayGreat();
     if (quality == ShootQuality::Perfect) sound.PlayPerfect();
     if (quality == ShootQuality::Wonderful) sound.PlayWonderful();
     return;
   }
-  Enable(sprInfoPraise, false);
+  Enable(labInfoPraise, false);
   sound.PlayScore(score);
-  if (std::string_view line = ShotText(score); withShotLine && labScoreShot && !line.empty())
-    labScoreShot->SetText(line);
+  if (std::string_view line = ShotKey(score); withShotLine && labScoreShot && !line.empty())
+    labScoreShot->SetKey(line);
 }
 
 void RoundScoreMulti::SetScoreMotion(float duration, const KeyCurve& curve) {

@@ -38,7 +38,8 @@ class RoundScoreMulti : public RoundScore {
   KeyCurve animationCurveScaleStep1, animationCurveScaleStep2;
   Ref<Node> gScore, gScorePraise;
   Ref<UILabel> labScore, labScoreDis;
-  Ref<UISprite> sprMiss, sprInfoPraise;
+  Ref<UILabel> labInfoPraise;  // the streak's praise, in words where the banner once held a picture
+  Ref<UISprite> sprMiss;
   Ref<BubbleCellPosition> scoreBubbleCellPosition;
   Ref<BubbleCellScale> scoreBubbleCellScale;
   Ref<TweenScale> scoreTweenScale;

@@ -62,15 +62,6 @@ void RoundScoreSingle::SetInfo(int32_t score) {
   StartRoutine(HideSequence(quality));
 }
 
-std::string_view RoundScoreSingle::PraiseKey(ShootQuality quality) {
-  switch (quality) {
-    case ShootQuality::Great: return LanguageVar::Info_Praise_Great;
-    case ShootQuality::Perfect: return LanguageVar::Info_Praise_Perfect;
-    case ShootQuality::Wonderful: return LanguageVar::Info_Praise_Wonderful;
-    default: return {};
-  }
-}
-
 std::string_view RoundScoreSingle::ShotKey(int32_t score) {
   if (score == 12) return LanguageVar::Info_PlayGame_ShotHead;
   if (score == 10) return LanguageVar::Info_PlayGame_ShotBullseye;

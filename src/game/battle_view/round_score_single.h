@@ -20,8 +20,8 @@ class RoundScoreSingle : public RoundScore {
  public:
   static void Describe(Class<RoundScoreSingle>& c);
 
-  // The text keys of a streak's praise and of a ring's shot line; empty where none shows.
-  static std::string_view PraiseKey(ShootQuality quality);
+  // The text key of a ring's shot line in a stage, empty where none shows; the praise is the
+  // match's (`RoundScore::PraiseKey`).
   static std::string_view ShotKey(int32_t score);
 
   void SetInfo(int32_t score) override;

@@ -16,6 +16,7 @@ namespace brisvane {
 
 class ButtonBase;
 class Node;
+class ShootCancel;
 
 class UIPlay : public PanelBase {
  public:
@@ -58,8 +59,8 @@ class UIPlay : public PanelBase {
   bool m_IsStartAimShoot = false;
   bool m_IsActiveCtrl = true;  // arsenal, bullet, chat and pause are shown
   bool m_IsActiveCtrlCancel = false;
-  Ref<Node> AimHint;  // shown until the first aim
-  // TODO(ShootCancel): the cancel-shot widget a subclass finds in its screen and links back here.
+  Ref<Node> AimHint;             // shown until the first aim
+  Ref<ShootCancel> shootCancel;  // found by a subclass in its screen and linked back here
 };
 
 }  // namespace brisvane

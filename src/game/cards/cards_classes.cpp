@@ -2,6 +2,7 @@
 
 #include "engine/scene/class_info.h"
 #include "game/cards/card_common.h"
+#include "game/cards/match_field_card.h"
 
 namespace brisvane {
 
@@ -9,6 +10,7 @@ void RegisterCardsClasses() {
   Classes::Register<CardItem>("CardItem");
   Classes::Register<CardCommon>("CardCommon");
   Classes::Register<CardCommonView>("CardCommonView");
+  Classes::Register<MatchFieldCard>("MatchFieldCard");
 }
 
 }  // namespace brisvane

@@ -10,6 +10,7 @@
 #include "game/model/player_data.h"
 #include "game/model/records/offer_records.h"
 #include "game/model/records/user_items.h"
+#include "game/net/tavrin_net_work.h"
 
 namespace brisvane {
 
@@ -78,8 +79,13 @@ void InteractData::SetM_SelectedWeaponItem(const UserItem::UserWeaponItem& loado
   }
 }
 
-void InteractData::SetEnterGameMode(State::EnterGameMode) {
-  onchangeEnterGameMode.Fire(State::EnterGameMode::OfflineMode);
+State::EnterGameMode InteractData::EnterGameMode() const {
+  return TavrinNetWork::AllowsNetworkMode() ? enterGameMode : State::EnterGameMode::OfflineMode;
+}
+
+void InteractData::SetEnterGameMode(State::EnterGameMode mode) {
+  enterGameMode = TavrinNetWork::AllowsNetworkMode() ? mode : State::EnterGameMode::OfflineMode;
+  onchangeEnterGameMode.Fire(enterGameMode);
 }
 
 void InteractData::SetCurrent_PromotionItem(std::unique_ptr<UserItem::PromotionItem> item) {

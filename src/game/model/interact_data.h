@@ -2,7 +2,8 @@
 // The blackboard through which screens, managers and the battle hand each other what the player
 // is doing: the chosen stage, match mode and arena tier, what is being bought, edited or read,
 // what was typed, which pop-ups were shown, the end of rematch and code waits. Never saved; the
-// enter mode is always offline in this build.
+// enter mode is offline unless the front object in place lets the run be entered online (the
+// shipped one never does).
 
 #include <cstdint>
 #include <memory>
@@ -81,8 +82,9 @@ class InteractData {
   }
   State::SecuredMode SecuredMode() const { return securedMode; }
   void SetSecuredMode(State::SecuredMode mode) { securedMode = mode; }
-  State::EnterGameMode EnterGameMode() const { return State::EnterGameMode::OfflineMode; }
-  // Stores offline play whatever is given and tells the listeners.
+  State::EnterGameMode EnterGameMode() const;
+  // Stores the mode when the front object allows online play, else offline, and tells the
+  // listeners what was stored.
   void SetEnterGameMode(State::EnterGameMode mode);
   template <class C>
   bool UnRegisterOnchangeEnterGameModeListener(C* owner, void (C::*method)(State::EnterGameMode)) {
@@ -166,6 +168,7 @@ class InteractData {
   int64_t rematchEndTime = 0;
   int64_t waitRematchEndTime = 0;
   bool isGoEnterOffline = false;
+  State::EnterGameMode enterGameMode = State::EnterGameMode::OfflineMode;
   Event<State::EnterGameMode> onchangeEnterGameMode;
   std::optional<ComItem> m_ConItem_CommonView;
   std::shared_ptr<Material> payingMat;

@@ -68,6 +68,9 @@ class NetMgr : public BaseNetMgr {
   virtual bool IsInLocalServer() { return SEVER == HOSTIPS[loc]; }
   // None in this build: no start-up machine and no link rater exist; callers skip what needs them.
   virtual NetSM* M_NetSM() { return nullptr; }
+  // Whether a run may be entered online. This build's front object keeps every run offline; one
+  // that drives the online road lets the enter mode be stored as it is given.
+  virtual bool AllowsNetworkMode() const { return false; }
   virtual NetQualityMgrByHeartbeat* M_NetQualityMgr() { return nullptr; }
 
   // Start-up and link.

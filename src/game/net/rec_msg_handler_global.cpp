@@ -31,6 +31,7 @@
 #include "game/net/startup/sm_states.h"
 #include "game/net/tavrin_net_work.h"
 #include "game/panels/loading/ui_wait_response.h"
+#include "game/panels/matching/match_avatar_mgr.h"
 #include "game/panels/menu/ui_main_menu.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/messages.wire.h"
@@ -595,7 +596,7 @@ void RecMsgHandler_Global::HandleGetRandomSocialIdsResponse(const NetMessage& ms
     DealNetworkError(ResultOf(response.Result()));
   else
     Game_NetData().UpdateGetRandomSocialIdsResponse(response);
-  // TODO(MatchAvatarMgr): Handle_GetRandomSocialIds hands the ids to the matching screen.
+  Mgr::MatchAvatarMgr::Instance().Handle_GetRandomSocialIds(&response);
 }
 
 void RecMsgHandler_Global::StopCurMatch() {

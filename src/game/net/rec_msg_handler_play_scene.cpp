@@ -13,6 +13,7 @@
 #include "game/net/net_message.h"
 #include "game/net/net_mgr.h"
 #include "game/net/tavrin_net_work.h"
+#include "game/panels/chat/quick_chat.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/ui_wait_overlays.h"
 #include "game/wire/messages.wire.h"
@@ -78,9 +79,9 @@ void RecMsgHandler_PlayScene::HandleShootInfoResponse(const NetMessage& msg) {
   const auto response = Decode<wire::CCShootResultResponse>(msg);
   const int32_t result = response.Result();
   if (result == static_cast<int32_t>(Result::ErrorNotRecvedVeriData)) {
-    if (GameMgr::Instance() != nullptr) {
-      // TODO(BattleNetMsgHandler): the root's SendSceneInfoData sends the scene verification data
-      // (511) again, from the seats of the match's set-up.
+    if (GameMgr* root = GameMgr::Instance()) {
+      // The server lacks the data it checks shots against: it is sent again.
+      root->SendSceneInfoData();
       Log::Error("deal ErrorNotRecvedVeriData msg");
     }
   } else if (result != 0) {
@@ -109,8 +110,8 @@ void RecMsgHandler_PlayScene::HandleStartToPlay(const NetMessage& msg) {
   const auto response = Decode<wire::CCStartPlayResponse>(msg);
   const int32_t result = response.Result();
   if (result == static_cast<int32_t>(Result::ErrRecvReadyStartRqtAndWaitOthersEnter)) {
-    // TODO(UIBattleSceneWaittingGameStart): the root's UpdateReadyStartState moves the start label
-    // on to waiting for the rival, counting down to the match's start.
+    // Ready, and the rival not yet in: the start label counts down to the match's start.
+    if (GameMgr* root = GameMgr::Instance()) root->UpdateReadyStartState();
     return;
   }
   if (result != 0) return DealNetworkCommonError(ResultOf(result));
@@ -179,7 +180,8 @@ void RecMsgHandler_PlayScene::HandlePlayerDir(const NetMessage& msg) {
 void RecMsgHandler_PlayScene::HandlePlayerChatRequest(const NetMessage& msg) {
   const auto request = Decode<wire::CCChatRequest>(msg);
   Log::Info("recv HandelPlayerChatRequest");
-  if (PlaySceneData* scene = BattleData()) scene->ChatQueue().push_back(request.ChatInfo());
+  if (PlaySceneData* scene = BattleData())
+    QuickChat::Enqueue(scene->ChatQueue(), request.ChatInfo());
 }
 
 }  // namespace brisvane

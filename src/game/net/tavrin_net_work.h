@@ -22,6 +22,9 @@ class TavrinNetWork : public Component {
   static brisvane::NetMgr& NetMgr();
   // Installs a front object; false, with nothing changed, once one has been used.
   static bool SetNetMgr(std::unique_ptr<brisvane::NetMgr> netMgr);
+  // Whether the front object in place lets the run be entered online; false before one is made,
+  // and asking makes none.
+  static bool AllowsNetworkMode() { return m_NetMgr && m_NetMgr->AllowsNetworkMode(); }
 
   State::EnterGameMode State_EnterGameMode() const { return State::EnterGameMode::OfflineMode; }
   // Keeps offline play whatever is asked and stops the holder's frame step.

@@ -5,9 +5,17 @@
 #include "game/panels/levels/level_page_turns.h"
 #include "game/panels/levels/ui_level_select.h"
 #include "game/panels/main/ui_scene_mgr.h"
+#include "game/panels/match_field/ui_match_field.h"
+#include "game/panels/match_field/ui_match_field_display.h"
+#include "game/panels/matching/match_searching_ctrl.h"
+#include "game/panels/matching/ui_matching.h"
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
 #include "game/panels/menu/ui_top_info_bar.h"
+#include "game/panels/play/ui_play_game.h"
+#include "game/panels/reconnect/ui_reconnect.h"
+#include "game/panels/result/ui_game_result.h"
+#include "game/panels/result/ui_rematch.h"
 
 namespace brisvane {
 
@@ -27,6 +35,16 @@ void RegisterPanelsClasses() {
   Classes::Register<GameUIExtraCode>("GameUIExtraCode");
   Classes::Register<MatchField_MyCode>("MatchField_MyCode");
   Classes::Register<StageButton>("StageButton");
+  Classes::Register<UIMatchField>("UIMatchField");
+  Classes::Register<UIMatchFieldDisplay>("UIMatchFieldDisplay");
+  Classes::Register<UIMatching>("UIMatching");
+  Classes::Register<MatchSearchingCtrl>("MatchSearchingCtrl");
+  Classes::Register<UIPlayGame>("UIPlayGame");
+  Classes::Register<UIReconnect>("UIReconnect");
+  Classes::Register<UIRecover>("UIRecover");
+  Classes::Register<UIGameResult>("UIGameResult");
+  Classes::Register<UIRematch>("UIRematch");
+  Classes::Register<UIRematchReject>("UIRematchReject");
 }
 
 }  // namespace brisvane

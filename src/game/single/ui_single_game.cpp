@@ -15,6 +15,7 @@
 #include "game/battle/bullet_base.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/play_scene_mgr.h"
+#include "game/battle_view/bullet_watch.h"
 #include "game/battle_view/camera_ctl.h"
 #include "game/battle_view/round_score_single.h"
 #include "game/battle_view/score_slider.h"
@@ -143,44 +144,18 @@ void UISingleGame::InitAllComponents() {
 
 void UISingleGame::UpdateVal() { OnAutoEquipBullet(); }
 
-namespace {
-
-// The bullet row's access, 0 without a row: 0 is a free bullet.
-int32_t BulletAccess(int32_t bulletId) {
-  const BulletCfg* bullets = GameData::Instance().ConfigFileMgr().BulletCfg();
-  CfgRow<BulletCfgItem> row = bullets != nullptr && bulletId >= 0 ? bullets->Dict().Find(bulletId)
-                                                                  : CfgRow<BulletCfgItem>();
-  return row ? row->m_Access : 0;
-}
-
-int32_t EquippedBulletId() {
-  return GameData::Instance().PlayerData().m_EquippedWeaponItem().m_Bullet.m_Id;
-}
-
-// A paid bullet that the player has none of while the equipped one is free.
-bool WatchedBulletRanOut(bool wantNone) {
-  InteractData& interact = GameData::Instance().InteractData();
-  const int32_t watched = interact.NotEnough_BulletId();
-  if (watched < 0 || BulletAccess(watched) == 0 || BulletAccess(EquippedBulletId()) != 0)
-    return false;
-  const int32_t held = GameData::Instance().PlayerAssetData().GetBulletInfoItem(watched).m_Num;
-  return wantNone ? held < 1 : held >= 1;
-}
-
-}  // namespace
-
 void UISingleGame::InitBulletInfo() {
   InteractData& interact = GameData::Instance().InteractData();
   interact.SetIsClickedBulletNotEnough(false);
-  interact.SetNotEnough_BulletId(EquippedBulletId());
+  interact.SetNotEnough_BulletId(BulletWatch::EquippedBulletId());
   GameData::Instance().GameStateManager().RegisterOnChangeEquippedIdListener(
       this, &UISingleGame::OnChangeEquippedId);
   SetArsenalAddBullet();
 }
 
 void UISingleGame::SetArsenalAddBullet() {
-  const bool bullet =
-      !GameData::Instance().InteractData().IsClickedBulletNotEnough() && WatchedBulletRanOut(true);
+  const bool bullet = !GameData::Instance().InteractData().IsClickedBulletNotEnough() &&
+                      BulletWatch::WatchedRanOut(true);
   if (BtnBullet) BtnBullet->SetActive(bullet);
   if (BtnArsenal) BtnArsenal->SetActive(!bullet);
 }
@@ -188,7 +163,7 @@ void UISingleGame::SetArsenalAddBullet() {
 void UISingleGame::OnChangeEquippedId() {
   GameStateMgr& state = GameData::Instance().GameStateManager();
   const int32_t bullet = state.m_iEquippedWeapon ? state.m_iEquippedWeapon->m_Bullet.m_Id : -1;
-  if (BulletAccess(bullet) != 0)
+  if (BulletWatch::Access(bullet) != 0)
     GameData::Instance().InteractData().SetNotEnough_BulletId(bullet);
   else
     SetArsenalAddBullet();
@@ -199,7 +174,7 @@ void UISingleGame::OnChangeEquippedId() {
 
 void UISingleGame::OnAutoEquipBullet() {
   InteractData& interact = GameData::Instance().InteractData();
-  if (!interact.IsAutoEquipBullet() || !WatchedBulletRanOut(false)) return;
+  if (!interact.IsAutoEquipBullet() || !BulletWatch::WatchedRanOut(false)) return;
   interact.SetIsAutoEquipBullet(false);
   // Item type 6 is a bullet.
   m_NetMgr().SendEquipWeaponRequest(6, interact.NotEnough_BulletId(), 1);

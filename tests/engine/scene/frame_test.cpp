@@ -126,7 +126,10 @@ TEST_F(FrameTest, HostReportsReachLiveComponentsAndQuitComesBeforeTearDown) {
   EXPECT_FALSE(a->focused);
   EXPECT_TRUE(off->focused);
   EXPECT_THAT(Take(), ElementsAre("A.OnApplicationFocus(false)", "Kept.OnApplicationFocus(false)"));
+  Loop::RequestQuit();
   Loop::Shutdown();
+  // The quit that ended this loop does not end the next one at once.
+  EXPECT_FALSE(Loop::QuitRequested());
   EXPECT_THAT(Take(), ElementsAre("A.OnApplicationQuit", "Kept.OnApplicationQuit", "A.OnDisabled",
                                   "Kept.OnDisabled", "A.OnDestroyed", "Off.OnDestroyed",
                                   "Kept.OnDestroyed"));

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/paths.h"
+#include "engine/scene/scene_cancel.h"
 #include "scene_fixture.h"
 
 namespace brisvane::testing {
@@ -87,6 +88,21 @@ TEST_F(SceneLoadTest, ABackgroundLoadHoldsAtNineTenthsUntilActivationIsAllowed) 
   EXPECT_EQ(Scenes::CurrentName(), "LoadFirst");  // the load behind it came in the same step
   EXPECT_THAT(Take(), ElementsAre("S1.OnCreated", "S1.OnEnabled", "S1.OnDisabled", "S1.OnDestroyed",
                                   "F1.OnCreated", "F1.OnEnabled", "F2.OnCreated", "F2.OnEnabled"));
+}
+
+// A cancelled load, held or not, is dropped unbuilt and the one queued behind it comes in.
+TEST_F(SceneLoadTest, ACancelledLoadIsDroppedAndTheLoadBehindItComesIn) {
+  old->quiet = true;
+  Ref<SceneLoad> held = Scenes::LoadAsync("LoadSecond");
+  held->SetAllowActivation(false);
+  Frames(2);
+  Ref<SceneLoad> next = Scenes::LoadAsync("LoadFirst");
+  Scenes::CancelLoad(held);
+  EXPECT_FALSE(held);
+  Frames();
+  EXPECT_TRUE(next->IsDone());
+  EXPECT_EQ(Scenes::CurrentName(), "LoadFirst");
+  EXPECT_THAT(Take(), ElementsAre("F1.OnCreated", "F1.OnEnabled", "F2.OnCreated", "F2.OnEnabled"));
 }
 
 TEST_F(SceneLoadTest, ALoadAskedForDuringTheSceneChangeWaitsForTheNextFrame) {

@@ -4,9 +4,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/battle/carrier_moves.h"
+#include "game/battle/play_scene_data.h"
 #include "game/battle/range_fixture.h"
 #include "game/battle/target_base.h"
 #include "game/battle/targets_mgr.h"
+#include "game/config/load_file_util.h"
+#include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
 #include "game/wire/match.wire.h"
 
 namespace brisvane {
@@ -158,6 +162,55 @@ TEST_F(TargetsMgrTest, TheBattleGroundHoldsTargetsAtItsOwnFarthestDistance) {
   EXPECT_NEAR(second->Position().z, 121.6f, 1e-4f) << "held at the ground's farthest";
   for (const std::string& error : log.Errors()) EXPECT_NE(error, "not deal ");
   EXPECT_TRUE(Boards().empty()) << "the battle ground counts no distance";
+}
+
+// A match re-places both carriers each time both players have completed another round: out by the
+// arena's step, each offset as its seat's room data says, 1.6 m added once to the shown distance
+// and once more to the carrier, and held at the battle ground's farthest distance.
+TEST_F(TargetsMgrTest, AMatchMovesItsTargetsOutByTheArenasStepOncePerRound) {
+  Table("ArenaCfg.csv", "m_Id,m_TargetDstChange", {"7001,5"});
+  LoadFileUtil::Offline_LoadFiles();
+  GameData::Instance().GameStateManager().SetArenaId(7001);
+  auto data = std::make_shared<PlaySceneData>();
+  GameData::Instance().playSceneData = data;
+  auto room = [&data](int round) {
+    auto side = [round](float x, float y) {
+      return wire::CCRoomUserData::CreateBuilder().SetRoundCnt(round).SetTargetPosOff(
+          wire::CCVector2::CreateBuilder().SetX(x).SetY(y));
+    };
+    data->SetRoomStatus(wire::CCRoomStatus::CreateBuilder()
+                            .SetP1Data(side(0.5f, 2))
+                            .SetP2Data(side(-0.3f, 1))
+                            .Build());
+  };
+  room(1);
+  TargetsMgr::Shooters shooters;
+  shooters.mode = State::GameMode::Round;
+  shooters.playerPos = {-1.8f, 0, 0};
+  shooters.opponentPos = {1.8f, 0, 0};
+  manager->SetShooters(shooters);
+  manager->InitTargets(1, 7, 0, 30, 0, 0, SceneType::SceneBattle, 2);
+  Node* mine = manager->GetTarget(0);
+  Node* theirs = manager->GetTarget(1);
+  EXPECT_EQ(distances, (std::vector<float>{33.6f}));
+  EXPECT_NEAR(mine->Position().z, 35.2f, 1e-4f);
+  EXPECT_NEAR(mine->Position().x, -1.3f, 1e-5f);
+  EXPECT_NEAR(theirs->Position().z, 36.2f, 1e-4f);
+  EXPECT_NEAR(theirs->Position().x, 1.5f, 1e-5f);
+
+  mine->SetPosition({0, 0, 0});
+  EXPECT_EQ(manager->UpdatePvpModeTargetPos(true), 2) << "the pause before the turn";
+  EXPECT_EQ(manager->UpdatePvpModeTargetPos(false), 0);
+  EXPECT_EQ(mine->Position(), glm::vec3(0)) << "the same round moves nothing";
+
+  room(2);
+  manager->UpdatePvpModeTargetPos(true);
+  EXPECT_NEAR(manager->TargetVerticalDis(), 38.6f, 1e-4f);
+  EXPECT_NEAR(mine->Position().z, 40.2f, 1e-4f);
+  room(30);
+  manager->UpdatePvpModeTargetPos(true);
+  EXPECT_NEAR(mine->Position().z, 121.6f, 1e-4f) << "held at the ground's farthest";
+  GameData::Instance().playSceneData.reset();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The aiming pose of both shooters with every rifle and its scope, as the content has them: the
 // eye and the scope's centre lie on a line along the model's forward axis, so the shot leaves
-// where the model faces.
+// where the model faces; and in every pose the gloves hold the rifle.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +64,40 @@ TEST_F(AimPose, TheEyeAndTheScopesCentreLieAlongTheModelsForwardAxis) {
       EXPECT_LT(local.y, 1.8f);
       Destroy(&model->GetNode());
       Frames();
+    }
+  }
+}
+
+// Standing and aiming, the right glove closes on the pistol grip and the left one holds the
+// fore-end a hand's width or more ahead of the magazine, on the longest rifles too.
+TEST_F(AimPose, BothGlovesHoldTheRifleTheLeftOnTheForeEnd) {
+  const glm::vec3 grip{0, -0.075f, -0.035f};  // the right wrist's place in the rifle's axes
+  const glm::vec2 foreEnd{-0.005f, -0.055f};  // the left wrist's line under the fore-end (x, y)
+  for (const char* sex : {"Male", "Female"}) {
+    for (const char* rifle :
+         {"AK47", "AWM", "DSG", "M4A1", "M82A1", "MosinFinal", "Scar", "Tar21"}) {
+      for (const char* clip : {PlayerAniMgr::standAni, PlayerAniMgr::aimingAni}) {
+        SCOPED_TRACE(std::string(sex) + " " + rifle + " " + clip);
+        auto* model = Make<PlayerAniMgr>(std::string("Shooter_") + sex);
+        auto* gun = Make<GunBase>(std::string("Gun_") + rifle);
+        ASSERT_TRUE(model && gun);
+        model->SetGun(gun);
+        Animation* anim = model->GetComponent<Animation>().Get();
+        ASSERT_TRUE(anim->Play(clip));
+        anim->Sample();
+        const Node& frame = gun->GetNode();
+        Ref<Node> right = model->GetNode().Find("Hand/Glove R");
+        Ref<Node> left = model->GetNode().Find("Hand/Glove L");
+        ASSERT_TRUE(right && left && gun->magzine);
+        // The magazine hangs from a bone of its own, which the clip keeps in the rifle.
+        const float magazine = frame.InverseTransformPoint(gun->magzine->Position()).z;
+        EXPECT_LT(glm::distance(frame.InverseTransformPoint(right->Position()), grip), 0.01f);
+        const glm::vec3 hold = frame.InverseTransformPoint(left->Position());
+        EXPECT_LT(glm::distance(glm::vec2(hold), foreEnd), 0.01f);
+        EXPECT_GT(hold.z - magazine, 0.1f);
+        Destroy(&model->GetNode());
+        Frames();
+      }
     }
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/motion/trail_renderer.h"
@@ -75,7 +76,7 @@ TEST_F(BulletTimeTest, EveryFollowEndsOnceWithTheScaleBackAndTheMainCameraOn) {
   };
   for (Case c : {Case{EuFollowType::eu_hit_target_eye, true, 0.001f, 0.05f},
                  Case{EuFollowType::eu_great_follow, true, 0.64f, 0.66f},
-                 Case{EuFollowType::eu_fast_follow, true, 0.49f, 0.51f},
+                 Case{EuFollowType::eu_fast_follow, true, 0.16f, 0.17f},  // 8 m of 60, slowed
                  Case{EuFollowType::eu_fast_follow, false, 0.49f, 0.51f},
                  Case{EuFollowType::eu_miss_target, false, 0.99f, 1.01f}}) {
     SCOPED_TRACE(EnumName(c.type) + (c.hit ? " hit" : " miss"));
@@ -99,6 +100,34 @@ TEST_F(BulletTimeTest, EveryFollowEndsOnceWithTheScaleBackAndTheMainCameraOn) {
     ctl->SetBulletCameraState(false);
     EXPECT_TRUE(mainCamera->Enabled());
     EXPECT_FALSE(bulletCamera->Enabled());
+  }
+}
+
+// Watched from the side and then trailed, the bullet stays a clear shape: in front of the camera,
+// near it or framed by a field narrow enough for it to span about a tenth of the view, with the
+// world drawn behind it. Shots of 15 m and 100 m.
+TEST_F(BulletTimeTest, TheFastFollowKeepsTheBulletLargeWithTheWorldBehind) {
+  for (float far : {15.5f, 100.5f}) {
+    SCOPED_TRACE(far);
+    ASSERT_TRUE(Fire({0, 1.4f, far}, EuFollowType::eu_fast_follow));
+    const uint32_t world = bulletCamera->cullingMask;
+    int watched = 0;
+    for (int i = 0; i < 3000 && bullet->IsBulletMoving(); ++i) {
+      Step();
+      const Node& cam = bulletCamera->GetNode();
+      const glm::vec3 toBullet = bullet->GetNode().Position() - cam.Position();
+      const float d = glm::length(toBullet);
+      EXPECT_GT(glm::dot(toBullet / d, cam.Forward()), 0.999f);
+      // Metres seen above and below the bullet.
+      const float halfView = d * std::tan(glm::radians(bulletCamera->fieldOfView) / 2);
+      EXPECT_LT(halfView, 0.35f) << "frame " << i << ", " << d << " m off";
+      EXPECT_LT(d, 9.0f);
+      EXPECT_EQ(bulletCamera->cullingMask, world);
+      watched += glm::dot(toBullet, glm::vec3(0, 0, 1)) > 0;
+    }
+    EXPECT_GT(watched, 5);  // the approach is seen over several frames
+    FollowToEnd();
+    ctl->SetBulletCameraState(false);
   }
 }
 

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/battle/bullet_base.h"
 #include "game/battle/play_scene_data.h"
 #include "game/battle/range_fixture.h"
+#include "game/battle/simulate_bullet_result.h"
 #include "game/battle/target_base.h"
 #include "game/battle/targets_mgr.h"
 #include "game/battle_view/bullet_cam_ctl.h"
@@ -205,17 +208,49 @@ TEST_F(CameraCtlShotTest, AMatchShotGoesOutInTheCarriersFrameWithTheRoomsNumbers
   data.GameStateManager().SetGameMode(State::GameMode::Single);
 }
 
+// In a match the verdict on the shot in flight is kept with its ring index and the side's new
+// total; one for another shot, or one after the score was shown, changes nothing.
 TEST_F(CameraCtlShotTest, TheServersVerdictIsKeptWithItsRingIndex) {
-  const auto response =
-      wire::CCShootResultResponse::CreateBuilder()
-          .SetShootNum(1)
-          .SetShootInfo(
-              wire::CCShootInfo::CreateBuilder().SetRingNumber(9).SetRingIndex(1).SetCanHit(true))
-          .Build();
-  ctl->OnGetShootResponse(response);
-  ASSERT_TRUE(ctl->_oCurShootResultRes);
-  EXPECT_EQ(ctl->_oCurShootResultRes->ShootInfo().RingNumber(), 9);
-  EXPECT_EQ(ctl->hitRingNumIndex, 1);
+  using Step = SimulateBulletResult::EuSimulateStep;
+  GameData& data = GameData::Instance();
+  data.GameStateManager().SetGameMode(State::GameMode::Round);
+  data.playSceneData = std::make_shared<PlaySceneData>();
+  data.playSceneData->SetRoomStatus(wire::CCRoomStatus::CreateBuilder().Build());
+  Node* node = NewNode("MatchCamera");
+  node->SetActive(false);
+  node->AddComponent<Camera>();
+  StraightCamCtl* match = node->AddComponent<StraightCamCtl>();
+  match->Targets = Ref<Node>(&manager->GetNode());
+  node->SetActive(true);
+  SimulateBulletResult* tracker = match->CurSimulateResult();
+  ASSERT_NE(tracker, nullptr) << "a match's controller tracks its shots";
+  match->SendShootInfo();
+  ASSERT_EQ(tracker->ShootNum(), 1);
+  const auto verdict = [](int shootNum, int ring) {
+    return wire::CCShootResultResponse::CreateBuilder()
+        .SetShootNum(shootNum)
+        .SetPreShootScoreSum(20)
+        .SetShootInfo(
+            wire::CCShootInfo::CreateBuilder().SetRingNumber(ring).SetRingIndex(1).SetCanHit(true))
+        .Build();
+  };
+  match->OnGetShootResponse(verdict(2, 10));
+  EXPECT_FALSE(match->ShootResultRes());
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "cur num: 1  invalid shootNum: 2"),
+            errors.end());
+
+  match->OnGetShootResponse(verdict(1, 9));
+  ASSERT_TRUE(match->ShootResultRes());
+  EXPECT_EQ(match->ShootResultRes()->ShootInfo().RingNumber(), 9);
+  EXPECT_EQ(match->hitRingNumIndex, 1);
+  EXPECT_EQ(tracker->TotalScore(), 29);
+
+  tracker->SetStep(Step::eu_simulate_finish);
+  match->OnGetShootResponse(verdict(1, 5));
+  EXPECT_EQ(match->ShootResultRes()->ShootInfo().RingNumber(), 9);
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "cur shoot msg has already simulate finish"),
+            errors.end());
+  data.GameStateManager().SetGameMode(State::GameMode::Single);
 }
 
 using BulletRowTest = testing::RangeTest;

@@ -53,7 +53,7 @@ class HudRoundScoreMultiTest : public testing::StageTest {
     distance = NewNode("LabScoreDis", score)->AddComponent<UILabel>();
     miss = NewNode("Miss", score)->AddComponent<UISprite>();
     Node* info = NewNode("UI_PlayInfo", NewNode("ScorePraise", node));
-    praise = NewNode("InfoPraise", NewNode("InfoPraiseBg", info))->AddComponent<UISprite>();
+    praise = NewNode("InfoPraise", NewNode("InfoPraiseBg", info))->AddComponent<UILabel>();
     line = NewNode("ShotInfo", NewNode("ScoreShot", node))->AddComponent<UILabel>();
     popup = node->AddComponent<RoundScoreMulti>();
     popup->Init();
@@ -62,8 +62,8 @@ class HudRoundScoreMultiTest : public testing::StageTest {
   void Wait(float seconds) { Frames(static_cast<int>(seconds * 30.0f + 0.5f)); }
 
   RoundScoreMulti* popup = nullptr;
-  UILabel *label = nullptr, *distance = nullptr, *line = nullptr;
-  UISprite *miss = nullptr, *praise = nullptr;
+  UILabel *label = nullptr, *distance = nullptr, *line = nullptr, *praise = nullptr;
+  UISprite* miss = nullptr;
   int hidden = 0;
 };
 
@@ -73,16 +73,16 @@ TEST_F(HudRoundScoreMultiTest, EachShootersStreakPicksItsPraiseOrShotLine) {
     bool self;
     int32_t score;
     Quality quality;
-    std::string praise;  // the banner's sprite, empty when it is off
+    std::string praise;  // the banner's text key, empty when it is off
   };
   const std::vector<Shot> shots = {
       {true, 10, Quality::Good, ""},
       {false, 10, Quality::Good, ""},
-      {true, 12, Quality::Great, "Hey, Great !"},
-      {true, 10, Quality::Perfect, "Wow, Perfect !"},
+      {true, 12, Quality::Great, "Info_Praise_Great"},
+      {true, 10, Quality::Perfect, "Info_Praise_Perfect"},
       {false, 9, Quality::Ordinary, ""},
-      {true, 10, Quality::Wonderful, "Ahh, Wonderfull !"},
-      {true, 10, Quality::Wonderful, "Ahh, Wonderfull !"},
+      {true, 10, Quality::Wonderful, "Info_Praise_Wonderful"},
+      {true, 10, Quality::Wonderful, "Info_Praise_Wonderful"},
       {true, 9, Quality::Ordinary, ""},
   };
   for (const Shot& shot : shots) {
@@ -91,10 +91,11 @@ TEST_F(HudRoundScoreMultiTest, EachShootersStreakPicksItsPraiseOrShotLine) {
     popup->SetInfo(shot.score);
     EXPECT_EQ(shot.self ? popup->Self_Shoot_Quality : popup->Oppo_Shoot_Quality, shot.quality);
     EXPECT_EQ(praise->Enabled(), !shot.praise.empty());
-    if (!shot.praise.empty()) EXPECT_EQ(praise->SpriteName(), shot.praise);
+    if (!shot.praise.empty()) EXPECT_EQ(praise->Key(), shot.praise);
     EXPECT_EQ(label->Text(), std::to_string(shot.score));
   }
-  EXPECT_EQ(line->Text(), "Bull's Eye Hit!") << "only the streak's first hit writes the line";
+  EXPECT_EQ(line->Key(), "Info_Match_ShotBullseye")
+      << "only the streak's first hit writes the line";
 
   // A miss shows the mark and no number.
   popup->SetInfo(-1);

@@ -718,12 +718,13 @@ TEST_F(ContentCheck, TheRowsThatCodeReliesOn) {
   EXPECT_EQ(expected, 121);
   for (const auto& [id, carrier] : R().CarrierCfg()->Dict())
     EXPECT_TRUE(carriers.contains(id)) << "no stage rides carrier " << id;
-  // Arenas 7000-7008 then 8000-8008, none in scene 7; the tutorial's target, carrier and crate.
+  // Arenas 7000-7008 then 8000-8008, all on the battle ground (scene 7), the one range with a seat
+  // for each player; the tutorial's target, carrier and crate.
   std::vector<int32_t> arenas, want;
   std::set<int32_t> tiers;
   for (const auto& [id, arena] : R().ArenaCfg()->Dict()) {
     arenas.push_back(id);
-    EXPECT_NE(arena->m_SceneId, 7);
+    EXPECT_EQ(arena->m_SceneId, 7) << id;
     tiers.insert(arena->m_Tier);
   }
   for (int32_t base : {7000, 8000}) {

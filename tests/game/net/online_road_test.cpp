@@ -13,6 +13,8 @@
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/time_util.h"
+#include "game/model/interact_data.h"
+#include "game/model/managers/pop_window_mgr.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
 #include "game/net/net_data.h"
@@ -119,6 +121,66 @@ TEST_F(OnlineRoadTest, AFreshStoreLogsInAndTheRecordsFillFromTheAnswers) {
   // Nothing secret reached the log.
   for (const std::string& line : log.All())
     EXPECT_EQ(line.find(records::kToken), std::string::npos) << line;
+  EXPECT_EQ(seam_->Failure(), "");
+}
+
+// With the data after login in, the run is entered online, so an arrival at the main menu runs
+// the pop-up chain: its first step is the match the server still holds. Offline the arrival
+// would only be counted.
+TEST_F(OnlineRoadTest, ALoginEntersTheRunOnlineAndTheChainStartsWithTheRunningMatch) {
+  InteractData& interact = GameData::Instance().InteractData();
+  Script script;
+  script.Reply(2, records::CheckRs())
+      .Reply(101, records::Account())
+      .Reply(100, records::Login())
+      .Reply(600, records::PlayerState(static_cast<int32_t>(State::PlayerState::PlayRunning),
+                                       static_cast<int32_t>(State::MatchState::MatchComplete)))
+      .Reply(102, records::RequireData());
+  Install(std::move(script));
+  EXPECT_EQ(interact.EnterGameMode(), State::EnterGameMode::OfflineMode);
+  ASSERT_TRUE(RunUntil([&] { return LoggedIn(); })) << Why();
+  EXPECT_EQ(interact.EnterGameMode(), State::EnterGameMode::NetworkMode);
+
+  Mgr::PopWindowMgr& chain = Mgr::PopWindowMgr::Instance();
+  EXPECT_TRUE(chain.RecoverArmed());
+  chain.Arrive_MainMenu();
+  EXPECT_EQ(chain.CurrentStep(), Mgr::PopWindowMgr::PopoverStep::Recover);
+  EXPECT_EQ(seam_->Failure(), "");
+}
+
+// The link goes down on the menu: the game logs in again, the server now reports a running match,
+// and the prompt's Yes brings it back: the match's data at its round and turn, its arena and the
+// recovering state.
+TEST_F(OnlineRoadTest, AfterTheLinkDropsTheLoginAgainBringsTheRunningMatchBack) {
+  Script script = LoginScript();
+  script.Drop()
+      .Reply(100, records::Login())
+      .Reply(600, records::PlayerState(static_cast<int32_t>(State::PlayerState::PlayRunning),
+                                       static_cast<int32_t>(State::MatchState::MatchComplete)));
+  NetSeam& seam = Install(std::move(script));
+  Mgr::PopWindowMgr& chain = Mgr::PopWindowMgr::Instance();
+  ASSERT_TRUE(RunUntil([&] { return seam.Net().Logins() == 2 && seam.Server().Done(); })) << Why();
+  ASSERT_TRUE(RunUntil([&] { return chain.RecoverArmed(); })) << Why();
+  EXPECT_EQ(seam.Server().Connections(), 2);
+
+  GameStateMgr& state = GameData::Instance().GameStateManager();
+  EXPECT_EQ(GameData::Instance().PlaySceneData(), nullptr);
+  seam.Server().Append(Script().Expect(211).Answer(records::RecoverAt(3, 1)));
+  TavrinNetWork::NetMgr().SendRecoverRequest();
+  ASSERT_TRUE(RunUntil([&] { return seam.Server().Done(); })) << Why();
+  Frames(2);
+  EXPECT_EQ(state.CurRecoverState(), State::RecoverState::Recovering);
+  EXPECT_EQ(state.g_euMatchState(), State::MatchState::MatchComplete);
+  EXPECT_EQ(state.ArenaId(), records::kArena);
+  ASSERT_NE(GameData::Instance().PlaySceneData(), nullptr);
+  const wire::CCRoomStatus* room = GameData::Instance().PlaySceneData()->RoomStatus();
+  ASSERT_NE(room, nullptr);
+  // The match comes back where the server holds it: round 3, the opponent to shoot, the local
+  // player's three shots and the opponent's two in.
+  EXPECT_EQ(room->P1Data().RoundCnt(), 3);
+  EXPECT_EQ(room->Turn(), 1);
+  EXPECT_EQ(room->P1Data().ScoreListCount(), 3);
+  EXPECT_EQ(room->P2Data().ScoreListCount(), 2);
   EXPECT_EQ(seam_->Failure(), "");
 }
 

@@ -23,6 +23,15 @@ class RecordingNetMgr : public NetMgr {
   }
 
   void SendUpdateSettingStatus() override { ++settingStatus; }
+  void ReadyToPlay() override { ++ready; }
+  void SendChangeTurn(State::ChangeTurnReason reason, int32_t roundNum) override {
+    changeTurns.emplace_back(reason, roundNum);
+  }
+  void SendGameResultRequest() override { ++gameResults; }
+  void SendSceneDataRequest(
+      glm::vec3 targetInitPos, glm::vec3 playerInitEuler, int32_t maxVerticalDis,
+      const std::vector<wire::CCTargetSubObject>& listData,
+      const std::vector<TargetProperties::TargetInfo>& listTargetInfo) override;
   void SendRoomStatusRequest() override { ++roomStatus; }
   void SendUpdateSingleLevelRequest(const std::vector<UserItem::SingleLevelItem>& items) override;
   void SendUpdateBaseInfoRequest(const std::string& name, int32_t roleId, int32_t roleSkinId,
@@ -30,6 +39,20 @@ class RecordingNetMgr : public NetMgr {
     baseInfo.push_back({name, roleId, roleSkinId, opFlag});
   }
 
+  void SendRematchRequest(RematchState state) override { rematch.push_back(state); }
+  void SendRecoverRequest() override { ++recover; }
+  void LeaveRoom() override { ++leaveRoom; }
+  void SendMatchCancel() override { ++matchCancel; }
+
+  struct SceneData {
+    glm::vec3 point, angles;
+    int32_t maxVerticalDis;
+    size_t carrierNodes, faces;
+  };
+  int ready = 0;
+  int gameResults = 0;
+  std::vector<std::pair<State::ChangeTurnReason, int32_t>> changeTurns;
+  std::vector<SceneData> sceneData;
   struct BaseInfo {
     std::string name;
     int32_t roleId, roleSkinId, opFlag;
@@ -39,6 +62,10 @@ class RecordingNetMgr : public NetMgr {
   std::vector<std::pair<int32_t, int32_t>> singleLevels;  // (level id, stars) per item sent
   int singleLevelRequests = 0;
   std::vector<BaseInfo> baseInfo;
+  std::vector<RematchState> rematch;
+  int recover = 0;
+  int leaveRoom = 0;
+  int matchCancel = 0;
 };
 
 }  // namespace brisvane::testing

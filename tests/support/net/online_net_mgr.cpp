@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
+#include "game/front/loading/ui_loading_logic.h"
+#include "game/model/interact_data.h"
 #include "game/model/records/progress_records.h"
 #include "game/net/net_message.h"
 #include "game/wire/messages.wire.h"
@@ -38,6 +40,7 @@ void OnlineNetMgr::Update() {
     CheckDisConnect_WithLogined();
   }
   m_NetSm.Update();
+  GoOnToMenu();
 }
 
 void OnlineNetMgr::ConnectSuccess() { NetMgr::ConnectSuccess(); }
@@ -49,6 +52,20 @@ void OnlineNetMgr::OnLoginSuccess() {
   ++logins_;
   m_NetQualityMgr.Init();
   m_NetQualityMgr.ResetCheck();
+}
+
+void OnlineNetMgr::OnCheckRequireSuccess() {
+  GameData::Instance().InteractData().SetEnterGameMode(State::EnterGameMode::NetworkMode);
+  toMenu_ = true;
+  GoOnToMenu();
+}
+
+// The start-up may end before the loading screen is up (during the first scene): the menu is
+// loaded from the loading screen, as soon as it is there.
+void OnlineNetMgr::GoOnToMenu() {
+  if (!toMenu_ || UILoadingLogic::Instance() == nullptr) return;
+  toMenu_ = false;
+  UILoadingLogic::LoadToMainScene();
 }
 
 void OnlineNetMgr::CheckDisConnect_WithLogined() {

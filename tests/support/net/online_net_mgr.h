@@ -47,6 +47,11 @@ class OnlineNetMgr : public NetMgr {
   void GetServerTime() override { sendMsgHandler.SendServerTimeRequest(); }
   void QuitGame() override { sendMsgHandler.SendQuitGameRequest(); }
   void OnLoginSuccess() override;
+  // The data after login is in: the run is entered online, and from the loading screen the game
+  // goes on to the menu, where the pop-up chain runs; the loading screen's offline switch is then
+  // left with nothing to do.
+  void OnCheckRequireSuccess() override;
+  bool AllowsNetworkMode() const override { return true; }
   void CheckDisConnect_WithLogined() override;
   void OnDisConnect() override;
   void SetTimerInterval() override { m_NetQualityMgr.SetTimerInterval(); }
@@ -144,7 +149,10 @@ class OnlineNetMgr : public NetMgr {
   SendMsgHandle sendMsgHandler{*this};
   RecMsgHandler_Global recMsgHandler_Golbal{*this};
   RecMsgHandler_PlayScene recMsgHandler_PlayScene{*this};
+  void GoOnToMenu();
+
   bool loggedIn_ = false;
+  bool toMenu_ = false;  // the start-up has ended: on to the menu from the loading screen
   int logins_ = 0;
 };
 

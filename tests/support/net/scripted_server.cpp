@@ -91,6 +91,17 @@ Script& Script::AnswerTo(int32_t requestId, Bytes body) {
   return *this;
 }
 
+Script& Script::Push(int32_t msgCode, Body body) {
+  steps_.push_back(
+      MakeStep(Step::Kind::Push, msgCode, std::move(body), 0, fmt::format("push {}", msgCode)));
+  return *this;
+}
+
+Script& Script::Always(int32_t requestId, Bytes body) {
+  always_[requestId] = std::move(body);
+  return *this;
+}
+
 Script& Script::Push(int32_t msgCode, Bytes body) {
   steps_.push_back(MakeStep(
       Step::Kind::Push, msgCode, [body = std::move(body)](const ServerRequest&) { return body; }, 0,
@@ -220,6 +231,11 @@ void ScriptedServer::Decode() {
       } catch (const std::exception& e) {
         Fail(fmt::format("a heartbeat that does not decode: {}", e.what()));
       }
+      continue;
+    }
+    if (auto always = script_.AlwaysAnswered().find(request.msgCode);
+        always != script_.AlwaysAnswered().end()) {
+      Write(ServerFrame(request.transactionId, request.msgCode + 1000, always->second));
       continue;
     }
     pending_.push_back(requests_.size() - 1);

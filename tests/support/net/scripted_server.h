@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ class Script {
   // Answers the latest request of that id, taken earlier, with its id + 1000.
   Script& AnswerTo(int32_t requestId, Bytes body);
   Script& Push(int32_t msgCode, Bytes body);
+  // A push whose body is made as it is sent (from an empty request).
+  Script& Push(int32_t msgCode, Body body);
+  // Requests of that id are answered as they come (id + 1000) and never waited
+  // on: the aim a player reports every second while aiming comes as often as the aim lasts.
+  Script& Always(int32_t requestId, Bytes body);
   // Bytes written as they are: frames cut short, junk, anything.
   Script& Raw(Bytes bytes);
   Script& Drop();
@@ -56,12 +62,15 @@ class Script {
 
   Script& Then(const Script& more) {
     steps_.insert(steps_.end(), more.steps_.begin(), more.steps_.end());
+    for (const auto& [id, body] : more.always_) always_[id] = body;
     return *this;
   }
   const std::vector<Step>& Steps() const { return steps_; }
+  const std::map<int32_t, Bytes>& AlwaysAnswered() const { return always_; }
 
  private:
   std::vector<Step> steps_;
+  std::map<int32_t, Bytes> always_;
 };
 
 class ScriptedServer {

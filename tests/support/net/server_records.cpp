@@ -220,6 +220,53 @@ Bytes Recover(int32_t roomType, int32_t arenaId) {
       .ToByteArray();
 }
 
+wire::CCRoomStatus RoomStatusAt(int32_t round, int32_t turn) {
+  auto side = [round](std::string_view id, std::string_view name, int32_t position, int32_t score,
+                      int32_t shots) {
+    auto data = wire::CCRoomUserData::CreateBuilder();
+    data.SetBaseData(
+            wire::CCBaseData::CreateBuilder().SetId(std::string(id)).SetName(std::string(name)))
+        .SetRoundCnt(round)
+        .SetPosition(position)
+        .SetIsOnline(true)
+        .SetExtraShootDis(-1)
+        .SetTargetPosOff(wire::CCVector2::CreateBuilder().SetX(0).SetY(0));
+    for (int32_t i = 0; i < shots; ++i) data.AddScoreList(score);
+    return data.Build();
+  };
+  return wire::CCRoomStatus::CreateBuilder()
+      .SetP1Data(side(kAccountId, kPlayerName, 0, 10, round - 1 + (turn == 1 ? 1 : 0)))
+      .SetP2Data(side("2000077", "Saltmarsh", 1, 9, round - 1))
+      .SetTurn(turn)
+      .SetRoundEndTimestamp(kServerTime + 30000)
+      .SetRunningState(2)
+      .SetExtraGameCnt(round >= 6 ? 1 : 0)
+      .SetWind(2.5f)
+      .SetWindDir(wire::CCVector2::CreateBuilder().SetX(-1).SetY(0))
+      .SetRoundTotalTime(30000)
+      .SetMatchId("m-31337")
+      .Build();
+}
+
+Bytes RoomStatusAtBytes(int32_t round, int32_t turn) {
+  return wire::CCRoomStatusResponse::CreateBuilder()
+      .SetResult(0)
+      .SetRoomStatus(RoomStatusAt(round, turn))
+      .Build()
+      .ToByteArray();
+}
+
+Bytes RecoverAt(int32_t round, int32_t turn) {
+  return wire::CCRecoverResponse::CreateBuilder()
+      .SetResult(0)
+      .SetRoomType(kRoomRound)
+      .SetArenaId(kArena)
+      .SetRoomStatus(RoomStatusAt(round, turn))
+      .SetPvpStartData(StartDataRecord(20001, 40010))
+      .Build()
+      .ToByteArray();
+}
+
 Bytes AimRelay(float x, float y, float z, int32_t shootNum) {
   return wire::CCPlayerDirRequest::CreateBuilder()
       .SetDir(wire::CCVector3::CreateBuilder().SetX(x).SetY(y).SetZ(z))

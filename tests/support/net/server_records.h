@@ -43,6 +43,12 @@ Bytes StartPlay(int32_t result = 0);
 Bytes ShotResult(int32_t ringNumber, int32_t roundNum = 1, int32_t shootNum = 1);
 Bytes GameResult(int32_t reason = 0, int32_t cupsGained = 30);
 Bytes Recover(int32_t roomType = kRoomRound, int32_t arenaId = kArena);
+// A Round match well under way, as a recovery finds it: ROUND (from 1) and TURN (0 the local
+// player's, 1 the opponent's, who shoots second), each earlier round scored 10 to 9 and, on the
+// opponent's turn, the local player's shot of this round in (10); the range's own target.
+wire::CCRoomStatus RoomStatusAt(int32_t round, int32_t turn);
+Bytes RoomStatusAtBytes(int32_t round, int32_t turn);
+Bytes RecoverAt(int32_t round, int32_t turn);
 // The opponent's aim and quick chat, as the server relays them.
 Bytes AimRelay(float x, float y, float z, int32_t shootNum);
 Bytes Chat(int32_t msgId);

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +15,7 @@
 
 #include "engine/core/convert.h"
 #include "game/wire/login.wire.h"
+#include "support/net/match_server.h"
 #include "support/net/server_records.h"
 
 namespace brisvane::testing {
@@ -49,7 +53,12 @@ const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>>& Kin
       {"startplay", [](const Args& a) { return records::StartPlay(Arg(a, 0, 0)); }},
       {"shot", [](const Args& a) { return records::ShotResult(Arg(a, 0, 10)); }},
       {"gameresult", [](const Args& a) { return records::GameResult(Arg(a, 0, 0)); }},
-      {"recover", [](const Args&) { return records::Recover(); }},
+      {"recover",
+       [](const Args& a) {
+         return a.empty() ? records::Recover() : records::RecoverAt(Arg(a, 0, 1), Arg(a, 1, 0));
+       }},
+      {"roomat",
+       [](const Args& a) { return records::RoomStatusAtBytes(Arg(a, 0, 1), Arg(a, 1, 0)); }},
       {"notice", [](const Args&) { return Notice(); }},
       {"empty", [](const Args&) { return Bytes{}; }},
   };
@@ -80,10 +89,51 @@ Bytes Body(const std::vector<std::string>& words, size_t kindAt, int number) {
   return kind->second(args);
 }
 
+// The records of a whole match, made from the match server's tally as each step runs; none for a
+// kind that is not a match's.
+std::optional<Script::Body> MatchBody(const std::vector<std::string>& words, size_t kindAt,
+                                      int number, const std::shared_ptr<MatchServer>& match) {
+  static const std::set<std::string, std::less<>> kinds = {"found", "start",   "room", "turn",
+                                                           "shot",  "oppshot", "aim",  "final"};
+  if (words.size() <= kindAt || !kinds.contains(words[kindAt])) return std::nullopt;
+  if (!match)
+    throw std::invalid_argument(fmt::format("line {}: a match's record before \"pvp\"", number));
+  const std::string& kind = words[kindAt];
+  Args args;
+  for (size_t i = kindAt + 1; i < words.size(); ++i) args.push_back(Number(words[i], number));
+  Script::Body body;
+  if (kind == "found") body = match->Found();
+  if (kind == "start") body = match->StartPlay();
+  if (kind == "room") body = match->Room();
+  if (kind == "turn") body = match->ChangeTurn();
+  if (kind == "shot") body = match->Shot(0, Arg(args, 0, 10));
+  if (kind == "oppshot") body = match->Shot(1, Arg(args, 0, 10));
+  if (kind == "final") body = match->GameResult(Arg(args, 0, 0));
+  if (kind == "aim")
+    body = match->Aim(glm::vec3(Arg(args, 0, 0), Arg(args, 1, 0), Arg(args, 2, 1000)) / 1000.0f);
+  // The bodies point into the match server; each keeps it alive.
+  return [match, body](const ServerRequest& request) { return body(request); };
+}
+
+// pvp round|timing robot|person [ARENA]
+std::shared_ptr<MatchServer> NewMatch(const std::vector<std::string>& words, int number) {
+  MatchServer::Options options;
+  if (words.size() < 3 || (words[1] != "round" && words[1] != "timing") ||
+      (words[2] != "robot" && words[2] != "person"))
+    throw std::invalid_argument(
+        fmt::format("line {}: pvp round|timing robot|person [ARENA]", number));
+  options.roomType = words[1] == "round" ? 0 : 1;
+  options.robot = words[2] == "robot";
+  options.arenaId = options.roomType == 0 ? 7001 : 8001;
+  if (words.size() > 3) options.arenaId = static_cast<int32_t>(Number(words[3], number));
+  return std::make_shared<MatchServer>(options);
+}
+
 }  // namespace
 
-Script ParseServerScript(std::string_view text) {
+Script ParseServerScript(std::string_view text, std::shared_ptr<MatchServer>* match) {
   Script script;
+  std::shared_ptr<MatchServer> pvp;
   int number = 0;
   std::istringstream in{std::string(text)};
   for (std::string line; std::getline(in, line);) {
@@ -94,10 +144,22 @@ Script ParseServerScript(std::string_view text) {
     const std::string& verb = words[0];
     if (verb == "expect" && words.size() == 2) {
       script.Expect(static_cast<int32_t>(Number(words[1], number)));
+    } else if (verb == "pvp") {
+      pvp = NewMatch(words, number);
+      if (match != nullptr) *match = pvp;
     } else if (verb == "answer") {
-      script.Answer(Body(words, 1, number));
+      if (std::optional<Script::Body> body = MatchBody(words, 1, number, pvp))
+        script.Answer(std::move(*body));
+      else
+        script.Answer(Body(words, 1, number));
     } else if (verb == "push" && words.size() >= 3) {
-      script.Push(static_cast<int32_t>(Number(words[1], number)), Body(words, 2, number));
+      const auto id = static_cast<int32_t>(Number(words[1], number));
+      if (std::optional<Script::Body> body = MatchBody(words, 2, number, pvp))
+        script.Push(id, std::move(*body));
+      else
+        script.Push(id, Body(words, 2, number));
+    } else if (verb == "always" && words.size() >= 3) {
+      script.Always(static_cast<int32_t>(Number(words[1], number)), Body(words, 2, number));
     } else if (verb == "raw" && words.size() >= 2) {
       Bytes bytes;
       for (size_t i = 1; i < words.size(); ++i) {

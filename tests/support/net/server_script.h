@@ -8,15 +8,30 @@
 //   raw HEX...             bytes as they are
 //   drop                   hang up
 //   wait SECONDS           let game time pass
+//   always ID KIND [N...]  answer every request of that id at once, never waiting on it
+// A whole match: `pvp round|timing robot|person [ARENA]` starts the server's tally, and then
+// these kinds are made from it as they are sent:
+//   found                  the match found (answers 206), with its room and start data
+//   start                  the start of play (answers 506)
+//   room                   the room status (answers 507)
+//   turn                   the change of turn (answers 504, or pushed as 1504)
+//   shot RING              the local player's verified shot (answers 501)
+//   oppshot RING           the opponent's verified shot (pushed as 1501)
+//   aim X Y Z              the opponent's aim for its next shot, in thousandths (pushed as 502)
+//   final STATE            the game result (answers 508), state 0 the local player won
 // A '#' starts a comment.
 
+#include <memory>
 #include <string_view>
 
 #include "support/net/scripted_server.h"
 
 namespace brisvane::testing {
 
-// Throws std::invalid_argument naming the line that is wrong.
-Script ParseServerScript(std::string_view text);
+class MatchServer;
+
+// Throws std::invalid_argument naming the line that is wrong. A script with a match hands its
+// match server to `match` when asked, for the reader of the match's course.
+Script ParseServerScript(std::string_view text, std::shared_ptr<MatchServer>* match = nullptr);
 
 }  // namespace brisvane::testing

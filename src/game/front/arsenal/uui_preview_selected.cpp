@@ -254,11 +254,19 @@ void UUIPreviewSelected::InitBullet(UUIArsenalSetup* item) {
   if (item == nullptr || !Object3D) return;
   Node* holder = Object3D->GetScene() ? Object3D->GetScene()->CreateNode("Bullet Holder") : nullptr;
   if (holder == nullptr) return;
-  holder->SetParent(Object3D.Get(), false);
-  holder->SetLocalScale(glm::vec3(3));
-  holder->SetLocalPosition(_uuiarsenalsetup->BulletPosition);
+  // The round lies where the rifle's display rests it, else at the setup's place.
+  Ref<Node> rest = Object3D->Find("Round Rest");
+  holder->SetParent(rest ? rest.Get() : Object3D.Get(), false);
+  holder->SetLocalPosition(rest ? glm::vec3(0) : _uuiarsenalsetup->BulletPosition);
   holder->SetLocalEulerAngles({0, -90, 0});
-  if (Ref<Node> bullet = AddPart(item, holder)) bullet->SetLocalScale(glm::vec3(1));
+  // At its own size, the slug seated in its case: the slug is drawn larger and nose up only for
+  // the flight.
+  if (Ref<Node> bullet = AddPart(item, holder)) {
+    if (Ref<Node> body = bullet->Find("Slug/Body")) {
+      body->SetLocalScale(glm::vec3(1));
+      body->SetLocalEulerAngles(glm::vec3(0));
+    }
+  }
 }
 
 void UUIPreviewSelected::InitScope(UUIArsenalSetup* item) {

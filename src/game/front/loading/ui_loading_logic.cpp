@@ -11,6 +11,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_cancel.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_slider.h"
 #include "game/battle_view/time_mgr.h"
@@ -178,6 +179,12 @@ void UILoadingLogic::UpdateAfterStart() {
 
 void UILoadingLogic::SetLoadStep(LoadStep step) {
   Init();
+  // Once this visit's scene load has begun the panel stays on it: a start-up step reported now
+  // (the link dropping and connecting again) would hold the load back for good.
+  if (loadBegun_ && step != LoadStep::LoadScene) {
+    Log::Info("Loading: step {} while a scene loads; the load goes on", EnumName(step));
+    return;
+  }
   LOAD_STEP = step;
   const int index = static_cast<int>(step);
   if (index >= 0 && index < static_cast<int>(std::size(kStepTexts))) {
@@ -224,6 +231,10 @@ void UILoadingLogic::BeginLoad(std::string sceneName) {
   // One scene load a visit: a second would queue behind the first.
   if (loadBegun_) return;
   loadBegun_ = true;
+  if (!Scenes::Exists(sceneName)) {
+    Log::Error("Loading: there is no scene \"{}\"; going to the menu", sceneName);
+    sceneName = std::string(SceneNameUtil::MainUIScene);
+  }
   StartRoutine(LoadScene(std::move(sceneName)));
 }
 
@@ -237,7 +248,9 @@ Routine UILoadingLogic::LoadScene(std::string sceneName) {
   if (readAhead_ && readAhead_->SceneName() == sceneName) {
     asyncOperation = readAhead_;
   } else {
-    if (readAhead_) readAhead_->SetAllowActivation(true);
+    // The scene read ahead is not the one asked for: let in, it would replace this screen and
+    // leave the asked-for load held at the head of the queue for good.
+    Scenes::CancelLoad(readAhead_);
     asyncOperation = Scenes::LoadAsync(sceneName);
     asyncOperation->SetAllowActivation(false);
   }

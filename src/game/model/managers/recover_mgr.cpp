@@ -4,6 +4,7 @@
 #include "game/model/managers/match_event_mgrs.h"
 #include "game/model/managers/pop_window_mgr.h"
 #include "game/panels/loading/ui_wait_response.h"
+#include "game/panels/reconnect/ui_reconnect.h"
 
 namespace brisvane::Mgr {
 
@@ -24,6 +25,7 @@ void RecoverMgr::CancelRecover() {
 void RecoverMgr::Handle_Recover(State::ResponseResult result) {
   if (result != State::ResponseResult::LocalTimeOut) return;
   if (UIWaitResponse* overlay = UIWaitResponse::Instance()) overlay->HideWait();
+  UIRecover::RequestEnded();
 }
 
 void RecoverMgr::OnCompleteGame(int32_t /*arenaId*/, bool /*isAI*/, bool /*isWin*/) {

@@ -1,5 +1,6 @@
 #include "game/panels/home/ui_home_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/motion/particle_system.h"
@@ -9,6 +10,7 @@
 #include "game/frame/game_data.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/match_event_mgrs.h"
+#include "game/model/managers/pop_window_mgr.h"
 #include "game/model/managers/role_mgr.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
@@ -25,6 +27,7 @@ constexpr std::string_view kContainer = "Adapte_S/Anchor_Top/Container";
 constexpr float kSparkleDelay = 0.4f;  // seconds after the pop-in starts
 constexpr float kPopOutDelay = 0.25f;
 constexpr float kPopOutMargin = 0.3f;
+constexpr float kArrivalLead = 0.24f;  // seconds before the pop-in ends
 
 template <class T>
 Ref<T> ComponentAt(const Ref<Node>& node) {
@@ -72,11 +75,18 @@ void UIHomePage::Init() {
 float UIHomePage::FadeIn() {
   Init();
   // TODO(UICratesPage): UIMgr::EnablePanel(UIPanelType::UICratesPage, UIPanelMode::Panel), the
-  // crates that fill the rest of the home screen.
+  // crates that fill the rest of the home screen; the arrival report below moves to its fade-in.
   if (salePartical) salePartical->SetActive(false);
-  if (bubbleMgr) bubbleMgr->FadeIn(0, -1);
+  const float popIn = bubbleMgr ? bubbleMgr->FadeIn(0, -1) : 0;
   StartRoutine(ShowSparkle());
+  StartRoutine(ReportArrival(popIn));
   return 0;
+}
+
+// The pop-up chain starts as the page settles; offline the arrival is only counted.
+Routine UIHomePage::ReportArrival(float popIn) {
+  co_await Seconds(std::max(0.0f, popIn - kArrivalLead));
+  Mgr::PopWindowMgr::Instance().Arrive_MainMenu();
 }
 
 Routine UIHomePage::ShowSparkle() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/panels/match_field/ui_match_field_display.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -35,6 +36,10 @@ Node* UISceneMgr::DisplayObject(UISceneType type) {
     held.node = EnablePanel(type);
   }
   return held.node.Get();
+}
+
+UIMatchFieldDisplay* UISceneMgr::m_uiMatchFieldDisplay() {
+  return Display<UIMatchFieldDisplay>(UISceneType::UIMatchFieldDisplay);
 }
 
 void UISceneMgr::MissingComponent(UISceneType type) {

@@ -14,6 +14,8 @@
 
 namespace brisvane {
 
+class UIMatchFieldDisplay;
+
 class UISceneMgr : public Component {
  public:
   // Each value's name is also its template's name under "UIPanel/".
@@ -39,8 +41,8 @@ class UISceneMgr : public Component {
   // TODO(UIWeaponDisplay): m_uiWeaponDisplay() returns Display<UIWeaponDisplay>(UIWeaponDisplay),
   // logging once when its template lacks the component.
   // TODO(UICrateDisplay): m_uiCrateDisplay() returns Display<UICrateDisplay>(UICrateDisplay).
-  // TODO(UIMatchFieldDisplay): m_uiMatchFieldDisplay() returns
-  // Display<UIMatchFieldDisplay>(UIMatchFieldDisplay).
+  // The arena chooser's lock, or null.
+  UIMatchFieldDisplay* m_uiMatchFieldDisplay();
   // TODO(UIRoleDisplay): m_uiRoleDisplay() returns Display<UIRoleDisplay>(UIRoleDisplay).
 
  protected:

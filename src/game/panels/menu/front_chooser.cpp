@@ -69,9 +69,8 @@ void FrontChooser::OpenMainUIMode() {
       mgr->EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
       break;
     case State::MainUIMode::Single: break;  // the bar opens the level selection as it starts
-    case State::MainUIMode::MatchField:
-      // TODO(UIMatchField): mgr->EnablePanel(UIPanelType::UIMatchField, UIPanelMode::Panel), the
-      // arena chooser that a finished match returns to.
+    case State::MainUIMode::MatchField:     // the arena chooser, which a finished match returns to
+      mgr->EnablePanel(UIPanelType::UIMatchField, UIPanelMode::Panel);
       break;
   }
 }

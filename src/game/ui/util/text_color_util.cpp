@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/ui/button_base.h"
@@ -106,6 +107,8 @@ void WidgetUtil::SetButtonActive(Node* gButton, bool isActive,
     return;
   }
   if (auto button = gButton->GetComponent<ButtonBase>()) button->isActive(isActive);
+  // A kit button takes no touches while inactive, and shows it by its template's disabled tint.
+  if (auto button = gButton->GetComponent<UIButton>()) button->SetEnabled(isActive);
   if (Ref<Node> icon = gButton->Find("BtnIcon"))
     if (auto sprite = icon->GetComponent<UISprite>())
       sprite->SetColor(isActive ? Color::White() : Color::Black());

@@ -41,7 +41,8 @@ class TextColorUtil {
 
 class WidgetUtil {
  public:
-  // The button's activity, its "BtnIcon" tint (white or black) and its "BtnIcon/BtnInfo" caption.
+  // The button's activity (a kit button's state too), its "BtnIcon" tint (white or black) and its
+  // "BtnIcon/BtnInfo" caption.
   static void SetButtonActive(Node* gButton, bool isActive,
                               TextColorUtil::IconColorType iconColorTypeUsable,
                               TextColorUtil::IconColorType iconColorTypeDisable);

@@ -1,0 +1,657 @@
+#include "game/panels/play/ui_play_game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/core/convert.h"
+#include "engine/core/log.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_sprite.h"
+#include "game/battle/battle_net_msg_handler.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/play_scene_data.h"
+#include "game/battle/targets_mgr.h"
+#include "game/battle_view/bullet_watch.h"
+#include "game/battle_view/equipment_rows.h"
+#include "game/battle_view/match_finish.h"
+#include "game/battle_view/round_score_multi.h"
+#include "game/battle_view/round_turn.h"
+#include "game/battle_view/shoot_cancel.h"
+#include "game/battle_view/shot_feedback.h"
+#include "game/battle_view/time_slider_round.h"
+#include "game/battle_view/time_slider_trial.h"
+#include "game/battle_view/time_warning.h"
+#include "game/battle_view/wind_state.h"
+#include "game/config/config_file_data_mgr.h"
+#include "game/config/rows/weapon_rows.h"
+#include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
+#include "game/frame/language_var.h"
+#include "game/frame/net_helper.h"
+#include "game/frame/time_util.h"
+#include "game/model/interact_data.h"
+#include "game/model/managers/match_event_mgrs.h"
+#include "game/model/player_asset_data.h"
+#include "game/model/player_data.h"
+#include "game/model/records/user_base_item.h"
+#include "game/net/net_mgr.h"
+#include "game/panels/chat/quick_chat.h"
+#include "game/panels/chat/social_contact_receive.h"
+#include "game/panels/chat/social_contact_send.h"
+#include "game/ui/bubble_cell_base.h"
+#include "game/ui/button_base.h"
+#include "game/ui/ui_mgr.h"
+#include "game/ui/util/text_color_util.h"
+#include "game/wire/match.wire.h"
+#include "game/wire/player_data.wire.h"
+
+namespace brisvane {
+
+const Color UIPlayGame::colGradient_Self{2 / 255.0f, 205 / 255.0f, 1, 1};
+const Color UIPlayGame::colGradient_Oppo{1, 2 / 255.0f, 2 / 255.0f, 1};
+
+namespace {
+
+constexpr std::string_view kTopL = "Adapte_S/Anchor_TopL/";
+constexpr std::string_view kTopR = "Adapte_S/Anchor_TopR/";
+constexpr std::string_view kLeftSide = "Adapte_S/Anchor_TopL/PlayerLeft";
+constexpr std::string_view kRightSide = "Adapte_S/Anchor_TopR/PlayerRight";
+constexpr float kTotalScaleSeconds = 0.3f;
+constexpr float kQuietTotalScale = 0.8f;
+constexpr int32_t kBulletItemType = 6;
+
+template <class T>
+Ref<T> Under(const Node& node, std::string_view path) {
+  Ref<Node> found = node.Find(path);
+  return found ? found->GetComponent<T>() : Ref<T>();
+}
+
+std::string Path(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
+
+State::GameMode BattleMode() { return GameData::Instance().GameStateManager().GameMode(); }
+
+const wire::CCRoomStatus* Room() {
+  PlaySceneData* scene = GameData::Instance().PlaySceneData();
+  return scene != nullptr ? scene->RoomStatus() : nullptr;
+}
+
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) BubbleTools::SetActive(node.Get(), shown, true, false);
+}
+
+}  // namespace
+
+void UIPlayGame::Describe(Class<UIPlayGame>& c) {
+  // The buttons are wired by path at set-up.
+  c.Base<UIPlay>();
+}
+
+UIPlayGame::UIPlayGame() = default;
+UIPlayGame::~UIPlayGame() = default;
+
+std::string UIPlayGame::RoundCounterText(int32_t p1Rounds, int32_t p2Rounds, int32_t extraShots) {
+  return std::to_string(RoundTurn::RoundNumber(p1Rounds, p2Rounds, extraShots)) + "/5";
+}
+
+void UIPlayGame::Init() {
+  if (isInit) return;
+  isInit = true;
+  // The battle opens this panel itself, so its root learns of it here: the score pop-ups, the
+  // totals, the wind and the turn timer go through the root's reference.
+  if (GameMgr* root = GameMgr::Instance(); root != nullptr && !root->uiPlayGame)
+    root->uiPlayGame = Ref<UIPlay>(this);
+  Node& self = GetNode();
+  // Controls.
+  gCtrlFunction = self.Find(Path(kTopR, "CtrlFunction"));
+  gCtrlFunctionCancel = self.Find(Path(kTopR, "CtrlFunctionCancel"));
+  gSocialContactSend = self.Find("Adapte_S/Anchor_BottomL/SocialContactSend");
+  gCtrlFunctionPause = self.Find("Adapte_S/Anchor_BottomR/CtrlFunctionPause");
+  if (gCtrlFunction) {
+    btnBullet = gCtrlFunction->Find("BulletBtn");
+    btnArsenal = gCtrlFunction->Find("ArsenalBtn");
+    if (btnBullet) ButtonBase::SetClickEvent(btnBullet.Get(), this, &UIPlayGame::OnClickBullet);
+    if (btnArsenal) ButtonBase::SetClickEvent(btnArsenal.Get(), this, &UIPlayGame::OnClickArsenal);
+  }
+  if (gSocialContactSend) {
+    btnSocial = gSocialContactSend->Find("Expression/BtnSocial");
+    if (btnSocial) ButtonBase::SetClickEvent(btnSocial.Get(), this, &UIPlayGame::OnClickSocial);
+  }
+  if (gCtrlFunctionPause) {
+    btnPause = gCtrlFunctionPause->Find("BtnPause");
+    if (btnPause) ButtonBase::SetClickEvent(btnPause.Get(), this, &UIPlayGame::OnClickPause);
+  }
+
+  // Widgets.
+  if ((roundTurn = Under<RoundTurn>(self, "Adapte_H/Anchor_Center/RoundTurn"))) roundTurn->Init();
+  if ((shootOff = Under<ShootOff>(self, "Adapte_H/Anchor_Center/ShootOff"))) shootOff->Init();
+  timeSliderRound = Under<TimeSliderRound>(self, "Adapte_H/Anchor_Top/TimeSliderRound");
+  labTimeRound = Under<UILabel>(self, "Adapte_H/Anchor_Top/TimeSliderRound/TimeLabel");
+  if (labTimeRound) labTimeRound->SetText("00:00");
+  timeSliderTrial = Under<TimeSliderTrial>(self, "Adapte_S/Anchor_Top/TimeSliderTrial");
+  labTimeTrial = Under<UILabel>(self, "Adapte_S/Anchor_Top/TimeSliderTrial/TimeLabel");
+  timeWarning = Under<TimeWarning>(self, "Adapte_F/TimeWarning");
+  if ((windState = Under<WindState>(self, Path(kTopL, "WindState")))) windState->Init();
+  labRound = Under<UILabel>(self, "Adapte_S/Anchor_Top/RoundLabel");
+  labTargetDis = Under<UILabel>(self, "Adapte_S/Anchor_Top/TargetDis");
+  if ((roundScore = Under<RoundScoreMulti>(self, "Adapte_S/Anchor_Top/RoundScore"))) {
+    roundScore->Init();
+    roundScore->OnHideUp = [this] { OnRoundScoreHideUp(); };
+  }
+  playScreenResponse = Under<PlayScreenResponse>(self, "Adapte_S/Anchor_Center/PlayScreenResponse");
+  if (playScreenResponse) playScreenResponse->Init();
+  matchFinish = Under<MatchFinish>(self, "Adapte_S/Anchor_Center/MatchFinish");
+  if (gCtrlFunctionCancel) {
+    if ((shootCancel = Under<ShootCancel>(*gCtrlFunctionCancel, "BtnCancel"))) {
+      shootCancel->Init();
+      shootCancel->SetUIPlay(this);
+    }
+  }
+  InitChat();
+
+  // Sides: seat 0 plays on the left.
+  const bool selfLeft = GameMgr::Instance() == nullptr || GameMgr::Instance()->SelfPosition() != 1;
+  const std::string selfSide(selfLeft ? kLeftSide : kRightSide);
+  const std::string oppoSide(selfLeft ? kRightSide : kLeftSide);
+  labTotalScorePlayer = Under<UILabel>(self, selfSide + "/TotalScoreCtrl/TotalScore");
+  labTotalScoreOppo = Under<UILabel>(self, oppoSide + "/TotalScoreCtrl/TotalScore");
+  gTotalScorePlayer = self.Find(selfSide + "/TotalScoreCtrl");
+  gTotalScoreOppo = self.Find(oppoSide + "/TotalScoreCtrl");
+  socialReceivePlayer = Under<SocialContactReceive>(self, selfSide + "/SocialContactReceive");
+  socialReceiveOppo = Under<SocialContactReceive>(self, oppoSide + "/SocialContactReceive");
+  InitChatBubbles();
+
+  InitGameMode();
+  if (GameModeUI != State::GameMode::Single) {
+    InitPlayerInfo();
+    InitPlayGameInfo();
+  }
+  if (GameMgr* root = GameMgr::Instance(); root != nullptr && root->TargetMgr() != nullptr) {
+    root->TargetMgr()->RegisterDisChangeListener(this, [this](float d) { OnTargetDisChange(d); });
+    OnTargetDisChange(root->TargetMgr()->TargetVerticalDis());
+  }
+  InitBulletInfo();
+
+  if (const wire::CCRoomStatus* room = Room()) {
+    int32_t p1 = 0, p2 = 0;
+    TotalsOf(*room, p1, p2);
+    intTotalScorePlayer = std::max(0, p1);
+    intTotalScoreOppo = std::max(0, p2);
+  }
+  UpdateScore();
+}
+
+void UIPlayGame::TotalsOf(const wire::CCRoomStatus& room, int32_t& self, int32_t& opponent) const {
+  GameMgr::CalTotalScore(room, self, opponent, GameModeUI == State::GameMode::Round);
+}
+
+void UIPlayGame::InitGameMode() {
+  GameModeUI = BattleMode();
+  const bool timing = GameModeUI == State::GameMode::Timing;
+  if (timeSliderRound) timeSliderRound->GetNode().SetActive(!timing);
+  if (labRound) labRound->GetNode().SetActive(!timing);
+  if (timeSliderTrial) timeSliderTrial->GetNode().SetActive(timing);
+}
+
+void UIPlayGame::InitPlayerInfo() {
+  const wire::CCRoomStatus* room = Room();
+  if (room == nullptr) return;
+  Node& self = GetNode();
+  InteractData& interact = GameData::Instance().InteractData();
+  const std::string selfId = GameData::Instance().PlayerData().BaseItem().m_Id;
+  const bool selfLeft = GameMgr::Instance() == nullptr || GameMgr::Instance()->SelfPosition() != 1;
+  struct Seat {
+    const wire::CCRoomUserData& data;
+    std::string_view side;
+    std::string_view gradient;
+  };
+  const Seat seats[] = {
+      {room->P1Data(), selfLeft ? kLeftSide : kRightSide,
+       selfLeft ? "GradientLeft" : "GradientRight"},
+      {room->P2Data(), selfLeft ? kRightSide : kLeftSide,
+       selfLeft ? "GradientRight" : "GradientLeft"},
+  };
+  for (const Seat& seat : seats) {
+    UserItem::UserBaseItem player(seat.data.BaseData());
+    if (Ref<UILabel> name = Under<UILabel>(self, Path(seat.side, "/PlayerName"))) {
+      if (!nameLookKept_) {
+        nameLookKept_ = true;
+        oriLabPlayerNameMat = name->material;
+        oriLabPlayerNameColor = name->GetColor();
+      }
+      if (interact.IsShowPayingEffect(player.m_BillTime)) {
+        name->material = interact.PayingMat();
+        name->SetColor(interact.PayingLabelColor());
+      } else {
+        name->material = oriLabPlayerNameMat;
+        name->SetColor(oriLabPlayerNameColor);
+      }
+      name->SetText(player.GetRealName(interact.Oppo_UsingName, interact.Oppo_UsingRobotName));
+    }
+    // TODO(AvatarNodeSc): the node at side + "/AvatarNodeSc" shows the player's picture
+    // (UpdateInfo with the player's base data, refreshing).
+    const std::string gradient = "Adapte_H/Anchor_Top/TopInfoBG/" + std::string(seat.gradient);
+    if (Ref<UISprite> sprite = Under<UISprite>(self, gradient))
+      sprite->SetColor(player.m_Id == selfId ? colGradient_Self : colGradient_Oppo);
+  }
+}
+
+void UIPlayGame::InitPlayGameInfo() {
+  if (GameData::Instance().g_euGameState() != EuCameraState::eu_gaming_state) return;
+  const wire::CCRoomStatus* room = Room();
+  GameMgr* root = GameMgr::Instance();
+  if (room == nullptr || root == nullptr || root->TargetMgr() == nullptr) return;
+  glm::vec3 dir(room->WindDir().X(), room->WindDir().Y(), 0);
+  if (Node* target = root->TargetMgr()->GetTarget(0)) dir = target->InverseTransformDirection(dir);
+  if (glm::length(dir) > 0) dir = glm::normalize(dir);
+  dir = NetHelper::FormatVector3(dir);
+  OnRoundTurn();
+  SetWindState(room->Wind(), glm::vec2(-dir.x, dir.y), WindState::RefreshTweenMode::NormalRefresh);
+}
+
+void UIPlayGame::InitBulletInfo() {
+  InteractData& interact = GameData::Instance().InteractData();
+  interact.SetIsClickedBulletNotEnough(false);
+  interact.SetNotEnough_BulletId(BulletWatch::EquippedBulletId());
+  GameData::Instance().GameStateManager().RegisterOnChangeEquippedIdListener(
+      this, &UIPlayGame::OnChangeEquippedId);
+  SetArsenalAddBullet();
+}
+
+void UIPlayGame::OnDestroyed() {
+  GameData::Instance().GameStateManager().UnRegisterOnChangeEquippedIdListener(
+      this, &UIPlayGame::OnChangeEquippedId);
+}
+
+void UIPlayGame::UpdateAfterStart() {
+  m_IsActiveCtrlCancel = true;
+  SetActiveCtrlCancel(false);
+}
+
+void UIPlayGame::UpdateVal() {
+  if (GameModeUI == State::GameMode::Round && labRound) {
+    if (const wire::CCRoomStatus* room = Room())
+      labRound->SetText(RoundCounterText(room->P1Data().RoundCnt(), room->P2Data().RoundCnt(),
+                                         room->ExtraGameCnt()));
+  }
+  OnAutoEquipBullet();
+}
+
+void UIPlayGame::OnEscapeKeyPressed() {
+  if (m_IsActiveCtrl) OnClickPause();
+}
+
+// ---- the battle's operations
+
+void UIPlayGame::SetWindState(float wind, glm::vec2 windDir, WindState::RefreshTweenMode) {
+  const float delay = GameModeUI == State::GameMode::Round ? kRoundWindDelay : kTimingWindDelay;
+  StartRoutine(DelaySetWindState(wind, windDir, delay));
+}
+
+Routine UIPlayGame::DelaySetWindState(float value, glm::vec2 direction, float delay) {
+  co_await Seconds{delay};
+  if (windState)
+    windState->SetWindState(value, direction, WindState::RefreshTweenMode::NormalRefresh);
+}
+
+void UIPlayGame::OnRoundTurn() { StartRoutine(DoOnRoundTurn()); }
+
+Routine UIPlayGame::DoOnRoundTurn() {
+  const wire::CCRoomStatus* room = Room();
+  const int32_t extra = room != nullptr ? room->ExtraGameCnt() : 0;
+  if (GameModeUI == State::GameMode::Timing) {
+    if (extra == 1 && shootOff) shootOff->SetShootOffInfo(GameModeUI);
+  } else if (GameModeUI == State::GameMode::Round) {
+    // A score still showing holds the banner back, at most 2.4 s.
+    float waited = 0;
+    while (roundScore && roundScore->isShowing && waited < DelayTime_OnRoundTurn) {
+      co_await NextFrame{};
+      waited += Time::UnscaledDeltaTime();
+    }
+    room = Room();
+    if (room != nullptr && room->ExtraGameCnt() < 1)
+      ShowRoundTurn();
+    else if (shootOff)
+      shootOff->SetShootOffInfo(GameModeUI);
+  }
+  UpdateVal();
+  co_await NextFrame{};
+}
+
+void UIPlayGame::ShowRoundTurn() {
+  const wire::CCRoomStatus* room = Room();
+  if (room == nullptr) return;
+  if (roundTurn) {
+    roundTurn->SetInfo(*room);
+    roundTurn->ShowRoundTurn();
+  }
+  const bool selfTurn = room->Turn() == 0;
+  if (timeWarning) timeWarning->SetTwinkleOpenStatu(selfTurn);
+  if (timeSliderRound) timeSliderRound->SetTwinkleOpenStatu(selfTurn);
+  // The shooter's total stands out, the other one rests.
+  auto mark = [](const Ref<UILabel>& label, bool active) {
+    if (!label) return;
+    Tweens::Scale(label->GetNode(), glm::vec3(active ? 1.0f : kQuietTotalScale),
+                  kTotalScaleSeconds);
+    if (active)
+      TextColorUtil::SetTextColor(label.Get(), TextColorUtil::TextColorType::Green);
+    else
+      TextColorUtil::SetTextColor(label.Get(), TextColorUtil::TextColorNoShadowType::White);
+  };
+  mark(labTotalScorePlayer, selfTurn);
+  mark(labTotalScoreOppo, !selfTurn);
+}
+
+void UIPlayGame::OnEnterShoot() { SetActiveCtrl(false); }
+void UIPlayGame::OnRecallShoot() { SetActiveCtrl(true); }
+void UIPlayGame::OnFinishShoot() { SetActiveCtrl(true); }
+
+bool UIPlayGame::CancelAllowed() const {
+  GameMgr* root = GameMgr::Instance();
+  return GameModeUI == State::GameMode::Timing || root == nullptr || root->IsSelf();
+}
+
+void UIPlayGame::OnStartAimShoot() {
+  UIPlay::OnStartAimShoot();
+  if (CancelAllowed()) SetActiveCtrlCancel(true);
+}
+
+void UIPlayGame::OnShot() {
+  UIPlay::OnShot();
+  if (CancelAllowed()) SetActiveCtrlCancel(false);
+  GameData::Instance().PlayerAssetData().ConsumeBullet(BulletWatch::EquippedBulletId(), 1);
+}
+
+void UIPlayGame::OnCancelShoot() {
+  SetActiveCtrl(true);
+  SetActiveCtrlCancel(false);
+}
+
+void UIPlayGame::OnShootScore(int score, float shootOffDis, int totalBefore, int roundNum,
+                              bool isSelf, std::function<void()> onComplete) {
+  const State::PlayerPosition selfSide =
+      GameMgr::Instance() != nullptr && GameMgr::Instance()->SelfPosition() == 1
+          ? State::PlayerPosition::Right
+          : State::PlayerPosition::Left;
+  const State::PlayerPosition oppoSide = selfSide == State::PlayerPosition::Left
+                                             ? State::PlayerPosition::Right
+                                             : State::PlayerPosition::Left;
+  const int32_t after = totalBefore + std::max(0, score);
+  if (GameModeUI == State::GameMode::Timing && !isSelf) {
+    // The opponent's shot shows only in its total. Its callback runs now, and the one stored for
+    // the local shot's pop-up stays, so that shot still finishes.
+    intTotalScoreOppo = after;
+    UpdateScore();
+    if (onComplete) onComplete();
+    SetArsenalAddBullet();
+    return;
+  }
+  if (roundScore) {
+    roundScore->SetPlayerPosition(isSelf ? selfSide : oppoSide);
+    roundScore->SetIsSelf(isSelf);
+  }
+  if (GameModeUI == State::GameMode::Timing) {
+    intTotalScorePlayer = after;
+    if (roundScore) roundScore->SetInfo(score);
+  } else {
+    if (roundNum <= 5) (isSelf ? intTotalScorePlayer : intTotalScoreOppo) = after;
+    if (roundScore) {
+      if (roundNum < 6)
+        roundScore->SetInfo(score);
+      else
+        roundScore->SetExtraShootDis(shootOffDis, score);
+    }
+  }
+  if (roundScore) roundScore->ShowRoundScore();
+  onRoundScoreHideUp = std::move(onComplete);
+  SetArsenalAddBullet();
+}
+
+void UIPlayGame::OnRoundScoreHideUp() {
+  if (onRoundScoreHideUp) {
+    std::function<void()> done = std::move(onRoundScoreHideUp);
+    onRoundScoreHideUp = nullptr;
+    done();
+  }
+  UpdateScore();
+}
+
+void UIPlayGame::OnGameFinish() {
+  if (GameModeUI == State::GameMode::Timing) {
+    if (matchFinish && matchFinish->IsShowing()) return;
+    if (matchFinish) {
+      matchFinish->Do_OnHideUI(this, &UIPlayGame::OnMatchFinishHideUp, true);
+      matchFinish->Init();
+      matchFinish->ShowUI();
+      return;
+    }
+  }
+  CreateGameResult();
+}
+
+void UIPlayGame::OnMatchFinishHideUp() {
+  if (matchFinish) matchFinish->Do_OnHideUI(this, &UIPlayGame::OnMatchFinishHideUp, false);
+  CreateGameResult();
+}
+
+void UIPlayGame::CreateGameResult() {
+  GetNode().SetActive(false);
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr == nullptr || mgr->IsPanelExist(UIPanelType::UIGameResult)) return;
+  mgr->DisableAllPanels();
+  mgr->EnablePanel(UIPanelType::UIGameResult, UIPanelMode::Panel);
+}
+
+void UIPlayGame::UpdateSlider(float remaining, float total) {
+  const bool timing = GameModeUI == State::GameMode::Timing;
+  const float share = total > 0 ? std::clamp(remaining / total, 0.0f, 1.0f) : 0.0f;
+  if (timing) {
+    if (timeSliderTrial) timeSliderTrial->set_value(share);
+    if (timeWarning)
+      timeWarning->set_value(std::clamp(remaining / TimingWarningTotalTime, 0.0f, 1.0f));
+  } else {
+    if (timeSliderRound) timeSliderRound->set_value(share);
+    if (timeWarning) timeWarning->set_value(share);
+  }
+  const int32_t whole = SaturateToInt(remaining);
+  if (whole != lastTimeRemain) {
+    lastTimeRemain = whole;
+    const Ref<UILabel>& label = timing ? labTimeTrial : labTimeRound;
+    if (label) label->SetText(TimeUtil::GetTimeString_ms(remaining));
+  }
+  if (isClickArsenal) {
+    // TODO(UIArsenal): when the arsenal panel exists and is active, its UpdateRemainTime with the
+    // remaining time, 20 in Timing or else the total, the game mode and the room's turn.
+  }
+}
+
+void UIPlayGame::OnClickScreenResponse(State::ScreenResponseType type, glm::vec3 pressPos) {
+  if (!playScreenResponse) return;
+  playScreenResponse->SetClickScreenResponse(type, pressPos);
+  playScreenResponse->ShowScreenResponse();
+}
+
+void UIPlayGame::StartRoundTimer() {
+  if (GameModeUI == State::GameMode::Round) {
+    IsRoundTimeStatus = true;
+    if (timeSliderRound) timeSliderRound->SetSliderRoundStatu(true);
+  }
+  if (timeWarning) timeWarning->SetWarningStatu(true);
+}
+
+void UIPlayGame::StopRoundTimer() {
+  if (GameModeUI != State::GameMode::Round) return;
+  IsRoundTimeStatus = false;
+  if (timeSliderRound) timeSliderRound->SetSliderRoundStatu(false);
+  if (timeWarning) timeWarning->SetWarningStatu(false);
+}
+
+void UIPlayGame::OnRefreshScore(int self, int opponent) {
+  intTotalScorePlayer = self;
+  intTotalScoreOppo = opponent;
+  if (!roundScore || !roundScore->isShowing) UpdateScore();
+}
+
+void UIPlayGame::OnRefreshP1Score(int self) {
+  intTotalScorePlayer = self;
+  if (!roundScore || !roundScore->isShowing) UpdateScore();
+}
+
+void UIPlayGame::OnRefreshP2Score(int opponent) {
+  intTotalScoreOppo = opponent;
+  if (!roundScore || !roundScore->isShowing) UpdateScore();
+}
+
+void UIPlayGame::UpdateTouchPos(glm::vec2 touchPos) {
+  if (shootCancel) shootCancel->UpdateTouchPos(touchPos);
+}
+
+void UIPlayGame::UpdateScore() {
+  if (labTotalScorePlayer) labTotalScorePlayer->SetText(std::to_string(intTotalScorePlayer));
+  if (labTotalScoreOppo) labTotalScoreOppo->SetText(std::to_string(intTotalScoreOppo));
+  if (intTotalScorePlayer != intLastTotalScorePlayer) Show(gTotalScorePlayer, true);
+  if (intTotalScoreOppo != intLastTotalScoreOppo) Show(gTotalScoreOppo, true);
+  intLastTotalScorePlayer = intTotalScorePlayer;
+  intLastTotalScoreOppo = intTotalScoreOppo;
+}
+
+// ---- controls
+
+void UIPlayGame::SetActiveCtrl(bool active) {
+  if (m_IsActiveCtrl == active) return;
+  m_IsActiveCtrl = active;
+  Show(gCtrlFunction, active);
+  Show(gSocialContactSend, active);
+  Show(gCtrlFunctionPause, active);
+  if (!active) CloseChatBoard();
+}
+
+void UIPlayGame::SetActiveCtrlCancel(bool active) {
+  if (m_IsActiveCtrlCancel == active) return;
+  m_IsActiveCtrlCancel = active;
+  // Measured as it shows, where the screen has put it.
+  if (active && shootCancel) shootCancel->RefreshArea();
+  Show(gCtrlFunctionCancel, active);
+}
+
+void UIPlayGame::OnClickArsenal(ButtonBase*) {
+  isClickArsenal = true;
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->EnablePanel(UIPanelType::UIArsenal, UIPanelMode::Panel);
+}
+
+void UIPlayGame::OnClickBullet(ButtonBase*) {
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr == nullptr || mgr->IsPanelExist(UIPanelType::UIBulletNotEnough)) return;
+  GameData::Instance().InteractData().SetIsClickedBulletNotEnough(true);
+  mgr->EnablePanel(UIPanelType::UIBulletNotEnough, UIPanelMode::SubPanel_Cache);
+  SetArsenalAddBullet();
+}
+
+void UIPlayGame::OnClickPause(ButtonBase*) {
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr == nullptr || mgr->IsPanelExist(UIPanelType::UIPauseMulti)) return;
+  mgr->EnablePanel(UIPanelType::UIPauseMulti, UIPanelMode::SubPanel_Cache);
+}
+
+void UIPlayGame::SetArsenalAddBullet() {
+  const bool bullet = !GameData::Instance().InteractData().IsClickedBulletNotEnough() &&
+                      BulletWatch::WatchedRanOut(true);
+  if (btnBullet) btnBullet->SetActive(bullet);
+  if (btnArsenal) btnArsenal->SetActive(!bullet);
+}
+
+void UIPlayGame::OnAutoEquipBullet() {
+  InteractData& interact = GameData::Instance().InteractData();
+  if (!interact.IsAutoEquipBullet() || !BulletWatch::WatchedRanOut(false)) return;
+  interact.SetIsAutoEquipBullet(false);
+  m_NetMgr().SendEquipWeaponRequest(kBulletItemType, interact.NotEnough_BulletId(), 1);
+}
+
+void UIPlayGame::OnChangeEquippedId() {
+  GameStateMgr& state = GameData::Instance().GameStateManager();
+  const int32_t bullet = state.m_iEquippedWeapon ? state.m_iEquippedWeapon->m_Bullet.m_Id : -1;
+  if (BulletWatch::Access(bullet) != 0)
+    GameData::Instance().InteractData().SetNotEnough_BulletId(bullet);
+  SetRangeExceedHint();
+}
+
+// ---- distance and range
+
+void UIPlayGame::OnTargetDisChange(float distance) {
+  if (labTargetDis)
+    labTargetDis->SetKey(LanguageVar::Info_Match_TargetDis, {Format("{0}", distance)});
+  fTargetDis = distance;
+  SetRangeExceedHint();
+}
+
+float UIPlayGame::EquippedGunRange() {
+  const GunCfg* guns = GameData::Instance().ConfigFileMgr().GunCfg();
+  const int32_t gunId = GameData::Instance().PlayerData().m_EquippedWeaponItem().m_Gun.m_Id;
+  if (guns == nullptr) return 0;
+  CfgRow<GunCfgItem> row = guns->Dict().Find(gunId);
+  if (!row) return 0;
+  const int32_t level = GameData::Instance().PlayerAssetData().GetGunInfoItem(gunId).m_Lv;
+  return AtLevel(row->OffsetStartList, level, 0.0f, "GunCfg OffsetStartList");
+}
+
+void UIPlayGame::SetRangeExceedHint() {
+  Mgr::ArenaMgr& arenas = Mgr::ArenaMgr::Instance();
+  const int32_t arena = GameData::Instance().GameStateManager().ArenaId();
+  if (arenas.IsCompleteArenaRangeExceedHint(arena)) return;
+  if (!rangeExceedHint)
+    rangeExceedHint = Under<RangeExceedHint>(GetNode(), "Adapte_S/Anchor_Top/RangeExceedHint");
+  if (!rangeExceedHint || rangeExceedHint->isShowed || EquippedGunRange() >= fTargetDis) return;
+  arenas.SetArenaRangeExceedHint(arena);
+  rangeExceedHint->Init();
+  rangeExceedHint->ShowUI();
+}
+
+// ---- quick chat
+
+void UIPlayGame::InitChat() {
+  quickChat_ = std::make_unique<QuickChat>();
+  if (gSocialContactSend &&
+      (socialContactSend = gSocialContactSend->GetComponent<SocialContactSend>()))
+    socialContactSend->Init();
+}
+
+void UIPlayGame::InitChatBubbles() {
+  if (socialReceivePlayer) socialReceivePlayer->Init();
+  if (socialReceiveOppo) socialReceiveOppo->Init();
+  quickChat_->SetBubbles(socialReceivePlayer.Get(), socialReceiveOppo.Get());
+}
+
+void UIPlayGame::CloseChatBoard() {
+  if (socialContactSend && socialContactSend->IsShow) socialContactSend->HideSocialContact();
+}
+
+void UIPlayGame::OnClickSocial(ButtonBase*) {
+  if (socialContactSend) socialContactSend->SwitchSocialContact();
+}
+
+void UIPlayGame::OnSendPlayerChat(State::ChatMsgType type, int id) {
+  if (quickChat_) quickChat_->OnSendPlayerChat(type, id);
+}
+
+void UIPlayGame::OnReceiveChatData(SocialContactReceive* bubble, State::ChatMsgType type, int id) {
+  QuickChat::OnReceiveChatData(bubble, type, id);
+}
+
+void UIPlayGame::PanelUpdate() {
+  if (quickChat_) quickChat_->UpdateChatQueue();
+}
+
+// ---- leaving
+
+void UIPlayGame::OnLeaveGame() {
+  StartRoundTimer();
+  m_NetMgr().LeaveRoom();
+  GameMgr* root = GameMgr::Instance();
+  if (BattleNetMsgHandler* sync = root != nullptr ? root->NetMsgHandler() : nullptr)
+    sync->PopEndUIAhead();
+}
+
+}  // namespace brisvane

@@ -1,0 +1,494 @@
+#include "game/panels/result/ui_game_result.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/convert.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_sprite.h"
+#include "game/battle/game_mgr.h"
+#include "game/battle/play_scene_data.h"
+#include "game/battle_view/time_mgr.h"
+#include "game/cards/card_item.h"
+#include "game/config/assets/texture_util.h"
+#include "game/config/config_file_data_mgr.h"
+#include "game/config/rows/reward_rows.h"
+#include "game/config/rows/stage_rows.h"
+#include "game/frame/game_state_mgr.h"
+#include "game/frame/time_util.h"
+#include "game/front/loading/ui_loading_logic.h"
+#include "game/model/interact_data.h"
+#include "game/model/managers/box_mgr.h"
+#include "game/model/managers/match_event_mgrs.h"
+#include "game/model/player_data.h"
+#include "game/model/records/user_base_item.h"
+#include "game/net/net_mgr.h"
+#include "game/panels/notify/ui_notify.h"
+#include "game/panels/result/match_stakes.h"
+#include "game/services/sound_mgr.h"
+#include "game/single/tutorial_info_mgr.h"
+#include "game/ui/bubble_cell_base.h"
+#include "game/ui/tweens/tween_roll.h"
+#include "game/ui/ui_mgr.h"
+#include "game/ui/util/mask_util.h"
+#include "game/ui/util/text_color_util.h"
+#include "game/wire/match.wire.h"
+
+namespace brisvane {
+namespace {
+
+using Rematch = State::RematchState;
+using Reason = State::EuGameEndReason;
+using Icon = TextColorUtil::IconColorType;
+
+constexpr int32_t kCoinType = 0, kCoinId = 0, kMatchCrateType = 100;
+constexpr float kCoinsAfter = 0.4f, kCoinsTime = 1.2f, kCrateAfter = 0.8f;  // seconds after T
+constexpr float kButtonsBeforeWin = 0.4f, kButtonsBeforeLoss = 1.2f;        // seconds before T
+constexpr float kRematchAfterButtons = 2.0f, kTutorialAfterButtons = 1.6f;
+
+// The seconds a cup count takes: longer for a change of 10 or more.
+float ScrollTime(int32_t gain) { return std::abs(gain) < 10 ? 0.8f : 1.0f; }
+
+// Pops the node in or out; one already so is left alone, so a repeated refresh does not replay.
+void Pop(Node* node, bool on) {
+  if (node != nullptr && node->ActiveSelf() != on) BubbleTools::SetActive(node, on);
+}
+
+void SetActive(Node* node, bool on) {
+  if (node != nullptr) node->SetActive(on);
+}
+
+template <class T>
+T* At(Node* node) {
+  return node != nullptr ? node->GetComponent<T>().Get() : nullptr;
+}
+
+void SetLabel(Node* node, std::string_view text) {
+  if (UILabel* label = At<UILabel>(node)) label->SetText(text);
+}
+
+// A text of the language table, relabelled when the language changes.
+void SetKey(Node* node, std::string_view key, std::vector<std::string> args = {}) {
+  if (UILabel* label = At<UILabel>(node)) label->SetKey(key, std::move(args));
+}
+
+// The hint of each end reason: whose block shows it, its key, and for how long.
+struct EndHint {
+  Reason reason;
+  bool onSelf;
+  const char* key;
+  float seconds;
+};
+constexpr EndHint kEndHints[] = {
+    {Reason::eu_quit_game_p1, true, "Info_PlayGame_GameEndReason_Quit_Game_P1", 1},
+    {Reason::eu_quit_game_p2, false, "Info_PlayGame_Your_Oppo_Has_Surrendered", 2},
+    {Reason::eu_room_crash, true, "Info_PlayGame_GameEndReason_Room_Crash", 1},
+    {Reason::eu_enter_room_timeout_p1, true, "Info_PlayGame_GameEndReason_Enter_Room_TimeOut_P1",
+     1},
+    {Reason::eu_enter_room_timeout_p2, false, "Info_PlayGame_GameEndReason_Enter_Room_TimeOut_P2",
+     2},
+};
+
+}  // namespace
+
+void UIGameResult::Describe(Class<UIGameResult>& c) {
+  c.Base<PanelBase>()
+      .Required("PlayerLeft", &UIGameResult::PlayerLeft)
+      .Required("PlayerRight", &UIGameResult::PlayerRight)
+      .Required("Award", &UIGameResult::Award)
+      .Required("BtnCell1", &UIGameResult::BtnCell1)
+      .Required("BtnCell2", &UIGameResult::BtnCell2)
+      .Required("NextBox", &UIGameResult::NextBox)
+      .Required("TutorialMask", &UIGameResult::TutorialMask)
+      .Required("Title", &UIGameResult::Title)
+      .Required("GradientLeft", &UIGameResult::GradientLeft)
+      .Required("GradientRight", &UIGameResult::GradientRight)
+      .Field("colGradient_Self", &UIGameResult::colGradient_Self)
+      .Field("colGradient_Oppo", &UIGameResult::colGradient_Oppo)
+      .Field("greenColor", &UIGameResult::greenColor)
+      .Field("redColor", &UIGameResult::redColor)
+      .Field("delayTime", &UIGameResult::delayTime)
+      .Action("OnLeaveBtnClick", &UIGameResult::OnLeaveBtnClick)
+      .Action("OnRematchBtnClick", &UIGameResult::OnRematchBtnClick)
+      .Action("OnNewMatchBtnClick", &UIGameResult::OnNewMatchBtnClick);
+}
+
+Node* UIGameResult::Part(std::string_view path) const {
+  return GetNode().Find(fmt::format("Adapte_S/Container/{}", path)).Get();
+}
+
+Node* UIGameResult::Bottom(std::string_view path) const {
+  return GetNode().Find(fmt::format("Adapte_S/Anchor_Bottom/{}", path)).Get();
+}
+
+void UIGameResult::OnCreated() {
+  PanelBase::OnCreated();
+  TimeMgr::Instance().ResetTimeScale();
+}
+
+void UIGameResult::Init() {
+  if (isInit) return;
+  isInit = true;
+  for (Node* hidden :
+       {Bottom("BtnCell 2/GoldNotEnough"), BtnCell1.Get(), BtnCell2.Get(), NextBox.Get()})
+    SetActive(hidden, false);
+  labRematchRemainTime = At<UILabel>(Bottom("BtnCell 2/RematchRemainTime"));
+  labWaitRemainTime = At<UILabel>(Bottom("BtnCell 2/WaitRematch/RemainTime"));
+  if (labRematchRemainTime) labRematchRemainTime->SetEnabled(false);
+  for (auto [block, look] :
+       {std::pair{PlayerLeft.Get(), &leftLook}, {PlayerRight.Get(), &rightLook}})
+    if (UILabel* name = At<UILabel>(block->Find("PlayerName").Get()))
+      *look = {name->material, name->GetColor()};
+  m_NetMgr().SeneGameResultShowRequest();
+  GameStateMgr& state = Game_GameStateMgr();
+  if (state.CurRecoverState() == State::RecoverState::Recovering)
+    state.SetCurRecoverState(State::RecoverState::None);
+  IsGoldEnough = MatchStakes::IsGoldEnough();
+  if (!IsGoldEnough) {
+    state.SetCurRematchState(Rematch::RematchReject);
+    m_NetMgr().LeaveRoom();
+  }
+}
+
+void UIGameResult::SetResultInfo() {
+  PlaySceneData* match = Game_PlaySceneData();
+  const wire::CCGameResultStatus* result = match != nullptr ? match->GameResult() : nullptr;
+  const wire::CCRoomStatus* room = match != nullptr ? match->RoomStatus() : nullptr;
+  if (result == nullptr || room == nullptr) {
+    Log::Error("the match result has no result or room to show");
+    return;
+  }
+  GameStateMgr& state = Game_GameStateMgr();
+  if (const ArenaCfg* arenas = Game_ConfigFileMgr().ArenaCfg())
+    if (CfgRow<ArenaCfgItem> arena = (*arenas)[state.ArenaId()])
+      TextureUtil::SetSpriteName(Title.Get(), arena->m_TitlePId);
+
+  int32_t crateId = -1;
+  for (const wire::CCItem& item : result->RewardItemsList()) {
+    if (item.Type() == kCoinType && item.Id() == kCoinId)
+      awardCoinNum = 2 * static_cast<int64_t>(static_cast<int32_t>(item.Num()));
+    else if (item.Type() == kMatchCrateType)
+      crateId = item.Id();
+  }
+
+  const bool round = state.GameMode() == State::GameMode::Round;
+  int p1Total = 0, p2Total = 0;
+  float p1Dis = -1, p2Dis = -1;
+  GameMgr::CalTotalScore(*room, p1Total, p2Total, round);
+  GameMgr::CalExtraShootDis(*room, p1Dis, p2Dis, round);
+
+  const int32_t selfGain = result->PlayerArenaCurGainCup();
+  const int32_t oppoGain = result->OpponArenaCurGainCup();
+  const float oppoScroll = ScrollTime(oppoGain), selfScroll = ScrollTime(selfGain);
+  const float T = delayTime + oppoScroll + selfScroll;
+
+  euGameEndReason = static_cast<Reason>(result->Reason());
+  if (euGameEndReason == Reason::eu_quit_game_p1 || euGameEndReason == Reason::eu_quit_game_p2) {
+    const bool selfQuit = result->AuthorId() == Game_PlayerData().BaseItem().m_Id;
+    euGameEndReason = selfQuit ? Reason::eu_quit_game_p1 : Reason::eu_quit_game_p2;
+    if (!selfQuit) state.SetCurRematchState(Rematch::RematchReject);
+  }
+
+  for (Node* block : {PlayerLeft.Get(), PlayerRight.Get()})
+    for (const char* part : {"MMR", "Cup", "CupChangeNum"}) Pop(block->Find(part).Get(), false);
+
+  const auto outcome = static_cast<State::GameResult>(result->State());
+  IsPlayerWin = outcome == State::GameResult::Win;
+  const Side self{&room->P1Data().BaseData(),
+                  true,
+                  IsPlayerWin,
+                  p1Total,
+                  p1Dis,
+                  result->PlayerArenaTotalCup(),
+                  selfGain,
+                  delayTime + oppoScroll,
+                  selfScroll};
+  const Side oppo{&room->P2Data().BaseData(),
+                  false,
+                  outcome == State::GameResult::Lose,
+                  p2Total,
+                  p2Dis,
+                  result->OpponArenaTotalCup(),
+                  oppoGain,
+                  delayTime,
+                  oppoScroll};
+  const bool selfRight = room->P1Data().Position() != 0;
+  Node* selfBlock = selfRight ? PlayerRight.Get() : PlayerLeft.Get();
+  Node* oppoBlock = selfRight ? PlayerLeft.Get() : PlayerRight.Get();
+  FillSide(selfBlock, self, selfRight ? rightLook : leftLook);
+  FillSide(oppoBlock, oppo, selfRight ? leftLook : rightLook);
+  (selfRight ? GradientRight : GradientLeft)->SetColor(colGradient_Self);
+  (selfRight ? GradientLeft : GradientRight)->SetColor(colGradient_Oppo);
+
+  After(T, [this, selfBlock, oppoBlock] { ShowEndReasonHint(selfBlock, oppoBlock); });
+  Pop(Award.Get(), false);
+  if (IsPlayerWin) ShowAward(crateId, result->NextBoxQuaGe1WinTimes(), result->BoxQua(), T);
+  StartRoutine(ButtonsAppear(T - (IsPlayerWin ? kButtonsBeforeWin : kButtonsBeforeLoss)));
+
+  Mgr::ArenaMgr& arena = Mgr::ArenaMgr::Instance();
+  arena.OnCompleteGame(IsPlayerWin);
+  arena.OnTotalScore(true, p1Total);
+  arena.OnTotalScore(false, p2Total);
+  if (IsPlayerWin)
+    SoundMgr::Instance().Sound_Result().PlayWin();
+  else
+    SoundMgr::Instance().Sound_Result().PlayLose();
+}
+
+void UIGameResult::FillSide(Node* block, const Side& side, const NameLook& look) {
+  SetActive(block->Find("Winner").Get(), side.won);
+  SetActive(block->Find("WinnerLight").Get(), side.won);
+  Node* distance = block->Find("ScoreDis").Get();
+  SetActive(distance, side.shootOffDis > 0);
+  if (side.shootOffDis > 0)
+    SetKey(distance, "Result_ShootOff_Distance", {FloatText(side.shootOffDis)});
+  SetLabel(block->Find("Score").Get(), std::to_string(side.total));
+  // TODO(AvatarNodeSc): the block's "AvatarNodeSc" shows the player's picture (UpdateInfo).
+  UserItem::UserBaseItem player(*side.player);
+  InteractData& interact = Game_InteractData();
+  if (UILabel* name = At<UILabel>(block->Find("PlayerName").Get())) {
+    std::string shown, robot;
+    name->SetText(side.isSelf
+                      ? player.GetRealName(shown, robot)
+                      : player.GetRealName(interact.Oppo_UsingName, interact.Oppo_UsingRobotName));
+    const bool paying = interact.IsShowPayingEffect(player.m_BillTime);
+    name->material = paying ? interact.PayingMat() : look.material;
+    name->SetColor(paying ? interact.PayingLabelColor() : look.color);
+  }
+  SetLabel(block->Find("Cup").Get(), std::to_string(side.cups));
+  StartRoutine(CountCups(block, side));
+}
+
+Routine UIGameResult::CountCups(Node* block, Side side) {
+  co_await Seconds(side.scrollDelay);
+  Node* cup = block->Find("Cup").Get();
+  Node* change = block->Find("CupChangeNum").Get();
+  Pop(block->Find("MMR").Get(), true);
+  Pop(cup, true);
+  Pop(change, true);
+  const int64_t from = std::max(0, side.cups - side.cupGain);
+  if (TweenNumberScroll* count =
+          TweenNumber::StartScroll(At<UILabel>(cup), side.cups, from, side.scrollTime))
+    count->SetFormat("{0:0}");
+  UILabel* changeLabel = At<UILabel>(change);
+  if (changeLabel == nullptr) co_return;
+  changeLabel->SetColor(side.won ? redColor : greenColor);
+  if (TweenNumberScroll* count =
+          TweenNumber::StartScroll(changeLabel, 0, std::abs(side.cupGain), side.scrollTime))
+    count->SetFormat(side.won ? "+{0:0}" : "-{0:0}");
+  co_await Seconds(side.scrollTime);
+  Pop(change, false);
+}
+
+void UIGameResult::ShowAward(int32_t crateId, int32_t nextBoxWins, int32_t boxQuality, float at) {
+  SetLabel(Part("Award/Reward/Gold/GoldNum"), std::to_string(awardCoinNum));
+  UISprite* crate = At<UISprite>(Part("Award/CrateIcon/GoodsIcon"));
+  Node* crateIcon = Part("Award/CrateIcon");
+  const BoxCfg* boxes = Game_ConfigFileMgr().BoxCfg();
+  CfgRow<BoxCfgItem> box =
+      boxes != nullptr && crateId >= 0 ? boxes->Dict().Find(crateId) : CfgRow<BoxCfgItem>();
+  if (box) {
+    if (crate != nullptr) {
+      TextureUtil::SetTextureColor(crate, TextureUtil::TextureColorType::White);
+      TextureUtil::SetSpriteName(crate, box->m_IconId);
+    }
+    SetActive(Part("Award/BoxFull"), false);
+    IsShowCrate = true;
+    SetActive(crateIcon, false);
+  } else {
+    // No crate on a win: the slots are full.
+    if (crate != nullptr) TextureUtil::SetTextureColor(crate, TextureUtil::TextureColorType::Gray);
+    SetActive(Part("Award/BoxFull"), true);
+    SetActive(crateIcon, true);
+  }
+  After(at, [this] { Pop(Award.Get(), true); });
+  StartRoutine(CountCoins(at + kCoinsAfter));
+  if (IsShowCrate) {
+    After(at + kCrateAfter, [crateIcon] { Pop(crateIcon, true); });
+    Mgr::BoxMgr::Instance().OnVsBoxGet(crateId);
+  }
+  SetKey(NextBox->Find("Info").Get(), "Result_Next_Crate", {std::to_string(nextBoxWins)});
+  const auto& names = CardItem::strQualityBoxNames;
+  const size_t quality = static_cast<size_t>(std::clamp<int32_t>(boxQuality, 0, names.size() - 1));
+  if (UISprite* icon = At<UISprite>(NextBox->Find("IconBox").Get()))
+    icon->SetSpriteName(names[quality]);
+}
+
+Routine UIGameResult::CountCoins(float delay) {
+  co_await Seconds(delay);
+  Node* source = Part("Award/Reward/Gold");
+  TweenNumber::StartScroll(At<UILabel>(Part("Award/Reward/Gold/GoldNum")), 0, awardCoinNum,
+                           kCoinsTime);
+  TweenNumber::StartScroll(At<UILabel>(Part("Award/Gold/GoldNum")), awardCoinNum, 0, kCoinsTime);
+  if (UINotify* notify = UINotify::Instance())
+    notify->EnableCurrenryParticle(kCoinId, awardCoinNum, source, Part("Award/Gold"));
+  co_await Seconds(kCoinsTime);
+  if (Node* reward = Part("Award/Reward/Reward")) {
+    glm::vec3 at = reward->LocalPosition();
+    reward->SetLocalPosition({0, at.y, at.z});
+  }
+  SetActive(source, false);
+}
+
+void UIGameResult::ShowEndReasonHint(Node* selfBlock, Node* oppoBlock) {
+  for (const EndHint& hint : kEndHints) {
+    if (hint.reason != euGameEndReason) continue;
+    Node* shown = (hint.onSelf ? selfBlock : oppoBlock)->Find("HintInfo").Get();
+    if (shown == nullptr) return;
+    SetKey(shown->Find("Info").Get(), hint.key);
+    Pop(shown, true);
+    After(hint.seconds, [this] {
+      for (Node* block : {PlayerLeft.Get(), PlayerRight.Get()})
+        if (Node* hintInfo = block->Find("HintInfo").Get(); hintInfo && hintInfo->ActiveSelf())
+          Pop(hintInfo, false);
+    });
+    return;
+  }
+}
+
+Routine UIGameResult::ButtonsAppear(float delay) {
+  co_await Seconds(std::max(0.0f, delay));
+  Pop(BtnCell1.Get(), true);
+  Pop(BtnCell2.Get(), true);
+  SetRematchStatus();
+  if (IsPlayerWin) Pop(NextBox.Get(), true);
+  const bool tutorial = TutorialInfoMgr::GetTutorialStep() == TutorialStep::tutorial_open_box;
+  co_await Seconds(kTutorialAfterButtons);
+  if (tutorial) {
+    if (UIMgr* mgr = UIMgr::Instance())
+      mgr->EnablePanel(UIPanelType::UITutorial_BackMainMenu, UIPanelMode::Panel);
+    UpdateTutorial();
+  }
+  co_await Seconds(kRematchAfterButtons - kTutorialAfterButtons);
+  StartRematchTiming();
+  SetGoldNotEnough();
+}
+
+void UIGameResult::StartRematchTiming() {
+  InteractData& interact = Game_InteractData();
+  const int64_t now = TimeUtil::CurrentTimeMills_Server();
+  if (euGameEndReason == Reason::eu_quit_game_p2) {
+    interact.SetRematchEndTime(now);
+  } else {
+    if (labRematchRemainTime) labRematchRemainTime->SetEnabled(true);
+    interact.SetRematchEndTime(now + Game_GameStateMgr().RematchWaitTime());
+  }
+  isStartRematchTiming = true;
+}
+
+void UIGameResult::SetGoldNotEnough() {
+  if (!IsGoldEnough) Pop(Bottom("BtnCell 2/GoldNotEnough"), true);
+}
+
+bool UIGameResult::CountDown(int64_t endTime, UILabel* label) {
+  const int64_t remaining = endTime - TimeUtil::CurrentTimeMills_Server();
+  if (remaining < 0) return false;
+  const int64_t seconds = remaining / 1000;
+  if (seconds != lastShowTime) {
+    lastShowTime = seconds;
+    if (label != nullptr) label->SetText(std::to_string(seconds) + "s");
+  }
+  return true;
+}
+
+void UIGameResult::PanelUpdate() {
+  GameStateMgr& state = Game_GameStateMgr();
+  const Rematch mine = state.CurRematchState();
+  if (mine == Rematch::RematchNone && isStartRematchTiming &&
+      !CountDown(Game_InteractData().RematchEndTime(), labRematchRemainTime.Get())) {
+    state.SetCurRematchState(Rematch::RematchReject);
+    SetRematchStatus();
+  } else if (mine == Rematch::RematchAgree && isStartWaitRematchTiming &&
+             !CountDown(Game_InteractData().WaitRematchEndTime(), labWaitRemainTime.Get())) {
+    state.SetCurRematchState(Rematch::RematchReject);
+    SetRematchStatus();
+  }
+}
+
+void UIGameResult::SetRematchStatus() {
+  Node* rematch = Bottom("BtnCell 2/BtnRematch");
+  Node* newMatch = Bottom("BtnCell 2/BtnNewMatch");
+  Node* wait = Bottom("BtnCell 2/WaitRematch");
+  Node* leave = BtnCell1->Find("BtnLeave").Get();
+  auto remainTime = [this](bool on) {
+    if (labRematchRemainTime) labRematchRemainTime->SetEnabled(on);
+  };
+  if (!IsGoldEnough) {
+    Pop(rematch, false);
+    Pop(newMatch, true);
+    WidgetUtil::SetButtonActive(newMatch, false, Icon::Yellow, Icon::Yellow_Gray);
+    remainTime(false);
+    SetActive(wait, false);
+    return;
+  }
+  SetActive(Bottom("BtnCell 2/GoldNotEnough"), false);
+  switch (Game_GameStateMgr().CurRematchState()) {
+    case Rematch::RematchNone:
+      SetActive(rematch, true);
+      SetActive(newMatch, false);
+      remainTime(isStartRematchTiming);
+      SetActive(wait, false);
+      break;
+    case Rematch::RematchAgree:
+      SetActive(rematch, true);
+      WidgetUtil::SetButtonActive(rematch, false, Icon::Yellow, Icon::Yellow_Gray);
+      SetActive(newMatch, false);
+      remainTime(false);
+      WidgetUtil::SetButtonActive(leave, false, Icon::Blue, Icon::Blue_Gray);
+      break;
+    case Rematch::RematchReject:
+      Pop(rematch, false);
+      Pop(newMatch, true);
+      remainTime(false);
+      SetActive(wait, false);
+      WidgetUtil::SetButtonActive(leave, true, Icon::Blue, Icon::Blue_Gray);
+      break;
+  }
+}
+
+void UIGameResult::OnLeaveBtnClick() {
+  m_NetMgr().LeaveRoom();
+  UILoadingLogic::LoadToMainScene();
+}
+
+void UIGameResult::OnNewMatchBtnClick() {
+  m_NetMgr().LeaveRoom();
+  Game_InteractData().SetIsNewMatch(true);
+  UILoadingLogic::LoadToMainScene();
+}
+
+void UIGameResult::OnRematchBtnClick() {
+  m_NetMgr().SendRematchRequest(Rematch::RematchAgree);
+  Game_GameStateMgr().SetCurRematchState(Rematch::RematchAgree);
+  SetRematchStatus();
+  SetActive(Bottom("BtnCell 2/WaitRematch"), true);
+  Game_InteractData().SetWaitRematchEndTime(TimeUtil::CurrentTimeMills_Server() +
+                                            Game_GameStateMgr().WaitRematchMsgTime());
+  isStartWaitRematchTiming = true;
+}
+
+void UIGameResult::UpdateTutorial() {
+  const bool openBox = TutorialInfoMgr::GetTutorialStep() == TutorialStep::tutorial_open_box;
+  TutorialMask->SetActive(openBox);
+  if (openBox) {
+    // The leave button is the one way on, above the mask.
+    const UIWidget* mask = At<UIWidget>(TutorialMask.Get());
+    MaskUtil::SetWidgetDepth(BtnCell1->Find("BtnLeave").Get(), mask ? mask->Depth() + 1 : 0);
+  }
+}
+
+float UIGameResult::FadeOut(bool dontDestroy) {
+  Log::Info(
+      "---------------------------------- UIGameResult FadeOut "
+      "-------------------------------------------");
+  DestroySelf(dontDestroy ? UnFadeOutTime : 0);
+  return 0;
+}
+
+}  // namespace brisvane

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_sprite.h"
+#include "game/battle/play_scene_data.h"
+#include "game/battle_view/match_finish.h"
+#include "game/battle_view/round_score_multi.h"
+#include "game/battle_view/time_slider_trial.h"
+#include "game/battle_view/time_warning.h"
+#include "game/config/config_file_data_mgr.h"
+#include "game/config/load_file_util.h"
+#include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
+#include "game/panels/chat/social_contact_receive.h"
+#include "game/panels/chat/social_contact_send.h"
+#include "game/panels/play/ui_play_game.h"
+#include "game/ui/ui_fixture.h"
+#include "game/wire/match.wire.h"
+#include "game/wire/player_data.wire.h"
+
+namespace brisvane::testing {
+namespace {
+
+wire::CCRoomUserData::Builder Seat(std::string id, std::vector<int32_t> scores) {
+  return wire::CCRoomUserData::CreateBuilder()
+      .SetBaseData(wire::CCBaseData::CreateBuilder().SetId(id).SetName(id))
+      .AddRangeScoreList(scores)
+      .SetRoundCnt(static_cast<int32_t>(scores.size()));
+}
+
+// The match display from its template, over a room of two players.
+class UIPlayGameTest : public UITest {
+ protected:
+  void Open(State::GameMode mode, std::vector<int32_t> self, std::vector<int32_t> rival,
+            int32_t extra = 0) {
+    LoadFileUtil::Offline_LoadFiles();
+    GameData::Instance().GameStateManager().SetGameMode(mode);
+    GameData::Instance().playSceneData = std::make_shared<PlaySceneData>();
+    SetRoom(self, rival, extra);
+    NewNode("UI Root")->AddComponent<UIRoot>();
+    mgr->OpenPanel(UIPanelType::UIPlayGame);
+    Settle();
+    Node* node = mgr->GetPanelObj(UIPanelType::UIPlayGame);
+    ASSERT_NE(node, nullptr);
+    hud = node->GetComponent<UIPlayGame>().Get();
+    ASSERT_NE(hud, nullptr);
+  }
+  void SetRoom(std::vector<int32_t> self, std::vector<int32_t> rival, int32_t extra) {
+    GameData::Instance().playSceneData->SetRoomStatus(wire::CCRoomStatus::CreateBuilder()
+                                                          .SetP1Data(Seat("self", self))
+                                                          .SetP2Data(Seat("rival", rival))
+                                                          .SetExtraGameCnt(extra)
+                                                          .Build());
+  }
+  std::string Text(const Ref<UILabel>& label) { return label ? label->Text() : "<none>"; }
+  void Wait(float seconds) { Frames(static_cast<int>(seconds * 30.0f + 0.5f)); }
+
+  UIPlayGame* hud = nullptr;
+};
+
+TEST_F(UIPlayGameTest, TotalsStartFromTheRoomAndNeverBelowZero) {
+  Open(State::GameMode::Round, {-1, -1}, {7, 8, 9, 10, 10, 10});
+  EXPECT_EQ(Text(hud->labTotalScorePlayer), "0");
+  EXPECT_EQ(Text(hud->labTotalScoreOppo), "44") << "the shoot-off shot does not count in Round";
+  EXPECT_EQ(Text(hud->labRound), "2/5");
+  SetRoom({1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, 3);
+  hud->UpdateVal();
+  EXPECT_EQ(Text(hud->labRound), "7/5");
+}
+
+TEST_F(UIPlayGameTest, InTimingTheRivalsScoreLeavesTheLocalShotToFinish) {
+  Open(State::GameMode::Timing, {}, {});
+  int mine = 0, theirs = 0;
+  hud->OnShootScore(10, -1, 20, 3, true, [&mine] { ++mine; });
+  ASSERT_TRUE(hud->roundScore->isShowing);
+  hud->OnShootScore(9, -1, 30, 4, false, [&theirs] { ++theirs; });
+  EXPECT_EQ(theirs, 1) << "the rival's callback runs at once";
+  EXPECT_EQ(Text(hud->labTotalScoreOppo), "39") << "with no pop-up";
+  EXPECT_EQ(mine, 0);
+  Wait(2);
+  EXPECT_EQ(mine, 1) << "the local shot still finishes when its pop-up hides";
+  EXPECT_EQ(theirs, 1);
+  EXPECT_EQ(Text(hud->labTotalScorePlayer), "30");
+}
+
+TEST_F(UIPlayGameTest, RoundScoresCountUpToFiveRoundsAndAShootOffShowsItsDistance) {
+  Open(State::GameMode::Round, {8, 9}, {10, 7});
+  struct Shot {
+    int score, round;
+    bool self;
+    std::string player, rival;
+  };
+  for (const Shot& s : std::vector<Shot>{
+           {-1, 3, true, "17", "17"}, {10, 3, false, "17", "27"}, {9, 6, true, "17", "27"}}) {
+    SCOPED_TRACE(s.round);
+    bool done = false;
+    hud->OnShootScore(s.score, 0.25f, s.self ? 17 : 17, s.round, s.self, [&done] { done = true; });
+    Wait(2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Text(hud->labTotalScorePlayer), s.player);
+    EXPECT_EQ(Text(hud->labTotalScoreOppo), s.rival);
+  }
+  EXPECT_EQ(Text(hud->roundScore->labScoreDis), "0.250");
+}
+
+TEST_F(UIPlayGameTest, TheTimingWarningMeasuresTwentySecondsAndLabelsChangeByTheSecond) {
+  Open(State::GameMode::Timing, {}, {});
+  hud->StartRoundTimer();
+  hud->UpdateSlider(10.5f, 90);
+  EXPECT_FLOAT_EQ(hud->timeWarning->value(), 10.5f / 20);
+  EXPECT_FLOAT_EQ(hud->timeSliderTrial->value(), 10.5f / 90);
+  EXPECT_EQ(Text(hud->labTimeTrial), "00:10");
+  hud->labTimeTrial->SetText("kept");
+  hud->UpdateSlider(10.1f, 90);
+  EXPECT_EQ(Text(hud->labTimeTrial), "kept") << "the same whole second";
+  hud->UpdateSlider(9.9f, 90);
+  EXPECT_EQ(Text(hud->labTimeTrial), "00:09");
+  hud->UpdateSlider(-3, 0);
+  EXPECT_FLOAT_EQ(hud->timeSliderTrial->value(), 0) << "no total divides nothing";
+}
+
+TEST_F(UIPlayGameTest, AimingHidesTheControlsAndShowsTheCancelUntilTheShot) {
+  Open(State::GameMode::Round, {}, {});
+  Node* controls = hud->gCtrlFunction.Get();
+  Node* cancel = hud->gCtrlFunctionCancel.Get();
+  ASSERT_TRUE(controls != nullptr && cancel != nullptr);
+  EXPECT_FALSE(cancel->ActiveSelf());
+  hud->OnEnterShoot();
+  hud->OnStartAimShoot();
+  Wait(0.5f);
+  EXPECT_FALSE(controls->ActiveSelf());
+  EXPECT_TRUE(cancel->ActiveSelf());
+  hud->OnEscapeKeyPressed();
+  Settle();
+  EXPECT_FALSE(mgr->IsPanelExist(UIPanelType::UIPauseMulti)) << "the back key waits while aiming";
+  hud->OnShot();
+  hud->OnFinishShoot();
+  Wait(0.5f);
+  EXPECT_TRUE(controls->ActiveSelf());
+  EXPECT_FALSE(cancel->ActiveSelf());
+}
+
+TEST_F(UIPlayGameTest, ATimingMatchEndsThroughTheFinishBannerOnce) {
+  Open(State::GameMode::Timing, {}, {});
+  hud->OnGameFinish();
+  EXPECT_TRUE(hud->matchFinish->IsShowing());
+  hud->OnGameFinish();  // ignored while it shows
+  EXPECT_TRUE(hud->GetNode().ActiveSelf());
+  Wait(1);
+  EXPECT_FALSE(hud->matchFinish->IsShowing());
+  EXPECT_FALSE(hud->GetNode().ActiveSelf()) << "the display gives way to the result";
+}
+
+TEST_F(UIPlayGameTest, TheChatBoardSendsThroughThePanelToTheOwnBubble) {
+  Open(State::GameMode::Round, {}, {});
+  ASSERT_TRUE(hud->socialContactSend && hud->socialReceivePlayer && hud->socialReceiveOppo);
+  EXPECT_EQ(hud->socialContactSend->m_UIPlayGame.Get(), hud);
+  hud->OnSendPlayerChat(State::ChatMsgType::chat_msg_type_expression, 3);
+  EXPECT_TRUE(hud->socialReceivePlayer->isShow);
+  EXPECT_FALSE(hud->socialReceiveOppo->isShow);
+  // Aiming closes an open board with the other controls.
+  hud->OnClickSocial(nullptr);
+  EXPECT_TRUE(hud->socialContactSend->IsShow);
+  hud->OnEnterShoot();
+  EXPECT_FALSE(hud->socialContactSend->IsShow);
+}
+
+}  // namespace
+}  // namespace brisvane::testing
