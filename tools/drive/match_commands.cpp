@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -280,20 +281,36 @@ void Threads(Driver&, Arguments arguments) {
   const std::map<std::string, ThreadUse> before = ThreadUses();
   std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
   double cpu = 0, busiest = 0;
-  long wakeups = 0;
-  int threads = 0;
+  long wakeups = 0, mostWakeups = 0;
+  int threads = 0, waking = 0;
   for (const auto& [tid, use] : ThreadUses()) {
     if (tid == main || !before.contains(tid)) continue;
     const double spent = use.cpuMs - before.at(tid).cpuMs;
     cpu += spent;
     busiest = std::max(busiest, spent);
-    wakeups += use.wakeups - before.at(tid).wakeups;
+    const long woke = use.wakeups - before.at(tid).wakeups;
+    wakeups += woke;
+    mostWakeups = std::max(mostWakeups, woke);
+    waking += woke > 0 ? 1 : 0;
     ++threads;
   }
   fmt::print(
       "{{\"idle_s\":{:.1f},\"threads\":{},\"cpu_ms\":{:.1f},\"busiest_cpu_ms\":{:.1f},"
-      "\"wakeups_per_s\":{:.1f}}}\n",
-      seconds, threads, cpu, busiest, static_cast<double>(wakeups) / seconds);
+      "\"wakeups_per_s\":{:.1f},\"waking_threads\":{},\"most_wakeups_per_s\":{:.1f}}}\n",
+      seconds, threads, cpu, busiest, static_cast<double>(wakeups) / seconds, waking,
+      static_cast<double>(mostWakeups) / seconds);
+  std::fflush(stdout);
+}
+
+// match seam: the real time the seam spent settling the link in each frame since the last call,
+// which the frames' simulation time includes though the game does not: its 99th percentile and
+// its most, as one JSON line.
+void SeamTimes(Driver&, Arguments) {
+  std::vector<double> ms = Seam().TakeSettleMs();
+  std::sort(ms.begin(), ms.end());
+  const double p99 = ms.empty() ? 0 : ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  fmt::print("{{\"settles\":{},\"settle_ms_p99\":{:.3f},\"settle_ms_max\":{:.3f}}}\n", ms.size(),
+             p99, ms.empty() ? 0.0 : ms.back());
   std::fflush(stdout);
 }
 
@@ -303,6 +320,7 @@ constexpr Command kCommands[] = {
     {"shot", "", 0, 0, Shot},
     {"until match over", "", 0, 0, UntilMatchOver},
     {"match totals", "", 0, 0, Totals},
+    {"match seam", "", 0, 0, SeamTimes},
     {"threads", "SECONDS", 1, 1, Threads},
     {"expect turn", "ROUND local|opponent", 2, 2, ExpectTurn},
 };
@@ -310,5 +328,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 std::span<const Command> MatchCommands() { return kCommands; }
+
+void PlayMatchOf(std::shared_ptr<MatchServer> match) { Run().server = std::move(match); }
 
 }  // namespace brisvane::drive

@@ -60,12 +60,15 @@ void RunToEnd(Driver& driver, NetSeam& seam, std::string_view what) {
 // Installs the online front object and the server, starts the online start-up and runs frames
 // until the server's script has run to its end; the link stays up for the lines after. With
 // "then", the lines after run at once, beside the script (taps that the script waits for), and
-// "until served" waits for its end.
+// "until served" waits for its end. A script that holds a match (pvp) hands it to the match lines,
+// so that a match entered through the screens is played on by turn and until match over.
 void Server(Driver& driver, Arguments arguments) {
   const std::string name = std::filesystem::path(arguments[0]).filename().string();
-  testing::Script script = LoadServerScript(driver, arguments[0]);
+  std::shared_ptr<testing::MatchServer> match;
+  testing::Script script = LoadServerScript(driver, arguments[0], &match);
   NetSeam* seam = NetSeam::Install(std::move(script));
   if (seam == nullptr) throw LineFailed("the game's front object is in use already");
+  if (match) PlayMatchOf(std::move(match));
   seam->Net().Init();
   if (arguments.size() > 1) {
     if (arguments[1] != "then") throw LineFailed("the second word is \"then\" or nothing");

@@ -14,4 +14,8 @@ class Driver;
 testing::Script LoadServerScript(Driver& driver, const std::string& argument,
                                  std::shared_ptr<testing::MatchServer>* match = nullptr);
 
+// Hands the match of a "server" line's script to the match lines (turn, until match over, match
+// totals), so that a match entered through the screens is played on as one entered by "match".
+void PlayMatchOf(std::shared_ptr<testing::MatchServer> match);
+
 }  // namespace brisvane::drive

@@ -20,7 +20,10 @@
 #include "game/battle/scene_info.h"
 #include "game/battle/simulate_bullet_result.h"
 #include "game/battle/targets_mgr.h"
+#include "game/battle_view/anim_fsm.h"
 #include "game/battle_view/camera_ctl_variants.h"
+#include "game/battle_view/gesture_recognition_shoot.h"
+#include "game/battle_view/player_ani_mgr.h"
 #include "game/battle_view/ui_play.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
@@ -285,6 +288,42 @@ TEST_P(NoTurnTimeTest, ATurnWithoutTimeIsOverAtOnceWithAnEmptyBar) {
 
 INSTANTIATE_TEST_SUITE_P(RoundTimes, NoTurnTimeTest,
                          ::testing::Values(std::nullopt, 0, 4000, 10000));
+
+// Time running out while the local player aims fires the shot with the aim it has: no miss is
+// scored and no change of turn asked for until the shot has been shown. While aiming, the aim is
+// reported every second with the number of the shot it is for.
+TEST_F(BattleNetSync, TheTimeOverWhileAimingFiresTheShot) {
+  Room room;
+  room.endsInMs = 12500;
+  room.p1Round = 2;
+  room.p1Scores = {9};
+  Started(room);
+  Node* shooter = NewNode("Shooter");
+  shooter->SetPosition({-1, 1.6f, 0});
+  PlayerAniMgr* model = shooter->AddComponent<PlayerAniMgr>();
+  model->Init({-1, 0, 0}, {0, 0, 0}, RoundPlayer::Player, nullptr);
+  aim->playerMgr = Ref<PlayerAniMgr>(model);
+  root->playerMgr = Ref<PlayerAniMgr>(model);
+  // The finger stays on the screen: the aim holds until the clock runs out.
+  GestureRecognitionShoot* finger =
+      NewNode("CamCtlWidget")->AddComponent<GestureRecognitionShoot>();
+  aim->ControlButtonBase = Ref<GestureRecognitionShoot>(finger);
+  finger->setActive(true);
+  finger->m_IsTouchStart = true;
+  model->ChangePlayerAnimationState(AnimState::Aimming);
+  Frames(40);
+  ASSERT_EQ(model->curState(), AnimState::Aimming);
+  EXPECT_FALSE(aim->m_bHadSendShootInfo);
+  EXPECT_EQ(net->aimShots, std::vector<int32_t>{2});
+  Frames(40);
+  EXPECT_TRUE(aim->m_bHadSendShootInfo) << "the forced shot went out";
+  ASSERT_NE(aim->CurSimulateResult(), nullptr);
+  EXPECT_EQ(aim->CurSimulateResult()->Step(), SimulateBulletResult::EuSimulateStep::eu_move_start);
+  EXPECT_EQ(model->curState(), AnimState::Shoot);
+  EXPECT_TRUE(net->changeTurns.empty());
+  EXPECT_TRUE(play->scores.empty());
+  EXPECT_FALSE(play->timerRunning);
+}
 
 // In Timing the clock is the match's: at its end the turn is asked to change, and unequal totals
 // show the end at once while equal ones wait for the server.

@@ -28,6 +28,7 @@ class RecordingNetMgr : public NetMgr {
     changeTurns.emplace_back(reason, roundNum);
   }
   void SendGameResultRequest() override { ++gameResults; }
+  void SendPlayerDir(glm::vec3 /*dir*/, int32_t shootNum) override { aimShots.push_back(shootNum); }
   void SendSceneDataRequest(
       glm::vec3 targetInitPos, glm::vec3 playerInitEuler, int32_t maxVerticalDis,
       const std::vector<wire::CCTargetSubObject>& listData,
@@ -51,6 +52,7 @@ class RecordingNetMgr : public NetMgr {
   };
   int ready = 0;
   int gameResults = 0;
+  std::vector<int32_t> aimShots;  // the shot number of each aim report
   std::vector<std::pair<State::ChangeTurnReason, int32_t>> changeTurns;
   std::vector<SceneData> sceneData;
   struct BaseInfo {

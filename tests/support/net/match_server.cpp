@@ -80,16 +80,41 @@ Script::Body MatchServer::Found() {
         .SetRoomType(options_.roomType)
         .SetArenaId(options_.arenaId)
         .SetRoomStatus(RoomRecord())
-        .SetPvpStartData(wire::CCPVPStartData::CreateBuilder()
-                             .SetTargetId(options_.targetId)
-                             .SetCarrierId(options_.carrierId)
-                             .SetInitPosOff(options_.initPosOff)
-                             .SetMoveSpeed(0)
-                             .SetMoveDir(1)
-                             .SetSlideScreenSpeedFactor(2)
-                             .SetExpandSightFovBuff(10)
-                             .SetFovScaleSpeedFactor(0.5f)
-                             .SetAiSendDataInternal(options_.aiIntervalMs))
+        .SetPvpStartData(StartData())
+        .Build()
+        .ToByteArray();
+  };
+}
+
+wire::CCPVPStartData MatchServer::StartData() const {
+  return wire::CCPVPStartData::CreateBuilder()
+      .SetTargetId(options_.targetId)
+      .SetCarrierId(options_.carrierId)
+      .SetInitPosOff(options_.initPosOff)
+      .SetMoveSpeed(0)
+      .SetMoveDir(1)
+      .SetSlideScreenSpeedFactor(2)
+      .SetExpandSightFovBuff(10)
+      .SetFovScaleSpeedFactor(0.5f)
+      .SetAiSendDataInternal(options_.aiIntervalMs)
+      .Build();
+}
+
+Script::Body MatchServer::Rematch() {
+  return [this](const ServerRequest&) {
+    for (Seat& seat : seats_) {
+      seat.scores.clear();
+      seat.extraShootDis = -1;
+    }
+    round_ = 1;
+    turn_ = 0;
+    over_ = false;
+    turnEnd_ = now() + options_.roundTotalMs;
+    return wire::CCRematchResponse::CreateBuilder()
+        .SetResult(0)
+        .SetState(1)
+        .SetRoomStatus(RoomRecord())
+        .SetPvpStartData(StartData())
         .Build()
         .ToByteArray();
   };

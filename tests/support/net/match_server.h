@@ -20,6 +20,7 @@
 #include "support/net/scripted_server.h"
 
 namespace brisvane::wire {
+class CCPVPStartData;
 class CCRoomStatus;
 }  // namespace brisvane::wire
 
@@ -60,6 +61,8 @@ class MatchServer {
   // 502: the opponent's aim for its next shot; a robot's is a point in its target anchor's space.
   Script::Body Aim(glm::vec3 value);
   Script::Body GameResult(int32_t state);  // 1508; state 0 the local player won
+  // 1210: both agreed to a rematch; the same room starts again from its first round.
+  Script::Body Rematch();
 
   // What the server holds now.
   const Seat& P1() const { return seats_[0]; }
@@ -80,6 +83,7 @@ class MatchServer {
   bool RoundMode() const { return options_.roomType == 0; }
   bool Shot(const Seat& seat) const;  // this round's shot is in (Round)
   void PassTurn();
+  wire::CCPVPStartData StartData() const;
 
   Options options_;
   Seat seats_[2];

@@ -41,6 +41,16 @@ std::string NetSeam::Failure() const {
 }
 
 void NetSeam::Settle() {
+  const auto began = std::chrono::steady_clock::now();
+  struct Timed {
+    std::chrono::steady_clock::time_point began;
+    std::vector<double>& into;
+    ~Timed() {
+      into.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+              .count());
+    }
+  } timed{began, settleMs_};
   const double now = Time::RealTime();
   const auto seconds = static_cast<float>(lastTime_ < 0 ? 0 : now - lastTime_);
   lastTime_ = now;

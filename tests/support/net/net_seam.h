@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "support/net/online_net_mgr.h"
@@ -27,6 +29,9 @@ class NetSeam : public Object {
   void Settle();
   // What went wrong in the seam or the server; empty while all is well.
   std::string Failure() const;
+  // The real milliseconds each settling took since the last call: the seam's own waiting, which
+  // a frame's simulation time includes.
+  std::vector<double> TakeSettleMs() { return std::exchange(settleMs_, {}); }
 
  private:
   NetSeam(std::unique_ptr<ScriptedServer> server, OnlineNetMgr* net);
@@ -35,6 +40,7 @@ class NetSeam : public Object {
   OnlineNetMgr* net_;  // owned by the holder
   double lastTime_ = -1;
   std::string failure_;
+  std::vector<double> settleMs_;
 };
 
 }  // namespace brisvane::testing

@@ -15,6 +15,7 @@
 
 #include "engine/core/convert.h"
 #include "game/wire/login.wire.h"
+#include "game/wire/match.wire.h"
 #include "support/net/match_server.h"
 #include "support/net/server_records.h"
 
@@ -34,6 +35,17 @@ Bytes Notice() {
                    .SetType(1)
                    .SetTitle("Range news")
                    .SetContent("The autumn league opens on Monday."))
+      .Build()
+      .ToByteArray();
+}
+
+// The opponent's quick-chat message: a face (type 1) or a phrase (type 0) by its id.
+Bytes Chat(int32_t type, int32_t id) {
+  return wire::CCChatRequest::CreateBuilder()
+      .SetChatInfo(wire::CCChatInfo::CreateBuilder()
+                       .SetTime(records::kServerTime)
+                       .SetMsgType(type)
+                       .SetMsgId(id))
       .Build()
       .ToByteArray();
 }
@@ -59,8 +71,17 @@ const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>>& Kin
        }},
       {"roomat",
        [](const Args& a) { return records::RoomStatusAtBytes(Arg(a, 0, 1), Arg(a, 1, 0)); }},
+      {"rematchrefused",
+       [](const Args&) {
+         return wire::CCRematchResponse::CreateBuilder()
+             .SetResult(0)
+             .SetState(2)
+             .Build()
+             .ToByteArray();
+       }},
       {"notice", [](const Args&) { return Notice(); }},
       {"empty", [](const Args&) { return Bytes{}; }},
+      {"chat", [](const Args& a) { return Chat(Arg(a, 0, 1), Arg(a, 1, 1)); }},
   };
   return kinds;
 }
@@ -93,8 +114,8 @@ Bytes Body(const std::vector<std::string>& words, size_t kindAt, int number) {
 // kind that is not a match's.
 std::optional<Script::Body> MatchBody(const std::vector<std::string>& words, size_t kindAt,
                                       int number, const std::shared_ptr<MatchServer>& match) {
-  static const std::set<std::string, std::less<>> kinds = {"found", "start",   "room", "turn",
-                                                           "shot",  "oppshot", "aim",  "final"};
+  static const std::set<std::string, std::less<>> kinds = {
+      "found", "start", "room", "turn", "shot", "oppshot", "aim", "final", "rematch"};
   if (words.size() <= kindAt || !kinds.contains(words[kindAt])) return std::nullopt;
   if (!match)
     throw std::invalid_argument(fmt::format("line {}: a match's record before \"pvp\"", number));
@@ -109,6 +130,7 @@ std::optional<Script::Body> MatchBody(const std::vector<std::string>& words, siz
   if (kind == "shot") body = match->Shot(0, Arg(args, 0, 10));
   if (kind == "oppshot") body = match->Shot(1, Arg(args, 0, 10));
   if (kind == "final") body = match->GameResult(Arg(args, 0, 0));
+  if (kind == "rematch") body = match->Rematch();
   if (kind == "aim")
     body = match->Aim(glm::vec3(Arg(args, 0, 0), Arg(args, 1, 0), Arg(args, 2, 1000)) / 1000.0f);
   // The bodies point into the match server; each keeps it alive.

@@ -4,7 +4,8 @@
 //   answer KIND [N...]     answer it with a whole record: checkrs, account, login, require,
 //                          playerstate, result, match, roomstatus, startplay, shot, gameresult,
 //                          recover
-//   push ID KIND [N...]    a message of that id with transaction id 0 (confirm, notice, ...)
+//   push ID KIND [N...]    a message of that id with transaction id 0 (confirm, notice, chat
+//                          TYPE ID for the opponent's quick chat, ...)
 //   raw HEX...             bytes as they are
 //   drop                   hang up
 //   wait SECONDS           let game time pass

@@ -312,10 +312,14 @@ Routine UIPlayGame::DoOnRoundTurn() {
       waited += Time::UnscaledDeltaTime();
     }
     room = Room();
-    if (room != nullptr && room->ExtraGameCnt() < 1)
+    if (room != nullptr && room->ExtraGameCnt() < 1) {
       ShowRoundTurn();
-    else if (shootOff)
-      shootOff->SetShootOffInfo(GameModeUI);
+    } else {
+      if (shootOff) shootOff->SetShootOffInfo(GameModeUI);
+      // Without this, the last level round's shooter stays lit and the timers' twinkle keeps its
+      // side through the whole shoot-off.
+      if (room != nullptr) MarkTurn(room->Turn() == 0);
+    }
   }
   UpdateVal();
   co_await NextFrame{};
@@ -328,7 +332,10 @@ void UIPlayGame::ShowRoundTurn() {
     roundTurn->SetInfo(*room);
     roundTurn->ShowRoundTurn();
   }
-  const bool selfTurn = room->Turn() == 0;
+  MarkTurn(room->Turn() == 0);
+}
+
+void UIPlayGame::MarkTurn(bool selfTurn) {
   if (timeWarning) timeWarning->SetTwinkleOpenStatu(selfTurn);
   if (timeSliderRound) timeSliderRound->SetTwinkleOpenStatu(selfTurn);
   // The shooter's total stands out, the other one rests.

@@ -158,6 +158,9 @@ class UIPlayGame : public UIPlay {
   // The equipped gun's effective range at the owned gun's level, metres.
   static float EquippedGunRange();
   void ShowRoundTurn();
+  // Whose turn it is, on the timers' twinkle and the totals: the shooter's total stands out. The
+  // shoot-off shows no turn banner but marks its turns all the same.
+  void MarkTurn(bool selfTurn);
   Routine DelaySetWindState(float value, glm::vec2 direction, float delay);
   Routine DoOnRoundTurn();
 

@@ -247,7 +247,7 @@ void UIGameResult::FillSide(Node* block, const Side& side, const NameLook& look)
   Node* distance = block->Find("ScoreDis").Get();
   SetActive(distance, side.shootOffDis > 0);
   if (side.shootOffDis > 0)
-    SetKey(distance, "Result_ShootOff_Distance", {FloatText(side.shootOffDis)});
+    SetKey(distance, "Result_ShootOff_Distance", {fmt::format("{:.4g}", side.shootOffDis)});
   SetLabel(block->Find("Score").Get(), std::to_string(side.total));
   // TODO(AvatarNodeSc): the block's "AvatarNodeSc" shows the player's picture (UpdateInfo).
   UserItem::UserBaseItem player(*side.player);

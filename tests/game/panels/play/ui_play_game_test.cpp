@@ -10,6 +10,7 @@
 #include "game/battle/play_scene_data.h"
 #include "game/battle_view/match_finish.h"
 #include "game/battle_view/round_score_multi.h"
+#include "game/battle_view/time_slider_round.h"
 #include "game/battle_view/time_slider_trial.h"
 #include "game/battle_view/time_warning.h"
 #include "game/config/config_file_data_mgr.h"
@@ -50,11 +51,13 @@ class UIPlayGameTest : public UITest {
     hud = node->GetComponent<UIPlayGame>().Get();
     ASSERT_NE(hud, nullptr);
   }
-  void SetRoom(std::vector<int32_t> self, std::vector<int32_t> rival, int32_t extra) {
+  void SetRoom(std::vector<int32_t> self, std::vector<int32_t> rival, int32_t extra,
+               int32_t turn = 0) {
     GameData::Instance().playSceneData->SetRoomStatus(wire::CCRoomStatus::CreateBuilder()
                                                           .SetP1Data(Seat("self", self))
                                                           .SetP2Data(Seat("rival", rival))
                                                           .SetExtraGameCnt(extra)
+                                                          .SetTurn(turn)
                                                           .Build());
   }
   std::string Text(const Ref<UILabel>& label) { return label ? label->Text() : "<none>"; }
@@ -106,6 +109,29 @@ TEST_F(UIPlayGameTest, RoundScoresCountUpToFiveRoundsAndAShootOffShowsItsDistanc
     EXPECT_EQ(Text(hud->labTotalScoreOppo), s.rival);
   }
   EXPECT_EQ(Text(hud->roundScore->labScoreDis), "0.250");
+}
+
+// Each change of turn marks its shooter, in the level rounds under the turn banner and in the
+// shoot-off under its own banner alike: the shooter's total stands out and only the local
+// player's turn makes the timers twinkle.
+TEST_F(UIPlayGameTest, EveryTurnMarksItsShooterTheShootOffsToo) {
+  const std::vector<int32_t> level = {9, 9, 9, 9, 9};
+  Open(State::GameMode::Round, level, level);
+  struct Turn {
+    int32_t extra, turn;
+  };
+  for (const Turn& t : std::vector<Turn>{{0, 1}, {0, 0}, {1, 1}, {1, 0}, {2, 1}}) {
+    SCOPED_TRACE(::testing::Message() << "shoot-off " << t.extra << " turn " << t.turn);
+    SetRoom(level, level, t.extra, t.turn);
+    hud->OnRoundTurn();
+    Wait(0.5f);
+    const bool self = t.turn == 0;
+    EXPECT_EQ(hud->timeWarning->TwinkleOpenStatu(), self);
+    EXPECT_EQ(hud->timeSliderRound->TwinkleOpenStatu(), self);
+    EXPECT_FLOAT_EQ(hud->labTotalScorePlayer->GetNode().LocalScale().x, self ? 1.0f : 0.8f);
+    EXPECT_FLOAT_EQ(hud->labTotalScoreOppo->GetNode().LocalScale().x, self ? 0.8f : 1.0f);
+    Wait(3);  // the banners leave
+  }
 }
 
 TEST_F(UIPlayGameTest, TheTimingWarningMeasuresTwentySecondsAndLabelsChangeByTheSecond) {
