@@ -4,7 +4,6 @@
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
-#include "game/front/wallet/uui_more_coins_and_cash.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -18,13 +17,8 @@ void UUIExitManager::OnFrame() {
 }
 
 void UUIExitManager::OnBackKey() {
-  if (UUIMoreCoinsAndCash* gift = UUIMoreCoinsAndCash::Instance.Get();
-      gift != nullptr && gift->isCurrentActive) {
-    gift->PopDownThis();
-    return;
-  }
-  // The settings dialog and the question itself are the panel manager's, and take the key
-  // before this handler.
+  // The gift, the settings dialog and the question itself are the panel manager's, and take the
+  // key before this handler.
   PopupExitPanel();
 }
 
