@@ -40,6 +40,7 @@
 namespace brisvane {
 
 GameMgr* GameMgr::instance_ = nullptr;
+uint64_t GameMgr::battleSerial_ = 0;
 
 namespace {
 
@@ -85,6 +86,7 @@ NetMgr& GameMgr::m_NetMgr() {
 
 void GameMgr::OnCreated() {
   instance_ = this;
+  ++battleSerial_;
   GameData& data = GameData::Instance();
   data.SetG_euGameState(EuCameraState::eu_ready_state);
   _oGameStateMgr = &data.GameStateManager();

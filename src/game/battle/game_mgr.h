@@ -3,6 +3,7 @@
 // starts the aim controller, and is the hub that the aim controller, the bullet-time camera, the
 // player models, the targets manager and the stage display call into.
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -56,6 +57,9 @@ class GameMgr : public Component {
 
   // The scene's root; none outside battle scenes.
   static GameMgr* Instance() { return instance_; }
+  // Counts the battle roots made so far: a request can tell the battle it was sent in from a later
+  // one (a rematch builds a new root).
+  static uint64_t BattleSerial() { return battleSerial_; }
 
   CameraCtl* MainCamCtl() const;
   TargetsMgr* TargetMgr() const;
@@ -199,6 +203,7 @@ class GameMgr : public Component {
   const wire::CCRoomStatus* Room() const;
 
   static GameMgr* instance_;
+  static uint64_t battleSerial_;
   std::unique_ptr<PlayEquippedMgr> playEquippedMgr;
   std::unique_ptr<PlaySceneMgr> playSceneMgr;
   std::unique_ptr<BattleNetMsgHandler> m_oBattleNetMsgHandler;

@@ -571,6 +571,7 @@ void SendMsgHandle::SendRoomStatusRequest() {
 }
 
 void SendMsgHandle::SendGameResultRequest() {
+  gameResultBattle = GameMgr::BattleSerial();
   SendIdOnly<wire::CCGameResultRequest>(Msg::MSG_GAME_RESULT_REQUEST, 1);
 }
 
@@ -714,10 +715,15 @@ void SendMsgHandle::OnTimeOut(WaittingResponseMessage& msg) {
       HandleTimeOut_ReSend(msg);
       break;
     case 508:
-      if (GameMgr::Instance() != nullptr) {
-        Log::Error("resend MSG_GAME_RESULT_REQUEST");
-        HandleTimeOut_ReSend(msg);
+      // Asked again only in the battle that asked first: an answer arriving in a rematch would
+      // end the new match with the old result.
+      if (GameMgr::Instance() == nullptr) break;
+      if (GameMgr::BattleSerial() != gameResultBattle) {
+        Log::Info("the game result request of an earlier match is dropped");
+        break;
       }
+      Log::Error("resend MSG_GAME_RESULT_REQUEST");
+      HandleTimeOut_ReSend(msg);
       break;
     case 510: HandleTimeOut_ReSend(msg); break;
     case 511:

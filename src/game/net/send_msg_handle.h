@@ -135,6 +135,8 @@ class SendMsgHandle : public INetMessageCallback {
   static void WaitFor(int32_t msgCode);
 
   NetMgr& m_NetMgr;
+  // The battle (GameMgr::BattleSerial) whose result was last asked for.
+  uint64_t gameResultBattle = 0;
 };
 
 }  // namespace brisvane

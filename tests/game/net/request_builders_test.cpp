@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/scene/component.h"
 #include "engine/scene/scene_fixture.h"
+#include "game/battle/game_mgr.h"
 #include "game/battle/play_scene_data.h"
 #include "game/config/config_test_util.h"
 #include "game/frame/game_data.h"
@@ -350,6 +352,35 @@ TEST_F(RequestBuildersTest, TimeOutsResendByTheirTable) {
     EXPECT_EQ(net_.SocketMgr().SendQueueCount() - before, c.resent ? 1u : 0u);
     EXPECT_EQ(waiting->Managed(), c.resent);
   }
+}
+
+// A result request left unanswered by a match is asked again while that match's battle lasts; once
+// a rematch has built a new battle, the old request dies, so an answer cannot end the new match
+// with the old result.
+TEST_F(RequestBuildersTest, AResultRequestOfAnEarlierMatchIsNotSentIntoTheNext) {
+  GameData::Instance().SetG_euGameState(EuCameraState::eu_over_state);
+  auto battle = [this] { return NewNode("GameMgr")->AddComponent<GameMgr>(); };
+  GameMgr* first = battle();
+  builders_.SendGameResultRequest();
+  WaittingResponseMessageMgr tracker;
+  auto waiting = std::make_shared<WaittingResponseMessage>(
+      builders_, tracker, net_.SocketMgr(), std::make_shared<RequestMessage>(508, Bytes{}, 1));
+  size_t before = net_.SocketMgr().SendQueueCount();
+  builders_.OnTimeOut(*waiting);
+  EXPECT_EQ(net_.SocketMgr().SendQueueCount() - before, 1u);
+  EXPECT_TRUE(waiting->Managed());
+
+  DestroyNow(&first->GetNode());
+  battle();
+  before = net_.SocketMgr().SendQueueCount();
+  builders_.OnTimeOut(*waiting);
+  EXPECT_EQ(net_.SocketMgr().SendQueueCount() - before, 0u);
+
+  // The new match's own request is asked again.
+  builders_.SendGameResultRequest();
+  before = net_.SocketMgr().SendQueueCount();
+  builders_.OnTimeOut(*waiting);
+  EXPECT_EQ(net_.SocketMgr().SendQueueCount() - before, 1u);
 }
 
 }  // namespace
