@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/ui_recycled_list.h"
+
 #include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_label.h"
@@ -405,6 +407,37 @@ TEST_F(CentreTest, DotsFollowTheRowAtTheViewsStart) {
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(dots->Child(i)->GetComponent<UISprite>()->GetColor(),
               i == 3 ? ScrollViewPagePoint::selectColor : ScrollViewPagePoint::normalColor);
+}
+
+// Over a recycled list the dots count its rows, and follow the view as it moves, without a call.
+TEST_F(CentreTest, DotsCountARecycledListsRowsAndFollowItsView) {
+  Node* row = NewNode("Row", &panel->GetNode());
+  row->SetLocalPosition({-100, 0, 0});  // the region's left edge
+  NewRect("Cell", row, {0, 0}, 100, 100, 1, false);
+  auto* list = row->AddComponent<UIRecycledList>();
+  list->cellTemplate = row->Find("Cell");
+  list->itemSize = 100;
+  Frames(1);
+  list->SetCount(5);
+  Node* dots = NewNode("Dots", root);
+  dots->AddComponent<UIGrid>();
+  NewRect("Dot", dots, {0, 0}, 10, 10, 0, false);
+  dots->AddComponent<ScrollViewPagePoint>()->m_uiScrollView = view;
+  Frames(2);
+  ASSERT_EQ(dots->ChildCount(), 5);
+  auto lit = [&] {
+    int at = -1;
+    for (int i = 0; i < dots->ChildCount(); ++i)
+      if (dots->Child(i)->GetComponent<UISprite>()->GetColor() == ScrollViewPagePoint::selectColor)
+        at = at < 0 ? i : -2;  // -2: more than one lit
+    return at;
+  };
+  EXPECT_EQ(lit(), 0);
+  for (int target : {2, 3, 1}) {
+    list->ScrollToRow(target);
+    Frames(1);
+    EXPECT_EQ(lit(), target);
+  }
 }
 
 TEST_F(CentreTest, TheOfferPagerCountsPagesAndShowsItsArrowsAtTheEnds) {
