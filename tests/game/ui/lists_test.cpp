@@ -183,6 +183,30 @@ TEST_F(ScrollBarTest, DraggingTheThumbSpringsTheListToTheBar) {
   EXPECT_EQ(spring->target, start + glm::vec3(0, 200, 0));
 }
 
+// Over a recycled list of rows each of its own height, with no wrap content or panel named, the
+// bar finds the view's panel and works from the rows' whole length.
+TEST_F(ScrollBarTest, OverARecycledListTheBarWorksFromItsRowsOwnHeights) {
+  owner->WrapContent = nullptr;
+  owner->ScrollViewPanel = nullptr;
+  Node* rows = NewNode("Rows", &panel->GetNode());
+  rows->SetLocalPosition({0, 200, 0});  // the region's top
+  NewRect("Cell", rows, {0, 0}, 300, 100, 1, false);
+  auto* list = rows->AddComponent<UIRecycledList>();
+  list->cellTemplate = rows->Find("Cell");
+  Frames(1);
+  list->SetRowExtents({100, 300, 200, 400, 200});  // 1200 in all
+  Frames(1);
+  owner->ResetScrollBar();
+  EXPECT_EQ(owner->ItemNum, 5);
+  EXPECT_EQ(owner->ScrollViewPanel.Get(), panel);
+  EXPECT_FLOAT_EQ(bar->BarSize(), 400.0f / 1200);
+  // Halfway along the 800 the list can move, the bar glides a tenth of the way to 0.5.
+  Node& node = view->GetNode();
+  node.SetLocalPosition(node.LocalPosition() + glm::vec3(0, 400, 0));
+  view->onDragFinished.Fire();
+  EXPECT_FLOAT_EQ(bar->Value(), 0.05f);
+}
+
 TEST_F(ScrollBarTest, AFreeBarFollowsItsThumbAlongTheTrack) {
   bar->SetBarSize(0.5f);
   int changes = 0;
