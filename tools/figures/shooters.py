@@ -111,6 +111,13 @@ GRIP_R = [0, -0.075, -0.035]
 SUPPORT_Y, SUPPORT_X = -0.055, -0.005
 REACH = 0.97  # of the arm's full length, so that no elbow locks straight
 
+# The standing hold, at the ready: the chest turned a little to the right, the right hand on the
+# grip before the right hip, the stock back along the outside of that hip and the muzzle down and
+# forward across the body to the left, so that from behind the butt shows low beside the hip and
+# never beside the head. chest: lean and turn; gun: its Euler angles; at: the rifle's origin from
+# the waist (x scaled by the figure).
+STAND = dict(chest=[3, 28], head=[4, -14, 0], gun=[14, -26, -6], at=[0.11, 0.08, 0.26])
+
 def support_z(g):
     return g["handle"][2] * 0.55 + 0.08
 
@@ -135,13 +142,14 @@ def pose(sex, gun, which, t=0.0):
             eye = add(head, app(euler(head_e), [0.034 * b["s"], 0.03, 0.1 * b["s"]]))
             gun_pos = sub(add(eye, [0, 0, 0.05]), g["eye"])
         else:
-            chest_e = [3 + 0.6 * breath, 22, 0]
+            chest_e = [STAND["chest"][0] + 0.6 * breath, STAND["chest"][1], 0]
             c = euler(chest_e)
             neck = add(waist, app(c, [0, b["chest"] + 0.03 + 0.003 * breath, 0]))
-            head_e = [4, -12, 0]
+            head_e = list(STAND["head"])
             head = add(neck, [0.0, 0.14 * b["s"], 0.02])
-            gun_e = [38 + 0.8 * breath, -28, -12]
-            gun_pos = add(waist, [0.16 * b["s"], 0.13 + 0.004 * breath, 0.27])
+            gun_e = [STAND["gun"][0] + 0.8 * breath, STAND["gun"][1], STAND["gun"][2]]
+            at = STAND["at"]
+            gun_pos = add(waist, [at[0] * b["s"], at[1] + 0.004 * breath, at[2]])
             gun_pos = sub(gun_pos, app(euler(gun_e), [0, 0, slide]))
         return chest_e, c, head, head_e, gun_e, gun_pos
 
@@ -380,21 +388,25 @@ def shooter_xml(sex, k, gun, clip_name, position, rotation):
 def showrooms():
     scenes = os.path.join(ROOT, "tests", "content", "Scenes")
     for sex in SEXES:
-        for view in ("Front", "Aim"):
+        for view in ("Front", "Back", "Aim"):
             out = ['<Scene>',
                    '  <!-- Made by tools/figures/shooters.py: the three %s looks, %s. -->' % (
-                       sex.lower(), "standing, from the front" if view == "Front" else "aiming, from their right side"),
+                       sex.lower(), {"Front": "standing, from the front", "Back": "standing, from behind",
+                                        "Aim": "aiming, from their right side"}[view]),
                    '  <Use template="Ranges/Valley"/>']
             for k in range(3):
                 gun = SHOWN_GUNS[sex][k]
                 if view == "Front":
                     out += shooter_xml(sex, k, gun, "stand", [(k - 1) * 0.78, 0, 0], [0, 180 - (k - 1) * 8, 0])
+                elif view == "Back":
+                    out += shooter_xml(sex, k, gun, "stand", [(k - 1) * 0.78, 0, 0], [0, (k - 1) * 8, 0])
                 else:
                     out += shooter_xml(sex, k, gun, "miaozhunPOSE", [-0.35 - k * 0.55, 0, k * 1.5], [0, 90, 0])
-            cam = ('position="0 1.0 -7.6" rotation="1 0 0"' if view == "Front" else
-                   'position="-0.5 1.5 -3.4" rotation="5 0 0"')
+            cam = {"Front": 'position="0 1.0 -7.6" rotation="1 0 0"',
+                   "Back": 'position="0 1.9 -7.6" rotation="6 0 0"',
+                   "Aim": 'position="-0.5 1.5 -3.4" rotation="5 0 0"'}[view]
             out += ['  <Node name="Main Camera" tag="MainCamera" %s>' % cam,
-                    '    <Camera fieldOfView="%d" nearClipPlane="0.05" farClipPlane="1400" depth="0"/>' % (28 if view == "Front" else 40),
+                    '    <Camera fieldOfView="%d" nearClipPlane="0.05" farClipPlane="1400" depth="0"/>' % (40 if view == "Aim" else 28),
                     '  </Node>', '</Scene>']
             with open(os.path.join(scenes, "Looks%s%s.xml" % (sex, view)), "w") as fh:
                 fh.write("\n".join(out) + "\n")

@@ -231,7 +231,7 @@ void PlayerComData::UpdateRewardItem(const std::vector<wire::CCRewardItem>* rewa
     const UserItem::RewardItem& reward = User_Other_RewardItems->front();
     const UserItem::ComItem& item = reward.m_WantComItem();
     if (Item::IsItemCurrency(item.m_Type, item.m_Id)) {
-      // TODO(UITopInfo): UINotify::Instance()->EnableCurrenryParticle flies the amount from the
+      // TODO(UICashAndGem): UINotify::Instance()->EnableCurrenryParticle flies the amount from the
       // overlay's m_TOriginCurrenryParticle to the currency bar's m_TCoinIcon (coins) or
       // m_TCashIcon (any other id).
     } else if (!Item::IsItemBox(item.m_Type, -1) && Item::IsItemShow(item.m_Type, item.m_Id)) {

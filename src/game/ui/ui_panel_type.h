@@ -36,7 +36,11 @@ BRISVANE_ENUM(UIPanelType, Null = 0, UIArsenal = 1, UICrateInfo = 2, UICratesPag
               // The older screens' prompt to rate the game.
               UUIRateus = 79,
               // The offer to double a won stage's reward.
-              UIDoubleReward = 80)
+              UIDoubleReward = 80,
+              // The older menu's offer of a look for a video.
+              UnlockGetupWatchVideo = 81,
+              // The older menu's free gift for a video.
+              UUIMoreCoinsAndCash = 82)
 
 // Panel: a main screen. SubPanel_Cache: a dialog that hides the top dialog and reopens it when it
 // closes. SubPanel_NoCache: a dialog that closes the top dialog and forgets the hidden ones.

@@ -102,5 +102,39 @@ TEST_F(AimPose, BothGlovesHoldTheRifleTheLeftOnTheForeEnd) {
   }
 }
 
+// Standing, the rifle is held at the ready and reads so from any side: the stock low beside the
+// right hip, never up beside the head, and the muzzle down and forward across the body.
+TEST_F(AimPose, StandingTheButtIsLowAtTheHipAndTheMuzzleDownForward) {
+  for (const char* sex : {"Male", "Female"}) {
+    for (const char* rifle :
+         {"AK47", "AWM", "DSG", "M4A1", "M82A1", "MosinFinal", "Scar", "Tar21"}) {
+      SCOPED_TRACE(std::string(sex) + " " + rifle);
+      auto* model = Make<PlayerAniMgr>(std::string("Shooter_") + sex);
+      auto* gun = Make<GunBase>(std::string("Gun_") + rifle);
+      ASSERT_TRUE(model && gun);
+      model->SetGun(gun);
+      Animation* anim = model->GetComponent<Animation>().Get();
+      ASSERT_TRUE(anim->Play(PlayerAniMgr::standAni));
+      anim->Sample();
+      const Node& body = model->GetNode();
+      Ref<Node> shoulder = body.Find("Body/Upper Arm R");
+      Ref<Node> cheek = gun->GetNode().Find("CheekpiecePosition");
+      Ref<Node> muzzle = gun->GetNode().Find("MuzzlePosition");
+      ASSERT_TRUE(shoulder && cheek && muzzle);
+      const glm::vec3 top = body.InverseTransformPoint(shoulder->Position());
+      const glm::vec3 butt = body.InverseTransformPoint(cheek->Position());
+      const glm::vec3 grip = body.InverseTransformPoint(gun->GetNode().Position());
+      const glm::vec3 front = body.InverseTransformPoint(muzzle->Position());
+      EXPECT_LT(butt.y, top.y - 0.12f);  // a hand's breadth and more below the shoulder
+      EXPECT_GT(butt.x, 0.1f);           // on the right, beside the hip
+      EXPECT_LT(butt.z, grip.z);         // behind the grip
+      EXPECT_LT(front.y, grip.y - 0.05f);
+      EXPECT_GT(front.z, grip.z + 0.2f);
+      Destroy(&model->GetNode());
+      Frames();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brisvane::testing

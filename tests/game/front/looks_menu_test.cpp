@@ -10,6 +10,7 @@
 #include "game/front/menu/uui_levels.h"
 #include "game/front/menu/uui_main_menu.h"
 #include "game/single/stage_exit.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 namespace {
@@ -86,7 +87,9 @@ TEST_F(FrontTest, AVideoUnlocksALookAtThePayoutAndAPayoutForNoLookIsDropped) {
   UnlockPlayerGetup* cover = Cover(10003);
   ASSERT_NE(cover, nullptr);
   cover->OnGetUpWatchVideoClick();
-  UnlockGetupWatchVideo* popup = UnlockGetupWatchVideo::Instance.Get();
+  Frames(2);
+  Ref<UnlockGetupWatchVideo> popup = UnlockGetupWatchVideo::Instance;
+  ASSERT_TRUE(popup);
   EXPECT_TRUE(popup->isSubPanelActive);
   handler->rewardType = VideoRewardHandler::RewardType::SkinReward;
   ads->RewardedVideoAdRewardedEvent();
@@ -95,10 +98,10 @@ TEST_F(FrontTest, AVideoUnlocksALookAtThePayoutAndAPayoutForNoLookIsDropped) {
   EXPECT_EQ(GameData::Instance().PlayerData().roleid_face_head(), 10003);
   EXPECT_TRUE(popup->isPanelCongratsActive);
   Frames(5 * 30);
-  EXPECT_FALSE(popup->ParentPanel->ActiveSelf());
+  EXPECT_FALSE(UIMgr::Instance()->IsShowing(UIPanelType::UnlockGetupWatchVideo));
+  EXPECT_FALSE(popup);  // closed for good
 
   testing::LogCapture log;
-  popup->_UnlockPlayerGetup = nullptr;
   handler->rewardType = VideoRewardHandler::RewardType::SkinReward;
   ads->RewardedVideoAdRewardedEvent();
   EXPECT_EQ(handler->rewardType, VideoRewardHandler::RewardType::None);

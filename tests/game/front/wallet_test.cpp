@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
 #include "game/front/front_fixture.h"
 #include "game/front/wallet/uui_cash_and_gems.h"
 #include "game/front/wallet/uui_more_coins_and_cash.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 namespace {
@@ -35,13 +37,17 @@ TEST(GiftClock, TheGiftIsReadyStrictlyAfterItsIntervalAndCountsDownInWholeSecond
 // and the popup offers the next one only when the interval is over.
 TEST_F(FrontTest, TheGiftIsWatchedClaimedOnceAndOfferedAgainAfterItsInterval) {
   OpenMenu();
-  Gift* gift = Gift::Instance.Get();
-  ASSERT_NE(gift, nullptr);
+  Gift::PopupThis();
+  Frames(2);
+  Ref<Gift> gift = Gift::Instance;
+  ASSERT_TRUE(gift);
+  EXPECT_TRUE(gift->isCurrentActive);
   EXPECT_TRUE(gift->RewardAvailable);  // never watched
   EXPECT_TRUE(gift->BtnContainer->ActiveSelf());
+  EXPECT_FALSE(gift->BtnClose->ActiveSelf());
   EXPECT_LT(gift->TimeInterval, 3600000);
+  const float interval = gift->TimeInterval;
 
-  gift->PopupThis();
   handler->rewardType = VideoRewardHandler::RewardType::CashCoin;
   ads->RewardedVideoAdRewardedEvent();
   EXPECT_EQ(Store::GetText(Gift::kLastRewardKey), std::to_string(Time::LocalTicks()));
@@ -59,20 +65,38 @@ TEST_F(FrontTest, TheGiftIsWatchedClaimedOnceAndOfferedAgainAfterItsInterval) {
   EXPECT_EQ(Gems(), gems + gift->RandomCoin);
   EXPECT_EQ(UUICashAndGems::Instance->TextCash->Text(), std::to_string(Coins()));
   Frames(3 * 30);
-  EXPECT_FALSE(gift->isCurrentActive);
-  EXPECT_FALSE(gift->ParentPanel->ActiveSelf());
+  EXPECT_FALSE(UIMgr::Instance()->IsShowing(UIPanelType::UUIMoreCoinsAndCash));
+  EXPECT_FALSE(gift);  // closed for good
 
-  Advance(gift->TimeInterval / 1000);
-  Frames(1);
+  // Opened again, it counts down from the stored time until the interval is over.
+  Advance(interval / 1000 - 1);
+  Gift::PopupThis();
+  Frames(2);
+  gift = Gift::Instance;
+  ASSERT_TRUE(gift);
   EXPECT_FALSE(gift->BtnContainer->ActiveSelf());
-  Advance(0.001);
+  EXPECT_TRUE(gift->TextContainer->ActiveSelf());
+  EXPECT_TRUE(gift->BtnClose->ActiveSelf());
+  Advance(1.5);
   Frames(1);
   EXPECT_TRUE(gift->BtnContainer->ActiveSelf());
+  // Once in, the back key puts it away through the panel manager, and the menu does not ask
+  // to quit.
+  Frames(30);
+  Input::QueueKey(Key::Back, true);
+  Frames(1);
+  Input::QueueKey(Key::Back, false);
+  Frames(30);
+  EXPECT_FALSE(gift);
+  EXPECT_FALSE(UIMgr::Instance()->IsShowing(UIPanelType::UIExitPrompt));
 }
 
 TEST_F(FrontTest, AStoredLastRewardThatIsNoNumberCountsAsNeverWatched) {
   Store::SetText(Gift::kLastRewardKey, "yesterday");
   OpenMenu();
+  Gift::PopupThis();
+  Frames(2);
+  ASSERT_TRUE(Gift::Instance);
   EXPECT_EQ(Gift::Instance->LastReward, 0u);
   EXPECT_TRUE(Gift::Instance->BtnContainer->ActiveSelf());
   EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);

@@ -12,6 +12,7 @@
 #include "game/front/looks/uui_player_get_up.h"
 #include "game/services/iron_source_ads_manager.h"
 #include "game/single/video_reward_handler.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 
@@ -32,9 +33,7 @@ void UnlockPlayerGetup::OnStarted() {
     button->clicked.Add(this, [this](UIButton*) { OnGetUpWatchVideoClick(); });
 }
 
-void UnlockPlayerGetup::OnGetUpWatchVideoClick() {
-  if (UnlockGetupWatchVideo::Instance) UnlockGetupWatchVideo::Instance->InitCongrats(this);
-}
+void UnlockPlayerGetup::OnGetUpWatchVideoClick() { UnlockGetupWatchVideo::Ask(this); }
 
 void UnlockPlayerGetup::UnlockThisGetUp() {
   Store::SetInt(Key(ID), 1);
@@ -56,15 +55,19 @@ void UnlockPlayerGetup::Pass_ID_Main_UUIPlayerGetUp() {
 }
 
 void UnlockGetupWatchVideo::Describe(Class<UnlockGetupWatchVideo>& c) {
-  c.Field("ParentPanel", &UnlockGetupWatchVideo::ParentPanel)
-      .Field("SubPanel", &UnlockGetupWatchVideo::SubPanel)
-      .Field("PanelCongrats", &UnlockGetupWatchVideo::PanelCongrats)
+  c.Base<UIDialog>()
+      .Required("PanelCongrats", &UnlockGetupWatchVideo::PanelCongrats)
       .Field("IconGetup", &UnlockGetupWatchVideo::IconGetup)
       .Field("IconGetupCongrats", &UnlockGetupWatchVideo::IconGetupCongrats)
       .Field("PSGetup", &UnlockGetupWatchVideo::PSGetup)
       .Field("TextEnjoyThisGetup", &UnlockGetupWatchVideo::TextEnjoyThisGetup)
       .Action("OnBtnLaterClick", &UnlockGetupWatchVideo::OnBtnLaterClick)
       .Action("OnBtnWatchVideoClick", &UnlockGetupWatchVideo::OnBtnWatchVideoClick);
+}
+
+void UnlockGetupWatchVideo::Ask(UnlockPlayerGetup* cover) {
+  asked_ = cover;
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenDialog(UIPanelType::UnlockGetupWatchVideo);
 }
 
 void UnlockGetupWatchVideo::InitCongrats(UnlockPlayerGetup* tempUPG) {
@@ -77,27 +80,24 @@ void UnlockGetupWatchVideo::InitCongrats(UnlockPlayerGetup* tempUPG) {
     icon->SetColor(tempUPG->GetupSprite->GetColor());
   }
   if (TextEnjoyThisGetup) TextEnjoyThisGetup->SetColor(tempUPG->GetUpRelativeColor);
-  PopupUpSubPanel();
 }
 
-void UnlockGetupWatchVideo::PopupUpSubPanel() {
+float UnlockGetupWatchVideo::FadeIn() {
   isSubPanelActive = true;
-  SetShown(ParentPanel.Get(), true);
-  if (PanelCongrats) PanelCongrats->SetActive(false);
-  PopIn(SubPanel.Get(), 0.5f, Ease::OutBounce);
+  isPanelCongratsActive = false;
+  PanelCongrats->SetActive(false);
+  InitCongrats(asked_.Get());
+  return UIDialog::FadeIn();
 }
 
-void UnlockGetupWatchVideo::PopupDownSubPanel() {
-  auto closed = [this] {
-    isSubPanelActive = false;
-    isPanelCongratsActive = false;
-    SetShown(ParentPanel.Get(), false);
-  };
-  Tween* tween = ScaleTo(SubPanel.Get(), 0, 0.5f, Ease::InBack);
-  if (tween == nullptr)
-    closed();
-  else
-    tween->OnComplete(this, closed);
+float UnlockGetupWatchVideo::FadeOut(bool dontDestroy) {
+  isSubPanelActive = false;
+  isPanelCongratsActive = false;
+  return UIDialog::FadeOut(dontDestroy);
+}
+
+void UnlockGetupWatchVideo::OnEscapeKeyPressed() {
+  if (!isPanelCongratsActive) UIDialog::OnEscapeKeyPressed();
 }
 
 void UnlockGetupWatchVideo::OnBtnWatchVideoClick() {
@@ -118,7 +118,7 @@ void UnlockGetupWatchVideo::OnVideoCompleteSkinReward() {
 
 void UnlockGetupWatchVideo::PopupCongrats() {
   isPanelCongratsActive = true;
-  PopIn(PanelCongrats.Get(), 0.5f, Ease::OutBounce);
+  brisvane::PopIn(PanelCongrats.Get(), 0.5f, Ease::OutBounce);
   if (PSGetup) PSGetup->Play();
   StartRoutine(PopDownConThisAutomatic());
 }
@@ -130,7 +130,7 @@ Routine UnlockGetupWatchVideo::PopDownConThisAutomatic() {
 }
 
 void UnlockGetupWatchVideo::PopDownCongrats() {
-  ScaleTo(PanelCongrats.Get(), 0, 0.5f, Ease::InBack);
+  brisvane::ScaleTo(PanelCongrats.Get(), 0, 0.5f, Ease::InBack);
   PopupDownSubPanel();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Looks that a rewarded video unlocks: a cover over a look button (UnlockPlayerGetup) and the
-// popup that asks for the video and then congratulates (UnlockGetupWatchVideo). An unlocked
+// dialog that asks for the video and then congratulates (UnlockGetupWatchVideo). An unlocked
 // look is stored under "PlayerGetUp " + its id, with the blank, as 1.
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/ui/ui_dialog.h"
 
 namespace brisvane {
 
@@ -40,13 +41,16 @@ class UnlockPlayerGetup : public Component {
   void OnStarted() override;
 };
 
-class UnlockGetupWatchVideo : public Component {
+// The question, a dialog of the menu's panel manager, and then the congratulations over it.
+class UnlockGetupWatchVideo : public UIDialog {
  public:
   static void Describe(Class<UnlockGetupWatchVideo>& c);
 
+  // Opens the question for the look under the cover through the scene's panel manager.
+  static void Ask(UnlockPlayerGetup* cover);
+  // Shows the look of the cover on the question and the congratulations.
   void InitCongrats(UnlockPlayerGetup* tempUPG);
-  void PopupUpSubPanel();
-  void PopupDownSubPanel();
+  void PopupDownSubPanel() { Close(); }
   void OnBtnLaterClick() { PopupDownSubPanel(); }
   void OnBtnWatchVideoClick();
   // The video paid: the look is unlocked at once and the congratulations show.
@@ -54,9 +58,14 @@ class UnlockGetupWatchVideo : public Component {
   void PopupCongrats();
   void PopDownCongrats();
 
+  float FadeIn() override;
+  float FadeOut(bool dontDestroy) override;
+  // The congratulations go by themselves; the key waits for them.
+  void OnEscapeKeyPressed() override;
+
   static inline Ref<UnlockGetupWatchVideo> Instance;
   Ref<UnlockPlayerGetup> _UnlockPlayerGetup;
-  Ref<Node> ParentPanel, SubPanel, PanelCongrats;
+  Ref<Node> PanelCongrats;
   bool isSubPanelActive = false;
   bool isPanelCongratsActive = false;
   Ref<UISprite> IconGetup, IconGetupCongrats;
@@ -64,10 +73,11 @@ class UnlockGetupWatchVideo : public Component {
   Ref<UILabel> TextEnjoyThisGetup;
 
  protected:
-  void OnStarted() override { Instance = this; }
+  void PanelAwake() override { Instance = this; }
 
  private:
   Routine PopDownConThisAutomatic();
+  static inline Ref<UnlockPlayerGetup> asked_;
 };
 
 }  // namespace brisvane

@@ -4,8 +4,6 @@
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
-#include "game/front/looks/unlock_player_getup.h"
-#include "game/front/wallet/uui_more_coins_and_cash.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -19,20 +17,8 @@ void UUIExitManager::OnFrame() {
 }
 
 void UUIExitManager::OnBackKey() {
-  if (UUIMoreCoinsAndCash* gift = UUIMoreCoinsAndCash::Instance.Get();
-      gift != nullptr && gift->isCurrentActive) {
-    gift->PopDownThis();
-    return;
-  }
-  if (UnlockGetupWatchVideo* unlock = UnlockGetupWatchVideo::Instance.Get();
-      unlock != nullptr && unlock->ParentPanel && unlock->ParentPanel->ActiveInHierarchy()) {
-    if (!(unlock->PanelCongrats && unlock->PanelCongrats->ActiveSelf()) && unlock->SubPanel &&
-        unlock->SubPanel->ActiveSelf())
-      unlock->PopupDownSubPanel();
-    return;
-  }
-  // The settings dialog and the question itself are the panel manager's, and take the key
-  // before this handler.
+  // The gift, the settings dialog and the question itself are the panel manager's, and take the
+  // key before this handler.
   PopupExitPanel();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The back key on the menu: it closes the free gift, then the look-unlock question; with nothing
-// open it asks whether to quit. The panel manager's dialogs (the notice about the saved game, the
+// The back key on the menu: with nothing open it asks whether to quit. The panel manager's
+// dialogs (the notice about the saved game, the free gift, the look-unlock question, the
 // settings, the question itself) take the key first. The question, UIExitPrompt,
 // is a dialog of the panel manager, so a second press, a tap beside it or "keep playing" takes it
 // away again, and it says whether the progress is saved, having tried to save it.

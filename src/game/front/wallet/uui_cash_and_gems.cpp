@@ -24,6 +24,8 @@ void UUICashAndGems::Describe(Class<UUICashAndGems>& c) {
       .Field("TextCoin", &UUICashAndGems::TextCoin)
       .Field("IconCash", &UUICashAndGems::IconCash)
       .Field("IconCoin", &UUICashAndGems::IconCoin)
+      .Field("PlusIcon", &UUICashAndGems::PlusIcon)
+      .Field("MsgClickToMore", &UUICashAndGems::MsgClickToMore)
       .Field("ParticleDeductCash", &UUICashAndGems::ParticleDeductCash)
       .Field("ParticleDeductCoin", &UUICashAndGems::ParticleDeductCoin)
       .Action("UpdateCashAndGemsInfo", &UUICashAndGems::UpdateCashAndGemsInfo)
@@ -34,7 +36,31 @@ void UUICashAndGems::Describe(Class<UUICashAndGems>& c) {
 void UUICashAndGems::OnStarted() {
   Instance = this;
   StartRoutine(Set_Cash_And_Gems());
+  StartRoutine(AnimatePopupIcon());
+  StartRoutine(AnimateMsgClickPopup());
   InitPlayerLookInfo();
+}
+
+Routine UUICashAndGems::AnimatePopupIcon() {
+  while (true) {
+    co_await Seconds(0);
+    if (giftOpened_) co_return;
+    if (Tween* grow = ScaleTo(PlusIcon.Get(), 1.5f, 0.3f, Ease::OutBounce)) {
+      Ref<Node> icon = PlusIcon;
+      grow->OnComplete(this, [icon] { ScaleTo(icon.Get(), 1, 0.3f, Ease::InBack); });
+    }
+    co_await Seconds(20);
+  }
+}
+
+Routine UUICashAndGems::AnimateMsgClickPopup() {
+  do {
+    co_await Seconds(5);
+    ScaleTo(MsgClickToMore.Get(), 1, 0.2f, Ease::OutBounce);
+    co_await Seconds(3);
+    ScaleTo(MsgClickToMore.Get(), 0, 0.2f, Ease::InBack);
+    co_await Seconds(60);
+  } while (!giftOpened_);
 }
 
 void UUICashAndGems::InitPlayerLookInfo() { GameData::Instance().InitPlayerLookInfo(); }
@@ -60,7 +86,8 @@ Routine UUICashAndGems::Set_Cash_And_Gems() {
 void UUICashAndGems::OnClick_Setting() { UUISetting::Popup_Setting(); }
 
 void UUICashAndGems::OnClick_MoreCashAndCoin() {
-  if (UUIMoreCoinsAndCash::Instance) UUIMoreCoinsAndCash::Instance->PopupThis();
+  giftOpened_ = true;
+  UUIMoreCoinsAndCash::PopupThis();
 }
 
 void UUICashAndGems::OnPlayerSetupClick() {

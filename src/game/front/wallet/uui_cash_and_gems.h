@@ -1,6 +1,7 @@
 #pragma once
 // The top bar of the older front end: the coin ("cash") and gem ("coin") balances of the player
-// record, the settings and free-gift buttons, and the animated deduction after a purchase.
+// record, the settings and free-gift buttons, and the animated deduction after a purchase. Until
+// the free gift is first opened, its plus badge pulses now and then and a hint bubble points at it.
 
 #include <cstdint>
 
@@ -37,6 +38,7 @@ class UUICashAndGems : public Component {
   Ref<Node> PanelCash, PanelCoin;
   Ref<UILabel> TextCash, TextCoin;
   Ref<Node> IconCash, IconCoin;
+  Ref<Node> PlusIcon, MsgClickToMore;
   Ref<ParticleSystem> ParticleDeductCash, ParticleDeductCoin;
 
  protected:
@@ -44,7 +46,10 @@ class UUICashAndGems : public Component {
 
  private:
   Routine Set_Cash_And_Gems();
+  Routine AnimatePopupIcon();
+  Routine AnimateMsgClickPopup();
   void AnimateDeduction(UILabel* label, ParticleSystem* effect, bool sound);
+  bool giftOpened_ = false;
 };
 
 }  // namespace brisvane

@@ -18,6 +18,7 @@
 #include "game/model/player_data.h"
 #include "game/services/iron_source_ads_manager.h"
 #include "game/single/video_reward_handler.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 namespace {
@@ -29,15 +30,12 @@ uint64_t NowTicks() { return static_cast<uint64_t>(Time::LocalTicks()); }
 }  // namespace
 
 void UUIMoreCoinsAndCash::Describe(Class<UUIMoreCoinsAndCash>& c) {
-  c.Field("ParentPanel", &UUIMoreCoinsAndCash::ParentPanel)
-      .Field("Subpanel", &UUIMoreCoinsAndCash::Subpanel)
-      .Field("PlusIcon", &UUIMoreCoinsAndCash::PlusIcon)
-      .Field("MsgClickToMore", &UUIMoreCoinsAndCash::MsgClickToMore)
-      .Field("BtnContainer", &UUIMoreCoinsAndCash::BtnContainer)
-      .Field("TextContainer", &UUIMoreCoinsAndCash::TextContainer)
+  c.Base<UIDialog>()
+      .Required("BtnContainer", &UUIMoreCoinsAndCash::BtnContainer)
+      .Required("TextContainer", &UUIMoreCoinsAndCash::TextContainer)
       .Field("TextTimer", &UUIMoreCoinsAndCash::TextTimer)
       .Field("BtnClose", &UUIMoreCoinsAndCash::BtnClose)
-      .Field("RewardPanel", &UUIMoreCoinsAndCash::RewardPanel)
+      .Required("RewardPanel", &UUIMoreCoinsAndCash::RewardPanel)
       .Field("GotCashText", &UUIMoreCoinsAndCash::GotCashText)
       .Field("GotCoinText", &UUIMoreCoinsAndCash::GotCoinText)
       .Field("CashParticle", &UUIMoreCoinsAndCash::CashParticle)
@@ -64,12 +62,20 @@ std::string UUIMoreCoinsAndCash::CountdownText(float secondsLeft) {
   return Format("{0:00} : {1:00}", whole / 60, whole % 60);
 }
 
-void UUIMoreCoinsAndCash::OnStarted() {
-  Instance = this;
-  isCurrentActive = false;
-  StartRoutine(AnimatePopupIcon());
-  StartRoutine(AnimateMsgClickPopup());
+void UUIMoreCoinsAndCash::PopupThis() {
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenDialog(UIPanelType::UUIMoreCoinsAndCash);
+}
+
+float UUIMoreCoinsAndCash::FadeIn() {
+  isCurrentActive = true;
+  isClaimed = false;
   InitStart();
+  return UIDialog::FadeIn();
+}
+
+float UUIMoreCoinsAndCash::FadeOut(bool dontDestroy) {
+  isCurrentActive = false;
+  return UIDialog::FadeOut(dontDestroy);
 }
 
 void UUIMoreCoinsAndCash::InitStart() {
@@ -113,28 +119,6 @@ void UUIMoreCoinsAndCash::SetTimeText() {
   if (TextTimer) TextTimer->SetText(CountdownText(left));
 }
 
-void UUIMoreCoinsAndCash::PopupThis() {
-  isCurrentActive = true;
-  SetShown(ParentPanel.Get(), true);
-  ScaleTo(Subpanel.Get(), 1, 0.5f, Ease::OutBounce);
-}
-
-void UUIMoreCoinsAndCash::PopDownThis() {
-  isCurrentActive = false;
-  Ref<Node> parent = ParentPanel;
-  auto closeDialog = [this, parent] {
-    Tween* tween = ScaleTo(Subpanel.Get(), 0, 0.5f, Ease::InBack);
-    if (tween == nullptr)
-      SetShown(parent.Get(), false);
-    else
-      tween->OnComplete(this, [parent] { SetShown(parent.Get(), false); });
-  };
-  if (RewardPanel && RewardPanel->LocalScale().x > 0)
-    ScaleTo(RewardPanel.Get(), 0, 0.5f, Ease::InBack)->OnComplete(this, closeDialog);
-  else
-    closeDialog();
-}
-
 void UUIMoreCoinsAndCash::OnWatchVideoClick() {
   if (VideoRewardHandler* handler = VideoRewardHandler::Find())
     handler->rewardType = VideoRewardHandler::RewardType::CashCoin;
@@ -156,8 +140,7 @@ void UUIMoreCoinsAndCash::PopupRewardPanel() {
   RandomCoin = Random::Game().Range(10, 40);
   if (GotCashText) GotCashText->SetText("+" + std::to_string(RandomCash));
   if (GotCoinText) GotCoinText->SetText("+" + std::to_string(RandomCoin));
-  if (RewardPanel) RewardPanel->SetActive(true);
-  ScaleTo(RewardPanel.Get(), 1, 0.3f, Ease::OutBounce);
+  brisvane::PopIn(RewardPanel.Get(), 0.3f, Ease::OutBounce);
 }
 
 void UUIMoreCoinsAndCash::OnClaimClick() {
@@ -180,28 +163,6 @@ void UUIMoreCoinsAndCash::OnClaimClick() {
 Routine UUIMoreCoinsAndCash::PopDownAfterClaim() {
   co_await Seconds(1.5f);
   PopDownThis();
-}
-
-Routine UUIMoreCoinsAndCash::AnimatePopupIcon() {
-  while (true) {
-    co_await Seconds(0);
-    if (isCurrentActive) co_return;
-    if (Tween* grow = ScaleTo(PlusIcon.Get(), 1.5f, 0.3f, Ease::OutBounce)) {
-      Ref<Node> icon = PlusIcon;
-      grow->OnComplete(this, [icon] { ScaleTo(icon.Get(), 1, 0.3f, Ease::InBack); });
-    }
-    co_await Seconds(20);
-  }
-}
-
-Routine UUIMoreCoinsAndCash::AnimateMsgClickPopup() {
-  do {
-    co_await Seconds(5);
-    ScaleTo(MsgClickToMore.Get(), 1, 0.2f, Ease::OutBounce);
-    co_await Seconds(3);
-    ScaleTo(MsgClickToMore.Get(), 0, 0.2f, Ease::InBack);
-    co_await Seconds(60);
-  } while (!isCurrentActive);
 }
 
 }  // namespace brisvane

@@ -1,7 +1,8 @@
 #pragma once
-// The free gift of the older front end: once per interval a rewarded video gives a random
-// amount of coins and gems. Until the interval has passed the popup counts down; the plus badge
-// on the top bar and a hint bubble draw the eye to it.
+// The free gift of the older front end, a dialog of the menu's panel manager on the kit's frame:
+// once per interval a rewarded video gives a random amount of coins and gems. Until the interval
+// has passed the dialog counts down. The top bar's plus badge and hint (UUICashAndGems) draw the
+// eye to it.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/ui/ui_dialog.h"
 
 namespace brisvane {
 
@@ -18,7 +20,7 @@ class ParticleSystem;
 class UILabel;
 class UISprite;
 
-class UUIMoreCoinsAndCash : public Component {
+class UUIMoreCoinsAndCash : public UIDialog {
  public:
   static void Describe(Class<UUIMoreCoinsAndCash>& c);
 
@@ -36,8 +38,9 @@ class UUIMoreCoinsAndCash : public Component {
   bool IsRewardReady() const;
   void SetContainer(bool btnbool, bool textbool);
   void SetTimeText();
-  void PopupThis();
-  void PopDownThis();
+  // Opens the gift through the scene's panel manager.
+  static void PopupThis();
+  void PopDownThis() { Close(); }
   void OnWatchVideoClick();
   void OnLaterClick() { PopDownThis(); }
   void OnCloseBtnClick() { PopDownThis(); }
@@ -47,8 +50,7 @@ class UUIMoreCoinsAndCash : public Component {
   void OnClaimClick();
 
   static inline Ref<UUIMoreCoinsAndCash> Instance;
-  Ref<Node> ParentPanel, Subpanel, PlusIcon, MsgClickToMore, BtnContainer, TextContainer, BtnClose,
-      RewardPanel;
+  Ref<Node> BtnContainer, TextContainer, BtnClose, RewardPanel;
   Ref<UILabel> GotCashText, GotCoinText, TextTimer;
   Ref<ParticleSystem> CashParticle, CoinParticle;
   Ref<UISprite> TimerFill;
@@ -60,14 +62,15 @@ class UUIMoreCoinsAndCash : public Component {
   int32_t RandomCash = 0;
   int32_t RandomCoin = 0;
 
+  float FadeIn() override;
+  float FadeOut(bool dontDestroy) override;
+
  protected:
-  void OnStarted() override;
+  void PanelAwake() override { Instance = this; }
   void OnFrame() override;
 
  private:
   float SecondsLeft() const;
-  Routine AnimatePopupIcon();
-  Routine AnimateMsgClickPopup();
   Routine PopDownAfterClaim();
 };
 
