@@ -20,6 +20,13 @@ bool UIListBase::FindView() {
   return static_cast<bool>(view_);
 }
 
+bool UIListBase::UseView(UIScrollView* view) {
+  view_ = view;
+  viewPanel_ = view != nullptr ? view->Panel() : nullptr;
+  if (view_) horizontal_ = view_->movement == UIScrollMovement::Horizontal;
+  return static_cast<bool>(view_);
+}
+
 void UIListBase::WatchView() {
   if (!viewPanel_ || watched_ == viewPanel_) return;
   if (UIPanel* old = watched_.Get()) old->onClipMove.RemoveAll(this);

@@ -35,6 +35,8 @@ class UIListBase : public Component {
  protected:
   // Finds the nearest panel at or above the node and the scroll view on it; false without one.
   bool FindView();
+  // Takes a named scroll view, for a helper that lies outside it; false without one.
+  bool UseView(UIScrollView* view);
   // Has OnViewMoved called on every move of the view's region, once however often it is asked.
   void WatchView();
   virtual void OnViewMoved() {}

@@ -101,6 +101,9 @@ class GameMgr : public Component {
   void SetPlayerActive(bool isPlayer);
   // A turn's wind; a zero direction stays zero.
   void UpdateTurnWindData(const wire::CCRoomStatus& roomStatus);
+  // The room's wind direction as the local player sees it (x right, y up): the direction the
+  // bullet drifts, which the wind widget shows; unit length, or zero for a calm turn.
+  glm::vec2 TurnWindDirection(const wire::CCRoomStatus& roomStatus) const;
   void ShowShootResult(const wire::CCShootResultResponse* res, bool isUser,
                        ShootUIShowCompleteDelegate callback);
   void OnShootScore(int curScore, float shootDis, int preTotalScore, int roundNum, bool isUser,

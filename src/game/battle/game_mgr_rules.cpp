@@ -98,19 +98,24 @@ void GameMgr::SetPlayerActive(bool isPlayer) {
   if (MainTargetMrg) MainTargetMrg->ChangeRedXState(isPlayer);
 }
 
-void GameMgr::UpdateTurnWindData(const wire::CCRoomStatus& roomStatus) {
+glm::vec2 GameMgr::TurnWindDirection(const wire::CCRoomStatus& roomStatus) const {
   const glm::vec3 w(roomStatus.WindDir().X(), roomStatus.WindDir().Y(), 0);
   glm::vec3 l = MainPlayerDirection ? MainPlayerDirection->InverseTransformDirection(w) : w;
   l = NetHelper::FormatVector3(l);
   // A calm turn has no direction: it stays zero instead of being divided by its length.
-  l = glm::dot(l, l) > 0 ? glm::normalize(l) : glm::vec3(0);
+  return glm::dot(l, l) > 0 ? glm::vec2(glm::normalize(l)) : glm::vec2(0);
+}
+
+void GameMgr::UpdateTurnWindData(const wire::CCRoomStatus& roomStatus) {
+  const glm::vec3 w(roomStatus.WindDir().X(), roomStatus.WindDir().Y(), 0);
+  const glm::vec2 l = TurnWindDirection(roomStatus);
   const float wind = roomStatus.Wind();
   if (uiPlayGame) {
     uiPlayGame->OnRoundTurn();
-    uiPlayGame->SetWindState(wind, glm::vec2(l), WindState::RefreshTweenMode::NormalRefresh);
+    uiPlayGame->SetWindState(wind, l, WindState::RefreshTweenMode::NormalRefresh);
   }
   if (playSceneMgr) {
-    playSceneMgr->m_WindDir = glm::vec2(l);
+    playSceneMgr->m_WindDir = l;
     playSceneMgr->m_WindVal = wind;
   }
   if (MainCameraControl) MainCameraControl->InitWindData(wind, w);

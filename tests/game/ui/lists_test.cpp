@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/ui_recycled_list.h"
+
 #include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_label.h"
@@ -179,6 +181,30 @@ TEST_F(ScrollBarTest, DraggingTheThumbSpringsTheListToTheBar) {
   EXPECT_EQ(spring->target, start + glm::vec3(0, 400, 0));
   UIEventListener::Get(bar->GetNode())->onPress.Fire(&bar->GetNode(), false);
   EXPECT_EQ(spring->target, start + glm::vec3(0, 200, 0));
+}
+
+// Over a recycled list of rows each of its own height, with no wrap content or panel named, the
+// bar finds the view's panel and works from the rows' whole length.
+TEST_F(ScrollBarTest, OverARecycledListTheBarWorksFromItsRowsOwnHeights) {
+  owner->WrapContent = nullptr;
+  owner->ScrollViewPanel = nullptr;
+  Node* rows = NewNode("Rows", &panel->GetNode());
+  rows->SetLocalPosition({0, 200, 0});  // the region's top
+  NewRect("Cell", rows, {0, 0}, 300, 100, 1, false);
+  auto* list = rows->AddComponent<UIRecycledList>();
+  list->cellTemplate = rows->Find("Cell");
+  Frames(1);
+  list->SetRowExtents({100, 300, 200, 400, 200});  // 1200 in all
+  Frames(1);
+  owner->ResetScrollBar();
+  EXPECT_EQ(owner->ItemNum, 5);
+  EXPECT_EQ(owner->ScrollViewPanel.Get(), panel);
+  EXPECT_FLOAT_EQ(bar->BarSize(), 400.0f / 1200);
+  // Halfway along the 800 the list can move, the bar glides a tenth of the way to 0.5.
+  Node& node = view->GetNode();
+  node.SetLocalPosition(node.LocalPosition() + glm::vec3(0, 400, 0));
+  view->onDragFinished.Fire();
+  EXPECT_FLOAT_EQ(bar->Value(), 0.05f);
 }
 
 TEST_F(ScrollBarTest, AFreeBarFollowsItsThumbAlongTheTrack) {
@@ -405,6 +431,37 @@ TEST_F(CentreTest, DotsFollowTheRowAtTheViewsStart) {
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(dots->Child(i)->GetComponent<UISprite>()->GetColor(),
               i == 3 ? ScrollViewPagePoint::selectColor : ScrollViewPagePoint::normalColor);
+}
+
+// Over a recycled list the dots count its rows, and follow the view as it moves, without a call.
+TEST_F(CentreTest, DotsCountARecycledListsRowsAndFollowItsView) {
+  Node* row = NewNode("Row", &panel->GetNode());
+  row->SetLocalPosition({-100, 0, 0});  // the region's left edge
+  NewRect("Cell", row, {0, 0}, 100, 100, 1, false);
+  auto* list = row->AddComponent<UIRecycledList>();
+  list->cellTemplate = row->Find("Cell");
+  list->itemSize = 100;
+  Frames(1);
+  list->SetCount(5);
+  Node* dots = NewNode("Dots", root);
+  dots->AddComponent<UIGrid>();
+  NewRect("Dot", dots, {0, 0}, 10, 10, 0, false);
+  dots->AddComponent<ScrollViewPagePoint>()->m_uiScrollView = view;
+  Frames(2);
+  ASSERT_EQ(dots->ChildCount(), 5);
+  auto lit = [&] {
+    int at = -1;
+    for (int i = 0; i < dots->ChildCount(); ++i)
+      if (dots->Child(i)->GetComponent<UISprite>()->GetColor() == ScrollViewPagePoint::selectColor)
+        at = at < 0 ? i : -2;  // -2: more than one lit
+    return at;
+  };
+  EXPECT_EQ(lit(), 0);
+  for (int target : {2, 3, 1}) {
+    list->ScrollToRow(target);
+    Frames(1);
+    EXPECT_EQ(lit(), target);
+  }
 }
 
 TEST_F(CentreTest, TheOfferPagerCountsPagesAndShowsItsArrowsAtTheEnds) {

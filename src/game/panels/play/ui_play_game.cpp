@@ -31,7 +31,6 @@
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/language_var.h"
-#include "game/frame/net_helper.h"
 #include "game/frame/time_util.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/match_event_mgrs.h"
@@ -244,12 +243,11 @@ void UIPlayGame::InitPlayGameInfo() {
   const wire::CCRoomStatus* room = Room();
   GameMgr* root = GameMgr::Instance();
   if (room == nullptr || root == nullptr || root->TargetMgr() == nullptr) return;
-  glm::vec3 dir(room->WindDir().X(), room->WindDir().Y(), 0);
-  if (Node* target = root->TargetMgr()->GetTarget(0)) dir = target->InverseTransformDirection(dir);
-  if (glm::length(dir) > 0) dir = glm::normalize(dir);
-  dir = NetHelper::FormatVector3(dir);
+  // The same direction every turn shows: the target's frame mirrored is the player's only where
+  // the target is turned to face the player, and a match's carriers are not.
   OnRoundTurn();
-  SetWindState(room->Wind(), glm::vec2(-dir.x, dir.y), WindState::RefreshTweenMode::NormalRefresh);
+  SetWindState(room->Wind(), root->TurnWindDirection(*room),
+               WindState::RefreshTweenMode::NormalRefresh);
 }
 
 void UIPlayGame::InitBulletInfo() {

@@ -32,13 +32,15 @@ void ScrollViewPagePoint::OnStarted() {
 
 Routine ScrollViewPagePoint::SetUp() {
   co_await EndOfFrame{};
-  if (!m_uiScrollView) co_return;
-  m_wrapContent = m_uiScrollView->GetNode().GetComponentInChildren<MyWrapContent>(true);
+  if (!UseView(m_uiScrollView.Get())) co_return;
+  Node& content = m_uiScrollView->GetNode();
+  m_list = content.GetComponentInChildren<UIRecycledList>(true);
+  if (!m_list) m_wrapContent = content.GetComponentInChildren<MyWrapContent>(true);
   Node& dots = m_uiGridPoint ? m_uiGridPoint->GetNode() : GetNode();
-  if (m_wrapContent && dots.ChildCount() > 0) {
+  if (RowCount() > 0 && dots.ChildCount() > 0) {
     Node* original = dots.Child(0);
     list_pointSpr.push_back(original->GetComponent<UISprite>());
-    for (int k = 1; k < m_wrapContent->maxIndex; ++k) {
+    for (int k = 1; k < RowCount(); ++k) {
       Ref<Node> dot = Scenes::Instantiate(*original, &dots);
       dot->SetName(fmt::format("{}", k));
       dot->SetLocalPosition(glm::vec3(0));
@@ -48,18 +50,27 @@ Routine ScrollViewPagePoint::SetUp() {
     }
     if (m_uiGridPoint) m_uiGridPoint->Reposition();
   }
-  if (UIPanel* panel = m_uiScrollView->Panel()) {
-    panel->onClipMove.Add(this, &ScrollViewPagePoint::OnMove);
-    OnMove(panel);
-  }
+  WatchView();
+  OnMove(viewPanel_.Get());
+}
+
+void ScrollViewPagePoint::OnViewMoved() { OnMove(viewPanel_.Get()); }
+
+int ScrollViewPagePoint::RowCount() const {
+  if (m_list) return m_list->Layout().Count();
+  return m_wrapContent ? m_wrapContent->maxIndex : 0;
+}
+
+int ScrollViewPagePoint::RowAtStart() const {
+  // Half a pixel of slack: a view sprung to a row's start may stop a hair short of it.
+  if (m_list) return m_list->Layout().RowAt(m_list->ScrollOffset() + 0.5f);
+  return m_wrapContent->getRealIndex(-m_uiScrollView->GetNode().LocalPosition());
 }
 
 void ScrollViewPagePoint::OnMove(UIPanel* /*_mPanel*/) {
   // Nothing to point at without a list or rows.
-  if (!m_wrapContent || !m_uiScrollView || list_pointSpr.empty() || m_wrapContent->maxIndex <= 0)
-    return;
-  int r = m_wrapContent->getRealIndex(-m_uiScrollView->GetNode().LocalPosition());
-  r = std::clamp(r, 0, static_cast<int>(list_pointSpr.size()) - 1);
+  if (!m_uiScrollView || list_pointSpr.empty() || RowCount() <= 0) return;
+  const int r = std::clamp(RowAtStart(), 0, static_cast<int>(list_pointSpr.size()) - 1);
   for (int i = 0; i < static_cast<int>(list_pointSpr.size()); ++i)
     if (list_pointSpr[i]) list_pointSpr[i]->SetColor(i == r ? selectColor : normalColor);
 }

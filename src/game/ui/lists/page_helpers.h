@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers of toolkit scroll views. ScrollViewPagePoint shows one dot per row of a recycled
-// list, the row at the view's start coloured. OfferPageTurn is the store's offer pager ("OFFER
+// Small helpers of toolkit scroll views. ScrollViewPagePoint shows one dot per row of the list in
+// a scroll view (a UIRecycledList or a MyWrapContent), the row at the view's start coloured; it
+// watches the view through the list base. OfferPageTurn is the store's offer pager ("OFFER
 // 2/5" with back and forward buttons that pop in and out at the ends). ScrollViewPageTurn wires a
 // back and a forward button that do nothing. ScrollViewResetHelper springs content shorter than
 // its view back to its place when a drag ends, and fits a short list's panel to its content.
@@ -10,6 +11,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/ui_recycled_list.h"
 
 namespace brisvane {
 
@@ -22,7 +24,7 @@ class UIPanel;
 class UIScrollView;
 class UISprite;
 
-class ScrollViewPagePoint : public Component {
+class ScrollViewPagePoint : public UIListBase {
  public:
   static void Describe(Class<ScrollViewPagePoint>& c);
   void OnMove(UIPanel* _mPanel);
@@ -34,10 +36,14 @@ class ScrollViewPagePoint : public Component {
 
  protected:
   void OnStarted() override;
+  void OnViewMoved() override;
 
  private:
   Routine SetUp();
+  int RowCount() const;
+  int RowAtStart() const;
   Ref<MyWrapContent> m_wrapContent;
+  Ref<UIRecycledList> m_list;
   Ref<UIGrid> m_uiGridPoint;
 };
 

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
+#include "game/battle/game_mgr.h"
 #include "game/battle/play_scene_data.h"
+#include "game/battle/targets_mgr.h"
 #include "game/battle_view/match_finish.h"
 #include "game/battle_view/round_score_multi.h"
 #include "game/battle_view/time_slider_round.h"
 #include "game/battle_view/time_slider_trial.h"
 #include "game/battle_view/time_warning.h"
+#include "game/battle_view/wind_state.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
@@ -38,11 +43,12 @@ wire::CCRoomUserData::Builder Seat(std::string id, std::vector<int32_t> scores) 
 class UIPlayGameTest : public UITest {
  protected:
   void Open(State::GameMode mode, std::vector<int32_t> self, std::vector<int32_t> rival,
-            int32_t extra = 0) {
+            int32_t extra = 0, const std::function<void()>& beforeOpening = {}) {
     LoadFileUtil::Offline_LoadFiles();
     GameData::Instance().GameStateManager().SetGameMode(mode);
     GameData::Instance().playSceneData = std::make_shared<PlaySceneData>();
     SetRoom(self, rival, extra);
+    if (beforeOpening) beforeOpening();
     NewNode("UI Root")->AddComponent<UIRoot>();
     mgr->OpenPanel(UIPanelType::UIPlayGame);
     Settle();
@@ -53,17 +59,22 @@ class UIPlayGameTest : public UITest {
   }
   void SetRoom(std::vector<int32_t> self, std::vector<int32_t> rival, int32_t extra,
                int32_t turn = 0) {
-    GameData::Instance().playSceneData->SetRoomStatus(wire::CCRoomStatus::CreateBuilder()
-                                                          .SetP1Data(Seat("self", self))
-                                                          .SetP2Data(Seat("rival", rival))
-                                                          .SetExtraGameCnt(extra)
-                                                          .SetTurn(turn)
-                                                          .Build());
+    GameData::Instance().playSceneData->SetRoomStatus(
+        wire::CCRoomStatus::CreateBuilder()
+            .SetP1Data(Seat("self", self))
+            .SetP2Data(Seat("rival", rival))
+            .SetExtraGameCnt(extra)
+            .SetTurn(turn)
+            .SetWind(wind)
+            .SetWindDir(wire::CCVector2::CreateBuilder().SetX(windDir.x).SetY(windDir.y))
+            .Build());
   }
   std::string Text(const Ref<UILabel>& label) { return label ? label->Text() : "<none>"; }
   void Wait(float seconds) { Frames(static_cast<int>(seconds * 30.0f + 0.5f)); }
 
   UIPlayGame* hud = nullptr;
+  float wind = 0;
+  glm::vec2 windDir{0, 0};
 };
 
 TEST_F(UIPlayGameTest, TotalsStartFromTheRoomAndNeverBelowZero) {
@@ -75,6 +86,50 @@ TEST_F(UIPlayGameTest, TotalsStartFromTheRoomAndNeverBelowZero) {
   hud->UpdateVal();
   EXPECT_EQ(Text(hud->labRound), "7/5");
 }
+
+// A display that opens on a turn already running (a reconnect, or a start of play that came first)
+// shows the wind as every later turn does: toward the side the bullet drifts to, in the local
+// player's frame. The server's wind blows along world -x; the case is the player's yaw.
+struct JoinedWind {
+  float playerYaw;
+  glm::vec2 shown;
+};
+class UIPlayGameJoinedWindTest : public UIPlayGameTest,
+                                 public ::testing::WithParamInterface<JoinedWind> {
+ protected:
+  // The battle root goes before the scene, so no later test finds it.
+  void TearDown() override {
+    if (battle != nullptr) DestroyNow(battle);
+    GameData::Instance().SetG_euGameState(EuCameraState::eu_ready_state);
+    UIPlayGameTest::TearDown();
+  }
+  Node* battle = nullptr;
+};
+
+TEST_P(UIPlayGameJoinedWindTest, ShowsTheWindInThePlayersFrame) {
+  wind = 2.5f;
+  windDir = {-1, 0};
+  Open(State::GameMode::Round, {10}, {9}, 0, [this] {
+    battle = NewNode("Battle");
+    battle->SetActive(false);
+    GameMgr* root = battle->AddComponent<GameMgr>();
+    root->MainTargetMrg = Ref<TargetsMgr>(NewNode("Targets")->AddComponent<TargetsMgr>());
+    Node* frame = NewNode("PlayerDir");
+    frame->SetEulerAngles(glm::vec3(0, GetParam().playerYaw, 0));
+    root->MainPlayerDirection = Ref<Node>(frame);
+    battle->SetActive(true);
+    GameData::Instance().SetG_euGameState(EuCameraState::eu_gaming_state);
+  });
+  Wait(UIPlayGame::kRoundWindDelay + 0.2f);
+  Ref<WindState> shown = hud->GetNode().GetComponentInChildren<WindState>(true);
+  ASSERT_TRUE(shown);
+  EXPECT_NEAR(shown->currentWindDir.x, GetParam().shown.x, 1e-5f);
+  EXPECT_NEAR(shown->currentWindDir.y, GetParam().shown.y, 1e-5f);
+  EXPECT_FLOAT_EQ(shown->currentWindVal, 2.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Yaws, UIPlayGameJoinedWindTest,
+                         ::testing::Values(JoinedWind{0, {-1, 0}}, JoinedWind{180, {1, 0}}));
 
 TEST_F(UIPlayGameTest, InTimingTheRivalsScoreLeavesTheLocalShotToFinish) {
   Open(State::GameMode::Timing, {}, {});
