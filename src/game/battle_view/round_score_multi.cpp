@@ -10,15 +10,12 @@
 #include "engine/widgets/ui_sprite.h"
 #include "game/services/sound_mgr.h"
 #include "game/ui/bubble_cell_base.h"
+#include "game/ui/util/node_util.h"
 
 namespace brisvane {
 namespace {
 
-template <class T>
-Ref<T> Under(const Node& node, std::string_view path) {
-  Ref<Node> found = node.Find(path);
-  return found ? found->GetComponent<T>() : Ref<T>();
-}
+using NodeUtil::Under;
 
 template <class T>
 void Enable(const Ref<T>& component, bool enabled) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/ui_sprite.h"
 #include "game/battle_view/round_score.h"
 #include "game/services/sound_mgr.h"
+#include "game/ui/util/node_util.h"
 #include "game/wire/match.wire.h"
 
 namespace brisvane {
@@ -21,11 +22,7 @@ const glm::vec3 kCentre{0, 20, 0};
 const glm::vec3 kLeaveTo{760, 20, 0};
 constexpr float kCaptionStartScale = 2.4f;
 
-template <class T>
-Ref<T> Under(const Node& node, std::string_view path) {
-  Ref<Node> found = node.Find(path);
-  return found ? found->GetComponent<T>() : Ref<T>();
-}
+using NodeUtil::Under;
 
 // The caption's sprite with its text.
 void Enable(const Ref<UISprite>& sprite, bool on) {

@@ -18,15 +18,12 @@
 #include "game/net/tavrin_net_work.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/button_base.h"
+#include "game/ui/util/node_util.h"
 
 namespace brisvane {
 namespace {
 
-template <class T>
-Ref<T> Under(const Node& node, std::string_view path) {
-  Ref<Node> found = node.Find(path);
-  return found ? found->GetComponent<T>() : Ref<T>();
-}
+using NodeUtil::Under;
 
 void Show(const Ref<Node>& node, bool shown) {
   BubbleTools::SetActive(node.Get(), shown, true, false);

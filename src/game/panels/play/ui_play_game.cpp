@@ -44,6 +44,7 @@
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/button_base.h"
 #include "game/ui/ui_mgr.h"
+#include "game/ui/util/node_util.h"
 #include "game/ui/util/text_color_util.h"
 #include "game/wire/match.wire.h"
 #include "game/wire/player_data.wire.h"
@@ -63,11 +64,7 @@ constexpr float kTotalScaleSeconds = 0.3f;
 constexpr float kQuietTotalScale = 0.8f;
 constexpr int32_t kBulletItemType = 6;
 
-template <class T>
-Ref<T> Under(const Node& node, std::string_view path) {
-  Ref<Node> found = node.Find(path);
-  return found ? found->GetComponent<T>() : Ref<T>();
-}
+using NodeUtil::Under;
 
 std::string Path(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
 
