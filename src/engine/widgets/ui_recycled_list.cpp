@@ -176,6 +176,12 @@ Node* UIRecycledList::CellFor(int row) const {
   return nullptr;
 }
 
+int UIRecycledList::RowOf(const Node* cell) const {
+  for (const Cell& c : cells_)
+    if (c.node.Get() == cell && cell != nullptr) return c.row;
+  return -1;
+}
+
 void UIRecycledList::Refresh() {
   for (Cell& cell : cells_)
     if (cell.row >= 0 && cell.node) onBind.Fire(cell.node.Get(), cell.row);

@@ -64,6 +64,8 @@ class UIRecycledList : public UIListBase {
   void ScrollToRow(int row);
   // The cell that shows a row now, or none.
   Node* CellFor(int row) const;
+  // The row a cell shows now, or -1.
+  int RowOf(const Node* cell) const;
   int CellCount() const { return static_cast<int>(cells_.size()); }
   // Where the view's leading edge is, from the first row's start.
   float ScrollOffset() const;

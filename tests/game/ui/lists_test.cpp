@@ -464,6 +464,45 @@ TEST_F(CentreTest, DotsCountARecycledListsRowsAndFollowItsView) {
   }
 }
 
+// Over a recycled list of pages one view wide, a drag's end centres the nearest shown cell, and a
+// flick past the threshold turns one row from the centred one, never past either end.
+TEST_F(CentreTest, CentringOverARecycledListTurnsOneRowAndStopsAtTheEnds) {
+  Node* row = NewNode("Row", &panel->GetNode());
+  row->SetLocalPosition({-100, 0, 0});  // the region's left edge
+  NewRect("Cell", row, {0, 0}, 200, 100, 1);
+  auto* list = row->AddComponent<UIRecycledList>();
+  list->cellTemplate = row->Find("Cell");
+  list->itemSize = 200;
+  auto* centre = row->AddComponent<UICenterOnChildWC>();
+  centre->nextPageThreshold = 50;
+  Frames(1);
+  list->SetCount(5);
+  Frames(1);
+  view->MoveRelative({-130, 0});
+  view->onDragFinished.Fire();
+  auto spring = panel->GetNode().GetComponent<SpringPanel>();
+  ASSERT_TRUE(spring);
+  EXPECT_NEAR(spring->target.x, -200, 1e-3f);
+  EXPECT_EQ(centre->centeredObject().Get(), list->CellFor(1));
+  Frames(60);
+  auto flick = [&](float dx) {
+    // A slow drag that comes to rest before the release, so that no fling carries it further.
+    Touch(TouchPhase::Began, {0, 0});
+    for (int step = 1; step <= 6; ++step) Touch(TouchPhase::Moved, {dx * step / 6, 0});
+    for (int hold = 0; hold < 10; ++hold) Touch(TouchPhase::Stationary, {dx, 0});
+    Touch(TouchPhase::Ended, {dx, 0});
+    Frames(60);
+    return list->RowOf(centre->centeredObject().Get());
+  };
+  struct Case {
+    float dx;
+    int row;
+  };
+  for (Case c : {Case{-60, 2}, Case{-60, 3}, Case{-60, 4}, Case{-60, 4}, Case{60, 3}, Case{60, 2},
+                 Case{60, 1}, Case{-30, 1}, Case{60, 0}, Case{60, 0}})
+    EXPECT_EQ(flick(c.dx), c.row) << c.dx;
+}
+
 TEST_F(CentreTest, TheOfferPagerCountsPagesAndShowsItsArrowsAtTheEnds) {
   Node* content = NewNode("Pages", &panel->GetNode());
   content->SetAsFirstSibling();  // the pager's grid is the view's first child

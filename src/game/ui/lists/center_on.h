@@ -1,7 +1,8 @@
 #pragma once
 // Bringing one cell of a scroll view to a chosen place with the panel spring.
-// UICenterOnChildWC centres the cell nearest the middle after each drag of a recycled list, and a
-// flick past a threshold turns exactly one page, never past the last row. UICenterOnAvatar is the
+// UICenterOnChildWC centres the cell nearest the middle after each drag of a recycled list (a
+// MyWrapContent or a UIRecycledList on the same node), and a flick past a threshold turns exactly
+// one page, never past the last row. UICenterOnAvatar is the
 // avatar chooser: one button per picture of an atlas, the centred one full size and white.
 // UICenterOnClickSelf springs the view to put a node in its middle, kept within the content.
 
@@ -12,6 +13,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/ui_recycled_list.h"
 #include "engine/widgets/ui_scroll_view.h"
 
 namespace brisvane {
@@ -20,7 +22,7 @@ class ButtonBase;
 class MyWrapContent;
 class UISprite;
 
-class UICenterOnChildWC : public Component {
+class UICenterOnChildWC : public UIListBase {
  public:
   static void Describe(Class<UICenterOnChildWC>& c);
 
@@ -39,8 +41,11 @@ class UICenterOnChildWC : public Component {
   void OnDragFinished();
   void CenterOn(Node* target, glm::vec3 panelCenter);
   glm::vec3 ViewCenter() const;
+  // The cell a flick of d turns to from the one centred, or that one.
+  Node* PageTarget(Node* closest, float d) const;
   Ref<UIScrollView> mScrollView;
   Ref<MyWrapContent> mWrapContent;
+  Ref<UIRecycledList> list_;
   Ref<Node> mCenteredObject;
 };
 
