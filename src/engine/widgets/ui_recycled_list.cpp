@@ -57,6 +57,7 @@ void UIRecycledList::Describe(Class<UIRecycledList>& c) {
       .Field("sizeCells", &UIRecycledList::sizeCells)
       .Field("pageSize", &UIRecycledList::pageSize)
       .Field("nextPageThreshold", &UIRecycledList::nextPageThreshold)
+      .Field("across", &UIRecycledList::across)
       .Action("Refresh", &UIRecycledList::Refresh);
 }
 
@@ -71,9 +72,11 @@ void UIRecycledList::OnStarted() {
       child->SetActive(false);
     }
   }
-  if (!FindView()) return;
+  // A list whose panel carries no toolkit scroll view is moved by its owner, who calls Reposition.
+  if (!FindView()) horizontal_ = across;
+  if (!viewPanel_) return;
   WatchView();
-  view_->onDragFinished.Add(this, [this] { OnDragFinished(); });
+  if (view_) view_->onDragFinished.Add(this, [this] { OnDragFinished(); });
   Relayout();
 }
 
@@ -88,8 +91,12 @@ void UIRecycledList::SetRowExtents(std::vector<float> extents) {
 }
 
 void UIRecycledList::Relayout() {
-  if (!started_ || !view_) return;
+  if (!started_ || !viewPanel_) return;
   for (Cell& cell : cells_) cell.row = -1;  // every row binds afresh
+  if (!view_) {
+    Place();
+    return;
+  }
   Node& viewNode = view_->GetNode();
   Node& me = GetNode();
   float total = layout_.Total() + 2 * padding;
@@ -121,7 +128,7 @@ float UIRecycledList::MaxOffset() const {
 }
 
 void UIRecycledList::Place() {
-  if (!view_) return;
+  if (!viewPanel_) return;
   UIRectangle w = Window();
   float from = (horizontal_ ? w.min.x : -w.max.y) - padding;
   float to = (horizontal_ ? w.max.x : -w.min.y) - padding;

@@ -60,6 +60,8 @@ class UIRecycledList : public UIListBase {
   const UIRowLayout& Layout() const { return layout_; }
   // Binds every shown cell again, as after its data changed.
   void Refresh();
+  // Shows the rows now in view after the list itself moved inside its panel.
+  void Reposition() { Place(); }
   // Moves the view at once so that the row begins at the leading edge, as far as the ends allow.
   void ScrollToRow(int row);
   // The cell that shows a row now, or none.
@@ -83,6 +85,7 @@ class UIRecycledList : public UIListBase {
   bool sizeCells = true;  // a cell's own widget takes its row's extent
   float pageSize = 0;     // 0: no pages
   float nextPageThreshold = 80;
+  bool across = false;       // rows run rightwards where no toolkit scroll view gives the axis
   Event<Node*, int> onBind;  // (cell, row)
   Event<int> onPage;         // a released drag or TurnTo chose this page
 

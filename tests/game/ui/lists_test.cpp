@@ -292,6 +292,43 @@ TEST_F(ScrollViewSelfTest, ARecycledGridBindsTheRowsInViewToItsCells) {
   EXPECT_EQ(content->Child(1)->LocalPosition().x, 400);
 }
 
+// With a recycled list as its content, the view takes its cells from the list's rows, also as the
+// list grows, and the rows in view are bound as it glides to the cell it picked.
+TEST_F(ScrollViewSelfTest, OverARecycledListItSnapsToItsRowsAndBindsThoseInView) {
+  Node* viewNode = NewNode("Pages", root);
+  auto* panel = viewNode->AddComponent<UIPanel>();
+  panel->SetClipping(UIClipping::SoftClip);
+  panel->SetBaseClipRegion({0, 0, 200, 100});
+  content = NewNode("Content", viewNode);
+  NewRect("Cell", content, {0, 0}, 200, 100, 1, false);
+  auto* list = content->AddComponent<UIRecycledList>();
+  list->cellTemplate = content->Find("Cell");
+  list->itemSize = 200;
+  list->across = true;
+  view = viewNode->AddComponent<UIScrollViewSelf>();
+  Frames(1);
+  list->SetCount(6);
+  Frames(1);
+  EXPECT_EQ(view->cellCount, 6);
+  ASSERT_NE(list->CellFor(0), nullptr);
+  view->Press(true);
+  content->SetLocalPosition({-620, 0, 0});
+  view->Press(false);
+  EXPECT_EQ(view->centerIndex, 3);
+  Frames(60);
+  EXPECT_NEAR(X(), -600, 1);
+  EXPECT_EQ(list->CellFor(0), nullptr);
+  ASSERT_NE(list->CellFor(3), nullptr);
+  EXPECT_NEAR(list->CellFor(3)->LocalPosition().x + X(), 100, 1);  // its row begins at the centre
+  for (int i = 0; i < 3; ++i) view->MoveNextContent();
+  EXPECT_EQ(view->centerIndex, 5);
+  list->SetCount(8);
+  Frames(1);
+  EXPECT_EQ(view->cellCount, 8);
+  view->MoveNextContent();
+  EXPECT_EQ(view->centerIndex, 6);
+}
+
 TEST_F(ListsTest, TwoAxisCellsSendEachDragToTheViewItStartsAlong) {
   auto makeView = [&](const char* name, UIScrollMovement movement, Node* parent) {
     UIPanel* panel = NewPanel(name, 1, parent);

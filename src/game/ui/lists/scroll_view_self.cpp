@@ -11,6 +11,7 @@
 #include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_recycled_list.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/ui/button_base.h"
@@ -33,6 +34,16 @@ void UIScrollViewSelf::OnStarted() {
   mChild = self.ChildCount() > 0 ? self.Child(0) : nullptr;
   mGrid = self.GetComponentInChildren<UIGridSelf>(true);
   mTrans = &self;
+  if (!mGrid && mChild) list_ = mChild->GetComponent<UIRecycledList>();
+  Measure();
+}
+
+void UIScrollViewSelf::Measure() {
+  if (list_) {
+    cellLength = list_->itemSize + list_->spacing;
+    cellCount = static_cast<float>(list_->Layout().Count());
+    return;
+  }
   if (!mGrid) return;
   cellLength = mGrid->arrangement == UIGridSelf::Arrangement::Horizontal ? mGrid->cellWidth
                                                                          : mGrid->cellHeight;
@@ -46,6 +57,7 @@ float UIScrollViewSelf::Along() const {
 }
 
 void UIScrollViewSelf::OnAfterFrame() {
+  if (list_) Measure();
   if (mPress || !mChild) return;
   float a = Along(), dt = Time::DeltaTime();
   if (onCenter) {
@@ -132,10 +144,12 @@ void UIScrollViewSelf::Drag() {
 
 void UIScrollViewSelf::MoveAbsolute(glm::vec3 offset) {
   if (mChild) mChild->SetPosition(mChild->Position() + offset);
+  if (list_) list_->Reposition();
 }
 
 void UIScrollViewSelf::MoveRelative(glm::vec3 offset) {
   if (mChild) mChild->SetLocalPosition(mChild->LocalPosition() + offset);
+  if (list_) list_->Reposition();
 }
 
 void UIScrollViewSelf::MoveNextContent() {
@@ -150,6 +164,7 @@ void UIScrollViewSelf::MoveLastContent() {
 
 void UIScrollViewSelf::ResetPosition() {
   if (mChild) mChild->SetLocalPosition(glm::vec3(0));
+  if (list_) list_->Reposition();
   centerIndex = 0;
   OnFinishScroll();
 }

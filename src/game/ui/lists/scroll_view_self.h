@@ -3,7 +3,8 @@
 // follows the finger along one axis and, released, glides to the nearest cell (or, with snapping
 // off, springs back from past either end). Its first child is the moving content: cell i sits at
 // +i cells inside it, so the content moves to -i cells to show cell i. UIGridSelf places the cells
-// and, as a recycled grid, binds a few cells to a longer row of data. UIDragScrollViewSelf passes
+// and, as a recycled grid, binds a few cells to a longer row of data; a UIRecycledList as the
+// content does the same with rows of its own, one cell a row. UIDragScrollViewSelf passes
 // the touches of anything inside to the view; ScrollViewSelfPagePoint and ScrollViewSelfPageTurn
 // are its dots and its back and forward buttons.
 
@@ -22,6 +23,7 @@ class ButtonBase;
 class UIGrid;
 class UIGridSelf;
 class UIPanel;
+class UIRecycledList;
 
 class UIScrollViewSelf : public Component {
  public:
@@ -61,7 +63,10 @@ class UIScrollViewSelf : public Component {
  private:
   // The touch's world point on the drag plane, if the touch's ray meets it.
   bool TouchPoint(glm::vec3& point) const;
+  // Cells and their step from the content's grid, or from its recycled list, which may grow.
+  void Measure();
   float cellLength = 100;
+  Ref<UIRecycledList> list_;
   Ref<UIPanel> panel;
   Ref<Node> mChild;
   bool mPress = false;
