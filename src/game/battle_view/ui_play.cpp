@@ -2,10 +2,10 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
-#include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle_view/camera_ctl.h"
+#include "game/front/front_motion.h"
 #include "game/services/vibration.h"
 
 namespace brisvane {
@@ -20,11 +20,7 @@ void UIPlay::OnShot() {
 
 void UIPlay::OnStartAimShoot() {
   VibratorCtrl::Instance().PlayVibrator(VibratorCtrl::VibratorMode::Degree_2, kAimVibrationDelay);
-  if (AimHint && AimHint->ActiveSelf()) {
-    Tweens::Scale(*AimHint, glm::vec3(0), 0.2f).SetEase(Ease::InBack).OnComplete(this, [this] {
-      if (AimHint) AimHint->SetActive(false);
-    });
-  }
+  if (AimHint && AimHint->ActiveSelf()) brisvane::PopOut(this, AimHint.Get(), 0.2f, Ease::InBack);
 }
 
 void UIPlay::OnClickScreenResponse(State::ScreenResponseType type, glm::vec3) {

@@ -10,25 +10,29 @@
 namespace brisvane {
 
 Tween* ScaleTo(Node* node, float scale, float seconds, Ease ease) {
-  if (node == nullptr) return nullptr;
-  return &Tweens::Scale(*node, glm::vec3(scale), seconds).SetEase(ease);
+  return ScaleTo(node, glm::vec3(scale), seconds, ease);
 }
 
-Tween* PopIn(Node* node, float seconds, Ease ease) {
+Tween* ScaleTo(Node* node, glm::vec3 scale, float seconds, Ease ease) {
+  if (node == nullptr) return nullptr;
+  return &Tweens::Scale(*node, scale, seconds).SetEase(ease);
+}
+
+Tween* PopIn(Node* node, float seconds, Ease ease, glm::vec3 from) {
   if (node == nullptr) return nullptr;
   // A pop-out still running would hide the node again when it ends.
   Tweens::Kill(node);
-  node->SetLocalScale(glm::vec3(0));
+  node->SetLocalScale(from);
   node->SetActive(true);
   return ScaleTo(node, 1, seconds, ease);
 }
 
-Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease) {
+Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease, glm::vec3 to) {
   if (node != nullptr && !node->ActiveSelf()) {
-    node->SetLocalScale(glm::vec3(0));
+    node->SetLocalScale(to);
     return nullptr;
   }
-  Tween* tween = ScaleTo(node, 0, seconds, ease);
+  Tween* tween = ScaleTo(node, to, seconds, ease);
   if (tween != nullptr) {
     Ref<Node> hidden(node);
     tween->OnComplete(owner, [hidden] {

@@ -19,12 +19,15 @@ class UILabel;
 class UIScrollView;
 class UIWidget;
 
-// The node's scale tweened to an even scale; nullptr without a node.
+// The node's scale tweened to an even scale, or one per axis; nullptr without a node.
 Tween* ScaleTo(Node* node, float scale, float seconds, Ease ease);
-// Activates the node at scale 0 and scales it to 1.
-Tween* PopIn(Node* node, float seconds, Ease ease);
-// Scales the node to 0 and deactivates it when that ends; `owner` owns the completion.
-Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease);
+Tween* ScaleTo(Node* node, glm::vec3 scale, float seconds, Ease ease);
+// Activates the node at `from` (nothing by default; {0, 1, 1} grows it sideways) and scales it
+// to 1.
+Tween* PopIn(Node* node, float seconds, Ease ease, glm::vec3 from = glm::vec3(0));
+// Scales the node to `to` (nothing by default; {0, 1, 1} squashes it sideways) and deactivates it
+// when that ends; `owner` owns the completion.
+Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease, glm::vec3 to = glm::vec3(0));
 // The widget's colour tweened; nullptr without a widget.
 Tween* TintTo(UIWidget* widget, Color color, float seconds, Ease ease);
 // Springs a scroll view's content by `shift` layout pixels, stopping at the content's ends.

@@ -127,6 +127,38 @@ TEST_F(FrontTest, ABuyPaysTheCardsOwnPriceOnceWhenTheStageAndBalancesAllowIt) {
   }
 }
 
+// A buy refused for the coins shows its notice growing sideways at full height, keeps it three
+// seconds and squashes it away sideways; a second refusal while it shows grows it again.
+TEST_F(FrontTest, TheMoneyNoticeGrowsAndSquashesSideways) {
+  OpenMenu();
+  UUIPreviewSelected* preview = UUIPreviewSelected::Instance.Get();
+  Node& notice = *preview->PanelNotEnoughMoney;
+  UUIArsenalSetup* card = Card("Gun_AK47");
+  card->IsLocked = true;
+  card->SetStatus();
+  SetBalances(card->CashValue - 1, card->CoinValue);
+  preview->CurrentLevel = card->MinLevel;
+  card->OnBtnClick();
+  Frames(30);
+  preview->OnBtnPurchaseClick();
+  EXPECT_TRUE(notice.ActiveSelf());
+  Frames(3);  // growing
+  EXPECT_GT(notice.LocalScale().x, 0);
+  EXPECT_FLOAT_EQ(notice.LocalScale().y, 1);
+  Frames(30);
+  EXPECT_EQ(notice.LocalScale(), glm::vec3(1));
+  Frames(70);  // past its three seconds, squashing
+  EXPECT_NE(notice.LocalScale().x, 1);
+  EXPECT_GT(notice.LocalScale().x, 0);
+  EXPECT_FLOAT_EQ(notice.LocalScale().y, 1);
+  Frames(10);
+  EXPECT_FALSE(notice.ActiveSelf());
+  preview->OnBtnPurchaseClick();
+  EXPECT_TRUE(notice.ActiveSelf());
+  Frames(12);
+  EXPECT_EQ(notice.LocalScale(), glm::vec3(1));
+}
+
 TEST_F(FrontTest, OnlyAnOpenGunIsPutInUseAndTheLoadoutTakesItWithItsParts) {
   OpenMenu();
   UUIPreviewSelected* preview = UUIPreviewSelected::Instance.Get();

@@ -36,7 +36,8 @@ namespace {
 // The preview camera draws this layer alone, away from the looks screen's.
 constexpr int kPreviewLayer = SceneLayer::Gun;
 constexpr float kLightLow = -3.04f, kLightHigh = 3.04f;
-constexpr float kResetTurn = -30;  // degrees about y before the model swings in
+constexpr float kResetTurn = -30;        // degrees about y before the model swings in
+constexpr glm::vec3 kSquashed{0, 1, 1};  // the money notice grows and squashes sideways
 
 template <class V>
 float First(const std::vector<V>& list) {
@@ -158,8 +159,7 @@ Routine UUIPreviewSelected::ResetBeforeUpdate() {
   for (Node* node : {BtnPurchase.Get(), BtnUseThis.Get(), LockedLabel.Get(), OccupiedLabel.Get(),
                      PanelUnlockAfterLevel.Get()})
     PopOut(this, node, AnimationSpeed, AnimationOutType);
-  if (PanelNotEnoughMoney)
-    Tweens::Scale(*PanelNotEnoughMoney, {0, 1, 1}, AnimationSpeed).SetEase(AnimationOutType);
+  PopOut(this, PanelNotEnoughMoney.Get(), AnimationSpeed, AnimationOutType, kSquashed);
   co_await Seconds(AnimationSpeed);
 
   UUIArsenalSetup* item = _uuiarsenalsetup.Get();
@@ -304,7 +304,7 @@ void UUIPreviewSelected::PlayPreviewState(bool animate) {
     return;
   }
   Tweens::Rotate(*AnimatorWeapon3D, glm::vec3(0), 0.8f).SetEase(Ease::OutBack);
-  Tweens::Scale(*AnimatorWeapon3D, glm::vec3(1), 0.8f).SetEase(Ease::OutBack);
+  ScaleTo(AnimatorWeapon3D.Get(), 1, 0.8f, Ease::OutBack);
 }
 
 Routine UUIPreviewSelected::InitInfo() {
@@ -392,11 +392,12 @@ void UUIPreviewSelected::OnBtnPurchaseClick() {
     return;
   }
   if (Ref<AudioSource> sound = GetComponent<AudioSource>()) sound->Play();
-  if (!PanelNotEnoughMoney) return;
-  Ref<Node> panel = PanelNotEnoughMoney;
-  panel->SetActive(true);
-  Tweens::Scale(*panel, glm::vec3(1), 0.25f).SetEase(Ease::OutBounce).OnComplete(this, [panel] {
-    Tweens::Scale(*panel, {0, 1, 1}, 0.25f).SetDelay(3).SetEase(Ease::InBack);
+  // The notice grows sideways, stays three seconds and is squashed away again.
+  Tween* in = PopIn(PanelNotEnoughMoney.Get(), 0.25f, Ease::OutBounce, kSquashed);
+  if (in == nullptr) return;
+  in->OnComplete(this, [this] {
+    if (Tween* out = PopOut(this, PanelNotEnoughMoney.Get(), 0.25f, Ease::InBack, kSquashed))
+      out->SetDelay(3);
   });
 }
 
