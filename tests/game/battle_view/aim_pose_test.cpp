@@ -21,6 +21,9 @@
 namespace brisvane::testing {
 namespace {
 
+constexpr const char* kRifles[] = {"AK47",  "AWM",        "DSG",  "M4A1",
+                                   "M82A1", "MosinFinal", "Scar", "Tar21"};
+
 class AimPose : public SceneTest {
  protected:
   void SetUp() override {
@@ -41,8 +44,7 @@ class AimPose : public SceneTest {
 
 TEST_F(AimPose, TheEyeAndTheScopesCentreLieAlongTheModelsForwardAxis) {
   for (const char* sex : {"Male", "Female"}) {
-    for (const char* rifle :
-         {"AK47", "AWM", "DSG", "M4A1", "M82A1", "MosinFinal", "Scar", "Tar21"}) {
+    for (const char* rifle : kRifles) {
       SCOPED_TRACE(std::string(sex) + " " + rifle);
       auto* model = Make<PlayerAniMgr>(std::string("Shooter_") + sex);
       auto* gun = Make<GunBase>(std::string("Gun_") + rifle);
@@ -74,8 +76,7 @@ TEST_F(AimPose, BothGlovesHoldTheRifleTheLeftOnTheForeEnd) {
   const glm::vec3 grip{0, -0.075f, -0.035f};  // the right wrist's place in the rifle's axes
   const glm::vec2 foreEnd{-0.005f, -0.055f};  // the left wrist's line under the fore-end (x, y)
   for (const char* sex : {"Male", "Female"}) {
-    for (const char* rifle :
-         {"AK47", "AWM", "DSG", "M4A1", "M82A1", "MosinFinal", "Scar", "Tar21"}) {
+    for (const char* rifle : kRifles) {
       for (const char* clip : {PlayerAniMgr::standAni, PlayerAniMgr::aimingAni}) {
         SCOPED_TRACE(std::string(sex) + " " + rifle + " " + clip);
         auto* model = Make<PlayerAniMgr>(std::string("Shooter_") + sex);
@@ -106,8 +107,7 @@ TEST_F(AimPose, BothGlovesHoldTheRifleTheLeftOnTheForeEnd) {
 // right hip, never up beside the head, and the muzzle down and forward across the body.
 TEST_F(AimPose, StandingTheButtIsLowAtTheHipAndTheMuzzleDownForward) {
   for (const char* sex : {"Male", "Female"}) {
-    for (const char* rifle :
-         {"AK47", "AWM", "DSG", "M4A1", "M82A1", "MosinFinal", "Scar", "Tar21"}) {
+    for (const char* rifle : kRifles) {
       SCOPED_TRACE(std::string(sex) + " " + rifle);
       auto* model = Make<PlayerAniMgr>(std::string("Shooter_") + sex);
       auto* gun = Make<GunBase>(std::string("Gun_") + rifle);
