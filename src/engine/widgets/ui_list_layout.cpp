@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/convert.h"
+
 namespace brisvane {
 
 void UIRowLayout::SetFixed(int count, float extent, float spacing) {
@@ -50,7 +52,7 @@ int UIRowLayout::RowAt(float offset) const {
   if (fixed_) {
     float step = extent_ + spacing_;
     if (step <= 0) return 0;
-    return std::clamp(static_cast<int>(std::floor(offset / step)), 0, count_ - 1);
+    return std::clamp(SaturateToInt(std::floor(offset / step)), 0, count_ - 1);  // far ends too
   }
   // The last row that begins at or before the offset.
   auto after = std::upper_bound(starts_.begin(), starts_.begin() + count_, offset);

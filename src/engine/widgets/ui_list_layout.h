@@ -20,8 +20,8 @@ class UIRowLayout {
   float Extent(int row) const;
   // From the first row's start to the last row's end.
   float Total() const;
-  // The row under an offset, clamped to the rows; a gap belongs to the row before it. -1 with no
-  // rows.
+  // The row under an offset, clamped to the rows, however far past either end; a gap belongs to
+  // the row before it. -1 with no rows.
   int RowAt(float offset) const;
   // The rows [first, last] that a window from `from` to `to` touches, widened by `extra` rows on
   // each side; first > last when there are none.

@@ -27,6 +27,12 @@ bool UIListBase::UseView(UIScrollView* view) {
   return static_cast<bool>(view_);
 }
 
+bool UIListBase::UsePanel(UIPanel* panel) {
+  viewPanel_ = panel;
+  view_ = Ref<UIScrollView>();
+  return static_cast<bool>(viewPanel_);
+}
+
 void UIListBase::WatchView() {
   if (!viewPanel_ || watched_ == viewPanel_) return;
   if (UIPanel* old = watched_.Get()) old->onClipMove.RemoveAll(this);

@@ -1,12 +1,15 @@
 #pragma once
 // Lists that show many rows with a few cells. UIListBase is what every list of the kind shares:
-// the scroll view it lives in (on the nearest panel at or above it), the region that view shows,
-// seen from the list's own node, and a call on each move of that region. UIRecycledList is the
-// list itself: rows of one size or each of its own, laid out from its node's origin (downwards, or
-// rightwards in a horizontal view); as the view moves, the cells of rows that leave it take the
-// rows that come in, and the screen fills each through onBind. With `pageSize` set, a released
-// drag settles on a page, and a drag past `nextPageThreshold` turns one. Cells need no touch
-// helper: their drags reach the scroll view by themselves.
+// its view, the region that view shows, seen from the list's own node, and a call on each move of
+// that region. The view is a panel: mostly the nearest one at or above the list that carries a
+// toolkit scroll view (found, or named by a helper that lies outside it); or a bare panel with no
+// scroll view, for a list that is its own view or lies in one, whose content is moved by the
+// list's owner rather than by the toolkit (the game's cell-snapping pages and their grid).
+// UIRecycledList is the list itself: rows of one size or each of its own, laid out from its
+// node's origin (downwards, or rightwards in a horizontal view); as the view moves, the cells of
+// rows that leave it take the rows that come in, and the screen fills each through onBind. With
+// `pageSize` set, a released drag settles on a page, and a drag past `nextPageThreshold` turns
+// one. Cells need no touch helper: their drags reach the scroll view by themselves.
 //   list->onBind.Add(this, &UIMail::OnRow);
 //   list->SetRowExtents(heights);  // or list->SetCount(rows) for rows of itemSize
 
@@ -37,6 +40,9 @@ class UIListBase : public Component {
   bool FindView();
   // Takes a named scroll view, for a helper that lies outside it; false without one.
   bool UseView(UIScrollView* view);
+  // Takes a panel that carries no toolkit scroll view, such as the one on the list's own node,
+  // for a list whose content its owner moves; the list sets its own axis. False without one.
+  bool UsePanel(UIPanel* panel);
   // Has OnViewMoved called on every move of the view's region, once however often it is asked.
   void WatchView();
   virtual void OnViewMoved() {}

@@ -23,6 +23,8 @@ TEST(RowLayout, FixedAndVaryingRowsAgreeOnWhereRowsLie) {
     EXPECT_EQ(layout->RowAt(330), 3);
     EXPECT_EQ(layout->RowAt(-50), 0);
     EXPECT_EQ(layout->RowAt(9000), 4);
+    EXPECT_EQ(layout->RowAt(1e12f), 4);  // however far past the end
+    EXPECT_EQ(layout->RowAt(-1e12f), 0);
   }
   UIRowLayout mixed;
   mixed.SetExtents({40, 200, -5, 60});
