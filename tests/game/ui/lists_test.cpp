@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/widgets/ui_recycled_list.h"
 
 #include "engine/widgets/ui_event_listener.h"
@@ -221,10 +224,10 @@ TEST_F(ScrollBarTest, AFreeBarFollowsItsThumbAlongTheTrack) {
   EXPECT_FLOAT_EQ(thumb->GetNode().LocalPosition().y, -100);
 }
 
-// A horizontal snapping view of five 100-wide cells.
+// A horizontal snapping view over a grid of cells, 100 wide unless told.
 class ScrollViewSelfTest : public WidgetTest {
  protected:
-  void Build(bool warp, int cells, int maxIndex) {
+  void Build(bool warp, int cells, int maxIndex, float cellWidth = 100) {
     Node* viewNode = NewNode("Pages", root);
     viewNode->AddComponent<UIPanel>();
     content = NewNode("Content", viewNode);
@@ -232,6 +235,7 @@ class ScrollViewSelfTest : public WidgetTest {
     grid = content->AddComponent<UIGridSelf>();
     grid->OnWarpContent = warp;
     grid->maxIndex = maxIndex;
+    grid->cellWidth = cellWidth;
     grid->onInitializeItem.Add(
         grid, std::function<void(Node*, int, int)>(
                   [this](Node* cell, int, int row) { bound[cell->Name()] = row; }));
@@ -290,6 +294,182 @@ TEST_F(ScrollViewSelfTest, ARecycledGridBindsTheRowsInViewToItsCells) {
   grid->OnMove();
   EXPECT_EQ(bound, (std::map<std::string, int>{{"0", 6}, {"1", 4}, {"2", 5}}));
   EXPECT_EQ(content->Child(1)->LocalPosition().x, 400);
+}
+
+// The recycled grid's rows in view: the content's offset into the grid and the cell size are each
+// truncated to whole units, the one divided by the other, and the quotient kept within the rows;
+// the cells then take the rows from there on, row r in cell r % cells, past the last row none.
+TEST_F(ScrollViewSelfTest, ARecycledGridCountsTheFirstRowInViewInWholeUnits) {
+  Build(true, 3, 10);
+  struct Case {
+    const char* what;
+    bool vertical;
+    float size;
+    int maxIndex;
+    float p;                // the content's offset along the axis
+    std::vector<int> rows;  // per cell, the row it shows (-1: none yet)
+  } cases[] = {
+      {"four cells in", false, 100, 10, -450, {6, 4, 5}},
+      {"at a row's start", false, 100, 10, -100, {3, 1, 2}},
+      {"a hair short of it", false, 100, 10, -99.99f, {0, 1, 2}},
+      {"the offset truncated", false, 100, 10, -299.9f, {3, 4, 2}},
+      {"pulled back past the start", false, 100, 10, 30, {0, 1, 2}},
+      {"far back", false, 100, 10, 250, {0, 1, 2}},
+      {"a fractional size truncated", false, 100.6f, 10, -301, {3, 4, 5}},  // 301 quot 100
+      {"a small fractional size", false, 2.9f, 10, -7, {3, 4, 5}},          // 7 quot 2
+      {"near the end", false, 100, 10, -850, {9, -1, 8}},
+      {"past the end", false, 100, 10, -5000, {9, -1, -1}},
+      {"far past the end", false, 100, 10, -1e12f, {9, -1, -1}},
+      {"fewer rows than cells", false, 100, 2, 0, {0, 1, -1}},
+      {"no rows", false, 100, 0, -450, {-1, -1, -1}},
+      {"a size below one unit", false, 0.5f, 10, -450, {-1, -1, -1}},
+      {"no size", false, 0, 10, -450, {-1, -1, -1}},
+      {"a negative size", false, -100, 10, 450, {6, 4, 5}},
+      {"a negative size pulled back", false, -100, 10, -450, {0, 1, 2}},
+      {"a negative size below one unit", false, -0.5f, 10, 450, {-1, -1, -1}},
+      {"down a vertical grid", true, 100, 10, -450, {6, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    grid->arrangement =
+        c.vertical ? UIGridSelf::Arrangement::Vertical : UIGridSelf::Arrangement::Horizontal;
+    // The other axis is given sizes and offsets that would count other rows.
+    grid->cellWidth = c.vertical ? 37 : c.size;
+    grid->cellHeight = c.vertical ? c.size : 37;
+    grid->maxIndex = c.maxIndex;
+    content->SetLocalPosition(c.vertical ? glm::vec3(-700, c.p, 0) : glm::vec3(c.p, -700, 0));
+    std::fill(grid->mChildrenIndex().begin(), grid->mChildrenIndex().end(), -1);
+    bound.clear();
+    grid->OnMove();
+    EXPECT_EQ(grid->mChildrenIndex(), c.rows) << c.what;
+    for (int place = 0; place < 3; ++place) {
+      int row = c.rows[place];
+      if (row < 0) continue;
+      Node* cell = content->Child(place);
+      EXPECT_EQ(bound[cell->Name()], row) << c.what;
+      glm::vec3 at = cell->LocalPosition();
+      EXPECT_FLOAT_EQ(c.vertical ? at.y : at.x, c.size * static_cast<float>(row)) << c.what;
+      EXPECT_EQ(c.vertical ? at.x : at.y, 0) << c.what;
+    }
+  }
+}
+
+// A cell stands at whole cell sizes from the content's origin, at most maxIndex of them out: the
+// cells past the last place stand on it and report its index.
+TEST_F(ScrollViewSelfTest, GridCellsStandAtTheirPlacesUpToMaxIndexInclusive) {
+  Build(false, 5, 2);
+  std::vector<int> wraps(5, -1);
+  grid->onInitializeItem.Add(
+      grid, std::function<void(Node*, int, int)>(
+                [&](Node* cell, int w, int) { wraps[std::stoi(cell->Name())] = w; }));
+  struct Case {
+    const char* what;
+    bool vertical;
+    float size;
+    int maxIndex;
+    std::vector<float> at;
+    std::vector<int> index;
+  } cases[] = {
+      {"more cells than places", false, 100, 2, {0, 100, 200, 200, 200}, {0, 1, 2, 2, 2}},
+      {"as many as places", false, 100, 4, {0, 100, 200, 300, 400}, {0, 1, 2, 3, 4}},
+      {"a fractional size", false, 100.6f, 2, {0, 100.6f, 201.2f, 201.2f, 201.2f}, {0, 1, 2, 2, 2}},
+      {"a negative size", false, -100, 3, {0, -100, -200, -300, -300}, {0, 1, 2, 3, 3}},
+      {"no rows", false, 100, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+      {"fewer than none", false, 100, -3, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+      {"up a vertical grid", true, 100, 2, {0, 100, 200, 200, 200}, {0, 1, 2, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    grid->arrangement =
+        c.vertical ? UIGridSelf::Arrangement::Vertical : UIGridSelf::Arrangement::Horizontal;
+    grid->cellWidth = c.vertical ? 37 : c.size;
+    grid->cellHeight = c.vertical ? c.size : 37;
+    grid->maxIndex = c.maxIndex;
+    bound.clear();
+    grid->ResetPosition();
+    for (int k = 0; k < 5; ++k) {
+      glm::vec3 at = content->Child(k)->LocalPosition();
+      EXPECT_FLOAT_EQ(c.vertical ? at.y : at.x, c.at[k]) << c.what << " cell " << k;
+      EXPECT_EQ(c.vertical ? at.x : at.y, 0) << c.what << " cell " << k;
+      EXPECT_EQ(bound[std::to_string(k)], c.index[k]) << c.what << " cell " << k;
+      EXPECT_EQ(wraps[k], c.index[k] % 5) << c.what << " cell " << k;
+    }
+  }
+}
+
+// The view and its content stand on the list base, with the panel on the view's node as their
+// view and no toolkit scroll view; as the view glides to the cell it picked, over a recycled grid
+// or a recycled list, every row that comes into view is bound to a cell that stands where it lies.
+TEST_F(ScrollViewSelfTest, GlidingItBindsTheRowsThatComeIntoView) {
+  auto glide = [&](const char* what, const std::function<void()>& check) {
+    view->Press(true);
+    content->SetLocalPosition({-130, 0, 0});
+    view->Press(false);
+    EXPECT_EQ(view->centerIndex, 1) << what;
+    int frames = 0;
+    for (int step = 0; step < 3; ++step) view->MoveNextContent();
+    for (; frames < 120 && std::abs(X() + 800) > 1; ++frames) {
+      Frames(1);
+      check();
+    }
+    EXPECT_GT(frames, 10) << what;  // it glided, through the rows between
+    EXPECT_NEAR(X(), -800, 1) << what;
+  };
+
+  // Three cells of 200 over eight rows.
+  Build(true, 3, 8, 200);
+  EXPECT_EQ(view->mPanel(), view->GetComponent<UIPanel>().Get());
+  EXPECT_EQ(view->ViewPanel(), view->mPanel());
+  EXPECT_EQ(grid->ViewPanel(), view->mPanel());
+  EXPECT_EQ(view->ScrollView(), nullptr);
+  glide("grid", [&] {
+    int first = std::clamp(static_cast<int>(-X()) / 200, 0, 7);
+    for (int row = first; row < std::min(first + 3, 8); ++row) {
+      EXPECT_EQ(grid->mChildrenIndex()[row % 3], row) << X();
+      EXPECT_EQ(content->Child(row % 3)->LocalPosition().x, 200.0f * row) << X();
+      EXPECT_EQ(bound[std::to_string(row % 3)], row) << X();
+    }
+  });
+  // Resting a hair short of the cell it picked, the view counts from the row before it.
+  EXPECT_GT(X(), -800);
+  EXPECT_EQ(grid->mChildrenIndex(), (std::vector<int>{3, 4, 5}));
+
+  // A list of eight rows of 200 in a view 200 wide.
+  Node* viewNode = NewNode("Rows", root);
+  auto* panel = viewNode->AddComponent<UIPanel>();
+  panel->SetClipping(UIClipping::SoftClip);
+  panel->SetBaseClipRegion({0, 0, 200, 100});
+  content = NewNode("Content", viewNode);
+  NewRect("Cell", content, {0, 0}, 200, 100, 1, false);
+  auto* list = content->AddComponent<UIRecycledList>();
+  list->cellTemplate = content->Find("Cell");
+  list->itemSize = 200;
+  list->across = true;
+  view = viewNode->AddComponent<UIScrollViewSelf>();
+  Frames(1);
+  list->SetCount(8);
+  Frames(1);
+  EXPECT_EQ(list->ViewPanel(), view->mPanel());
+  glide("list", [&] {
+    float start = list->ScrollOffset();
+    for (float at : {start, start + 199}) {
+      int row = list->Layout().RowAt(at);
+      Node* cell = list->CellFor(row);
+      ASSERT_NE(cell, nullptr) << X();
+      EXPECT_TRUE(cell->ActiveSelf());
+      EXPECT_FLOAT_EQ(cell->LocalPosition().x, 200.0f * row + 100) << X();
+    }
+  });
+  EXPECT_EQ(list->CellFor(0), nullptr);
+  EXPECT_NE(list->CellFor(4), nullptr);
+}
+
+// Its view is the panel on its own node, never one further up.
+TEST_F(ScrollViewSelfTest, ItsPanelIsTheOneOnItsOwnNode) {
+  UIPanel* outer = NewPanel("Outer", 0);
+  Node* bare = NewNode("Pages", &outer->GetNode());
+  NewNode("Content", bare);
+  auto* pages = bare->AddComponent<UIScrollViewSelf>();
+  Frames(1);
+  EXPECT_EQ(pages->mPanel(), nullptr);
 }
 
 // With a recycled list as its content, the view takes its cells from the list's rows, also as the

@@ -34,6 +34,9 @@ void UIScrollViewSelf::OnStarted() {
   mChild = self.ChildCount() > 0 ? self.Child(0) : nullptr;
   mGrid = self.GetComponentInChildren<UIGridSelf>(true);
   mTrans = &self;
+  // The view is the panel on this node; the content is moved here, not by a toolkit scroll view.
+  UsePanel(GetComponent<UIPanel>().Get());
+  horizontal_ = movement == Movement::Horizontal;
   if (!mGrid && mChild) list_ = mChild->GetComponent<UIRecycledList>();
   Measure();
 }
@@ -170,8 +173,8 @@ void UIScrollViewSelf::ResetPosition() {
 }
 
 UIPanel* UIScrollViewSelf::mPanel() {
-  if (!panel) panel = GetComponent<UIPanel>();
-  return panel.Get();
+  if (!viewPanel_) UsePanel(GetComponent<UIPanel>().Get());
+  return ViewPanel();
 }
 
 // ---- UIGridSelf
@@ -207,8 +210,23 @@ UIScrollViewSelf* UIGridSelf::mScrollViewSelf() {
 
 void UIGridSelf::OnStarted() {
   length = static_cast<int>(mChildren().size());
+  UIScrollViewSelf* view = mScrollViewSelf();
+  if (view != nullptr) UsePanel(view->mPanel());
   ResetPosition();
-  if (UIScrollViewSelf* view = mScrollViewSelf()) view->OnScroll.Add(this, &UIGridSelf::OnMove);
+  if (view != nullptr) view->OnScroll.Add(this, &UIGridSelf::OnMove);
+}
+
+float UIGridSelf::Step() const {
+  return arrangement == Arrangement::Horizontal ? cellWidth : cellHeight;
+}
+
+// Read afresh at each use, since screens may set maxIndex and the cell size at any time.
+void UIGridSelf::Measure() {
+  horizontal_ = arrangement == Arrangement::Horizontal;
+  int rows = std::max(maxIndex, 0);
+  float step = std::abs(Step());
+  places_.SetFixed(rows + 1, step);
+  rows_.SetFixed(rows, std::trunc(step));
 }
 
 void UIGridSelf::ResetPosition() {
@@ -218,20 +236,24 @@ void UIGridSelf::ResetPosition() {
 
 void UIGridSelf::UpdateItem(Node* item, int index) {
   if (item == nullptr) return;
-  index = std::clamp(index, 0, std::max(maxIndex, 0));
-  item->SetLocalPosition(arrangement == Arrangement::Horizontal
-                             ? glm::vec3(cellWidth * static_cast<float>(index), 0, 0)
-                             : glm::vec3(0, cellHeight * static_cast<float>(index), 0));
+  Measure();
+  index = std::clamp(index, 0, places_.Count() - 1);  // 0 .. maxIndex, both ends kept
+  // A negative step lays the cells out the other way.
+  float along = std::copysign(places_.Offset(index), Step());
+  item->SetLocalPosition(horizontal_ ? glm::vec3(along, 0, 0) : glm::vec3(0, along, 0));
   if (length > 0) onInitializeItem.Fire(item, index % length, index);
 }
 
 void UIGridSelf::OnMove() {
-  if (!OnWarpContent || length <= 0 || maxIndex <= 0) return;
+  if (!OnWarpContent) return;
+  Measure();
+  // A step below one unit holds no whole unit to count by: the cells keep the rows they show.
+  if (rows_.Count() == 0 || rows_.Extent(0) < 1) return;
   glm::vec3 at = GetNode().LocalPosition();
-  float p = arrangement == Arrangement::Horizontal ? at.x : at.y;
-  int s = static_cast<int>(arrangement == Arrangement::Horizontal ? cellWidth : cellHeight);
-  if (s <= 0) return;
-  int first = std::clamp(static_cast<int>(-p) / s, 0, maxIndex - 1);
+  // How far the content has moved into the rows, in whole units; a negative step runs the rows,
+  // and so the content, the other way.
+  float into = std::copysign(1.0f, Step()) * std::trunc(-(horizontal_ ? at.x : at.y));
+  int first = rows_.RowAt(into);
   std::vector<int>& shown = mChildrenIndex();
   const std::vector<Node*>& cells = mChildren();
   for (int i = 0; i < length; ++i) {

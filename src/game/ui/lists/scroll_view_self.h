@@ -4,9 +4,11 @@
 // off, springs back from past either end). Its first child is the moving content: cell i sits at
 // +i cells inside it, so the content moves to -i cells to show cell i. UIGridSelf places the cells
 // and, as a recycled grid, binds a few cells to a longer row of data; a UIRecycledList as the
-// content does the same with rows of its own, one cell a row. UIDragScrollViewSelf passes
-// the touches of anything inside to the view; ScrollViewSelfPagePoint and ScrollViewSelfPageTurn
-// are its dots and its back and forward buttons.
+// content does the same with rows of its own, one cell a row. The view and its grid are lists on
+// the list base, with the panel on the view's node as their view and no toolkit scroll view, and
+// the grid counts its places and rows on the list layout. UIDragScrollViewSelf passes the touches
+// of anything inside to the view; ScrollViewSelfPagePoint and ScrollViewSelfPageTurn are its dots
+// and its back and forward buttons.
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "engine/core/event.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/ui_list_layout.h"
+#include "engine/widgets/ui_recycled_list.h"
 
 namespace brisvane {
 
@@ -23,9 +27,8 @@ class ButtonBase;
 class UIGrid;
 class UIGridSelf;
 class UIPanel;
-class UIRecycledList;
 
-class UIScrollViewSelf : public Component {
+class UIScrollViewSelf : public UIListBase {
  public:
   BRISVANE_MEMBER_ENUM(Movement, Horizontal = 0, Vertical = 1)
   static void Describe(Class<UIScrollViewSelf>& c);
@@ -67,13 +70,12 @@ class UIScrollViewSelf : public Component {
   void Measure();
   float cellLength = 100;
   Ref<UIRecycledList> list_;
-  Ref<UIPanel> panel;
   Ref<Node> mChild;
   bool mPress = false;
   glm::vec3 mLastPos{0};
 };
 
-class UIGridSelf : public Component {
+class UIGridSelf : public UIListBase {
  public:
   BRISVANE_MEMBER_ENUM(Arrangement, Horizontal = 1, Vertical = 2)
   static void Describe(Class<UIGridSelf>& c);
@@ -97,10 +99,17 @@ class UIGridSelf : public Component {
   virtual void UpdateItem(Node* item, int index);
 
  private:
+  // The step along the arrangement's axis, and the layouts it gives (Measure).
+  float Step() const;
+  void Measure();
   std::vector<Node*> children;
   std::vector<int> childerenIndex;
   bool cached_ = false, indexed_ = false;
   Ref<UIScrollViewSelf> scrollViewSelf;
+  // Where cells stand: maxIndex + 1 places of the step, the last for every cell past the rows.
+  UIRowLayout places_;
+  // The rows in view, counted in whole units: maxIndex rows of the step truncated.
+  UIRowLayout rows_;
 };
 
 class UIDragScrollViewSelf : public Component {
