@@ -16,7 +16,6 @@
 #include <map>
 #include <optional>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -31,11 +30,12 @@
 namespace brisvane::testing {
 namespace {
 
-// How far a label may shrink its text to fit. Captions are set at 20 to 120 layout pixels, and
-// on the 720 x 1280 screenshots text below 16 stops reading as text on a phone: that floor
-// governs the small sizes (20 to 22, the bulk of buttons and hints). Above it a shrink past 0.7
-// of the size leaves a title or a button looking like a caption of another rank beside its
-// neighbours, so the larger of the two holds. A label set below the floor may not shrink at all.
+// How far a label may shrink its text to fit. Captions are set at 20 to 120 layout pixels. On
+// the 720 x 1280 screenshots the smallest that content reaches, 18 (a rifle's Japanese name on its
+// card, the crate-slots notice), still reads cleanly; 16 is the floor, and it governs the small
+// sizes (20 to 22, most hints and buttons). Above them a shrink past 0.7 of the size leaves a
+// title or a button looking like a caption of another rank beside its neighbours, so the larger
+// of the two holds. A label set below the floor may not shrink at all.
 constexpr int kReadable = 16;
 constexpr float kLeastShare = 0.7f;
 
@@ -111,6 +111,8 @@ TEST_F(FitFaultTest, ACutLineAWideLineABrokenWordAndAnUnreadableShrinkAreFaults)
       {"TRY AGAIN LATER, PLEASE", 22, 160, 30, O::ClampContent, "lines are cut"},
       {"TRY AGAIN LATER, PLEASE", 22, 120, 30, O::ShrinkContent, "shrinks to"},
       {"TRY AGAIN LATER, PLEASE", 22, 120, 30, O::ResizeHeight, ""},
+      {"TRY AGAIN LATER, PLEASE", 22, 0, 30, O::ClampContent, ""},
+      {"W", 48, 12, 100, O::ClampContent, "wide"},
       {"MARKSMANSHIP", 22, 60, 400, O::ResizeHeight, "a word is broken"},
       {"再试一次吧朋友们", 22, 60, 400, O::ResizeHeight, ""},
       {"BRISVANE", 96, 200, 120, O::ShrinkContent, "shrinks to"},
