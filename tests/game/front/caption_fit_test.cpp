@@ -1,8 +1,8 @@
-// Every caption of the older menu and of a stage's display fits its label in English, Chinese and
-// Japanese: no line is cut, none runs past the label's width, and none has to shrink far below the
-// size it was set in; and the open menu relabels itself when the language changes. Every rifle's
-// name fits the arsenal's title, and the free-gift hint covers no caption and no button of any
-// page.
+// Every caption of the older menu, of its dialogs and of a stage's display fits its label in
+// English, Chinese and Japanese: no line is cut, none runs past the label's width, and none has to
+// shrink far below the size it was set in; and the open menu relabels itself when the language
+// changes. Every rifle's name fits the arsenal's title, and the free-gift hint covers no caption
+// and no button of any page.
 
 #include <gtest/gtest.h>
 
@@ -102,6 +102,13 @@ TEST_F(FrontTest, EveryCaptionOfTheOlderMenuAndAStageFitsInEveryLanguage) {
   ASSERT_TRUE(front);
   Ref<Node> stage = Scenes::Instantiate("UIPanel/UISingleGame", front.Get());
   ASSERT_TRUE(stage);
+  // The older screens' dialogs, each with every state it can show.
+  for (std::string_view dialog :
+       {"UUIMoreCoinsAndCash", "UUISetting", "UUIRateus", "UnlockGetupWatchVideo", "UIExitPrompt",
+        "UIDoubleReward", "UIPauseSingle", "FrontLoadingScreen"}) {
+    SCOPED_TRACE(dialog);
+    ASSERT_TRUE(Scenes::Instantiate(fmt::format("UIPanel/{}", dialog), front.Get()));
+  }
   // The open menu relabels itself at each change: the tab's caption and the rifle's name.
   Ref<UILabel> tab = front->Find("UI Root/Tab Bar/Arsenal/Caption")->GetComponent<UILabel>();
   Ref<UILabel> card =
