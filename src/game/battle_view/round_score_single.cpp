@@ -2,15 +2,18 @@
 
 #include <string>
 
-#include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
 #include "game/frame/language_var.h"
+#include "game/front/front_motion.h"
 #include "game/services/sound_mgr.h"
 #include "game/single/ui_single_game.h"
 
 namespace brisvane {
 namespace {
+
+// The score swells wider than tall as it pops in.
+constexpr glm::vec3 kScoreSwell(1.3f, 1.2f, 1.0f);
 
 Node* Element(const std::vector<Ref<Node>>& parts, size_t index) {
   return index < parts.size() ? parts[index].Get() : nullptr;
@@ -45,7 +48,7 @@ void RoundScoreSingle::Describe(Class<RoundScoreSingle>& c) {
 void RoundScoreSingle::SetInfo(int32_t score) {
   if ((score >= 1 && score <= 10) || score == 12) WriteText(ShowupObjScore, std::to_string(score));
   if (score < 1) {
-    ScaleTo(ShowupObjMissed.Get(), 1.0f, EaseInType);
+    PopIn(ShowupObjMissed.Get(), Speed, EaseInType);
     StartRoutine(MissSequence());
     return;
   }
@@ -57,8 +60,8 @@ void RoundScoreSingle::SetInfo(int32_t score) {
     WriteKey(ShowupObjShot, line);
   }
   SoundMgr::Instance().Sound_Target().PlayScore(score);
-  ScaleTo(Element(ShowupObjScore, 0), glm::vec3(1.3f, 1.2f, 1.0f), EaseInType);
-  ScaleTo(Companion(quality), 1.0f, EaseInType);
+  PopIn(Element(ShowupObjScore, 0), Speed, EaseInType, glm::vec3(0), kScoreSwell);
+  PopIn(Companion(quality), Speed, EaseInType);
   StartRoutine(HideSequence(quality));
 }
 
@@ -74,15 +77,15 @@ void RoundScoreSingle::HideUp() {
 
 Routine RoundScoreSingle::HideSequence(ShootQuality quality) {
   co_await Seconds{1.0f};
-  ScaleTo(Element(ShowupObjScore, 0), 0.0f, EaseOutType);
-  ScaleTo(Companion(quality), 0.0f, EaseOutType);
+  PopOut(this, Element(ShowupObjScore, 0), Speed, EaseOutType);
+  PopOut(this, Companion(quality), Speed, EaseOutType);
   co_await Seconds{1.0f};
   if (_UISingleGame) _UISingleGame->UpdateRound();
 }
 
 Routine RoundScoreSingle::MissSequence() {
   co_await Seconds{1.0f};
-  ScaleTo(ShowupObjMissed.Get(), 0.0f, EaseOutType);
+  PopOut(this, ShowupObjMissed.Get(), Speed, EaseOutType);
   co_await Seconds{1.0f};
   if (_UISingleGame) _UISingleGame->UpdateRound();
 }
@@ -91,14 +94,6 @@ Node* RoundScoreSingle::Companion(ShootQuality quality) const {
   if (quality == ShootQuality::Good) return Element(ShowupObjShot, 0);
   if (quality >= ShootQuality::Great) return Element(ShowupObjScorePraise, 0);
   return nullptr;
-}
-
-void RoundScoreSingle::ScaleTo(Node* node, float scale, Ease ease) {
-  ScaleTo(node, glm::vec3(scale), ease);
-}
-
-void RoundScoreSingle::ScaleTo(Node* node, glm::vec3 scale, Ease ease) {
-  if (node != nullptr) Tweens::Scale(*node, scale, Speed).SetEase(ease);
 }
 
 }  // namespace brisvane

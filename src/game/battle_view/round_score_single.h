@@ -41,8 +41,6 @@ class RoundScoreSingle : public RoundScore {
   Routine MissSequence();
   // The part shown beside the score for this streak, if any.
   Node* Companion(ShootQuality quality) const;
-  void ScaleTo(Node* node, float scale, Ease ease);
-  void ScaleTo(Node* node, glm::vec3 scale, Ease ease);
 };
 
 }  // namespace brisvane

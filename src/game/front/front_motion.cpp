@@ -18,13 +18,13 @@ Tween* ScaleTo(Node* node, glm::vec3 scale, float seconds, Ease ease) {
   return &Tweens::Scale(*node, scale, seconds).SetEase(ease);
 }
 
-Tween* PopIn(Node* node, float seconds, Ease ease, glm::vec3 from) {
+Tween* PopIn(Node* node, float seconds, Ease ease, glm::vec3 from, glm::vec3 to) {
   if (node == nullptr) return nullptr;
   // A pop-out still running would hide the node again when it ends.
   Tweens::Kill(node);
   node->SetLocalScale(from);
   node->SetActive(true);
-  return ScaleTo(node, 1, seconds, ease);
+  return ScaleTo(node, to, seconds, ease);
 }
 
 Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease, glm::vec3 to) {

@@ -23,8 +23,9 @@ class UIWidget;
 Tween* ScaleTo(Node* node, float scale, float seconds, Ease ease);
 Tween* ScaleTo(Node* node, glm::vec3 scale, float seconds, Ease ease);
 // Activates the node at `from` (nothing by default; {0, 1, 1} grows it sideways) and scales it
-// to 1.
-Tween* PopIn(Node* node, float seconds, Ease ease, glm::vec3 from = glm::vec3(0));
+// to `to` (its full size by default; {1.3, 1.2, 1} swells it wider than tall).
+Tween* PopIn(Node* node, float seconds, Ease ease, glm::vec3 from = glm::vec3(0),
+             glm::vec3 to = glm::vec3(1));
 // Scales the node to `to` (nothing by default; {0, 1, 1} squashes it sideways) and deactivates it
 // when that ends; `owner` owns the completion.
 Tween* PopOut(Object* owner, Node* node, float seconds, Ease ease, glm::vec3 to = glm::vec3(0));

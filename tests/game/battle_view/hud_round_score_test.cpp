@@ -80,11 +80,13 @@ TEST_F(HudRoundScoreTest, EachPopUpMovesTheStageOnOnceAfterItHasGone) {
   Wait(0.5f);
   EXPECT_EQ(scoreText->Text(), "7");
   EXPECT_FLOAT_EQ(popup->ShowupObjScore[0]->LocalScale().x, 1.3f);
+  EXPECT_FLOAT_EQ(popup->ShowupObjScore[0]->LocalScale().y, 1.2f);
   Wait(1.4f);
   EXPECT_EQ(Round(), "1/5") << "the stage moves on only once the pop-up has gone";
   Wait(0.2f);
   EXPECT_EQ(Round(), "2/5");
   EXPECT_FLOAT_EQ(popup->ShowupObjScore[0]->LocalScale().x, 0.0f);
+  EXPECT_FALSE(popup->ShowupObjScore[0]->ActiveSelf()) << "popped out, the part is put away";
 
   // A miss shows the missed mark and moves on the same way; the first pop-up calls nothing more.
   hud->OnShootScore(-1);
@@ -95,6 +97,7 @@ TEST_F(HudRoundScoreTest, EachPopUpMovesTheStageOnOnceAfterItHasGone) {
   Wait(0.2f);
   EXPECT_EQ(Round(), "3/5");
   EXPECT_FLOAT_EQ(missed->LocalScale().x, 0.0f);
+  EXPECT_FALSE(missed->ActiveSelf());
   Wait(5.0f);
   EXPECT_EQ(Round(), "3/5");
   EXPECT_FALSE(hud->Ended());

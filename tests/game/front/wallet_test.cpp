@@ -119,5 +119,25 @@ TEST_F(FrontTest, ADeductionIsTakenAtOnceAndTheGemsOnlyWhenThereAreAny) {
   EXPECT_EQ(bar->TextCash->GetNode().LocalScale(), glm::vec3(1));
 }
 
+// The free-gift hint points at the plus button, so it does not rise under a dialog: it waits for
+// the menu to be clear, and goes as soon as a dialog opens over it.
+TEST_F(FrontTest, TheGiftHintWaitsForTheMenuToBeClearAndGoesWhenADialogOpens) {
+  Scenes::Load("MainUI");
+  Frames(30);
+  UIMgr* mgr = UIMgr::Instance();
+  ASSERT_NE(mgr, nullptr);
+  Node& hint = *UUICashAndGems::Instance->MsgClickToMore;
+  mgr->OpenDialog(UIPanelType::UUISetting);
+  Frames(6 * 30);  // past the hint's first five seconds
+  EXPECT_FLOAT_EQ(hint.LocalScale().x, 0);
+  mgr->DisablePanel(UIPanelType::UUISetting, false);
+  Frames(30);
+  ASSERT_TRUE(mgr->IsSubPanelEmtpy());
+  EXPECT_FLOAT_EQ(hint.LocalScale().x, 1);
+  mgr->OpenDialog(UIPanelType::UUISetting);
+  Frames(15);
+  EXPECT_FLOAT_EQ(hint.LocalScale().x, 0);
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
 #include "engine/motion/particle_system.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
@@ -13,8 +14,17 @@
 #include "game/front/wallet/uui_more_coins_and_cash.h"
 #include "game/model/player_data.h"
 #include "game/single/uui_setting.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
+namespace {
+
+bool DialogOpen() {
+  const UIMgr* panels = UIMgr::Instance();
+  return panels != nullptr && !panels->IsSubPanelEmtpy();
+}
+
+}  // namespace
 
 void UUICashAndGems::Describe(Class<UUICashAndGems>& c) {
   c.Field("_UUIPlayerGetUP", &UUICashAndGems::_UUIPlayerGetUP)
@@ -56,8 +66,12 @@ Routine UUICashAndGems::AnimatePopupIcon() {
 Routine UUICashAndGems::AnimateMsgClickPopup() {
   do {
     co_await Seconds(5);
+    // The hint points at a button that a dialog would cover: it waits for the menu to be clear,
+    // and goes as soon as a dialog opens over it.
+    co_await Until{[] { return !DialogOpen(); }};
     ScaleTo(MsgClickToMore.Get(), 1, 0.2f, Ease::OutBounce);
-    co_await Seconds(3);
+    const double shownUntil = Time::GameTime() + 3;
+    co_await Until{[shownUntil] { return Time::GameTime() >= shownUntil || DialogOpen(); }};
     ScaleTo(MsgClickToMore.Get(), 0, 0.2f, Ease::InBack);
     co_await Seconds(60);
   } while (!giftOpened_);

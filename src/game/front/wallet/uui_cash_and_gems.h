@@ -1,7 +1,8 @@
 #pragma once
 // The top bar of the older front end: the coin ("cash") and gem ("coin") balances of the player
 // record, the settings and free-gift buttons, and the animated deduction after a purchase. Until
-// the free gift is first opened, its plus badge pulses now and then and a hint bubble points at it.
+// the free gift is first opened, its plus badge pulses now and then and a hint bubble points at it
+// whenever no dialog covers the menu.
 
 #include <cstdint>
 
