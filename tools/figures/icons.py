@@ -29,8 +29,18 @@ def f(x):
     return ("%.2f" % x).rstrip("0").rstrip(".")
 
 
-def svg(width, height, body):
-    return '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">\n%s\n%s\n</svg>\n' % (width, height, HEAD, "\n".join("  " + b for b in body))
+def svg(width, height, body, scale=1):
+    """A picture drawn in width x height units and shown `scale` times as large: cards show their
+    goods at the picture's own size, and a part or a crate needs more than 64 to be read there."""
+    size = 'width="%d" height="%d"' % (width * scale, height * scale)
+    if scale != 1:
+        size += ' viewBox="0 0 %d %d"' % (width, height)
+    return '<svg xmlns="http://www.w3.org/2000/svg" %s>\n%s\n%s\n</svg>\n' % (size, HEAD, "\n".join("  " + b for b in body))
+
+
+def goods(body):
+    """A small goods' picture: parts, rounds, looks and crates, drawn in 64 units."""
+    return svg(64, 64, body, 1.5)
 
 
 def poly(points, fill, extra=""):
@@ -85,7 +95,7 @@ def gun(i, name):
 def sight(i):
     length, bore = 34 + 3 * i, 7 + (i % 3)
     x0 = 32 - length / 2
-    return svg(64, 64, [disc(64),
+    return goods([disc(64),
                         rect(x0, 32 - bore / 2, length, bore, DARK, bore / 2),
                         poly([(x0 + length - 4, 32 - bore / 2), (x0 + length + 4, 32 - bore / 2 - 4), (x0 + length + 4, 32 + bore / 2 + 4), (x0 + length - 4, 32 + bore / 2)], DARK),
                         rect(x0 - 3, 32 - bore / 2 - 1, 6, bore + 2, DARK, 2),
@@ -95,7 +105,7 @@ def sight(i):
 
 def cheekpiece(i):
     rise = 6 + 2 * (i % 4)
-    return svg(64, 64, [disc(64),
+    return goods([disc(64),
                         poly([(10, 24), (40, 24 - rise), (54, 20 - rise), (56, 44), (40, 46), (10, 38)], FURNITURE[i]),
                         rect(48, 18 - rise, 8, 28 + rise, DARK, 3),
                         rect(16, 27, 20, 3, TEXT, 1.5, ' opacity="0.35"')])
@@ -106,7 +116,7 @@ def handle(i):
     body = [disc(64), '<g transform="rotate(%d 32 32)">' % (14 + 2 * i), rect(24, 12, 16, 42, FURNITURE[i], 6)]
     body += [rect(22, 24 + 8 * k, 4, 5, BG, 2, ' opacity="0.5"') for k in range(grooves)]
     body += [rect(22, 8, 24, 8, DARK, 3), "</g>"]
-    return svg(64, 64, body)
+    return goods(body)
 
 
 def muzzle(i):
@@ -115,7 +125,7 @@ def muzzle(i):
     x0 = 32 - length / 2
     body = [disc(64), rect(4, 29, x0 - 2, 6, DARK, 2), rect(x0, 32 - width / 2, length, width, STEEL, 3)]
     body += [rect(x0 + 6 + 8 * k, 32 - width / 2 + 2, 4, width - 4, BG, 1.5) for k in range(slots)]
-    return svg(64, 64, body)
+    return goods(body)
 
 
 TIPS = ["#c96a3a", "#b0b8c2", RED, TEAL, "#2b3036", AMBER, GEM, "#7d4fb0"]
@@ -124,7 +134,7 @@ TIPS = ["#c96a3a", "#b0b8c2", RED, TEAL, "#2b3036", AMBER, GEM, "#7d4fb0"]
 def bullet(i):
     case = 26 + 2 * i
     top = 56 - case
-    return svg(64, 64, [disc(64),
+    return goods([disc(64),
                         rect(25, top, 14, case, BRASS, 3),
                         rect(25, 52, 14, 4, "#b8862e", 1),
                         poly([(27, top + 1), (37, top + 1), (32, top - 14 - i)], TIPS[i]),
@@ -148,7 +158,7 @@ def material_colour(material_id):
 
 
 def skin(body, glove):
-    return svg(64, 64, [disc(64),
+    return goods([disc(64),
                         poly([(23, 10), (32, 16), (41, 10), (58, 19), (51, 32), (45, 29), (45, 56), (19, 56), (19, 29), (13, 32), (6, 19)], body),
                         rect(6, 17, 9, 9, glove, 3), rect(49, 17, 9, 9, glove, 3),
                         poly([(28, 14), (32, 20), (36, 14)], BG, ' opacity="0.4"')])
@@ -188,7 +198,7 @@ CRATES = [("#9a6436", "#6b4326"), ("#8a5632", QUIET), ("#5b6776", "#c5cfda"), ("
 
 def crate(k):
     wood, band = CRATES[k]
-    return svg(64, 64, [rect(6, 22, 52, 36, wood, 4), rect(4, 14, 56, 12, wood, 3), rect(4, 14, 56, 12, BG, 3, ' opacity="0.2"'),
+    return goods([rect(6, 22, 52, 36, wood, 4), rect(4, 14, 56, 12, wood, 3), rect(4, 14, 56, 12, BG, 3, ' opacity="0.2"'),
                         rect(28, 14, 8, 44, band, 1), rect(26, 24, 12, 10, band, 2), rect(30, 27, 4, 4, BG),
                         rect(10, 30, 14, 3, TEXT, 1.5, ' opacity="0.25"'), rect(40, 30, 14, 3, TEXT, 1.5, ' opacity="0.25"')])
 
