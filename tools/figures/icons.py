@@ -166,19 +166,32 @@ def skin(body, glove):
 
 # Arenas.
 
-SKIES = [("#2f7fd9", "#cfe5f5", "#6fae4f"), ("#3a4456", "#8d8a80", "#9a7a52"), ("#e39a4c", "#f6d9a0", "#d9b36a"),
+SKIES = [("#2f7fd9", "#cfe5f5", "#6fae4f"), ("#3d6a8f", "#d3dfe4", "#5f8048"), ("#e39a4c", "#f6d9a0", "#d9b36a"),
          ("#8fb3d9", "#eef4fa", "#e9eef3"), ("#2b2450", "#e07a4a", "#3a3a3a"), ("#2aa5a0", "#cdeee6", "#5d9a4a"),
          ("#1f5fb0", "#b8d8f0", "#7ab85a"), ("#6a4ca0", "#f0b4a0", "#8a6a4a"), ("#0f2740", "#5c88b0", "#44606a")]
+
+
+PINES = {1: "#2f5a3a", 6: "#2e6b43"}  # the arenas whose ridge carries a pine line
+
+
+def pines(colour):
+    """A row of pines along the far ridge, clear of the target in the middle."""
+    body = []
+    for x in list(range(2, 50, 7)) + list(range(80, 128, 7)):
+        h = 9 + (x * 7) % 5
+        body.append(poly([(x - 4, 46), (x, 46 - h), (x + 4, 46)], colour))
+    return body
 
 
 def arena_scene(k):
     top, horizon, ground = SKIES[k]
     return svg(128, 72, ['<defs><linearGradient id="sky%d" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient></defs>' % (k, top, horizon),
                          rect(0, 0, 128, 72, "url(#sky%d)" % k, 10),
-                         poly([(0, 44), (30, 36), (58, 42), (92, 33), (128, 40), (128, 62), (0, 62)], ground, ' opacity="0.7"'),
-                         '<path d="M0 48 H128 V62 Q128 72 118 72 H10 Q0 72 0 62 Z" fill="%s"/>' % ground,
-                         poly([(56, 72), (72, 72), (66, 48), (62, 48)], TEXT, ' opacity="0.25"'),
-                         rect(63, 30, 2, 18, DARK), circle(64, 28, 7, TEXT), circle(64, 28, 4.5, RED), circle(64, 28, 2, TEXT)])
+                         poly([(0, 44), (30, 36), (58, 42), (92, 33), (128, 40), (128, 62), (0, 62)], ground, ' opacity="0.7"')]
+               + (pines(PINES[k]) if k in PINES else [])
+               + ['<path d="M0 48 H128 V62 Q128 72 118 72 H10 Q0 72 0 62 Z" fill="%s"/>' % ground,
+                  poly([(56, 72), (72, 72), (66, 48), (62, 48)], TEXT, ' opacity="0.25"'),
+                  rect(63, 30, 2, 18, DARK), circle(64, 28, 7, TEXT), circle(64, 28, 4.5, RED), circle(64, 28, 2, TEXT)])
 
 
 def arena_title(k):
@@ -186,9 +199,11 @@ def arena_title(k):
     body = [poly([(0, 8), (14, 8), (14, 34), (0, 34), (6, 21)], colour, ' opacity="0.7"'),
             poly([(128, 8), (114, 8), (114, 34), (128, 34), (122, 21)], colour, ' opacity="0.7"'),
             rect(10, 4, 108, 32, colour, 6), rect(14, 8, 100, 24, PANEL, 4)]
+    # As large as the plate allows: a low tier's few stars are big, the ninth's still fit.
     n = k + 1
+    step = min(17, 92 / n)
     for j in range(n):
-        body.append(star(64 + (j - (n - 1) / 2) * 11, 20, 5, colour))
+        body.append(star(64 + (j - (n - 1) / 2) * step, 20, min(8, step * 0.48), colour))
     return svg(128, 40, body)
 
 
