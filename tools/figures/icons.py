@@ -29,8 +29,18 @@ def f(x):
     return ("%.2f" % x).rstrip("0").rstrip(".")
 
 
-def svg(width, height, body):
-    return '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">\n%s\n%s\n</svg>\n' % (width, height, HEAD, "\n".join("  " + b for b in body))
+def svg(width, height, body, scale=1):
+    """A picture drawn in width x height units and shown `scale` times as large: cards show their
+    goods at the picture's own size, and a part or a crate needs more than 64 to be read there."""
+    size = 'width="%d" height="%d"' % (width * scale, height * scale)
+    if scale != 1:
+        size += ' viewBox="0 0 %d %d"' % (width, height)
+    return '<svg xmlns="http://www.w3.org/2000/svg" %s>\n%s\n%s\n</svg>\n' % (size, HEAD, "\n".join("  " + b for b in body))
+
+
+def goods(body):
+    """A small goods' picture: parts, rounds, looks and crates, drawn in 64 units."""
+    return svg(64, 64, body, 1.5)
 
 
 def poly(points, fill, extra=""):
@@ -85,7 +95,7 @@ def gun(i, name):
 def sight(i):
     length, bore = 34 + 3 * i, 7 + (i % 3)
     x0 = 32 - length / 2
-    return svg(64, 64, [disc(64),
+    return goods([disc(64),
                         rect(x0, 32 - bore / 2, length, bore, DARK, bore / 2),
                         poly([(x0 + length - 4, 32 - bore / 2), (x0 + length + 4, 32 - bore / 2 - 4), (x0 + length + 4, 32 + bore / 2 + 4), (x0 + length - 4, 32 + bore / 2)], DARK),
                         rect(x0 - 3, 32 - bore / 2 - 1, 6, bore + 2, DARK, 2),
@@ -95,7 +105,7 @@ def sight(i):
 
 def cheekpiece(i):
     rise = 6 + 2 * (i % 4)
-    return svg(64, 64, [disc(64),
+    return goods([disc(64),
                         poly([(10, 24), (40, 24 - rise), (54, 20 - rise), (56, 44), (40, 46), (10, 38)], FURNITURE[i]),
                         rect(48, 18 - rise, 8, 28 + rise, DARK, 3),
                         rect(16, 27, 20, 3, TEXT, 1.5, ' opacity="0.35"')])
@@ -106,7 +116,7 @@ def handle(i):
     body = [disc(64), '<g transform="rotate(%d 32 32)">' % (14 + 2 * i), rect(24, 12, 16, 42, FURNITURE[i], 6)]
     body += [rect(22, 24 + 8 * k, 4, 5, BG, 2, ' opacity="0.5"') for k in range(grooves)]
     body += [rect(22, 8, 24, 8, DARK, 3), "</g>"]
-    return svg(64, 64, body)
+    return goods(body)
 
 
 def muzzle(i):
@@ -115,7 +125,7 @@ def muzzle(i):
     x0 = 32 - length / 2
     body = [disc(64), rect(4, 29, x0 - 2, 6, DARK, 2), rect(x0, 32 - width / 2, length, width, STEEL, 3)]
     body += [rect(x0 + 6 + 8 * k, 32 - width / 2 + 2, 4, width - 4, BG, 1.5) for k in range(slots)]
-    return svg(64, 64, body)
+    return goods(body)
 
 
 TIPS = ["#c96a3a", "#b0b8c2", RED, TEAL, "#2b3036", AMBER, GEM, "#7d4fb0"]
@@ -124,7 +134,7 @@ TIPS = ["#c96a3a", "#b0b8c2", RED, TEAL, "#2b3036", AMBER, GEM, "#7d4fb0"]
 def bullet(i):
     case = 26 + 2 * i
     top = 56 - case
-    return svg(64, 64, [disc(64),
+    return goods([disc(64),
                         rect(25, top, 14, case, BRASS, 3),
                         rect(25, 52, 14, 4, "#b8862e", 1),
                         poly([(27, top + 1), (37, top + 1), (32, top - 14 - i)], TIPS[i]),
@@ -148,7 +158,7 @@ def material_colour(material_id):
 
 
 def skin(body, glove):
-    return svg(64, 64, [disc(64),
+    return goods([disc(64),
                         poly([(23, 10), (32, 16), (41, 10), (58, 19), (51, 32), (45, 29), (45, 56), (19, 56), (19, 29), (13, 32), (6, 19)], body),
                         rect(6, 17, 9, 9, glove, 3), rect(49, 17, 9, 9, glove, 3),
                         poly([(28, 14), (32, 20), (36, 14)], BG, ' opacity="0.4"')])
@@ -156,19 +166,32 @@ def skin(body, glove):
 
 # Arenas.
 
-SKIES = [("#2f7fd9", "#cfe5f5", "#6fae4f"), ("#3a4456", "#8d8a80", "#9a7a52"), ("#e39a4c", "#f6d9a0", "#d9b36a"),
+SKIES = [("#2f7fd9", "#cfe5f5", "#6fae4f"), ("#3d6a8f", "#d3dfe4", "#5f8048"), ("#e39a4c", "#f6d9a0", "#d9b36a"),
          ("#8fb3d9", "#eef4fa", "#e9eef3"), ("#2b2450", "#e07a4a", "#3a3a3a"), ("#2aa5a0", "#cdeee6", "#5d9a4a"),
          ("#1f5fb0", "#b8d8f0", "#7ab85a"), ("#6a4ca0", "#f0b4a0", "#8a6a4a"), ("#0f2740", "#5c88b0", "#44606a")]
+
+
+PINES = {1: "#2f5a3a", 6: "#2e6b43"}  # the arenas whose ridge carries a pine line
+
+
+def pines(colour):
+    """A row of pines along the far ridge, clear of the target in the middle."""
+    body = []
+    for x in list(range(2, 50, 7)) + list(range(80, 128, 7)):
+        h = 9 + (x * 7) % 5
+        body.append(poly([(x - 4, 46), (x, 46 - h), (x + 4, 46)], colour))
+    return body
 
 
 def arena_scene(k):
     top, horizon, ground = SKIES[k]
     return svg(128, 72, ['<defs><linearGradient id="sky%d" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient></defs>' % (k, top, horizon),
                          rect(0, 0, 128, 72, "url(#sky%d)" % k, 10),
-                         poly([(0, 44), (30, 36), (58, 42), (92, 33), (128, 40), (128, 62), (0, 62)], ground, ' opacity="0.7"'),
-                         '<path d="M0 48 H128 V62 Q128 72 118 72 H10 Q0 72 0 62 Z" fill="%s"/>' % ground,
-                         poly([(56, 72), (72, 72), (66, 48), (62, 48)], TEXT, ' opacity="0.25"'),
-                         rect(63, 30, 2, 18, DARK), circle(64, 28, 7, TEXT), circle(64, 28, 4.5, RED), circle(64, 28, 2, TEXT)])
+                         poly([(0, 44), (30, 36), (58, 42), (92, 33), (128, 40), (128, 62), (0, 62)], ground, ' opacity="0.7"')]
+               + (pines(PINES[k]) if k in PINES else [])
+               + ['<path d="M0 48 H128 V62 Q128 72 118 72 H10 Q0 72 0 62 Z" fill="%s"/>' % ground,
+                  poly([(56, 72), (72, 72), (66, 48), (62, 48)], TEXT, ' opacity="0.25"'),
+                  rect(63, 30, 2, 18, DARK), circle(64, 28, 7, TEXT), circle(64, 28, 4.5, RED), circle(64, 28, 2, TEXT)])
 
 
 def arena_title(k):
@@ -176,9 +199,11 @@ def arena_title(k):
     body = [poly([(0, 8), (14, 8), (14, 34), (0, 34), (6, 21)], colour, ' opacity="0.7"'),
             poly([(128, 8), (114, 8), (114, 34), (128, 34), (122, 21)], colour, ' opacity="0.7"'),
             rect(10, 4, 108, 32, colour, 6), rect(14, 8, 100, 24, PANEL, 4)]
+    # As large as the plate allows: a low tier's few stars are big, the ninth's still fit.
     n = k + 1
+    step = min(17, 92 / n)
     for j in range(n):
-        body.append(star(64 + (j - (n - 1) / 2) * 11, 20, 5, colour))
+        body.append(star(64 + (j - (n - 1) / 2) * step, 20, min(8, step * 0.48), colour))
     return svg(128, 40, body)
 
 
@@ -188,7 +213,7 @@ CRATES = [("#9a6436", "#6b4326"), ("#8a5632", QUIET), ("#5b6776", "#c5cfda"), ("
 
 def crate(k):
     wood, band = CRATES[k]
-    return svg(64, 64, [rect(6, 22, 52, 36, wood, 4), rect(4, 14, 56, 12, wood, 3), rect(4, 14, 56, 12, BG, 3, ' opacity="0.2"'),
+    return goods([rect(6, 22, 52, 36, wood, 4), rect(4, 14, 56, 12, wood, 3), rect(4, 14, 56, 12, BG, 3, ' opacity="0.2"'),
                         rect(28, 14, 8, 44, band, 1), rect(26, 24, 12, 10, band, 2), rect(30, 27, 4, 4, BG),
                         rect(10, 30, 14, 3, TEXT, 1.5, ' opacity="0.25"'), rect(40, 30, 14, 3, TEXT, 1.5, ' opacity="0.25"')])
 

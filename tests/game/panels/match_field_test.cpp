@@ -145,8 +145,9 @@ TEST_F(MatchFieldTest, ACardShowsItsArenasFeePrizeRulesCupsAndLock) {
   const Case cases[] = {
       {1, "0", "0", "0~2", "+30/-15", "40m", false, "200/200"},
       {2, "100", "200", "0~3", "+32/-16", "48m", false, "140/400"},
-      {3, "200", "400", "0~4", "+34/-17", "56m", true, "Win 110 more "},  // 450 needed, 340 won
-      {6, "500", "1000", "0~7", "+40/-20", "80m", true, "Win 1910 more "},
+      {3, "200", "400", "0~4", "+34/-17", "56m", true,
+       "Win 110 more cups to unlock"},  // 450 needed, 340 won
+      {6, "500", "1000", "0~7", "+40/-20", "80m", true, "Win 1910 more cups to unlock"},
   };
   for (const Case& c : cases) {
     MatchFieldCard& card = *chooser->Cards()[c.card - 1];
