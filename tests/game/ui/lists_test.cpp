@@ -242,6 +242,24 @@ class ScrollViewSelfTest : public WidgetTest {
     view = viewNode->AddComponent<UIScrollViewSelf>();
     Frames(1);
   }
+  // Pages 200 wide over a recycled list of `rows` cells of 200, one a row.
+  UIRecycledList* BuildList(int rows) {
+    Node* viewNode = NewNode("Rows", root);
+    auto* panel = viewNode->AddComponent<UIPanel>();
+    panel->SetClipping(UIClipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 200, 100});
+    content = NewNode("Content", viewNode);
+    NewRect("Cell", content, {0, 0}, 200, 100, 1, false);
+    auto* list = content->AddComponent<UIRecycledList>();
+    list->cellTemplate = content->Find("Cell");
+    list->itemSize = 200;
+    list->across = true;
+    view = viewNode->AddComponent<UIScrollViewSelf>();
+    Frames(1);
+    list->SetCount(rows);
+    Frames(1);
+    return list;
+  }
   float X() const { return content->LocalPosition().x; }
   Node* content = nullptr;
   UIGridSelf* grid = nullptr;
@@ -433,20 +451,7 @@ TEST_F(ScrollViewSelfTest, GlidingItBindsTheRowsThatComeIntoView) {
   EXPECT_EQ(grid->mChildrenIndex(), (std::vector<int>{3, 4, 5}));
 
   // A list of eight rows of 200 in a view 200 wide.
-  Node* viewNode = NewNode("Rows", root);
-  auto* panel = viewNode->AddComponent<UIPanel>();
-  panel->SetClipping(UIClipping::SoftClip);
-  panel->SetBaseClipRegion({0, 0, 200, 100});
-  content = NewNode("Content", viewNode);
-  NewRect("Cell", content, {0, 0}, 200, 100, 1, false);
-  auto* list = content->AddComponent<UIRecycledList>();
-  list->cellTemplate = content->Find("Cell");
-  list->itemSize = 200;
-  list->across = true;
-  view = viewNode->AddComponent<UIScrollViewSelf>();
-  Frames(1);
-  list->SetCount(8);
-  Frames(1);
+  UIRecycledList* list = BuildList(8);
   EXPECT_EQ(list->ViewPanel(), view->mPanel());
   glide("list", [&] {
     float start = list->ScrollOffset();
@@ -475,20 +480,7 @@ TEST_F(ScrollViewSelfTest, ItsPanelIsTheOneOnItsOwnNode) {
 // With a recycled list as its content, the view takes its cells from the list's rows, also as the
 // list grows, and the rows in view are bound as it glides to the cell it picked.
 TEST_F(ScrollViewSelfTest, OverARecycledListItSnapsToItsRowsAndBindsThoseInView) {
-  Node* viewNode = NewNode("Pages", root);
-  auto* panel = viewNode->AddComponent<UIPanel>();
-  panel->SetClipping(UIClipping::SoftClip);
-  panel->SetBaseClipRegion({0, 0, 200, 100});
-  content = NewNode("Content", viewNode);
-  NewRect("Cell", content, {0, 0}, 200, 100, 1, false);
-  auto* list = content->AddComponent<UIRecycledList>();
-  list->cellTemplate = content->Find("Cell");
-  list->itemSize = 200;
-  list->across = true;
-  view = viewNode->AddComponent<UIScrollViewSelf>();
-  Frames(1);
-  list->SetCount(6);
-  Frames(1);
+  UIRecycledList* list = BuildList(6);
   EXPECT_EQ(view->cellCount, 6);
   ASSERT_NE(list->CellFor(0), nullptr);
   view->Press(true);
