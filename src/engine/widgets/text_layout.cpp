@@ -1,5 +1,7 @@
 #include "engine/widgets/text_layout.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/widgets/ui_font.h"
@@ -81,20 +83,29 @@ struct Line {
   float width;
 };
 
+// The characters of a list, sorted for a binary search: these are asked about every CJK character.
+template <std::size_t N>
+constexpr std::array<char32_t, N - 1> CharSet(const char32_t (&chars)[N]) {
+  std::array<char32_t, N - 1> set{};
+  std::copy(chars, chars + N - 1, set.begin());
+  std::sort(set.begin(), set.end());
+  return set;
+}
+
 // Marks that may not begin a line: closing brackets and punctuation, small kana, the prolonged
 // sound and iteration marks, the wave dash, and signs that follow a number.
 bool NoLineStart(char32_t c) {
-  static constexpr std::u32string_view kMarks =
+  static constexpr auto kMarks = CharSet(
       U"、。，．・：；？！）］｝」』】〕〗〙〉》｠”’ー〜～…‥々〻ゝゞヽヾ％℃°"
       U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
-      U"｡｣､･ｧｨｩｪｫｬｭｮｯｰ,.:;!?)]";
-  return kMarks.find(c) != std::u32string_view::npos;
+      U"｡｣､･ｧｨｩｪｫｬｭｮｯｰ,.:;!?)]");
+  return std::binary_search(kMarks.begin(), kMarks.end(), c);
 }
 
 // Marks that may not end a line: opening brackets and quotes.
 bool NoLineEnd(char32_t c) {
-  static constexpr std::u32string_view kMarks = U"（［｛「『【〔〖〘〈《｟“‘｢([";
-  return kMarks.find(c) != std::u32string_view::npos;
+  static constexpr auto kMarks = CharSet(U"（［｛「『【〔〖〘〈《｟“‘｢([");
+  return std::binary_search(kMarks.begin(), kMarks.end(), c);
 }
 
 // Marks after which a CJK line ends best, at the close of a phrase.
