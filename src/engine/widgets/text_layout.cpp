@@ -1,5 +1,7 @@
 #include "engine/widgets/text_layout.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/widgets/ui_font.h"
@@ -81,12 +83,29 @@ struct Line {
   float width;
 };
 
-// Marks that may not begin a line: closing punctuation, small kana, the prolonged sound mark.
+// The characters of a list, sorted for a binary search: these are asked about every CJK character.
+template <std::size_t N>
+constexpr std::array<char32_t, N - 1> CharSet(const char32_t (&chars)[N]) {
+  std::array<char32_t, N - 1> set{};
+  std::copy(chars, chars + N - 1, set.begin());
+  std::sort(set.begin(), set.end());
+  return set;
+}
+
+// Marks that may not begin a line: closing brackets and punctuation, small kana, the prolonged
+// sound and iteration marks, the wave dash, and signs that follow a number.
 bool NoLineStart(char32_t c) {
-  static constexpr std::u32string_view kMarks =
-      U"、。，．・：；？！）」』】〕〉》ー～…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.:;!?)"
-      U"]";
-  return kMarks.find(c) != std::u32string_view::npos;
+  static constexpr auto kMarks = CharSet(
+      U"、。，．・：；？！）］｝」』】〕〗〙〉》｠”’ー〜～…‥々〻ゝゞヽヾ％℃°"
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+      U"｡｣､･ｧｨｩｪｫｬｭｮｯｰ,.:;!?)]");
+  return std::binary_search(kMarks.begin(), kMarks.end(), c);
+}
+
+// Marks that may not end a line: opening brackets and quotes.
+bool NoLineEnd(char32_t c) {
+  static constexpr auto kMarks = CharSet(U"（［｛「『【〔〖〘〈《｟“‘｢([");
+  return std::binary_search(kMarks.begin(), kMarks.end(), c);
 }
 
 // Marks after which a CJK line ends best, at the close of a phrase.
@@ -100,8 +119,9 @@ bool PhraseEnd(char32_t c) {
 constexpr float kPhraseFill = 0.5f;
 
 // Breaks the text into lines no wider than maxWidth (0: only at newlines). Latin lines break at
-// spaces; CJK lines between characters, never before a closing mark, and at a phrase's close when
-// one is near the end of the line.
+// spaces; CJK lines between characters, never before a closing mark nor after an opening one, and
+// at a phrase's close when one is near the end of the line. A run with no such place in the line
+// is cut where it overflows.
 std::vector<Line> Break(UIFont& font, const std::vector<Styled>& text, int pixelSize, float scale,
                         float maxWidth, float spacingX) {
   std::vector<Line> lines;
@@ -109,7 +129,10 @@ std::vector<Line> Break(UIFont& font, const std::vector<Styled>& text, int pixel
   std::size_t begin = 0, lastBreak = kNone, phraseBreak = kNone;
   float x = 0, widthAtBreak = 0, widthAtPhrase = 0;
   auto advance = [&](char32_t c) { return font.GetGlyph(c, pixelSize).advance / scale + spacingX; };
-  auto mayStartLine = [&](std::size_t i) { return i >= text.size() || !NoLineStart(text[i].c); };
+  // Whether a line may end before text[i], as far as the marks on either side go.
+  auto mayBreakAt = [&](std::size_t i) {
+    return (i >= text.size() || !NoLineStart(text[i].c)) && (i == 0 || !NoLineEnd(text[i - 1].c));
+  };
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i].c;
     if (c == U'\n') {
@@ -142,12 +165,12 @@ std::vector<Line> Break(UIFont& font, const std::vector<Styled>& text, int pixel
     if (c == U' ') {
       lastBreak = i;
       widthAtBreak = x;
-    } else if (IsCjk(c) && i > begin && mayStartLine(i)) {
+    } else if (IsCjk(c) && i > begin && mayBreakAt(i)) {
       lastBreak = i;  // a line may end before a CJK character
       widthAtBreak = x;
     }
     x += a;
-    if (IsCjk(c) && mayStartLine(i + 1)) {
+    if (IsCjk(c) && mayBreakAt(i + 1)) {
       lastBreak = i + 1;
       widthAtBreak = x;
       if (PhraseEnd(c)) {

@@ -180,5 +180,39 @@ TEST(TextLayout, CjkLinesEndAtAPhrasesCloseAndNeverStartWithAClosingMark) {
                                      "開発を応援してください。"));
 }
 
+// A CJK line begins with no closing mark and ends with no opening one: the break moves back and the
+// mark takes its neighbour along. A run with no other place to break is cut where it overflows, and
+// Latin lines still break at spaces.
+TEST(TextLayout, CjkBreaksKeepMarksWithTheirNeighbours) {
+  const struct {
+    std::string_view text;
+    std::string_view holds;  // the box is as wide as this
+    std::vector<std::string> lines;
+  } cases[] = {
+      // Opening brackets and quotes ended lines; closing quotes and a sign after a number began
+      // them.
+      {"言語は「設定」から変更できます。",
+       "言語は「",
+       {"言語は", "「設定」", "から変更", "できま", "す。"}},
+      {"完成【每日任务】可领取奖励。", "完成【", {"完成", "【每日", "任务】", "可领取", "奖励。"}},
+      {"请在“设置”中更改语言。", "请在“", {"请在", "“设", "置”中", "更改", "语", "言。"}},
+      {"爆头伤害提升50％。", "爆头伤害提升50％", {"爆头伤害提升", "50％。"}},
+      // Closing marks and small kana kept to their neighbours already; Latin breaks at spaces.
+      {"箱のスロットがいっぱいです。",
+       "箱のスロットがいっぱいです",
+       {"箱のスロットがいっぱいで", "す。"}},
+      {"この弾は使い切りました。", "この弾は使", {"この弾は使", "い切りまし", "た。"}},
+      {"使えるのはA〜Zの英字と数字だけです。",
+       "使えるのはA〜",
+       {"使えるのはA〜", "Zの英字と数字", "だけです。"}},
+      {"Your crate slots are full.", "Your crate slots", {"Your crate slots", "are full."}},
+      // A run that holds no other place is cut where it overflows.
+      {"70％オフ", "70", {"70", "％", "オ", "フ"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_THAT(Lines(Lay(c.text, Width(c.holds) + 1)), ::testing::ElementsAreArray(c.lines))
+        << c.text << " in " << c.holds;
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -1,8 +1,9 @@
 // Every caption that a scene or template names by key fits its label, readable, in English,
 // Chinese and Japanese: each file is built as the game builds it at 720 x 1280, hidden parts
 // included, its anchors resolved, and each keyed label lays its text out in each language with the
-// engine's own layout. A line left out, a line past the label's width, a word broken in two or a
-// shrink below a readable size is a fault, named by file, node path, key and language.
+// engine's own layout. A line left out, a line past the label's width, a word broken in two, a
+// line that begins with a closing mark or ends with an opening one, or a shrink below a readable
+// size is a fault, named by file, node path, key and language.
 
 #include <gtest/gtest.h>
 
@@ -50,21 +51,33 @@ bool InWord(char32_t c) {
          (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
 
-// Whether the layout parts two lines inside a word of the text: where one line ends, the text
-// goes on from a letter to a letter, with no space or line end between.
-bool BreaksAWord(const TextLayout& layout, std::string_view text) {
+// Marks that a Chinese or Japanese reader never sees at the start of a line, and at its end.
+bool ClosingMark(char32_t c) {
+  return std::u32string_view(
+             U"、。，．！？：；）］」』】〉》”ーぁぃぅぇぉっゃゅょァィゥェォッャュョ％")
+             .find(c) != std::u32string_view::npos;
+}
+bool OpeningMark(char32_t c) {
+  return std::u32string_view(U"（［「『【〈《“").find(c) != std::u32string_view::npos;
+}
+
+// The characters either side of each place where the layout parts two lines that the text runs on
+// across: a space or a line end there is the break's own, and parts nothing.
+std::vector<std::pair<char32_t, char32_t>> WrapPoints(const TextLayout& layout,
+                                                      std::string_view text) {
   std::u32string chars = DecodeUtf8(StripColorCodes(text));
   std::erase(chars, U'\r');
+  std::vector<std::pair<char32_t, char32_t>> points;
   std::size_t at = 0;
   for (std::size_t l = 0; l + 1 < layout.lines.size(); ++l) {
     at += layout.lines[l].size();
     if (at >= chars.size()) break;
     if (chars[at] == U' ' || chars[at] == U'\n')
-      ++at;  // the break's own space or line end
-    else if (at > 0 && InWord(chars[at - 1]) && InWord(chars[at]))
-      return true;
+      ++at;
+    else if (at > 0)
+      points.emplace_back(chars[at - 1], chars[at]);
   }
-  return false;
+  return points;
 }
 
 // What is wrong with the label's text as laid out now, or nothing. A width of 0 is no limit.
@@ -75,7 +88,16 @@ std::optional<std::string> FitFault(UILabel& label) {
   if (label.Overflow() != UILabelOverflow::ResizeFreely && label.Width() > 0 &&
       layout.size.x > static_cast<float>(label.Width()) + 0.5f)
     what.push_back(fmt::format("{:.0f} wide", layout.size.x));
-  if (BreaksAWord(layout, label.Text())) what.push_back("a word is broken");
+  auto note = [&](std::string fault) {
+    if (std::find(what.begin(), what.end(), fault) == what.end()) what.push_back(std::move(fault));
+  };
+  for (auto [before, after] : WrapPoints(layout, label.Text())) {
+    if (InWord(before) && InWord(after)) note("a word is broken");
+    if (ClosingMark(after))
+      note(fmt::format("a line begins with {}", EncodeUtf8(std::u32string(1, after))));
+    if (OpeningMark(before))
+      note(fmt::format("a line ends with {}", EncodeUtf8(std::u32string(1, before))));
+  }
   if (layout.fontSize < SmallestReadable(label.FontSize()))
     what.push_back(fmt::format("shrinks to {}", layout.fontSize));
   if (what.empty()) return std::nullopt;
@@ -98,7 +120,7 @@ class FitFaultTest : public SceneTest {
   }
 };
 
-TEST_F(FitFaultTest, ACutLineAWideLineABrokenWordAndAnUnreadableShrinkAreFaults) {
+TEST_F(FitFaultTest, ACutLineAWideLineABrokenWordAMarkOutOfPlaceAndAnUnreadableShrinkAreFaults) {
   using O = UILabelOverflow;
   const struct {
     std::string_view text;
@@ -115,6 +137,10 @@ TEST_F(FitFaultTest, ACutLineAWideLineABrokenWordAndAnUnreadableShrinkAreFaults)
       {"W", 48, 12, 100, O::ClampContent, "wide"},
       {"MARKSMANSHIP", 22, 60, 400, O::ResizeHeight, "a word is broken"},
       {"再试一次吧朋友们", 22, 60, 400, O::ResizeHeight, ""},
+      {"完成【每日任务】可领取奖励。", 22, 67, 400, O::ResizeHeight, ""},
+      {"箱のスロットがいっぱいです。", 22, 220, 44, O::ShrinkContent, ""},
+      {"好，走吧", 22, 24, 400, O::ResizeHeight, "a line begins with ，"},
+      {"「好」", 22, 24, 400, O::ResizeHeight, "a line ends with 「"},
       {"BRISVANE", 96, 200, 120, O::ShrinkContent, "shrinks to"},
       {"BRISVANE", 96, 400, 120, O::ShrinkContent, ""},
   };
