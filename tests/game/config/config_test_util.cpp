@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 namespace brisvane::testing {
 
@@ -46,6 +47,24 @@ bool LogCapture::Has(std::string_view line) const {
 
 std::filesystem::path ContentFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
+void ForEachLayoutFile(
+    const std::filesystem::path& content,
+    const std::function<void(const std::string& file, const std::string& xml)>& visit) {
+  for (std::string_view folder : {"Scenes", "Templates"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
+      if (entry.path().extension() != ".xml") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      visit(std::filesystem::relative(entry.path(), content).string(), text.str());
+    }
+  }
+}
+
+int LineAt(const std::string& text, size_t position) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + position, '\n'));
 }
 
 }  // namespace brisvane::testing

@@ -2,6 +2,7 @@
 // Helpers for the table tests: a scratch folder, table files written line by line, and the log.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +44,13 @@ class LogCapture {
 
 // The game's content folder, found beside the test executable.
 std::filesystem::path ContentFolder();
+
+// Calls `visit` with each scene and template under the content folder: its path from that folder
+// ("Scenes/Loading.xml") and its text.
+void ForEachLayoutFile(
+    const std::filesystem::path& content,
+    const std::function<void(const std::string& file, const std::string& xml)>& visit);
+// The line, from 1, at which a position of a text lies.
+int LineAt(const std::string& text, size_t position);
 
 }  // namespace brisvane::testing

@@ -507,22 +507,11 @@ const std::regex kText(R"re(<UILabel\b[^>]*?\btext="([^"]*)")re");
 std::vector<LabelKey> LabelKeys(const std::filesystem::path& content,
                                 const std::regex& attribute = kKey) {
   std::vector<LabelKey> keys;
-  for (std::string_view folder : {"Scenes", "Templates"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
-      if (entry.path().extension() != ".xml") continue;
-      std::ifstream in(entry.path());
-      std::stringstream text;
-      text << in.rdbuf();
-      const std::string xml = text.str();
-      for (auto it = std::sregex_iterator(xml.begin(), xml.end(), attribute);
-           it != std::sregex_iterator(); ++it) {
-        int line =
-            1 + static_cast<int>(std::count(xml.begin(), xml.begin() + it->position(), '\n'));
-        keys.push_back(
-            {std::filesystem::relative(entry.path(), content).string(), line, (*it)[1].str()});
-      }
-    }
-  }
+  testing::ForEachLayoutFile(content, [&](const std::string& file, const std::string& xml) {
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), attribute);
+         it != std::sregex_iterator(); ++it)
+      keys.push_back({file, testing::LineAt(xml, it->position()), (*it)[1].str()});
+  });
   return keys;
 }
 

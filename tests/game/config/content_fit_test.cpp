@@ -24,6 +24,7 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/utf8.h"
+#include "game/config/config_test_util.h"
 #include "game/config/language_util.h"
 #include "game/front/front_fixture.h"
 #include "game/ui/ui_mgr.h"
@@ -170,26 +171,16 @@ std::vector<KeyedFile> KeyedFiles(const std::filesystem::path& content) {
   static const std::regex kUse(R"re(\btemplate="([^"]+)")re");
   std::map<std::string, KeyedFile> files;
   std::map<std::string, std::vector<std::string>> uses;  // file: the templates it builds
-  for (std::string_view folder : {"Scenes", "Templates"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
-      if (entry.path().extension() != ".xml") continue;
-      std::ifstream in(entry.path());
-      std::stringstream text;
-      text << in.rdbuf();
-      const std::string xml = text.str();
-      const std::string file = std::filesystem::relative(entry.path(), content).string();
-      KeyedFile& keyed = files[file];
-      keyed.file = file;
-      for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kKey);
-           it != std::sregex_iterator(); ++it) {
-        keyed.lines.emplace((*it)[1].str(),
-                            1 + std::count(xml.begin(), xml.begin() + it->position(), '\n'));
-      }
-      for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kUse);
-           it != std::sregex_iterator(); ++it)
-        uses[file].push_back("Templates/" + (*it)[1].str() + ".xml");
-    }
-  }
+  ForEachLayoutFile(content, [&](const std::string& file, const std::string& xml) {
+    KeyedFile& keyed = files[file];
+    keyed.file = file;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kKey); it != std::sregex_iterator();
+         ++it)
+      keyed.lines.emplace((*it)[1].str(), LineAt(xml, it->position()));
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kUse); it != std::sregex_iterator();
+         ++it)
+      uses[file].push_back("Templates/" + (*it)[1].str() + ".xml");
+  });
   std::map<std::string, bool> holds;
   std::function<bool(const std::string&)> keyed = [&](const std::string& file) {
     if (auto known = holds.find(file); known != holds.end()) return known->second;
