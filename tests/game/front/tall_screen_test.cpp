@@ -1,6 +1,7 @@
 // The older menu's pages on screens from 9:21 to 3:4: each title sits just under the top bar, the
-// level list's region runs from under its title to just above the tab bar, and the rifles' strip
-// and the shooter's choices rest on the tab bar, as they do at 720 x 1280.
+// level list's region runs from under its title to just above the tab bar, the rifles' strip and
+// the shooter's choices rest on the tab bar, as they do at 720 x 1280, and the arsenal leaves no
+// band of empty page.
 
 #include <gtest/gtest.h>
 
@@ -65,10 +66,21 @@ TEST_F(FrontTest, ThePagesUseATallScreenFromBarToBar) {
     ui.DrawList().Collect();
     EXPECT_NEAR(InLayout(ui, at("Arsenal/Title")).max.y, top - 6, 0.5);
     EXPECT_NEAR(InLayout(ui, at("Arsenal/Shelf/Cards")).min.y, bottom + 5, 0.5);
-    // The rifle shows midway between the title and its statistics.
-    const float rifle = InLayout(ui, at("Arsenal/Preview")).Center().y;
-    EXPECT_NEAR(rifle - InLayout(ui, at("Arsenal/Stats/Range/Bar")).max.y,
-                InLayout(ui, at("Arsenal/Title")).min.y - rifle, 40);
+    // From the title down to the tab bar, the rifle, its statistics, the row that shows it in use
+    // and the strip follow one another with no overlap and no band of empty page between them.
+    const float edges[][2] = {
+        {InLayout(ui, at("Arsenal/Title")).min.y, InLayout(ui, at("Arsenal/Preview")).max.y},
+        {InLayout(ui, at("Arsenal/Preview")).min.y,
+         InLayout(ui, at("Arsenal/Details/Stats/Range/Caption")).max.y},
+        {InLayout(ui, at("Arsenal/Details/Stats/Stamina/Caption")).min.y,
+         InLayout(ui, at("Arsenal/Details/In Use")).max.y},
+        {InLayout(ui, at("Arsenal/Details/In Use")).min.y,
+         InLayout(ui, at("Arsenal/Shelf/Cards")).max.y},
+        {InLayout(ui, at("Arsenal/Shelf/Cards")).min.y, bottom}};
+    for (const auto& [above, below] : edges) {
+      EXPECT_GE(above - below, 0) << above;
+      EXPECT_LE(above - below, 240) << above;
+    }
 
     menu.OnBtn_MenuPlayerProfile_Click();
     Frames(30);
