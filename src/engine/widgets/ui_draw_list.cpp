@@ -106,6 +106,7 @@ void UIDrawList::Walk(Node& node, UIPanel* panel, int panelDepth, int panelOrder
     panelDepth = p->Depth();
     panelOrder = ++panels_;
     alpha *= p->Alpha();
+    p->UpdateClipAnchors();
     if (p->Clips()) {
       glm::mat4 toRoot = rootInverse * node.LocalToWorld();
       ownClip.rect = BoxInRoot(toRoot, p->ClipRect());

@@ -12,6 +12,12 @@ void UIPanel::Describe(Class<UIPanel>& c) {
       .Field("baseClipRegion", &UIPanel::baseClipRegion)
       .Field("clipOffset", &UIPanel::clipOffset)
       .Field("clipSoftness", &UIPanel::clipSoftness)
+      .Field("clipAnchorTarget", &UIPanel::clipAnchorTarget)
+      .Field("clipAnchorToScreen", &UIPanel::clipAnchorToScreen)
+      .Field("clipLeftAnchor", &UIPanel::clipLeftAnchor)
+      .Field("clipRightAnchor", &UIPanel::clipRightAnchor)
+      .Field("clipBottomAnchor", &UIPanel::clipBottomAnchor)
+      .Field("clipTopAnchor", &UIPanel::clipTopAnchor)
       .Field("widgetsAreStatic", &UIPanel::widgetsAreStatic);
 }
 
@@ -34,6 +40,17 @@ void UIPanel::SetClipOffset(glm::vec2 offset) {
   if (offset == clipOffset) return;
   clipOffset = offset;
   onClipMove.Fire(this);
+}
+
+void UIPanel::UpdateClipAnchors() {
+  if (!ClipIsAnchored()) return;
+  const UIAnchors anchors{clipLeftAnchor, clipRightAnchor, clipBottomAnchor, clipTopAnchor};
+  const std::optional<UIRectangle> shown =
+      anchors.RectIn(&GetNode(), *this, clipAnchorTarget.Get());
+  if (!shown) return;
+  // The base region is what shows before the offset.
+  const glm::vec2 center = shown->Center() - clipOffset, size = shown->Size();
+  baseClipRegion = {center.x, center.y, size.x, size.y};
 }
 
 glm::vec2 UIPanel::GetViewSize() const {

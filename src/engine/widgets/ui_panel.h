@@ -2,7 +2,7 @@
 // A group of widgets drawn and touched together: panels draw in order of depth, and their widgets
 // in order of widget depth inside them. Its alpha multiplies that of every panel and widget under
 // it. A clipping panel shows and takes touches only inside its clip region, which scroll views
-// move through the clip offset.
+// move through the clip offset, and whose sides may be anchored as a widget's are.
 
 #include <glm/glm.hpp>
 
@@ -50,6 +50,15 @@ class UIPanel : public Component {
   void WorldCorners(glm::vec3 out[4]) const;
   // Whether a world point lies in the shown region of this panel and every clipping one above.
   bool IsVisible(glm::vec3 worldPoint) const;
+
+  // Clip anchors: when `clipAnchorTarget` is set (or `clipAnchorToScreen`), the shown region's
+  // sides follow the target's, wherever the clip offset has moved the content.
+  Ref<Node> clipAnchorTarget;
+  bool clipAnchorToScreen = false;
+  UIAnchorSide clipLeftAnchor, clipRightAnchor{1, 0}, clipBottomAnchor, clipTopAnchor{1, 0};
+  bool ClipIsAnchored() const { return clipAnchorToScreen || static_cast<bool>(clipAnchorTarget); }
+  // Fits the region to its anchors; the draw list calls it before each draw.
+  void UpdateClipAnchors();
 
   Event<UIPanel*> onClipMove;
   // A promise that nothing under it moves: the draw list skips checking poses.

@@ -88,40 +88,50 @@ const UIGeometry& UIWidget::Geometry() {
   return geometry_;
 }
 
-void UIWidget::UpdateAnchors() {
-  if (!IsAnchored()) return;
-  Node& node = GetNode();
+std::optional<UIRectangle> UIAnchors::RectIn(const Node* in, const Component& from,
+                                             Node* target) const {
   // The target's rectangle as four corners in world space.
   glm::vec3 corners[4];
-  if (Node* target = anchorTarget.Get()) {
+  if (target != nullptr) {
     if (auto widget = target->GetComponent<UIWidget>()) {
       widget->WorldCorners(corners);
     } else if (auto panel = target->GetComponent<UIPanel>()) {
       panel->WorldCorners(corners);
     } else {
-      return;
+      return std::nullopt;
     }
   } else {
-    auto root = GetComponentInParent<UIRoot>(true);
-    if (!root) return;
+    auto root = from.GetComponentInParent<UIRoot>(true);
+    if (!root) return std::nullopt;
     glm::vec2 half = root->LayoutSize() * 0.5f;
     Node& rootNode = root->GetNode();
     corners[0] = rootNode.TransformPoint({-half.x, -half.y, 0});
     corners[2] = rootNode.TransformPoint({half.x, half.y, 0});
   }
-  // In the space of the node's parent.
-  auto toParent = [&](glm::vec3 p) {
-    return node.Parent() != nullptr ? node.Parent()->InverseTransformPoint(p) : p;
+  glm::vec3 lo = corners[0], hi = corners[2];
+  if (in != nullptr) {
+    const glm::mat4 toWorld = in->LocalToWorld();
+    if (toWorld[0][0] * toWorld[1][1] - toWorld[0][1] * toWorld[1][0] == 0) return std::nullopt;
+    lo = in->InverseTransformPoint(lo);
+    hi = in->InverseTransformPoint(hi);
+  }
+  auto at = [&](const UIAnchorSide& side, int axis) {
+    return lo[axis] + side.relative * (hi[axis] - lo[axis]) + side.absolute;
   };
-  glm::vec3 lo = toParent(corners[0]), hi = toParent(corners[2]);
-  float left = lo.x + leftAnchor.relative * (hi.x - lo.x) + leftAnchor.absolute;
-  float right = lo.x + rightAnchor.relative * (hi.x - lo.x) + rightAnchor.absolute;
-  float bottom = lo.y + bottomAnchor.relative * (hi.y - lo.y) + bottomAnchor.absolute;
-  float top = lo.y + topAnchor.relative * (hi.y - lo.y) + topAnchor.absolute;
-  SetDimensions(static_cast<int>(std::lround(right - left)),
-                static_cast<int>(std::lround(top - bottom)));
-  glm::vec2 pivotAt =
-      glm::vec2(left, bottom) + PivotOffset() * glm::vec2(right - left, top - bottom);
+  return UIRectangle{{at(left, 0), at(bottom, 1)}, {at(right, 0), at(top, 1)}};
+}
+
+void UIWidget::UpdateAnchors() {
+  if (!IsAnchored()) return;
+  Node& node = GetNode();
+  // In the space of the node's parent.
+  std::optional<UIRectangle> rect =
+      UIAnchors{leftAnchor, rightAnchor, bottomAnchor, topAnchor}.RectIn(node.Parent(), *this,
+                                                                         anchorTarget.Get());
+  if (!rect) return;
+  const glm::vec2 size = rect->Size();
+  SetDimensions(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+  glm::vec2 pivotAt = rect->min + PivotOffset() * size;
   glm::vec3 position = node.LocalPosition();
   if (position.x != pivotAt.x || position.y != pivotAt.y)
     node.SetLocalPosition({pivotAt, position.z});

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 
 #include "engine/core/color.h"
 #include "engine/core/enum_names.h"
@@ -47,6 +48,14 @@ struct UIRectangle {
   bool Contains(glm::vec2 p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
   }
+};
+
+// Four anchor sides. Their rectangle is cut from the target's (a node's widget or panel, or with
+// no target the screen of `from`'s widget root), in the space of the node `in` (the world's with
+// none); none while there is no such target, or while `in` is scaled flat and has no space.
+struct UIAnchors {
+  UIAnchorSide left, right{1, 0}, bottom, top{1, 0};
+  std::optional<UIRectangle> RectIn(const Node* in, const Component& from, Node* target) const;
 };
 
 class UIWidget : public Component {

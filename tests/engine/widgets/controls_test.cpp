@@ -294,6 +294,57 @@ TEST_F(Controls, AnchorsFollowTheScreenAndTheirTarget) {
   }
 }
 
+// A list between a header and a tab bar: its region spans what the bars leave, on any screen and
+// however far it has scrolled; a widget under a node scaled to nothing keeps its last place.
+TEST_F(Controls, ClipRegionsFollowTheirAnchorsWhereverTheContentHasScrolled) {
+  UIPanel* page = NewPanel("Page", 0);
+  UIPanel* list = NewPanel("List", 1, &page->GetNode());
+  list->GetNode().SetLocalPosition({-240, 352, 0});
+  list->SetClipping(UIClipping::SoftClip);
+  list->clipAnchorTarget = &page->GetNode();
+  list->clipLeftAnchor = {0.5f, -340};
+  list->clipRightAnchor = {0.5f, 340};
+  list->clipBottomAnchor = {0, 140};
+  list->clipTopAnchor = {1, -208};
+  auto* scroll = list->GetNode().AddComponent<UIScrollView>();
+  for (int i = 0; i < 12; ++i)
+    NewRect("Row" + std::to_string(i), &list->GetNode(), {0, -160.0f * i}, 144, 144, 0, false);
+  Node* pop = NewNode("Pop", &page->GetNode());
+  UISprite* title = NewRect("Title", pop, {0, 0}, 10, 10, 0, false);
+  title->anchorToScreen = true;
+  title->leftAnchor = {0.5f, -320};
+  title->rightAnchor = {0.5f, -112};
+  title->bottomAnchor = {1, -194};
+  title->topAnchor = {1, -130};
+  struct Case {
+    glm::ivec2 screen;
+    float top, bottom, titleY;  // layout pixels in the page's space
+  };
+  for (const Case& c : {Case{{720, 1280}, 432, -500, 478}, Case{{720, 1680}, 632, -700, 678},
+                        Case{{960, 1280}, 432, -500, 478}}) {
+    const std::string screen = std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y);
+    Input::SetScreenSize(c.screen.x, c.screen.y);
+    for (float scrolled : {0.0f, 300.0f}) {
+      scroll->ResetPosition();
+      scroll->MoveRelative({0, scrolled});
+      Frames(1);
+      const UIRectangle shown = list->ClipRect();
+      const glm::vec2 at(list->GetNode().LocalPosition());
+      EXPECT_NEAR(at.y + shown.max.y, c.top, 0.01) << screen << " scrolled " << scrolled;
+      EXPECT_NEAR(at.y + shown.min.y, c.bottom, 0.01) << screen << " scrolled " << scrolled;
+      EXPECT_NEAR(at.x + shown.min.x, -340, 0.01) << screen;
+      EXPECT_NEAR(at.x + shown.max.x, 340, 0.01) << screen;
+    }
+    pop->SetLocalScale(glm::vec3(0));
+    Frames(1);
+    pop->SetLocalScale(glm::vec3(1));
+    EXPECT_EQ(title->Width(), 208) << screen;
+    EXPECT_NEAR(title->GetNode().LocalPosition().y, c.titleY, 0.01) << screen;
+    Frames(1);
+    EXPECT_NEAR(title->GetNode().LocalPosition().y, c.titleY, 0.01) << screen;
+  }
+}
+
 class ReversedGrid : public UIGrid {
  protected:
   void Sort(std::vector<Node*>& children) override {

@@ -1,8 +1,8 @@
 // Every caption of the older menu, of its dialogs and of a stage's display fits its label in
-// English, Chinese and Japanese: no line is cut, none runs past the label's width, and none has to
-// shrink far below the size it was set in; and the open menu relabels itself when the language
-// changes. Every rifle's name fits the arsenal's title, and the free-gift hint covers no caption
-// and no button of any page.
+// English, Chinese and Japanese on screens from 9:21 to 3:4: no line is cut, none runs past the
+// label's width, and none has to shrink far below the size it was set in; and the open menu
+// relabels itself when the language changes. Every rifle's name fits the arsenal's title, and the
+// free-gift hint covers no caption and no button of any page.
 
 #include <gtest/gtest.h>
 
@@ -112,18 +112,24 @@ TEST_F(FrontTest, EveryCaptionOfTheOlderMenuAndAStageFitsInEveryLanguage) {
   // The open menu relabels itself at each change: the tab's caption and the rifle's name.
   Ref<UILabel> tab = front->Find("UI Root/Tab Bar/Arsenal/Caption")->GetComponent<UILabel>();
   Ref<UILabel> card =
-      front->Find("UI Root/Pages/Arsenal/Cards/Gun_AK47/Text Name")->GetComponent<UILabel>();
+      front->Find("UI Root/Pages/Arsenal/Shelf/Cards/Gun_AK47/Text Name")->GetComponent<UILabel>();
   ASSERT_TRUE(tab && card);
+  UIRoot& ui = *front->Find("UI Root")->GetComponent<UIRoot>();
   std::vector<std::string> faults;
-  for (auto [language, name, arsenal, rifle] :
-       {std::tuple{LanguageType::English, "English", "ARSENAL", "Kestrel K7"},
-        std::tuple{LanguageType::Chinese, "Chinese", "军械库", "红隼 K7"},
-        std::tuple{LanguageType::Japanese, "Japanese", "武器庫", "ケストレル K7"}}) {
-    LanguageUtil::ChangeLanguage(language);
-    Frames(1);
-    EXPECT_EQ(tab->Text(), arsenal);
-    EXPECT_EQ(card->Text(), rifle);
-    for (std::string& fault : FitFaults(*front, name)) faults.push_back(std::move(fault));
+  for (auto [width, height] : {std::pair{720, 1280}, std::pair{720, 1680}, std::pair{960, 1280}}) {
+    Input::SetScreenSize(width, height);
+    for (auto [language, name, arsenal, rifle] :
+         {std::tuple{LanguageType::English, "English", "ARSENAL", "Kestrel K7"},
+          std::tuple{LanguageType::Chinese, "Chinese", "军械库", "红隼 K7"},
+          std::tuple{LanguageType::Japanese, "Japanese", "武器庫", "ケストレル K7"}}) {
+      LanguageUtil::ChangeLanguage(language);
+      Frames(1);
+      ui.DrawList().Collect();  // anchored labels take their size for the screen
+      EXPECT_EQ(tab->Text(), arsenal);
+      EXPECT_EQ(card->Text(), rifle);
+      for (std::string& fault : FitFaults(*front, fmt::format("{}x{} {}", width, height, name)))
+        faults.push_back(std::move(fault));
+    }
   }
   LanguageUtil::ChangeLanguage(LanguageType::English);
   std::string all;
