@@ -1,5 +1,7 @@
 #include "seeds.h"
 
+#include <vector>
+
 #include "game/battle/play_scene_data.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
@@ -53,6 +55,21 @@ void ArenaProgress(NetData& net) {
     }
   const wire::CCArenaStatus built = status.Build();
   net.UpdateArenaStatus(&built);
+}
+
+// A promotion running, as the server lists them: the pack offered when coins are added, on sale
+// for the next two days and already shown once, so that nothing pops it up over the screen.
+void SaleRunning(NetData& net) {
+  const int64_t now = TimeUtil::CurrentTimeMills_Server();
+  constexpr int64_t kTwoDays = 2 * 24 * 3600 * 1000LL;
+  const std::vector<wire::CCPromotionItem> items{wire::CCPromotionItem::CreateBuilder()
+                                                     .SetType(150)
+                                                     .SetId(3004)
+                                                     .SetStartTime(now)
+                                                     .SetEndTime(now + kTwoDays)
+                                                     .SetClientShowCnt(1)
+                                                     .Build()};
+  net.UpdatePromotion(items, false);
 }
 
 // The server's word that the search found an opponent: the room with the player and a rival.
@@ -171,6 +188,8 @@ constexpr Seed kSeeds[] = {
      ArsenalStarted},
     {"arena_progress", "two Classic arenas and one Time Attack arena open, with cups in them",
      ArenaProgress},
+    {"sale_running", "a promotion on sale for two days, which shows the home page's sale button",
+     SaleRunning},
     {"match_found", "the search's answer: a room against the rival Mira Voss", MatchFound},
     {"rematch_offer", "the opponent offers a rematch, and the coins cover the arena's fee",
      [](NetData& net) { RematchOffer(net, 1200); }},

@@ -5,8 +5,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/host/display.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/ui_texture.h"
@@ -52,7 +54,10 @@ void MatchFieldCard::Describe(Class<MatchFieldCard>& c) {
       .Field("pic", &MatchFieldCard::pic)
       .Field("back", &MatchFieldCard::back)
       .Field("upLabelObj", &MatchFieldCard::upLabelObj)
-      .Field("downLabelObj", &MatchFieldCard::downLabelObj);
+      .Field("downLabelObj", &MatchFieldCard::downLabelObj)
+      .Field("upLabelY", &MatchFieldCard::upLabelY)
+      .Field("downLabelY", &MatchFieldCard::downLabelY)
+      .Field("tallDrop", &MatchFieldCard::tallDrop);
 }
 
 Ref<Node> MatchFieldCard::At(std::string_view path) const {
@@ -247,8 +252,12 @@ void MatchFieldCard::OnClickWindIntr(ButtonBase*) {
 void MatchFieldCard::OnClickDisIntr(ButtonBase*) { ShowTip("Info_Mode_Dis_Intr", "Anchor_Sign2"); }
 
 void MatchFieldCard::UpdateUpAndDownLabelPos(float c) {
-  if (upLabelObj) upLabelObj->SetLocalPosition({0, glm::mix(200.0f, 330.0f, c), 0});
-  if (downLabelObj) downLabelObj->SetLocalPosition({0, -glm::mix(120.0f, 282.0f, c), 0});
+  float drop = 0;
+  if (auto root = GetComponentInParent<UIRoot>(true))
+    drop = std::max(0.0f, root->LayoutSize().y - Display::kDesignHeight) * tallDrop * c;
+  if (upLabelObj) upLabelObj->SetLocalPosition({0, glm::mix(upLabelY.x, upLabelY.y, c), 0});
+  if (downLabelObj)
+    downLabelObj->SetLocalPosition({0, -glm::mix(downLabelY.x, downLabelY.y, c) - drop, 0});
 }
 
 void MatchFieldCard::OnIntroBtnClick(ButtonBase*) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
@@ -221,6 +222,19 @@ TEST_F(MatchFieldTest, ACardScalesByItsNearnessToTheMiddleAndFlipsOnlyThere) {
   EXPECT_FLOAT_EQ(centred.GetNode().Find("Container/MatchField")->LocalScale().x, 1);
   EXPECT_FLOAT_EQ(far.GetNode().Find("Container/MatchField")->LocalScale().x, 0.8f);
   EXPECT_FLOAT_EQ(far.upLabelObj->LocalPosition().y, 200);
+  EXPECT_FLOAT_EQ(centred.downLabelObj->LocalPosition().y, -282);
+  // A 9:21 screen is 400 taller: the centred card's entry buttons drop by their share of it, and
+  // the far card and both tiers stay where they were.
+  const int width = Input::ScreenWidth(), height = Input::ScreenHeight();
+  Input::SetScreenSize(720, 1680);
+  Frames(1);
+  EXPECT_GT(centred.tallDrop, 0);
+  EXPECT_FLOAT_EQ(centred.downLabelObj->LocalPosition().y, -282 - 400 * centred.tallDrop);
+  EXPECT_FLOAT_EQ(centred.upLabelObj->LocalPosition().y, 330);
+  EXPECT_FLOAT_EQ(far.downLabelObj->LocalPosition().y, -120);
+  EXPECT_FLOAT_EQ(far.upLabelObj->LocalPosition().y, 200);
+  Input::SetScreenSize(width, height);
+  Frames(1);
   EXPECT_FLOAT_EQ(centred.downLabelObj->LocalPosition().y, -282);
 
   far.OnIntroBtnClick(nullptr);  // away from the middle: ignored

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ constexpr int32_t kCoinType = 0, kCoinId = 0, kMatchCrateType = 100;
 constexpr float kCoinsAfter = 0.4f, kCoinsTime = 1.2f, kCrateAfter = 0.8f;  // seconds after T
 constexpr float kButtonsBeforeWin = 0.4f, kButtonsBeforeLoss = 1.2f;        // seconds before T
 constexpr float kRematchAfterButtons = 2.0f, kTutorialAfterButtons = 1.6f;
+
+// What moves by `lossOffset` when no award shows: the players and the glows behind them.
+constexpr std::array<std::string_view, 2> kMovedOnLoss{"Adapte_S/Container", "Adapte_H/Gradient"};
 
 // The seconds a cup count takes: longer for a change of 10 or more.
 float ScrollTime(int32_t gain) { return std::abs(gain) < 10 ? 0.8f : 1.0f; }
@@ -113,6 +117,7 @@ void UIGameResult::Describe(Class<UIGameResult>& c) {
       .Field("colGradient_Oppo", &UIGameResult::colGradient_Oppo)
       .Field("greenColor", &UIGameResult::greenColor)
       .Field("redColor", &UIGameResult::redColor)
+      .Field("lossOffset", &UIGameResult::lossOffset)
       .Field("delayTime", &UIGameResult::delayTime)
       .Action("OnLeaveBtnClick", &UIGameResult::OnLeaveBtnClick)
       .Action("OnRematchBtnClick", &UIGameResult::OnRematchBtnClick)
@@ -138,6 +143,8 @@ void UIGameResult::Init() {
   for (Node* hidden :
        {Bottom("BtnCell 2/GoldNotEnough"), BtnCell1.Get(), BtnCell2.Get(), NextBox.Get()})
     SetActive(hidden, false);
+  for (size_t i = 0; i < kMovedOnLoss.size(); ++i)
+    if (Node* moved = GetNode().Find(kMovedOnLoss[i]).Get()) movedAt[i] = moved->LocalPosition();
   labRematchRemainTime = At<UILabel>(Bottom("BtnCell 2/RematchRemainTime"));
   labWaitRemainTime = At<UILabel>(Bottom("BtnCell 2/WaitRematch/RemainTime"));
   if (labRematchRemainTime) labRematchRemainTime->SetEnabled(false);
@@ -229,6 +236,9 @@ void UIGameResult::SetResultInfo() {
   After(T, [this, selfBlock, oppoBlock] { ShowEndReasonHint(selfBlock, oppoBlock); });
   Pop(Award.Get(), false);
   if (IsPlayerWin) ShowAward(crateId, result->NextBoxQuaGe1WinTimes(), result->BoxQua(), T);
+  for (size_t i = 0; i < kMovedOnLoss.size(); ++i)
+    if (Node* moved = GetNode().Find(kMovedOnLoss[i]).Get())
+      moved->SetLocalPosition(movedAt[i] + (IsPlayerWin ? glm::vec3(0) : lossOffset));
   StartRoutine(ButtonsAppear(T - (IsPlayerWin ? kButtonsBeforeWin : kButtonsBeforeLoss)));
 
   Mgr::ArenaMgr& arena = Mgr::ArenaMgr::Instance();

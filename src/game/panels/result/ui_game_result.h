@@ -6,7 +6,9 @@
 // offer's countdown and the wait for the opponent's answer; the rematch prompt and its refusal
 // notice move the same rematch state, and every data refresh shows the buttons that fit it.
 
+#include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/core/color.h"
@@ -51,6 +53,8 @@ class UIGameResult : public PanelBase {
   Ref<UISprite> Title, GradientLeft, GradientRight;
   // The sides' gradients, and the cup change: red for a gain, green for a loss.
   Color colGradient_Self, colGradient_Oppo, greenColor, redColor;
+  // Where no award shows, the players move by this into the middle of the room it leaves.
+  glm::vec3 lossOffset{0};
 
  protected:
   void OnCreated() override;
@@ -100,6 +104,7 @@ class UIGameResult : public PanelBase {
   int64_t lastShowTime = -1;
   float delayTime = 0.8f;  // seconds before the first count
   NameLook leftLook, rightLook;
+  std::array<glm::vec3, 2> movedAt{};  // the players' and glows' places with an award shown
   Ref<UILabel> labRematchRemainTime, labWaitRemainTime;
 };
 

@@ -141,11 +141,22 @@ TEST_F(GameResultTest, EachOutcomeShowsItsWinnerCupsCoinsAndCrate) {
       {Outcome::Lose, {}, false, true, 0, false, false, "-16", 1.6f},
       {Outcome::Draw, {}, false, false, 0, false, false, "-16", 1.6f},
   };
+  // Without an award the players and their glows move into the room it leaves; the first case
+  // (a win) gives their places with an award under them.
+  const std::string_view moved[] = {"Adapte_S/Container", "Adapte_H/Gradient"};
+  std::vector<glm::vec3> withAward;
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     crates.got.clear();
     UIGameResult* result = Show(c.outcome, c.rewards);
     ASSERT_NE(result, nullptr) << i;
+    EXPECT_NE(result->lossOffset, glm::vec3(0));
+    for (size_t m = 0; m < std::size(moved); ++m) {
+      const glm::vec3 at = Find(result, moved[m])->LocalPosition();
+      if (i == 0) withAward.push_back(at);
+      EXPECT_EQ(at, withAward[m] + (c.outcome == Outcome::Win ? glm::vec3(0) : result->lossOffset))
+          << i << " " << moved[m];
+    }
     EXPECT_EQ(result->AwardCoinNum(), c.coins) << i;
     EXPECT_EQ(Active(result, std::string(kLeft) + "/Winner"), c.leftWins) << i;
     EXPECT_EQ(Active(result, std::string(kRight) + "/Winner"), c.rightWins) << i;
