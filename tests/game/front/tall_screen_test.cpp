@@ -1,14 +1,17 @@
 // The older menu's pages on screens from 9:21 to 3:4: each title sits just under the top bar, the
 // level list's region runs from under its title to just above the tab bar, the rifles' strip and
-// the shooter's choices rest on the tab bar, as they do at 720 x 1280, and the arsenal leaves no
-// band of empty page.
+// the shooter's choices rest on the tab bar, as they do at 720 x 1280, the shooter takes the height
+// between them and its title, and the arsenal leaves no band of empty page.
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include "engine/render/assets/texture.h"
+#include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/widgets/ui_draw_list.h"
+#include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
 #include "game/front/front_fixture.h"
@@ -87,6 +90,20 @@ TEST_F(FrontTest, ThePagesUseATallScreenFromBarToBar) {
     ui.DrawList().Collect();
     EXPECT_NEAR(InLayout(ui, at("Looks/Content/Title")).max.y, top - 6, 0.5);
     EXPECT_NEAR(InLayout(ui, at("Looks/Content/Choices/Male Cloth 1")).min.y, bottom + 32, 0.5);
+    // The shooter takes the height between the choices and the title, filmed at the view's size
+    // in screen pixels with the camera's aspect, so that nothing stretches.
+    const UIRectangle shooter = InLayout(ui, at("Looks/Content/Preview"));
+    EXPECT_NEAR(shooter.max.y, top - 90, 0.5);
+    EXPECT_NEAR(shooter.min.y, bottom + 442, 0.5);
+    EXPECT_GT(shooter.min.y, InLayout(ui, at("Looks/Content/Choices/Male")).max.y);
+    const Ref<UIModelView> view = at("Looks/Content/Preview").GetComponent<UIModelView>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->Target());
+    const glm::vec2 pixels = shooter.Size() * ui.PixelsPerUnit();
+    EXPECT_NEAR(view->Target()->Width(), pixels.x, 1);
+    EXPECT_NEAR(view->Target()->Height(), pixels.y, 1);
+    EXPECT_EQ(view->ViewCamera()->TargetTexture(), view->Target());
+    EXPECT_NEAR(view->ViewCamera()->Aspect(), pixels.x / pixels.y, 0.01);
   }
 }
 
