@@ -41,12 +41,25 @@ TEST_F(FrontTest, ThePagesUseATallScreenFromBarToBar) {
   ASSERT_TRUE(pages);
   UIRoot& ui = *pages->GetComponentInParent<UIRoot>(true);
   auto at = [&](const char* path) -> Node& { return *pages->Find(path); };
-  // The screen, and how many level buttons show whole.
-  for (auto [width, height, whole] :
-       {std::tuple{720, 1280, 20}, std::tuple{720, 1680, 32}, std::tuple{960, 1280, 20}}) {
+  // A 3D view films at its size in screen pixels, with the camera's aspect: nothing stretches.
+  auto filmedAtItsSize = [&](const char* path) {
+    SCOPED_TRACE(path);
+    const Ref<UIModelView> view = at(path).GetComponent<UIModelView>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->Target());
+    const glm::vec2 pixels = InLayout(ui, at(path)).Size() * ui.PixelsPerUnit();
+    EXPECT_NEAR(view->Target()->Width(), pixels.x, 1);
+    EXPECT_NEAR(view->Target()->Height(), pixels.y, 1);
+    EXPECT_EQ(view->ViewCamera()->TargetTexture(), view->Target());
+    EXPECT_NEAR(view->ViewCamera()->Aspect(), pixels.x / pixels.y, 0.01);
+  };
+  // The screen, and how many level buttons show whole; the last is the first twice as sharp.
+  for (auto [width, height, whole] : {std::tuple{720, 1280, 20}, std::tuple{720, 1680, 32},
+                                      std::tuple{960, 1280, 20}, std::tuple{1440, 2560, 20}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
     Input::SetScreenSize(width, height);
-    const float top = static_cast<float>(height) / 2 - 124, bottom = -top;  // the bars' inner edges
+    // The bars' inner edges.
+    const float top = UIRoot::LayoutSize(width, height).y / 2 - 124, bottom = -top;
     menu.OnBtn_MenuLevel_Click();
     Frames(30);
     ui.DrawList().Collect();
@@ -84,26 +97,19 @@ TEST_F(FrontTest, ThePagesUseATallScreenFromBarToBar) {
       EXPECT_GE(above - below, 0) << above;
       EXPECT_LE(above - below, 240) << above;
     }
+    filmedAtItsSize("Arsenal/Preview");
 
     menu.OnBtn_MenuPlayerProfile_Click();
     Frames(30);
     ui.DrawList().Collect();
     EXPECT_NEAR(InLayout(ui, at("Looks/Content/Title")).max.y, top - 6, 0.5);
     EXPECT_NEAR(InLayout(ui, at("Looks/Content/Choices/Male Cloth 1")).min.y, bottom + 32, 0.5);
-    // The shooter takes the height between the choices and the title, filmed at the view's size
-    // in screen pixels with the camera's aspect, so that nothing stretches.
+    // The shooter takes the height between the choices and the title.
     const UIRectangle shooter = InLayout(ui, at("Looks/Content/Preview"));
     EXPECT_NEAR(shooter.max.y, top - 90, 0.5);
     EXPECT_NEAR(shooter.min.y, bottom + 442, 0.5);
     EXPECT_GT(shooter.min.y, InLayout(ui, at("Looks/Content/Choices/Male")).max.y);
-    const Ref<UIModelView> view = at("Looks/Content/Preview").GetComponent<UIModelView>();
-    ASSERT_TRUE(view);
-    ASSERT_TRUE(view->Target());
-    const glm::vec2 pixels = shooter.Size() * ui.PixelsPerUnit();
-    EXPECT_NEAR(view->Target()->Width(), pixels.x, 1);
-    EXPECT_NEAR(view->Target()->Height(), pixels.y, 1);
-    EXPECT_EQ(view->ViewCamera()->TargetTexture(), view->Target());
-    EXPECT_NEAR(view->ViewCamera()->Aspect(), pixels.x / pixels.y, 0.01);
+    filmedAtItsSize("Looks/Content/Preview");
   }
 }
 
