@@ -175,6 +175,12 @@ void UIDrawList::Update() {
     from = to;
   }
   batches_.resize(batch);
+  // A material that no batch draws with, on a texture that nobody else holds, goes: the cache
+  // must not keep a dead 3D view's render texture, or a picture no longer shown, alive.
+  std::erase_if(materials_, [](const auto& entry) {
+    const std::shared_ptr<Material>& material = entry.second;
+    return material.use_count() == 1 && material->mainTexture.use_count() == 1;
+  });
 }
 
 bool UIDrawList::Same(const Batch& batch, const std::vector<Entry>& entries, std::size_t from,

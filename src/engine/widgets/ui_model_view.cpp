@@ -78,15 +78,20 @@ void UIModelView::Build() {
 void UIModelView::Fit() {
   Camera* cam = ViewCamera();
   if (cam == nullptr) return;
-  // The texture has the widget's size in screen pixels.
+  // The texture has the widget's laid-out size in screen pixels, so it follows the anchors and
+  // the window. A widget of no size keeps the texture it has: there is nothing to film into.
   float scale = 1;
   if (auto root = GetComponentInParent<UIRoot>(true)) scale = root->PixelsPerUnit();
-  int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(Width()) * scale)));
-  int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(Height()) * scale)));
+  const long w = std::lround(static_cast<float>(Width()) * scale);
+  const long h = std::lround(static_cast<float>(Height()) * scale);
+  if (w <= 0 || h <= 0) return;
   if (!target_) {
-    target_ = std::make_shared<RenderTexture>(w, h, 24, GetNode().Name() + " View");
+    target_ = std::make_shared<RenderTexture>(static_cast<int>(w), static_cast<int>(h), 24,
+                                              GetNode().Name() + " View");
   } else if (target_->Width() != w || target_->Height() != h) {
-    target_->Resize(w, h, 24);
+    // In place: whoever was handed the texture shows the new size, and the GPU side is made anew
+    // at the next draw, in the same GL names.
+    target_->Resize(static_cast<int>(w), static_cast<int>(h), 24);
   } else if (cam->TargetTexture() == target_) {
     return;
   }
@@ -108,6 +113,8 @@ void UIModelView::OnDisabled() {
 }
 
 void UIModelView::OnDestroyed() {
+  // A camera of the scene outlives the view: it stops filming into the view's texture.
+  if (camera && target_ && camera->TargetTexture() == target_) camera->SetTargetTexture(nullptr);
   if (ownStage_)
     Destroy(ownStage_.Get());
   else if (turntable_)

@@ -103,5 +103,66 @@ TEST_F(DisplayWidgets, AModelViewFilmsItsOwnStageIntoATextureOfItsSize) {
   EXPECT_EQ(view->Target()->Width(), std::lround(600 * ppu));
 }
 
+// The view anchored to a frame: its texture follows the frame and the window, in the same texture,
+// and keeps the camera's aspect; a frame of no size leaves it as it was.
+TEST_F(DisplayWidgets, AModelViewsTextureFollowsItsLaidOutSizeAndKeepsItsAspect) {
+  UIPanel* panel = NewPanel("Panel", 0);
+  UISprite* frame = NewRect("Frame", &panel->GetNode(), {0, 0}, 300, 200, 0, false);
+  Node* node = NewNode("View", &frame->GetNode());
+  auto* view = node->AddComponent<UIModelView>();
+  view->anchorTarget = &frame->GetNode();
+  Frames(1);
+  ASSERT_TRUE(view->Target());
+  const std::weak_ptr<RenderTexture> first = view->Target();
+  const long holders = first.use_count();
+  struct Step {
+    const char* what;
+    int frameWidth, frameHeight;
+    glm::ivec2 screen;
+    glm::ivec2 pixels;
+  } steps[] = {
+      {"as anchored", 300, 200, {720, 1280}, {300, 200}},
+      {"a taller frame", 300, 420, {720, 1280}, {300, 420}},
+      {"a sharper screen", 300, 420, {1440, 2560}, {600, 840}},
+      {"a frame of no width", 0, 420, {1440, 2560}, {600, 840}},
+      {"a frame of no height", 300, 0, {1440, 2560}, {600, 840}},
+      {"back on the first screen", 300, 200, {720, 1280}, {300, 200}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    Input::SetScreenSize(step.screen.x, step.screen.y);
+    frame->SetDimensions(step.frameWidth, step.frameHeight);
+    Frames(1);
+    const std::shared_ptr<RenderTexture>& target = view->Target();
+    EXPECT_EQ(glm::ivec2(target->Width(), target->Height()), step.pixels);
+    EXPECT_FLOAT_EQ(view->ViewCamera()->Aspect(),
+                    static_cast<float>(step.pixels.x) / static_cast<float>(step.pixels.y));
+    // Resized in place: no second texture lives, and nobody new holds this one.
+    EXPECT_EQ(target, first.lock());
+    EXPECT_EQ(first.use_count(), holders);
+    EXPECT_EQ(view->ViewCamera()->TargetTexture(), target);
+    EXPECT_EQ(view->MainTexture(), target);
+  }
+}
+
+// A view filming a camera of the scene hands the camera back when it dies, and its texture goes.
+TEST_F(DisplayWidgets, AModelViewOnASceneCameraFreesItsTextureWhenItDies) {
+  Node* stage = NewNode("Stage");
+  Camera* camera = NewNode("Camera", stage)->AddComponent<Camera>();
+  UIPanel* panel = NewPanel("Panel", 0);
+  Node* node = NewNode("View", &panel->GetNode());
+  auto* view = node->AddComponent<UIModelView>();
+  view->stage = stage;
+  view->camera = camera;
+  view->SetDimensions(320, 240);
+  Frames(1);
+  ASSERT_EQ(camera->TargetTexture(), view->Target());
+  const std::weak_ptr<RenderTexture> texture = view->Target();
+  Destroy(node);
+  Frames(2);
+  EXPECT_EQ(camera->TargetTexture(), nullptr);
+  EXPECT_TRUE(texture.expired());
+}
+
 }  // namespace
 }  // namespace brisvane::testing

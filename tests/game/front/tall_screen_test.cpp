@@ -1,14 +1,17 @@
 // The older menu's pages on screens from 9:21 to 3:4: each title sits just under the top bar, the
 // level list's region runs from under its title to just above the tab bar, the rifles' strip and
-// the shooter's choices rest on the tab bar, as they do at 720 x 1280, and the arsenal leaves no
-// band of empty page.
+// the shooter's choices rest on the tab bar, as they do at 720 x 1280, the shooter takes the height
+// between them and its title, and the arsenal leaves no band of empty page.
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include "engine/render/assets/texture.h"
+#include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/widgets/ui_draw_list.h"
+#include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
 #include "game/front/front_fixture.h"
@@ -38,12 +41,25 @@ TEST_F(FrontTest, ThePagesUseATallScreenFromBarToBar) {
   ASSERT_TRUE(pages);
   UIRoot& ui = *pages->GetComponentInParent<UIRoot>(true);
   auto at = [&](const char* path) -> Node& { return *pages->Find(path); };
-  // The screen, and how many level buttons show whole.
-  for (auto [width, height, whole] :
-       {std::tuple{720, 1280, 20}, std::tuple{720, 1680, 32}, std::tuple{960, 1280, 20}}) {
+  // A 3D view films at its size in screen pixels, with the camera's aspect: nothing stretches.
+  auto filmedAtItsSize = [&](const char* path) {
+    SCOPED_TRACE(path);
+    const Ref<UIModelView> view = at(path).GetComponent<UIModelView>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->Target());
+    const glm::vec2 pixels = InLayout(ui, at(path)).Size() * ui.PixelsPerUnit();
+    EXPECT_NEAR(view->Target()->Width(), pixels.x, 1);
+    EXPECT_NEAR(view->Target()->Height(), pixels.y, 1);
+    EXPECT_EQ(view->ViewCamera()->TargetTexture(), view->Target());
+    EXPECT_NEAR(view->ViewCamera()->Aspect(), pixels.x / pixels.y, 0.01);
+  };
+  // The screen, and how many level buttons show whole; the last is the first twice as sharp.
+  for (auto [width, height, whole] : {std::tuple{720, 1280, 20}, std::tuple{720, 1680, 32},
+                                      std::tuple{960, 1280, 20}, std::tuple{1440, 2560, 20}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
     Input::SetScreenSize(width, height);
-    const float top = static_cast<float>(height) / 2 - 124, bottom = -top;  // the bars' inner edges
+    // The bars' inner edges.
+    const float top = UIRoot::LayoutSize(width, height).y / 2 - 124, bottom = -top;
     menu.OnBtn_MenuLevel_Click();
     Frames(30);
     ui.DrawList().Collect();
@@ -81,12 +97,19 @@ TEST_F(FrontTest, ThePagesUseATallScreenFromBarToBar) {
       EXPECT_GE(above - below, 0) << above;
       EXPECT_LE(above - below, 240) << above;
     }
+    filmedAtItsSize("Arsenal/Preview");
 
     menu.OnBtn_MenuPlayerProfile_Click();
     Frames(30);
     ui.DrawList().Collect();
     EXPECT_NEAR(InLayout(ui, at("Looks/Content/Title")).max.y, top - 6, 0.5);
     EXPECT_NEAR(InLayout(ui, at("Looks/Content/Choices/Male Cloth 1")).min.y, bottom + 32, 0.5);
+    // The shooter takes the height between the choices and the title.
+    const UIRectangle shooter = InLayout(ui, at("Looks/Content/Preview"));
+    EXPECT_NEAR(shooter.max.y, top - 90, 0.5);
+    EXPECT_NEAR(shooter.min.y, bottom + 442, 0.5);
+    EXPECT_GT(shooter.min.y, InLayout(ui, at("Looks/Content/Choices/Male")).max.y);
+    filmedAtItsSize("Looks/Content/Preview");
   }
 }
 

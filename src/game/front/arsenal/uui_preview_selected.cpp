@@ -16,6 +16,7 @@
 #include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_texture.h"
 #include "game/config/language_util.h"
@@ -132,6 +133,9 @@ void UUIPreviewSelected::OnStarted() {
 
 void UUIPreviewSelected::CreateWeaponRenderTexture() {
   if (!PreviewRendureTexture || !PreviewCamera) return;
+  // A 3D view films the camera into a texture of its own at its size in screen pixels, whatever
+  // the window.
+  if (dynamic_cast<UIModelView*>(PreviewRendureTexture.Get()) != nullptr) return;
   const int width = PreviewRendureTexture->Width(), height = PreviewRendureTexture->Height();
   if (width <= 0 || height <= 0) return;
   WeaponRenderTexture = std::make_shared<RenderTexture>(width, height, 24, "WeaponPreview");

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_texture.h"
 #include "engine/widgets/ui_widget.h"
 #include "game/frame/game_data.h"
@@ -314,6 +315,10 @@ void UUIPlayerGetUp::CreatePlayerRenderTexture() {
     RTWidth = UICanvas->Width();
     RTwHeight = UICanvas->Height();
   }
+  // A 3D view films the camera into a texture of its own that follows its size whenever its
+  // anchors or the screen change it: one made here, while the page still pops in from nothing,
+  // would keep the size the view had before it was anchored.
+  if (dynamic_cast<UIModelView*>(RawImagePlayerPreview.Get()) != nullptr) return;
   if (RTWidth <= 0 || RTwHeight <= 0) return;
   if (RawImagePlayerPreview) RawImagePlayerPreview->SetDimensions(RTWidth, RTwHeight);
   PlayerPreviewRenderTexture =
