@@ -152,7 +152,7 @@ void UIDrawList::Update() {
     UIWidget* first = entries_[from].widget;
     first->Geometry();
     std::shared_ptr<Texture> texture = first->DrawTexture();
-    const Material* custom = first->DrawMaterial();
+    const std::shared_ptr<Material>& custom = first->DrawMaterial();
     std::size_t to = from + 1;
     while (to < entries_.size()) {
       UIWidget* w = entries_[to].widget;
@@ -175,11 +175,13 @@ void UIDrawList::Update() {
     from = to;
   }
   batches_.resize(batch);
-  // A material that no batch draws with, on a texture that nobody else holds, goes: the cache
-  // must not keep a dead 3D view's render texture, or a picture no longer shown, alive.
+  // A material that no batch draws with, on a texture or from a custom material that nobody else
+  // holds, goes: the cache must not keep a dead 3D view's render texture, a picture no longer
+  // shown, or a dead widget's material alive.
   std::erase_if(materials_, [](const auto& entry) {
-    const std::shared_ptr<Material>& material = entry.second;
-    return material.use_count() == 1 && material->mainTexture.use_count() == 1;
+    const Cached& cached = entry.second;
+    return cached.material.use_count() == 1 && (cached.material->mainTexture.use_count() == 1 ||
+                                                (cached.custom && cached.custom.use_count() == 1));
   });
 }
 
@@ -285,14 +287,15 @@ const Material* UIDrawList::BatchMaterial(const UIWidget* widget) const {
 }
 
 std::shared_ptr<Material> UIDrawList::MaterialFor(const std::shared_ptr<Texture>& texture,
-                                                  const Material* custom) {
-  auto& slot = materials_[{texture.get(), custom}];
-  if (!slot) {
-    slot = custom != nullptr ? custom->Clone()
-                             : std::make_shared<Material>("UnlitTransparent", "Widgets");
-    slot->mainTexture = texture;
+                                                  const std::shared_ptr<Material>& custom) {
+  Cached& slot = materials_[{texture.get(), custom.get()}];
+  if (!slot.material) {
+    slot.custom = custom;
+    slot.material =
+        custom ? custom->Clone() : std::make_shared<Material>("UnlitTransparent", "Widgets");
+    slot.material->mainTexture = texture;
   }
-  return slot;
+  return slot.material;
 }
 
 void UIDrawList::Render() {

@@ -53,7 +53,7 @@ class UIDrawList {
  private:
   struct Batch {
     std::shared_ptr<Texture> texture;
-    const Material* custom = nullptr;
+    std::shared_ptr<Material> custom;
     std::vector<Entry> entries;  // as last built, to compare
     std::vector<uint64_t> versions;
     std::unique_ptr<Mesh> mesh;
@@ -69,13 +69,18 @@ class UIDrawList {
                    std::size_t to);
   void Build(Batch& batch);
   std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture>& texture,
-                                        const Material* custom);
+                                        const std::shared_ptr<Material>& custom);
 
   UIRoot& root_;
   std::vector<Entry> entries_;
   std::vector<std::unique_ptr<Batch>> batches_;
   std::vector<DrawItem> items_;
-  std::map<std::pair<const Texture*, const Material*>, std::shared_ptr<Material>> materials_;
+  // By texture and custom material. An entry holds both, so neither address can be taken by a
+  // new object while it lives.
+  struct Cached {
+    std::shared_ptr<Material> custom, material;
+  };
+  std::map<std::pair<const Texture*, const Material*>, Cached> materials_;
   int panels_ = 0;
   uint64_t rebuilds_ = 0;
 };

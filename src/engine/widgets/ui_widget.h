@@ -86,7 +86,7 @@ class UIWidget : public Component {
 
   // What it is drawn with; widgets with the same texture and material batch together.
   virtual std::shared_ptr<Texture> DrawTexture() const;
-  virtual const Material* DrawMaterial() const { return material.get(); }
+  virtual const std::shared_ptr<Material>& DrawMaterial() const { return material; }
   std::shared_ptr<Material> material;  // replaces the plain one, e.g. for grey buttons
 
   // Geometry in the node's space, refilled after MarkChanged. Version grows with every refill.

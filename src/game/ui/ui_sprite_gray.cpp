@@ -10,8 +10,8 @@ void UISpriteGray::Describe(Class<UISpriteGray>& c) {
   c.Base<UISprite>().Field("spriteGrayColor", &UISpriteGray::spriteGrayColor);
 }
 
-const Material* UISpriteGray::DrawMaterial() const {
-  if (spriteGrayColor == SpriteGrayColor::Gray && mat_spriteGray) return mat_spriteGray.get();
+const std::shared_ptr<Material>& UISpriteGray::DrawMaterial() const {
+  if (spriteGrayColor == SpriteGrayColor::Gray && mat_spriteGray) return mat_spriteGray;
   return UISprite::DrawMaterial();
 }
 

@@ -18,7 +18,7 @@ class UISpriteGray : public UISprite {
 
   void SetGray();
   void SetNormal();
-  const Material* DrawMaterial() const override;
+  const std::shared_ptr<Material>& DrawMaterial() const override;
 
   SpriteGrayColor spriteGrayColor = SpriteGrayColor::Gray;
 

@@ -1,5 +1,7 @@
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "engine/host/display.h"
 #include "engine/host/window.h"
@@ -136,6 +138,41 @@ TEST_F(WidgetDraw, TheButtonMaterialReadsBlackAsGreyAndBlueAsBrightness) {
     EXPECT_NEAR(got.g, c.expected.g, 0.02f);
     EXPECT_NEAR(got.b, c.expected.b, 0.02f);
   }
+}
+
+// A widget's own material that dies may leave its address to the next one made: the batch of a
+// widget with the new material is drawn with the new one, never with the dead one's copy.
+TEST_F(WidgetDraw, AWidgetsOwnMaterialIsNeverTakenForADeadOneAtItsAddress) {
+  // Both materials live in one place, as an allocator may well put them; static, since the draw
+  // list may still hold the second as the fixture tears down.
+  alignas(Material) static std::byte place[sizeof(Material)];
+  static bool dead = false;
+  auto make = [](const char* shader) {
+    dead = false;
+    return std::shared_ptr<Material>(new (place) Material(shader, "Mine"), [](Material* m) {
+      m->~Material();
+      dead = true;
+    });
+  };
+  UIPanel* panel = NewPanel("Panel", 0);
+  auto picture = std::make_shared<Texture>(4, 4, Color{1, 0, 0, 1});
+  auto show = [&](const std::string& name, std::shared_ptr<Material> material) {
+    UITexture* widget = NewNode(name, &panel->GetNode())->AddComponent<UITexture>();
+    widget->SetMainTexture(picture);
+    widget->SetDimensions(100, 100);
+    widget->material = std::move(material);
+    Draw();
+    return widget;
+  };
+  UITexture* first = show("First", make("Unlit/Transparent Colored Gray"));
+  DestroyNow(&first->GetNode());
+  Draw();
+  Draw();
+  ASSERT_TRUE(dead);
+  UITexture* second = show("Second", make("Hidden/Unlit/Transparent Packed Gray"));
+  ASSERT_NE(list->BatchMaterial(second), nullptr);
+  EXPECT_EQ(list->BatchMaterial(second)->GetShader()->Name(),
+            "Hidden/Unlit/Transparent Packed Gray");
 }
 
 }  // namespace

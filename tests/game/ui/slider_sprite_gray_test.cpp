@@ -24,7 +24,7 @@ TEST_F(SpriteGrayTest, DrawsNormallyUntilSetGrayThenSwitchesWithoutRemaking) {
   EXPECT_EQ(sprite->DrawMaterial(), nullptr);
 
   sprite->SetGray();
-  const Material* grey = sprite->DrawMaterial();
+  const Material* grey = sprite->DrawMaterial().get();
   ASSERT_NE(grey, nullptr);
   EXPECT_EQ(grey->GetShader()->Name(), "Unlit/Transparent Colored Gray");
   EXPECT_EQ(grey->mainTexture, sprite->DrawTexture());
@@ -32,7 +32,7 @@ TEST_F(SpriteGrayTest, DrawsNormallyUntilSetGrayThenSwitchesWithoutRemaking) {
   sprite->SetNormal();
   EXPECT_EQ(sprite->DrawMaterial(), nullptr);
   sprite->SetGray();
-  EXPECT_EQ(sprite->DrawMaterial(), grey);
+  EXPECT_EQ(sprite->DrawMaterial().get(), grey);
 }
 
 TEST_F(SpriteGrayTest, InsideAScrollViewItTakesThePackedShader) {
