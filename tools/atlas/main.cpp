@@ -122,6 +122,9 @@ int Pack(int argc, char** argv) {
       atlas << ' ' << p.border[0] << ' ' << p.border[1] << ' ' << p.border[2] << ' ' << p.border[3];
     atlas << '\n';
   }
+  // Rows left unfiltered: sprites' flat runs compress as well so, and the game, which reads a
+  // sheet in the frame that first shows one of its sprites, decodes them well over twice as fast.
+  stbi_write_force_png_filter = 0;
   if (stbi_write_png(argv[1], width, sheetHeight, 4, sheet.data(), width * 4) == 0) {
     std::fprintf(stderr, "%s: cannot be written\n", argv[1]);
     return 1;

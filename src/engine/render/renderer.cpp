@@ -320,6 +320,24 @@ void PrepareTarget(const RenderTexture& target) {
   t.version = gpu.version = target.Version();
 }
 
+// Sends a strip of rows into the texture that the GPU holds already, as it is otherwise.
+void UploadRows(const Texture& texture, Texture::Rows rows) {
+  const GLsizei width = texture.Width(), count = rows.last - rows.first;
+  const glm::u8vec4* pixels = texture.Pixels() + static_cast<std::size_t>(rows.first) * width;
+  if (texture.alphaOnly) {
+    std::vector<uint8_t> alpha(static_cast<std::size_t>(width) * count);
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i].a;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, count, GL_RED, GL_UNSIGNED_BYTE,
+                    alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
+  }
+  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void Bind(const Texture* texture, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (texture == nullptr) texture = Texture::White().get();
@@ -333,9 +351,17 @@ void Bind(const Texture* texture, int unit) {
     glBindTexture(GL_TEXTURE_2D, gpu.texture);
     return;
   }
+  const Texture::Rows rows =
+      gpu.texture != 0 ? texture->ChangedRowsSince(gpu.version) : Texture::Rows{};
   if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
   const GLsizei width = texture->Width(), height = texture->Height();
+  if (!rows.Empty()) {
+    UploadRows(*texture, rows);
+    gpu.version = texture->Version();
+    texture->Uploaded();
+    return;
+  }
   if (texture->alphaOnly) {
     std::vector<uint8_t> alpha(static_cast<std::size_t>(width) * height);
     const glm::u8vec4* pixels = texture->Pixels();

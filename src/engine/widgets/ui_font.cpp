@@ -152,14 +152,16 @@ const UIFont::Glyph& UIFont::GetGlyph(char32_t c, int pixelSize, int phase) {
         uint64_t generation = s.generation;
         glm::ivec2 at = s.Place(w, h);
         if (generation != s.generation) return GetGlyph(c, pixelSize, phase);  // sheet restarted
+        glm::u8vec4* pixels = s.sheet->Pixels();
         for (int row = 0; row < h; ++row) {
           int y = kSheetSize - 1 - (at.y + row);  // the sheet's rows from the bottom
           for (int x = 0; x < w; ++x) {
             unsigned char a = bitmap.buffer[row * bitmap.pitch + x];
-            s.sheet->Pixels()[y * kSheetSize + at.x + x] = {255, 255, 255, a};
+            pixels[y * kSheetSize + at.x + x] = {255, 255, 255, a};
           }
         }
-        s.sheet->Apply();
+        // Only the glyph's rows go to the GPU again.
+        s.sheet->ApplyRows(kSheetSize - (at.y + h), kSheetSize - at.y);
         float top = static_cast<float>(kSheetSize - at.y), bottom = top - static_cast<float>(h);
         glyph.uvMin = glm::vec2(at.x, bottom) / static_cast<float>(kSheetSize);
         glyph.uvMax = glm::vec2(at.x + w, top) / static_cast<float>(kSheetSize);

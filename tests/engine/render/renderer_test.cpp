@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/render/gl_fixture.h"
@@ -286,6 +287,50 @@ TEST_F(GlTest, ATargetNothingHasDrawnIntoYetLeavesTheScreenBound) {
   Texture frame(1, 1);
   Renderer::ReadPixels(nullptr, frame);
   EXPECT_GT(PixelAt(frame, view, {0, 0, 2.5f}).g, 0.9f);
+}
+
+// A strip of rows marked as changed is all that goes to the GPU again, in its place; a change
+// of the whole texture sends all of it. Rows written outside the strip show only then.
+TEST_F(GlTest, ChangedRowsReachTheScreenAndOnlyThey) {
+  for (bool alphaOnly : {false, true}) {
+    auto sheet = std::make_shared<Texture>(4, 8, Color{1, 1, 1, 0.25f});
+    sheet->mipmaps = false;
+    sheet->filter = TextureFilter::Point;
+    sheet->alphaOnly = alphaOnly;
+    Material glass{"UnlitTransparent"};  // over black, a pixel shows as bright as it is opaque
+    glass.mainTexture = sheet;
+    MeshPtr plate = Shapes::Box({4, 4, 0.01f});
+    View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
+    view.clear = ClearMode::SolidColor;
+    view.background = {0, 0, 0, 1};
+    DrawItem shown{plate.get(), &glass};  // it fills the screen
+    // The distinct shades down the middle of the screen, from the red channel.
+    auto shades = [&] {
+      Renderer::BeginFrame();
+      Renderer::Render(view, std::span(&shown, 1));
+      Texture frame(1, 1);
+      Renderer::ReadPixels(nullptr, frame);
+      std::set<int> seen;
+      for (int y = 0; y < kHeight; ++y)
+        seen.insert(static_cast<int>(std::lround(frame.GetPixel(kWidth / 2, y).r * 4)));
+      return seen;
+    };
+    const std::set<int> before = shades();
+    auto paint = [&](int row, float alpha) {
+      for (int x = 0; x < 4; ++x) sheet->SetPixel(x, row, {1, 1, 1, alpha});
+    };
+    paint(2, 1);
+    paint(6, 0.5f);
+    sheet->ApplyRows(2, 3);
+    const std::set<int> strip = shades();
+    sheet->Apply();
+    const std::set<int> whole = shades();
+    SCOPED_TRACE(alphaOnly ? "alpha only" : "colour");
+    // Shades as the screen shows them: a quarter, a half and whole opacity come out at 2, 3, 4.
+    EXPECT_EQ(before, (std::set<int>{2}));
+    EXPECT_EQ(strip, (std::set<int>{2, 4})) << "the strip's row, and not the row outside it";
+    EXPECT_EQ(whole, (std::set<int>{2, 3, 4}));
+  }
 }
 
 TEST_F(GlTest, BrokenShaderIsLoggedByNameAndDrawsPlain) {

@@ -89,7 +89,17 @@ glm::u8vec4* Texture::Pixels() {
 
 const glm::u8vec4* Texture::Pixels() const { return Resident().data(); }
 
+void Texture::ApplyRows(int first, int last) {
+  first = std::clamp(first, 0, height_);
+  last = std::clamp(last, first, height_);
+  if (first == last) return;
+  ++version_;
+  rows_ = rows_.Empty() ? Rows{first, last}
+                        : Rows{std::min(rows_.first, first), std::max(rows_.last, last)};
+}
+
 void Texture::Uploaded() const {
+  rows_ = {};
   if (!file_.empty()) std::vector<glm::u8vec4>().swap(pixels_);
 }
 
@@ -148,7 +158,7 @@ void Texture::Reshape(int width, int height) {
   height_ = std::max(height, 1);
   file_.clear();
   std::vector<glm::u8vec4>().swap(pixels_);  // clear, made when first asked for
-  ++version_;
+  Apply();
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, std::string name)

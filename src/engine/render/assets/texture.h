@@ -49,7 +49,14 @@ class Texture {
   glm::u8vec4* Pixels();
   const glm::u8vec4* Pixels() const;
   // Sends changed pixels or settings to the GPU at the next draw.
-  void Apply() { ++version_; }
+  void Apply() {
+    ++version_;
+    whole_ = version_;
+    rows_ = {};
+  }
+  // Sends only rows first to last - 1 (from the bottom) at the next draw, when the GPU holds the
+  // rest as it is: a glyph sheet that gains a few glyphs re-sends a strip, not the sheet.
+  void ApplyRows(int first, int last);
   // Writes the pixels as a PNG, top row first as files have it.
   bool WritePng(const std::filesystem::path& file) const;
 
@@ -67,6 +74,13 @@ class Texture {
   };
   Gpu& GpuState() const { return gpu_; }
   uint64_t Version() const { return version_; }
+  // The rows changed since the last upload, when the GPU holding the version `uploaded` needs
+  // no more than those; otherwise an empty range, and the whole texture is sent.
+  struct Rows {
+    int first = 0, last = 0;
+    bool Empty() const { return last <= first; }
+  };
+  Rows ChangedRowsSince(uint64_t uploaded) const { return uploaded >= whole_ ? rows_ : Rows{}; }
   // The renderer's call once the GPU holds the pixels.
   void Uploaded() const;
 
@@ -83,6 +97,8 @@ class Texture {
   mutable std::vector<glm::u8vec4> pixels_;
   std::filesystem::path file_;  // the PNG the pixels are as in, unless code changed them
   uint64_t version_ = 1;
+  uint64_t whole_ = 1;  // the version of the last change that the GPU must take whole
+  mutable Rows rows_;   // changed since the last upload, by ApplyRows
   mutable Gpu gpu_;
 };
 
