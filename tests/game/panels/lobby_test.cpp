@@ -12,7 +12,6 @@
 #include "engine/widgets/ui_draw_list.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
-#include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/config_test_util.h"
@@ -23,6 +22,7 @@
 #include "game/model/interact_data.h"
 #include "game/model/player_com_data.h"
 #include "game/panels/home/ui_home_page.h"
+#include "game/panels/layout_rect.h"
 #include "game/panels/levels/ui_level_select.h"
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/menu/front_chooser.h"
@@ -208,16 +208,7 @@ TEST_F(LobbyTest, OnATallScreenTheLevelPageStaysMidwayBetweenItsTitleAndTheOffli
   ASSERT_NE(levels, nullptr);
   Node& panel = levels->GetNode();
   UIRoot& ui = *panel.GetComponentInParent<UIRoot>(true);
-  // A rectangle in the layout's space: of a node's widget, or of a clipping panel's shown region.
-  auto inLayout = [&](const Node& node) {
-    glm::vec3 corners[4];
-    if (auto widget = node.GetComponent<UIWidget>())
-      widget->WorldCorners(corners);
-    else
-      node.GetComponent<UIPanel>()->WorldCorners(corners);
-    return UIRectangle{glm::vec2(ui.GetNode().InverseTransformPoint(corners[0])),
-                       glm::vec2(ui.GetNode().InverseTransformPoint(corners[2]))};
-  };
+  auto inLayout = [&](const Node& node) { return InLayout(ui, node); };
   auto at = [&](const char* path) -> Node& { return *panel.Find(path); };
   std::optional<float> offCentre;  // of the page from the middle of the room, at 720 x 1280
   for (auto [width, height] : {std::pair{720, 1280}, std::pair{720, 1680}, std::pair{960, 1280}}) {
