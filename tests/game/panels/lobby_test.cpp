@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/convert.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_draw_list.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_sprite.h"
@@ -19,6 +22,7 @@
 #include "game/model/interact_data.h"
 #include "game/model/player_com_data.h"
 #include "game/panels/home/ui_home_page.h"
+#include "game/panels/layout_rect.h"
 #include "game/panels/levels/ui_level_select.h"
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/menu/front_chooser.h"
@@ -193,6 +197,46 @@ TEST_F(LobbyTest, TheBackKeyOnTheLevelPagesAsksNothing) {
   Frames(30);
   EXPECT_TRUE(UINotify::Instance() == nullptr || !UINotify::Instance()->IsShowingExitGame());
   EXPECT_FALSE(Loop::QuitRequested());
+}
+
+// The level pages on screens from 9:21 to 3:4: the title holds to the top bar and the offline
+// note to the bottom one as at 720 x 1280, and the page with its dots stays midway between them,
+// its twenty buttons inside the region its list shows.
+TEST_F(LobbyTest, OnATallScreenTheLevelPageStaysMidwayBetweenItsTitleAndTheOfflineNote) {
+  OpenLobby(State::MainUIMode::Single);
+  UILevelSelect* levels = Shown<UILevelSelect>();
+  ASSERT_NE(levels, nullptr);
+  Node& panel = levels->GetNode();
+  UIRoot& ui = *panel.GetComponentInParent<UIRoot>(true);
+  auto inLayout = [&](const Node& node) { return InLayout(ui, node); };
+  auto at = [&](const char* path) -> Node& { return *panel.Find(path); };
+  std::optional<float> offCentre;  // of the page from the middle of the room, at 720 x 1280
+  for (auto [width, height] : {std::pair{720, 1280}, std::pair{720, 1680}, std::pair{960, 1280}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Input::SetScreenSize(width, height);
+    Frames(2);
+    ui.DrawList().Collect();
+    const float top = ui.LayoutSize().y / 2, bottom = -top;
+    const UIRectangle title = inLayout(at("Adapte_S/Title"));
+    const UIRectangle note = inLayout(at("Adapte_S/Anchor_Center/Container/Offline/BtnReconnect"));
+    EXPECT_NEAR(title.max.y, top - 150, 0.5);
+    EXPECT_NEAR(note.min.y, bottom + 156, 0.5);
+    // The page: its buttons' top row down to its dots.
+    const UIRectangle shown = inLayout(at("Adapte_S/ScrollView"));
+    float pageTop = -1e9f, pageFoot = 1e9f;
+    for (const Ref<BtnInfo>& button : levels->levelTableList[0]->BtnList()) {
+      const UIRectangle face = inLayout(*button->GetNode().Find("Btn"));
+      EXPECT_GE(face.min.y, shown.min.y);
+      EXPECT_LE(face.max.y, shown.max.y);
+      pageTop = std::max(pageTop, face.max.y);
+    }
+    for (const auto& dot : at("Adapte_S/Points").Children())
+      pageFoot = std::min(pageFoot, inLayout(*dot).min.y);
+    EXPECT_EQ(levels->levelTableList[0]->BtnList().size(), 20u);
+    const float off = (pageTop + pageFoot) / 2 - (title.min.y + note.max.y) / 2;
+    if (!offCentre) offCentre = off;
+    EXPECT_NEAR(off, *offCentre, 0.5);
+  }
 }
 
 using SceneMgrTest = UITest;

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_draw_list.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_slider.h"
@@ -22,6 +25,7 @@
 #include "game/model/player_data.h"
 #include "game/model/records/progress_records.h"
 #include "game/net/net_data.h"
+#include "game/panels/layout_rect.h"
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/match_field/ui_match_field.h"
 #include "game/panels/match_field/ui_match_field_display.h"
@@ -351,6 +355,42 @@ TEST_F(MatchFieldTest, TheNewMatchFlagOpensMatchmakingOnceTheChooserHasOpened) {
 }
 
 // A push of the strip spins the lock, at most 12 radians a second either way.
+// On screens from 3:4 to taller than 9:21 the strip shows from just under the tabs to the foot of
+// the screen, between the sides of a 3:4 one, wherever it has scrolled: the centred card's entry
+// buttons, dropped toward the bar, are shown and touched whole.
+TEST_F(MatchFieldTest, TheStripShowsFromTheTabsToTheFootOfAnyScreen) {
+  SeedArenas();
+  OpenChooser();
+  Frames(30);
+  UIRoot& ui = *chooser->GetNode().GetComponentInParent<UIRoot>(true);
+  Node& strip = chooser->ScrollView()->GetNode();
+  for (auto [width, height] :
+       {std::pair{720, 1280}, std::pair{960, 1280}, std::pair{720, 1680}, std::pair{720, 1800}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Input::SetScreenSize(width, height);
+    for (int card : {0, 1}) {
+      Centre(card);
+      Frames(30);
+      ui.DrawList().Collect();
+      const float top = ui.LayoutSize().y / 2, bottom = -top;
+      const UIRectangle shown = InLayout(ui, strip);
+      const UIRectangle tabs = InLayout(ui, *chooser->GetNode().Find("Adapte_S/Anchor_Top"));
+      EXPECT_NEAR(shown.max.y, tabs.min.y - 16, 0.5) << card;
+      EXPECT_NEAR(shown.min.y, bottom + 32, 0.5) << card;
+      EXPECT_NEAR(shown.min.x, -480, 0.5) << card;
+      EXPECT_NEAR(shown.max.x, 480, 0.5) << card;
+      for (const char* button : {"BtnEntranceFee", "BtnEntranceAdFree"}) {
+        Ref<Node> node = chooser->Cards()[card]->GetNode().Find(
+            std::string("Container/MatchField/Entrance/") + button);
+        ASSERT_TRUE(node) << button;
+        const UIRectangle r = InLayout(ui, *node);
+        EXPECT_GE(r.min.y, shown.min.y) << button << " on card " << card;
+        EXPECT_LE(r.max.y, shown.max.y) << button << " on card " << card;
+      }
+    }
+  }
+}
+
 TEST_F(MatchFieldTest, PushingTheStripSpinsTheLock) {
   OpenChooser();
   Frames(30);
