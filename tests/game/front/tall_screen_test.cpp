@@ -16,21 +16,10 @@
 #include "engine/widgets/ui_root.h"
 #include "game/front/front_fixture.h"
 #include "game/front/menu/uui_main_menu.h"
+#include "game/ui/layout_rect.h"
 
 namespace brisvane::testing {
 namespace {
-
-// A rectangle in the layout's space: of a node's widget, or of a clipping panel's shown region.
-UIRectangle InLayout(const UIRoot& ui, const Node& node) {
-  glm::vec3 corners[4];
-  if (auto widget = node.GetComponent<UIWidget>())
-    widget->WorldCorners(corners);
-  else
-    node.GetComponent<UIPanel>()->WorldCorners(corners);
-  const Node& root = ui.GetNode();
-  return {glm::vec2(root.InverseTransformPoint(corners[0])),
-          glm::vec2(root.InverseTransformPoint(corners[2]))};
-}
 
 TEST_F(FrontTest, ThePagesUseATallScreenFromBarToBar) {
   OpenMenu();

@@ -260,6 +260,14 @@ class ScrollViewSelfTest : public WidgetTest {
     Frames(1);
     return list;
   }
+  // The grid along one axis; the other is given a size that would place and count otherwise.
+  void Arrange(bool vertical, float size, int maxIndex) {
+    grid->arrangement =
+        vertical ? UIGridSelf::Arrangement::Vertical : UIGridSelf::Arrangement::Horizontal;
+    grid->cellWidth = vertical ? 37 : size;
+    grid->cellHeight = vertical ? size : 37;
+    grid->maxIndex = maxIndex;
+  }
   float X() const { return content->LocalPosition().x; }
   Node* content = nullptr;
   UIGridSelf* grid = nullptr;
@@ -348,12 +356,7 @@ TEST_F(ScrollViewSelfTest, ARecycledGridCountsTheFirstRowInViewInWholeUnits) {
       {"down a vertical grid", true, 100, 10, -450, {6, 4, 5}},
   };
   for (const Case& c : cases) {
-    grid->arrangement =
-        c.vertical ? UIGridSelf::Arrangement::Vertical : UIGridSelf::Arrangement::Horizontal;
-    // The other axis is given sizes and offsets that would count other rows.
-    grid->cellWidth = c.vertical ? 37 : c.size;
-    grid->cellHeight = c.vertical ? c.size : 37;
-    grid->maxIndex = c.maxIndex;
+    Arrange(c.vertical, c.size, c.maxIndex);
     content->SetLocalPosition(c.vertical ? glm::vec3(-700, c.p, 0) : glm::vec3(c.p, -700, 0));
     std::fill(grid->mChildrenIndex().begin(), grid->mChildrenIndex().end(), -1);
     bound.clear();
@@ -396,11 +399,7 @@ TEST_F(ScrollViewSelfTest, GridCellsStandAtTheirPlacesUpToMaxIndexInclusive) {
       {"up a vertical grid", true, 100, 2, {0, 100, 200, 200, 200}, {0, 1, 2, 2, 2}},
   };
   for (const Case& c : cases) {
-    grid->arrangement =
-        c.vertical ? UIGridSelf::Arrangement::Vertical : UIGridSelf::Arrangement::Horizontal;
-    grid->cellWidth = c.vertical ? 37 : c.size;
-    grid->cellHeight = c.vertical ? c.size : 37;
-    grid->maxIndex = c.maxIndex;
+    Arrange(c.vertical, c.size, c.maxIndex);
     bound.clear();
     grid->ResetPosition();
     for (int k = 0; k < 5; ++k) {

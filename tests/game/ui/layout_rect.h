@@ -1,5 +1,5 @@
 #pragma once
-// Where a lobby screen's parts stand, for the tests that lay them out on screens of other shapes:
+// Where a screen's parts stand, for the tests that lay them out on screens of other shapes:
 // rectangles in the layout's space, in units of a 720 x 1280 screen from its middle.
 
 #include <glm/glm.hpp>
