@@ -1010,6 +1010,10 @@ void Renderer::Finish() {
   if (S().started) glFinish();
 }
 
+void Renderer::Prepare(const Texture& texture) {
+  if (S().started) Bind(&texture, 0);
+}
+
 void Renderer::ReadPixels(const RenderTexture* source, Texture& into) {
   State& s = S();
   if (!s.started) return;

@@ -76,6 +76,9 @@ class Renderer {
   static void Render(const View& view, std::span<const DrawItem> items);
   // Waits for the GPU: what the driver's draw timing measures.
   static void Finish();
+  // Sends a texture to the GPU now, if it is not there as it stands, rather than in the frame that
+  // first draws it.
+  static void Prepare(const Texture& texture);
   // Copies the screen (source null) or a render texture into `into`, resized to fit.
   static void ReadPixels(const RenderTexture* source, Texture& into);
 

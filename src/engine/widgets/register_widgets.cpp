@@ -4,6 +4,7 @@
 #include "engine/scene/class_info.h"
 #include "engine/widgets/canvas/canvas_controls.h"
 #include "engine/widgets/canvas/canvas_widgets.h"
+#include "engine/widgets/ui_atlas_warmer.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_event_trigger.h"
@@ -35,6 +36,7 @@ void RegisterWidgets() {
   Classes::Register<UILabel>("UILabel");
   Classes::Register<UITexture>("UITexture");
   Classes::Register<UIModelView>("UIModelView");
+  Classes::Register<UIAtlasWarmer>("UIAtlasWarmer");
   Classes::Register<UIButton>("UIButton");
   Classes::Register<UISlider>("UISlider");
   Classes::Register<UIInput>("UIInput");

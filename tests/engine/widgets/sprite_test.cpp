@@ -1,5 +1,7 @@
+#include "engine/core/log.h"
 #include "engine/render/assets/texture.h"
 #include "engine/widgets/ui_atlas.h"
+#include "engine/widgets/ui_atlas_warmer.h"
 #include "engine/widgets/widget_fixture.h"
 
 namespace brisvane::testing {
@@ -73,6 +75,29 @@ TEST(Atlas, DescriptionsAreCheckedLineByLine) {
   EXPECT_EQ(atlas->Find("None"), nullptr);
   EXPECT_THROW(UIAtlas::Parse("B", "Dot 1 2 3\n", sheet), ConvertError);
   EXPECT_THROW(UIAtlas::Parse("B", "Dot 1 2 x 4\n", sheet), ConvertError);
+}
+
+// A warmer reads its sheets once its delay has passed, in order, one a frame.
+TEST_F(Sprites, TheWarmerReadsItsSheetsInOrderOneAFrameAfterItsDelay) {
+  std::vector<std::string> missing;
+  Log::Sink previous = Log::SetSink([&](LogChannel, std::string_view line) {
+    if (line.find("missing atlas") != std::string_view::npos) missing.emplace_back(line);
+  });
+  auto* warmer = NewNode("Warmer", root)->AddComponent<UIAtlasWarmer>();
+  warmer->atlases = {"NoSheetA", "Common", "NoSheetB"};
+  warmer->delay = 1;
+  Frames(25);
+  EXPECT_TRUE(missing.empty()) << "read before its delay";
+  int frames = 0;
+  while (missing.empty() && frames++ < 30) Frames(1);
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_NE(missing[0].find("NoSheetA"), std::string::npos);
+  Frames(1);  // the common sheet, which reads
+  EXPECT_EQ(missing.size(), 1u);
+  Frames(1);
+  ASSERT_EQ(missing.size(), 2u);
+  EXPECT_NE(missing[1].find("NoSheetB"), std::string::npos);
+  Log::SetSink(previous);
 }
 
 }  // namespace
