@@ -1,8 +1,11 @@
 // The loading screen's own road between scenes: a battle asked for while a visit holds the menu
-// read ahead, and a scene that does not exist.
+// read ahead, a match's sheets read while it loads, and a scene that does not exist.
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_atlas_warmer.h"
+#include "game/frame/game_data.h"
+#include "game/frame/game_state_mgr.h"
 #include "game/front/front_fixture.h"
 #include "game/front/loading/ui_loading_logic.h"
 #include "game/single/stage_exit.h"
@@ -68,6 +71,36 @@ TEST_F(FrontTest, AStartUpStepReportedWhileASceneLoadsDoesNotHoldTheLoad) {
     EXPECT_EQ(UILoadingLogic::Instance()->LOAD_STEP, UILoadingLogic::LoadStep::LoadScene) << c.name;
     Frames(8 * 30);
     EXPECT_EQ(Scenes::CurrentName(), c.scene) << c.name;
+  }
+}
+
+// While a match's battle loads, the screen reads the sheets of the match display and its result;
+// a stage's or the menu's load leaves them.
+TEST_F(FrontTest, OnlyAMatchsLoadReadsTheMatchSheetsAhead) {
+  struct Case {
+    State::GameMode mode;
+    const char* scene;
+    bool reads;
+  };
+  const Case cases[] = {
+      {State::GameMode::Round, "SceneBattle", true},
+      {State::GameMode::Timing, "SceneBattle", true},
+      {State::GameMode::Single, "SceneStadium", false},
+      {State::GameMode::Round, "MainUI", false},
+  };
+  for (const Case& c : cases) {
+    GameData::Instance().GameStateManager().SetGameMode(c.mode);
+    if (std::string_view(c.scene) == "MainUI")
+      UILoadingLogic::LoadToMainScene();
+    else
+      UILoadingLogic::LoadToGameScene(c.scene);
+    Frames(2);
+    ASSERT_EQ(Scenes::CurrentName(), "Loading") << c.scene;
+    const Ref<UIAtlasWarmer> warmer = Scenes::FindObjectOfType<UIAtlasWarmer>(false);
+    EXPECT_EQ(warmer.Get() != nullptr, c.reads) << c.scene << " " << EnumName(c.mode);
+    if (warmer) EXPECT_FALSE(warmer->atlases.empty());
+    Frames(8 * 30);
+    EXPECT_EQ(Scenes::CurrentName(), c.scene);
   }
 }
 

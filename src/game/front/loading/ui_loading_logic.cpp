@@ -64,6 +64,7 @@ void UILoadingLogic::Describe(Class<UILoadingLogic>& c) {
       .Field("tLoading", &UILoadingLogic::tLoading)
       .Field("tGameIcon", &UILoadingLogic::tGameIcon)
       .Field("tProgress", &UILoadingLogic::tProgress)
+      .Field("battleSheets", &UILoadingLogic::battleSheets)
       .Field("labProgress", &UILoadingLogic::labProgress)
       .Field("sldProgress", &UILoadingLogic::sldProgress);
 }
@@ -225,6 +226,7 @@ void UILoadingLogic::SetBattleSceneMode() {
   if (tweenTextPoint_Des) tweenTextPoint_Des->GetNode().SetActive(false);
   if (tLoading) tLoading->SetActive(false);
   if (tGameIcon) tGameIcon->SetActive(false);
+  if (battleSheets) battleSheets->SetActive(true);
 }
 
 void UILoadingLogic::BeginLoad(std::string sceneName) {

@@ -63,6 +63,9 @@ class UILoadingLogic : public PanelBase {
   int64_t alreadyDlRsSize = -1, dlRsTotalSize = -1;
   Ref<TweenTextPoint> tweenTextPoint_Des;
   Ref<Node> tLoading, tGameIcon, tProgress;
+  // Reads the sheets of the match display and its result while a match loads (an inactive
+  // UIAtlasWarmer), so that the battle's first frame does not read them.
+  Ref<Node> battleSheets;
   Ref<UILabel> labProgress;
   Ref<UISlider> sldProgress;
 
