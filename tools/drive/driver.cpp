@@ -17,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
+#include "engine/scene/scene_graph.h"
 #include "script.h"
 
 namespace brisvane::drive {
@@ -148,6 +149,7 @@ void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
       gl += Clock::now() - start;
     };
     const Clock::time_point start = Clock::now();
+    const uint32_t loads = SceneGraph::LoadCount();
     if (drawing) timed([&] { window_->Clear(); });
     time_->Advance(kFrameSeconds);
     Loop::Frame(kFrameSeconds);
@@ -162,6 +164,10 @@ void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
       triangles_.push_back(Renderer::Stats().triangles);
     }
     frameMs_.push_back(Milliseconds(end - start));
+    // A scene's start: the frame that builds it and the next, which first draws it.
+    if (SceneGraph::LoadCount() != loads || loads != lastLoads_)
+      sceneStartMs_ = std::max(sceneStartMs_, frameMs_.back());
+    lastLoads_ = loads;
     simMs_.push_back(frameMs_.back() - drawMs);
     if (!firstFrameMs_) firstFrameMs_ = Milliseconds(end - launch_);
   }
@@ -221,10 +227,12 @@ std::string Driver::TakeStats() {
   return fmt::format(
       "{{\"frames\":{},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"draw_ms_p50\":{:.3f},"
       "\"draw_ms_p99\":{:.3f},\"slowest_frame_ms\":{:.3f},\"first_frame_ms\":{:.3f},"
-      "\"rss_mb\":{:.1f},\"draw_calls_p50\":{:.0f},\"triangles_p50\":{:.0f}}}",
+      "\"scene_start_ms\":{:.3f},\"rss_mb\":{:.1f},\"draw_calls_p50\":{:.0f},"
+      "\"triangles_p50\":{:.0f}}}",
       sim.size(), Percentile(sim, 0.5), Percentile(sim, 0.99), Percentile(draws, 0.5),
       Percentile(draws, 0.99), frames.empty() ? 0.0 : frames.back(), firstFrameMs_.value_or(0),
-      ResidentMegabytes(), Percentile(calls, 0.5), Percentile(triangles, 0.5));
+      std::exchange(sceneStartMs_, 0.0), ResidentMegabytes(), Percentile(calls, 0.5),
+      Percentile(triangles, 0.5));
 }
 
 }  // namespace brisvane::drive

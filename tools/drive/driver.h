@@ -67,6 +67,8 @@ class Driver {
   std::chrono::steady_clock::time_point launch_;
   std::optional<double> firstFrameMs_;
   std::vector<double> frameMs_;  // whole frames
+  double sceneStartMs_ = 0;      // the slowest frame of a scene's start
+  uint32_t lastLoads_ = 0;       // scenes built before the last frame began
   std::vector<double> simMs_;
   std::vector<double> drawMs_;
   std::vector<double> drawCalls_, triangles_;  // each drawn frame's
