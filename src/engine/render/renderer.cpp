@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/assets/mip_chain.h"
 #include "engine/render/assets/shader_sources.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_garbage.h"
@@ -320,22 +321,52 @@ void PrepareTarget(const RenderTexture& target) {
   t.version = gpu.version = target.Version();
 }
 
-// Sends a strip of rows into the texture that the GPU holds already, as it is otherwise.
-void UploadRows(const Texture& texture, Texture::Rows rows) {
-  const GLsizei width = texture.Width(), count = rows.last - rows.first;
-  const glm::u8vec4* pixels = texture.Pixels() + static_cast<std::size_t>(rows.first) * width;
+std::vector<uint8_t> AlphaOf(const glm::u8vec4* pixels, std::size_t count) {
+  std::vector<uint8_t> alpha(count);
+  for (std::size_t i = 0; i < count; ++i) alpha[i] = pixels[i].a;
+  return alpha;
+}
+
+// Sends the levels below level 0, down to one texel, each made from the one above.
+template <class Texel>
+void SendMips(std::span<const Texel> top, glm::ivec2 size, GLenum internal, GLenum format) {
+  std::vector<Texel> level;
+  for (int n = 1; size.x > 1 || size.y > 1; ++n) {
+    level = HalfLevel(n == 1 ? top : std::span<const Texel>(level), size.x, size.y);
+    size = HalfSize(size.x, size.y);
+    glTexImage2D(GL_TEXTURE_2D, n, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                 level.data());
+  }
+}
+
+// Sends a texture's pixels whole, or rows first to last - 1 of them into the level 0 that the GPU
+// holds already; then its mip levels, if it has them, which need every row.
+void SendPixels(const Texture& texture, Texture::Rows rows) {
+  const glm::ivec2 size(texture.Width(), texture.Height());
+  const bool whole = rows.Empty();
+  if (whole) rows = {0, size.y};
+  const bool all = whole || texture.mipmaps;
+  const auto rowStart = [&](int row) { return static_cast<std::size_t>(row) * size.x; };
+  const std::size_t first = all ? 0 : rowStart(rows.first);
+  const std::size_t count = all ? rowStart(size.y) : rowStart(rows.last) - first;
+  auto send = [&]<class Texel>(std::span<const Texel> texels, GLenum internal, GLenum format) {
+    if (whole) {
+      glTexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                   texels.data());
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, size.x, rows.last - rows.first, format,
+                      GL_UNSIGNED_BYTE, texels.data() + (all ? rowStart(rows.first) : 0));
+    }
+    if (texture.mipmaps) SendMips(texels, size, internal, format);
+  };
   if (texture.alphaOnly) {
-    std::vector<uint8_t> alpha(static_cast<std::size_t>(width) * count);
-    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i].a;
+    const std::vector<uint8_t> alpha = AlphaOf(texture.Pixels() + first, count);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, count, GL_RED, GL_UNSIGNED_BYTE,
-                    alpha.data());
+    send(std::span<const uint8_t>(alpha), GL_R8, GL_RED);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels);
+    send(std::span<const glm::u8vec4>(texture.Pixels() + first, count), GL_RGBA8, GL_RGBA);
   }
-  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Bind(const Texture* texture, int unit) {
@@ -355,30 +386,17 @@ void Bind(const Texture* texture, int unit) {
       gpu.texture != 0 ? texture->ChangedRowsSince(gpu.version) : Texture::Rows{};
   if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
-  const GLsizei width = texture->Width(), height = texture->Height();
+  SendPixels(*texture, rows);
   if (!rows.Empty()) {
-    UploadRows(*texture, rows);
     gpu.version = texture->Version();
     texture->Uploaded();
     return;
-  }
-  if (texture->alphaOnly) {
-    std::vector<uint8_t> alpha(static_cast<std::size_t>(width) * height);
-    const glm::u8vec4* pixels = texture->Pixels();
-    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i].a;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->Pixels());
   }
   const bool alpha = texture->alphaOnly;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
-  if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(*texture);
   gpu.version = texture->Version();
   texture->Uploaded();

@@ -526,5 +526,56 @@ TEST_F(GlTest, AnAlphaOnlyTextureReadsAsWhiteWithItsAlpha) {
   EXPECT_LT(red.g, 0.05f);
 }
 
+// Seen from far off, a texture of fine stripes shows their mean colour, from mip levels that are
+// complete down to one texel whatever its size; a change of its rows reaches them too.
+TEST_F(GlTest, AFarTextureShowsTheMeanOfItsStripesInEveryLevel) {
+  struct Case {
+    int width, height;
+    bool alphaOnly;
+  };
+  for (const Case c :
+       {Case{64, 64, false}, Case{37, 21, false}, Case{1, 16, false}, Case{48, 30, true}}) {
+    SCOPED_TRACE(fmt::format("{}x{}{}", c.width, c.height, c.alphaOnly ? ", alpha only" : ""));
+    auto stripes = std::make_shared<Texture>(c.width, c.height);
+    stripes->alphaOnly = c.alphaOnly;
+    // Columns of red and blue, or of white over clear; a single column has rows of them.
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const bool odd = (c.width == 1 ? y : x) % 2 == 1;
+        stripes->SetPixel(x, y,
+                          c.alphaOnly ? Color{1, 1, 1, odd ? 1.f : 0.f}
+                                      : (odd ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1}));
+      }
+    stripes->Apply();
+    Material glass{c.alphaOnly ? "UnlitTransparent" : "Unlit"};
+    glass.mainTexture = stripes;
+    glass.textureScale = glm::vec2(1 / 0.08f);           // the texture once across the plate
+    MeshPtr plate = Shapes::Box({0.08f, 0.08f, 0.01f});  // a few pixels across
+    DrawItem item{plate.get(), &glass};
+    View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
+    view.clear = ClearMode::SolidColor;
+    view.background = {0, 0, 0, 1};
+    auto centre = [&] {
+      Renderer::BeginFrame();
+      Renderer::Render(view, std::span(&item, 1));
+      Texture shot(1, 1);
+      Renderer::ReadPixels(nullptr, shot);
+      return Pixel(shot, kWidth / 2, kHeight / 2);
+    };
+    const glm::vec3 mean = centre();
+    if (c.alphaOnly) {
+      // Half of white over black, through the plate's front and back: 1 - (1 - 0.5)^2.
+      EXPECT_NEAR(mean.g, 0.75f, 0.1f);
+    } else {
+      EXPECT_NEAR(mean.r, 0.5f, 0.1f);
+      EXPECT_NEAR(mean.b, 0.5f, 0.1f);
+    }
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) stripes->SetPixel(x, y, {1, 1, 1, 1});
+    stripes->ApplyRows(0, c.height);
+    EXPECT_GT(centre().g, 0.95f) << "the changed rows in the levels below";
+  }
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -1,0 +1,44 @@
+#include "engine/render/assets/mip_chain.h"
+
+#include <algorithm>
+
+namespace brisvane {
+namespace {
+
+uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+  return static_cast<uint8_t>((a + b + c + d + 2) / 4);
+}
+
+glm::u8vec4 Mean(glm::u8vec4 a, glm::u8vec4 b, glm::u8vec4 c, glm::u8vec4 d) {
+  return {Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g), Mean(a.b, b.b, c.b, d.b),
+          Mean(a.a, b.a, c.a, d.a)};
+}
+
+template <class Texel>
+std::vector<Texel> Halve(std::span<const Texel> above, int width, int height) {
+  const glm::ivec2 size = HalfSize(width, height);
+  std::vector<Texel> below(static_cast<std::size_t>(size.x) * size.y);
+  for (int y = 0; y < size.y; ++y) {
+    const Texel* row0 = above.data() + static_cast<std::size_t>(2 * y) * width;
+    const Texel* row1 =
+        above.data() + static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * width;
+    Texel* out = below.data() + static_cast<std::size_t>(y) * size.x;
+    for (int x = 0; x < size.x; ++x) {
+      const int x0 = 2 * x, x1 = std::min(2 * x + 1, width - 1);
+      out[x] = Mean(row0[x0], row0[x1], row1[x0], row1[x1]);
+    }
+  }
+  return below;
+}
+
+}  // namespace
+
+std::vector<uint8_t> HalfLevel(std::span<const uint8_t> above, int width, int height) {
+  return Halve(above, width, height);
+}
+
+std::vector<glm::u8vec4> HalfLevel(std::span<const glm::u8vec4> above, int width, int height) {
+  return Halve(above, width, height);
+}
+
+}  // namespace brisvane
