@@ -37,6 +37,19 @@ glm::vec3 PixelAt(const Texture& t, const View& view, glm::vec3 world) {
                static_cast<int>((ndc.y * 0.5f + 0.5f) * t.Height()));
 }
 
+// The middle pixel of a screen of width x height that shows one item alone over black, seen
+// from 2 m in front of the origin.
+glm::vec3 CentreOverBlack(const DrawItem& item, int width, int height) {
+  View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(width) / height);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 0, 1};
+  Renderer::BeginFrame();
+  Renderer::Render(view, std::span(&item, 1));
+  Texture shot(1, 1);
+  Renderer::ReadPixels(nullptr, shot);
+  return Pixel(shot, width / 2, height / 2);
+}
+
 float Brightness(glm::vec3 c) { return c.r + c.g + c.b; }
 
 // A red box on a green field under the default sun, looked at from above and behind.
@@ -501,16 +514,7 @@ TEST_F(GlTest, AnAlphaOnlyTextureReadsAsWhiteWithItsAlpha) {
   glass.mainTexture = sheet;
   MeshPtr plate = Shapes::Box({4, 4, 0.01f});
   DrawItem item{plate.get(), &glass};
-  View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
-  view.clear = ClearMode::SolidColor;
-  view.background = {0, 0, 0, 1};
-  auto draw = [&] {
-    Renderer::BeginFrame();
-    Renderer::Render(view, std::span(&item, 1));
-    Texture shot(1, 1);
-    Renderer::ReadPixels(nullptr, shot);
-    return Pixel(shot, kWidth / 2, kHeight / 2);
-  };
+  auto draw = [&] { return CentreOverBlack(item, kWidth, kHeight); };
   const glm::vec3 alone = draw();
   EXPECT_GT(alone.r, 0.3f) << "blended, neither clear nor opaque";
   EXPECT_LT(alone.r, 0.9f);
@@ -552,16 +556,7 @@ TEST_F(GlTest, AFarTextureShowsTheMeanOfItsStripesInEveryLevel) {
     glass.textureScale = glm::vec2(1 / 0.08f);           // the texture once across the plate
     MeshPtr plate = Shapes::Box({0.08f, 0.08f, 0.01f});  // a few pixels across
     DrawItem item{plate.get(), &glass};
-    View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
-    view.clear = ClearMode::SolidColor;
-    view.background = {0, 0, 0, 1};
-    auto centre = [&] {
-      Renderer::BeginFrame();
-      Renderer::Render(view, std::span(&item, 1));
-      Texture shot(1, 1);
-      Renderer::ReadPixels(nullptr, shot);
-      return Pixel(shot, kWidth / 2, kHeight / 2);
-    };
+    auto centre = [&] { return CentreOverBlack(item, kWidth, kHeight); };
     const glm::vec3 mean = centre();
     if (c.alphaOnly) {
       // Half of white over black, through the plate's front and back: 1 - (1 - 0.5)^2.
