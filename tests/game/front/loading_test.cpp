@@ -76,7 +76,7 @@ TEST_F(FrontTest, AStartUpStepReportedWhileASceneLoadsDoesNotHoldTheLoad) {
 
 // While a match's battle loads, the screen reads the sheets of the match display and its result;
 // a stage's or the menu's load leaves them.
-TEST_F(FrontTest, OnlyAMatchsLoadReadsTheMatchSheetsAhead) {
+TEST_F(FrontTest, OnlyTheLoadOfAMatchReadsItsSheetsAhead) {
   struct Case {
     State::GameMode mode;
     const char* scene;
