@@ -31,7 +31,7 @@ TEST(Log, SendsEveryChannelToTheSinkAndCountsMissingContent) {
 
 TEST(Log, ASinkMayLog) {
   Lines lines;
-  Log::SetSink([&](LogChannel channel, std::string_view message) {
+  Log::Sink previous = Log::SetSink([&](LogChannel channel, std::string_view message) {
     lines.emplace_back(channel, message);
     if (channel == LogChannel::Error) Log::Info("after an error");
   });
@@ -39,6 +39,7 @@ TEST(Log, ASinkMayLog) {
   EXPECT_EQ(lines, (Lines{{LogChannel::Error, "x"}, {LogChannel::Info, "after an error"}}));
   Log::SetSink(nullptr);
   Log::Error("nobody hears this");
+  Log::SetSink(previous);
 }
 
 TEST(Log, TheDefaultSinkWritesOnlyErrorsToStandardError) {

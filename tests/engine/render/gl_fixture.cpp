@@ -20,6 +20,9 @@ void GlTest::SetUp() {
   } catch (const WindowError& error) {
     GTEST_SKIP() << error.what();
   }
+  // Every drawing test starts from the renderer's own light, fog and settings.
+  Renderer::Env() = {};
+  Renderer::Settings() = {};
   ASSERT_TRUE(Renderer::Start(kWidth, kHeight));
 }
 

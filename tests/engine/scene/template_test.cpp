@@ -199,6 +199,7 @@ TEST_F(TemplateBuildTest, ARequiredFieldMaySetAnywhereInTheIncludesButNotBeLeftO
 }
 
 TEST_F(TemplateBuildTest, AMissingOrBrokenTemplateInstantiatesNothing) {
+  const int missing = Log::MissingCount();
   EXPECT_FALSE(Scenes::Instantiate("Test/Nowhere", holder_));
   EXPECT_FALSE(Scenes::Instantiate("Test/BrokenInner", holder_));
   EXPECT_EQ(holder_->ChildCount(), 0);
@@ -206,7 +207,7 @@ TEST_F(TemplateBuildTest, AMissingOrBrokenTemplateInstantiatesNothing) {
                            "missing template Test/Nowhere",
                            testing::StartsWith("Templates/Test/BrokenInner.xml:2: field 'speed'"),
                            "missing template Test/BrokenInner"));
-  EXPECT_EQ(Log::MissingCount(), 2);
+  EXPECT_EQ(Log::MissingCount(), missing + 2);
 }
 
 TEST_F(TemplateBuildTest, ASceneIsBuiltInFileOrderWithReferencesAcrossRoots) {
