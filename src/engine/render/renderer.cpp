@@ -340,32 +340,33 @@ void SendMips(std::span<const Texel> top, glm::ivec2 size, GLenum internal, GLen
 }
 
 // Sends a texture's pixels whole, or rows first to last - 1 of them into the level 0 that the GPU
-// holds already; then its mip levels, if it has them, which need every row.
+// holds already; then its mip levels, if it has them.
 void SendPixels(const Texture& texture, Texture::Rows rows) {
   const glm::ivec2 size(texture.Width(), texture.Height());
   const bool whole = rows.Empty();
-  if (whole) rows = {0, size.y};
-  const bool all = whole || texture.mipmaps;
-  const auto rowStart = [&](int row) { return static_cast<std::size_t>(row) * size.x; };
-  const std::size_t first = all ? 0 : rowStart(rows.first);
-  const std::size_t count = all ? rowStart(size.y) : rowStart(rows.last) - first;
+  // The rows read: the levels below need every one, a strip alone only its own.
+  const bool every = whole || texture.mipmaps;
+  const int from = every ? 0 : rows.first, to = every ? size.y : rows.last;
+  const glm::u8vec4* pixels = texture.Pixels() + static_cast<std::size_t>(from) * size.x;
+  const std::size_t count = static_cast<std::size_t>(to - from) * size.x;
   auto send = [&]<class Texel>(std::span<const Texel> texels, GLenum internal, GLenum format) {
     if (whole) {
       glTexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                    texels.data());
     } else {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, size.x, rows.last - rows.first, format,
-                      GL_UNSIGNED_BYTE, texels.data() + (all ? rowStart(rows.first) : 0));
+                      GL_UNSIGNED_BYTE,
+                      texels.data() + static_cast<std::size_t>(rows.first - from) * size.x);
     }
     if (texture.mipmaps) SendMips(texels, size, internal, format);
   };
   if (texture.alphaOnly) {
-    const std::vector<uint8_t> alpha = AlphaOf(texture.Pixels() + first, count);
+    const std::vector<uint8_t> alpha = AlphaOf(pixels, count);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     send(std::span<const uint8_t>(alpha), GL_R8, GL_RED);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   } else {
-    send(std::span<const glm::u8vec4>(texture.Pixels() + first, count), GL_RGBA8, GL_RGBA);
+    send(std::span<const glm::u8vec4>(pixels, count), GL_RGBA8, GL_RGBA);
   }
 }
 
