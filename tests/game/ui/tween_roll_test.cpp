@@ -70,6 +70,19 @@ TEST_F(TweenRollTest, StartValuesComeFromTheLabelAndNothingToCountEndsAtOnce) {
   Frames(35);
   EXPECT_EQ(label->Text(), "100");
 
+  // A label that shows a fraction starts from its whole part, not from 0; junk starts from 0.
+  struct Start {
+    const char* shown;
+    const char* first;
+  };
+  for (const Start& start : {Start{"61.5", "61"}, Start{"-0.5", "0"}, Start{"junk", "0"}}) {
+    label->SetText(start.shown);
+    TweenNumber::StartScroll(label, 70);
+    EXPECT_EQ(label->Text(), start.first) << start.shown;
+    Frames(35);
+    EXPECT_EQ(label->Text(), "70") << start.shown;
+  }
+
   TweenNumber::StartScroll(label, -5, 3, 1);  // both ends at least 0
   Frames(35);
   EXPECT_EQ(label->Text(), "0");

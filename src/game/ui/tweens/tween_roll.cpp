@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/clock.h"
 #include "engine/core/convert.h"
@@ -19,6 +20,14 @@ template <class T>
 T* RollOn(Node& node) {
   auto existing = node.GetComponent<T>();
   return existing ? existing.Get() : node.AddComponent<T>();
+}
+
+// The number a label shows, cut to its whole part: a statistic of 61.5 rolls on from 61. Text that
+// is no number starts from 0.
+int64_t ShownWholeNumber(const UILabel& label) {
+  if (std::optional<int64_t> whole = TryParseInt64(label.Text())) return *whole;
+  const std::optional<double> number = TryParseDouble(label.Text());
+  return number ? SaturateToInt64(std::trunc(*number)) : 0;
 }
 
 }  // namespace
@@ -109,7 +118,7 @@ TweenNumberScroll* StartScroll(UILabel* lable, int64_t endNumber, int64_t startN
     lable->SetText(fmt::format("{}", endNumber));
     return nullptr;
   }
-  if (startNumer < 0) startNumer = TryParseInt64(lable->Text()).value_or(0);
+  if (startNumer < 0) startNumer = ShownWholeNumber(*lable);
   auto* roll = RollOn<TweenNumberScroll>(lable->GetNode());
   roll->ScrollBegin(lable, duration, std::max<int64_t>(endNumber, 0),
                     std::max<int64_t>(startNumer, 0));

@@ -63,7 +63,7 @@ class TweenNumberScroll : public TweenRollBase {
 
 namespace TweenNumber {
 // Null when nothing rolls: no label, or no duration (the label then shows the end at once). A
-// negative start reads the label; both ends are at least 0.
+// negative start reads the label's whole part (61.5 starts at 61); both ends are at least 0.
 TweenNumberScroll* StartScroll(UILabel* lable, int64_t endNumber, int64_t startNumer = -1,
                                float duration = 1);
 // Shows the number and pops the label in again.
