@@ -27,8 +27,9 @@ TEST(GiftClock, TheGiftIsReadyStrictlyAfterItsIntervalAndCountsDownInWholeSecond
     std::string text;
   };
   const std::vector<Case> cases = {
-      {1800, "30 : 00"}, {119.6f, "02 : 00"}, {59.4f, "00 : 59"},
-      {0.5f, "00 : 00"}, {3700, "01 : 40"},  // an hour or more shows the minutes within the hour
+      {1800, "30 : 00"},  {119.6f, "01 : 59"}, {120, "02 : 00"},
+      {59.4f, "00 : 59"}, {60.99f, "01 : 00"}, {0.5f, "00 : 00"},
+      {-3, "00 : 00"},    {3700, "01 : 40"},  // an hour or more shows the minutes within the hour
   };
   for (const Case& c : cases) EXPECT_EQ(Gift::CountdownText(c.left), c.text) << c.left;
 }

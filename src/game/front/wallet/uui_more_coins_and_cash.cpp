@@ -57,8 +57,8 @@ bool UUIMoreCoinsAndCash::IsReady(uint64_t elapsedMs, float intervalMs) {
 }
 
 std::string UUIMoreCoinsAndCash::CountdownText(float secondsLeft) {
-  // Whole seconds first, so that 119.6 s reads "02 : 00" and never "01 : 60".
-  const int64_t whole = std::max<int64_t>(0, SaturateToInt64(RoundHalfEven(secondsLeft))) % 3600;
+  // The whole seconds that remain, so that 119.6 s reads "01 : 59" and never "01 : 60".
+  const int64_t whole = std::max<int64_t>(0, SaturateToInt64(std::floor(secondsLeft))) % 3600;
   return Format("{0:00} : {1:00}", whole / 60, whole % 60);
 }
 
