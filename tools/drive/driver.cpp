@@ -206,13 +206,17 @@ void Driver::Release() {
   RunFrames(1);
 }
 
-void Driver::Screenshot(const std::filesystem::path& file) {
+void Driver::Capture(Texture& pixels) {
   OpenWindow();
   Loop::SetDrawing(true);
-  Texture shot(1, 1, Color::Clear(), file.filename().string());
-  RunFrames(1, [&] { Renderer::ReadPixels(nullptr, shot); });
+  RunFrames(1, [&] { Renderer::ReadPixels(nullptr, pixels); });
   Loop::SetDrawing(draw_);
   if (!Renderer::Started()) throw LineFailed("nothing could be drawn: there is no GL ES 3.0");
+}
+
+void Driver::Screenshot(const std::filesystem::path& file) {
+  Texture shot(1, 1, Color::Clear(), file.filename().string());
+  Capture(shot);
   if (!shot.WritePng(file)) throw LineFailed(fmt::format("cannot write {}", file.string()));
 }
 

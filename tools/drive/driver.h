@@ -14,6 +14,7 @@
 
 namespace brisvane {
 class FakeTimeSource;
+class Texture;
 class Window;
 }  // namespace brisvane
 
@@ -51,7 +52,10 @@ class Driver {
   void Move(glm::vec2 position);
   void Release();
 
-  // Draws one frame, making an offscreen context first if there is none, and writes it as a PNG.
+  // Draws one frame, making an offscreen context first if there is none, and reads it into
+  // `pixels` (row 0 at the bottom, as cameras place screen points).
+  void Capture(Texture& pixels);
+  // The same frame written as a PNG.
   void Screenshot(const std::filesystem::path& file);
 
   // Frame times since the last call, as one JSON line.

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <optional>
@@ -12,6 +13,9 @@
 #include "engine/core/convert.h"
 #include "engine/core/random.h"
 #include "engine/host/display.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/camera.h"
+#include "engine/render/shapes/shape_components.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -24,6 +28,7 @@
 #include "game/battle_view/gesture_recognition_shoot.h"
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/player_ani_mgr.h"
+#include "game/battle_view/sight.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
@@ -178,9 +183,10 @@ class Hand {
   glm::vec2 offset_{0};
 };
 
-// One shot: press, steer the aim onto the wind-corrected centre like a joystick, hold still, lift.
-// `aside` moves the wanted point right of the centre (yaw, pitch in degrees).
-void Shoot(Driver& driver, Hand& hand, glm::vec2 aside = glm::vec2(0)) {
+// Press and steer the aim onto the wind-corrected centre like a joystick until it holds still
+// there; the finger stays down. `aside` moves the wanted point right of the centre (yaw, pitch in
+// degrees).
+void Steer(Driver& driver, Hand& hand, glm::vec2 aside = glm::vec2(0)) {
   const glm::vec2 start = ToWindow({0, -160});
   driver.Press(start);
   driver.RunUntil("the aim", [] {
@@ -229,6 +235,11 @@ void Shoot(Driver& driver, Hand& hand, glm::vec2 aside = glm::vec2(0)) {
       driver.RunFrames(1);
     }
   }
+}
+
+// One shot: steer, then lift on what was just seen.
+void Shoot(Driver& driver, Hand& hand, glm::vec2 aside = glm::vec2(0)) {
+  Steer(driver, hand, aside);
   driver.Release();
 }
 
@@ -250,17 +261,86 @@ void Marksman(Driver& driver, Arguments arguments) {
   std::fflush(stdout);
 }
 
+glm::vec2 Aside(Arguments arguments) {
+  glm::vec2 aside(0);
+  if (!arguments.empty()) aside.x = ArgumentFloat(arguments[0], "YAW");
+  if (arguments.size() > 1) aside.y = ArgumentFloat(arguments[1], "PITCH");
+  return aside;
+}
+
 // shoot [YAW [PITCH]]: one shot as the marksman takes it, aimed that many degrees right of (and
 // above) the centre; returns as the finger lifts, so that the next lines watch the flight.
 void ShootOnce(Driver& driver, Arguments arguments) {
   if (Aim() == nullptr || UISingleGame::Instance() == nullptr)
     throw LineFailed("no stage is being played");
   driver.RunUntil("a shot", MayShoot);
-  glm::vec2 aside(0);
-  if (!arguments.empty()) aside.x = ArgumentFloat(arguments[0], "YAW");
-  if (arguments.size() > 1) aside.y = ArgumentFloat(arguments[1], "PITCH");
   Hand steady(0, 1);
-  Shoot(driver, steady, aside);
+  Shoot(driver, steady, Aside(arguments));
+}
+
+// aim [YAW [PITCH]]: the same aim, held: returns with the finger still down.
+void AimOnce(Driver& driver, Arguments arguments) {
+  if (Aim() == nullptr || UISingleGame::Instance() == nullptr)
+    throw LineFailed("no stage is being played");
+  driver.RunUntil("stage ready to aim", MayShoot);
+  Hand steady(0, 1);
+  Steer(driver, steady, Aside(arguments));
+}
+
+// expect crosshair: draws the next frame and fails unless the scope's cross shows over whatever
+// the lens shows, in the frame as the player sees it: nearly every point along its four arms,
+// from near the middle to near the ends, is as dark as the cross (a black ring of the target
+// under it cannot pass for a whole arm).
+void ExpectCrosshair(Driver& driver, Arguments) {
+  CameraCtl* aim = Aim();
+  GunBase* gun = aim != nullptr && aim->playerMgr ? aim->playerMgr->GunScript() : nullptr;
+  Sight* sight = gun != nullptr ? gun->MSight() : nullptr;
+  if (sight == nullptr || !sight->IsZooming()) throw LineFailed("no scope is fitted");
+  if (aim->playerMgr->curState() != AnimState::Aimming)
+    throw LineFailed("the player is not aiming");
+  // Under the root of the scope's model, its first child.
+  Node& scope = sight->GetNode();
+  Ref<Node> cross = scope.ChildCount() > 0 ? scope.Child(0)->Find("Crosshair") : Ref<Node>();
+  Ref<Node> across = cross ? cross->Find("Across") : Ref<Node>();
+  Ref<Node> upright = cross ? cross->Find("Upright") : Ref<Node>();
+  Ref<BoxShape> acrossBox = across ? across->GetComponent<BoxShape>() : Ref<BoxShape>();
+  Ref<BoxShape> uprightBox = upright ? upright->GetComponent<BoxShape>() : Ref<BoxShape>();
+  if (!acrossBox || !uprightBox) throw LineFailed("the scope's cross has no arms");
+  Texture frame(1, 1);
+  driver.Capture(frame);
+  Ref<Camera> camera = aim->GetNode().GetComponent<Camera>();
+  if (!camera) throw LineFailed("the aim has no camera");
+  const glm::vec3 middle = cross->Position();
+  const glm::vec3 arms[] = {cross->Right() * (acrossBox->size.x * 0.5f * cross->LossyScale().x),
+                            cross->Up() * (uprightBox->size.y * 0.5f * cross->LossyScale().y)};
+  // The darkest pixel within one of the point, so that a line two pixels wide is always met.
+  auto darkest = [&](glm::vec3 world) {
+    const glm::vec3 p = camera->WorldToScreenPoint(world);
+    float best = 1;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int x = static_cast<int>(p.x) + dx, y = static_cast<int>(p.y) + dy;
+        if (x < 0 || y < 0 || x >= frame.Width() || y >= frame.Height()) continue;
+        const Color c = frame.GetPixel(x, y);
+        best = std::min(best, std::max({c.r, c.g, c.b}));
+      }
+    }
+    return best;
+  };
+  int points = 0, dark = 0;
+  for (const glm::vec3& arm : arms) {
+    for (const float side : {-1.f, 1.f}) {
+      for (int step = 1; step <= 16; ++step) {
+        const float along = 0.05f + 0.85f * static_cast<float>(step) / 16;
+        ++points;
+        dark += darkest(middle + arm * (side * along)) < 0.2f;
+      }
+    }
+  }
+  if (dark < points * 9 / 10) {
+    throw LineFailed(
+        fmt::format("the cross does not show: {} of {} points on its arms are dark", dark, points));
+  }
 }
 
 }  // namespace
@@ -291,6 +371,8 @@ constexpr Command kCommands[] = {
     {"stage", "N [GUN]", 1, 2, Stage},
     {"marksman", "[SHAKE]", 0, 1, Marksman},
     {"shoot", "[YAW [PITCH]]", 0, 2, ShootOnce},
+    {"aim", "[YAW [PITCH]]", 0, 2, AimOnce},
+    {"expect crosshair", "", 0, 0, ExpectCrosshair},
     {"follow", "eye|great|fast|miss", 1, 1, Follow},
 };
 

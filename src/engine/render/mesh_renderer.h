@@ -24,7 +24,8 @@ class MeshRenderer : public Renderable {
   bool castShadows = true;
   bool receiveShadows = true;
   int sortingOrder = 0;
-  // A flat disc, opaque, that hides what lies behind it, such as a scope's lens.
+  // A flat disc, opaque, that hides what lies behind it, such as a scope's lens. Whole discs only:
+  // the culling takes the disc as solid to its middle, so a ring would hide what shows through it.
   bool occluder = false;
 
   // The shared material; the engine's plain lit one when none was given.
