@@ -3,6 +3,7 @@
 #include "engine/scene/class_info.h"
 #include "game/cards/card_common.h"
 #include "game/cards/match_field_card.h"
+#include "game/cards/weapon/weapon_display_single.h"
 
 namespace brisvane {
 
@@ -11,6 +12,7 @@ void RegisterCardsClasses() {
   Classes::Register<CardCommon>("CardCommon");
   Classes::Register<CardCommonView>("CardCommonView");
   Classes::Register<MatchFieldCard>("MatchFieldCard");
+  Classes::Register<WeaponDisplaySingle>("WeaponDisplaySingle");
 }
 
 }  // namespace brisvane

@@ -1,6 +1,7 @@
 #include "game/panels/panels_classes.h"
 
 #include "engine/scene/class_info.h"
+#include "game/panels/arsenal/ui_weapon_display.h"
 #include "game/panels/home/ui_home_page.h"
 #include "game/panels/levels/level_page_turns.h"
 #include "game/panels/levels/ui_level_select.h"
@@ -37,6 +38,7 @@ void RegisterPanelsClasses() {
   Classes::Register<StageButton>("StageButton");
   Classes::Register<UIMatchField>("UIMatchField");
   Classes::Register<UIMatchFieldDisplay>("UIMatchFieldDisplay");
+  Classes::Register<UIWeaponDisplay>("UIWeaponDisplay");
   Classes::Register<UIMatching>("UIMatching");
   Classes::Register<MatchSearchingCtrl>("MatchSearchingCtrl");
   Classes::Register<UIPlayGame>("UIPlayGame");

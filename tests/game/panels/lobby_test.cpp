@@ -21,6 +21,7 @@
 #include "game/front/front_fixture.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_com_data.h"
+#include "game/panels/arsenal/ui_weapon_display.h"
 #include "game/panels/home/ui_home_page.h"
 #include "game/panels/levels/ui_level_select.h"
 #include "game/panels/main/ui_scene_mgr.h"
@@ -244,16 +245,20 @@ using SceneMgrTest = UITest;
 TEST_F(SceneMgrTest, ADisplayWithoutItsComponentIsLoadedOnceAndToldOnce) {
   UISceneMgr* holder = NewNode("Holder")->AddComponent<UISceneMgr>();
   EXPECT_EQ(UISceneMgr::Instance(), holder);
+  // The weapon showcases are loaded with the holder, at its origin.
+  ASSERT_EQ(holder->GetNode().ChildCount(), 1);
+  EXPECT_NE(holder->m_uiWeaponDisplay(), nullptr);
+  EXPECT_EQ(holder->GetNode().Child(0)->LocalPosition(), glm::vec3(0));
   LogCapture log;
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(holder->Display<UIPanel>(UISceneMgr::UISceneType::UICrateDisplay), nullptr);
-  EXPECT_EQ(holder->GetNode().ChildCount(), 1);
-  EXPECT_EQ(holder->GetNode().Child(0)->LocalPosition(), glm::vec3(0, -100, 0));
+  EXPECT_EQ(holder->GetNode().ChildCount(), 2);
+  EXPECT_EQ(holder->GetNode().Child(1)->LocalPosition(), glm::vec3(0, -100, 0));
   EXPECT_EQ(log.Errors().size(), 1u);
   // A missing template gives nothing, and is not looked for again.
   EXPECT_EQ(holder->DisplayObject(UISceneMgr::UISceneType::UIRoleDisplay), nullptr);
   EXPECT_EQ(holder->DisplayObject(UISceneMgr::UISceneType::UIRoleDisplay), nullptr);
-  EXPECT_EQ(holder->GetNode().ChildCount(), 1);
+  EXPECT_EQ(holder->GetNode().ChildCount(), 2);
 }
 
 }  // namespace

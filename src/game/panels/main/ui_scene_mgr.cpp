@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/panels/arsenal/ui_weapon_display.h"
 #include "game/panels/match_field/ui_match_field_display.h"
 #include "game/ui/ui_mgr.h"
 
@@ -11,8 +12,7 @@ namespace brisvane {
 
 void UISceneMgr::OnCreated() {
   instance_ = this;
-  // TODO(UIWeaponDisplay): the weapon display is loaded at once and its component held
-  // (m_uiWeaponDisplay()).
+  m_uiWeaponDisplay();  // at once: its arsenal stage shows the equipped weapon from the start
 }
 
 Ref<Node> UISceneMgr::EnablePanel(UISceneType type) {
@@ -36,6 +36,10 @@ Node* UISceneMgr::DisplayObject(UISceneType type) {
     held.node = EnablePanel(type);
   }
   return held.node.Get();
+}
+
+UIWeaponDisplay* UISceneMgr::m_uiWeaponDisplay() {
+  return Display<UIWeaponDisplay>(UISceneType::UIWeaponDisplay);
 }
 
 UIMatchFieldDisplay* UISceneMgr::m_uiMatchFieldDisplay() {

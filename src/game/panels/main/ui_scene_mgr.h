@@ -15,6 +15,7 @@
 namespace brisvane {
 
 class UIMatchFieldDisplay;
+class UIWeaponDisplay;
 
 class UISceneMgr : public Component {
  public:
@@ -38,8 +39,8 @@ class UISceneMgr : public Component {
     if (node != nullptr && display == nullptr) MissingComponent(type);
     return display;
   }
-  // TODO(UIWeaponDisplay): m_uiWeaponDisplay() returns Display<UIWeaponDisplay>(UIWeaponDisplay),
-  // logging once when its template lacks the component.
+  // The weapon showcase stages, or null.
+  UIWeaponDisplay* m_uiWeaponDisplay();
   // TODO(UICrateDisplay): m_uiCrateDisplay() returns Display<UICrateDisplay>(UICrateDisplay).
   // The arena chooser's lock, or null.
   UIMatchFieldDisplay* m_uiMatchFieldDisplay();
