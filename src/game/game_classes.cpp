@@ -17,6 +17,7 @@
 #include "game/panels/pause/pause_classes.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
+#include "game/services/avatar/avatar_node_sc.h"
 #include "game/services/iron_source_ads_manager.h"
 #include "game/services/music_set_up.h"
 #include "game/services/platform.h"
@@ -41,6 +42,7 @@ void RegisterGameClasses() {
   Classes::Register<AudioMusicCtrl>("AudioMusicCtrl");
   Classes::Register<MusicSetUp>("MusicSetUp");
   Classes::Register<Platform>("Platform");
+  Classes::Register<AvatarNodeSc>("AvatarNodeSc");
   Classes::Register<IronSourceAdsManager>("IronSourceAdsManager");
   Classes::Register<Sound_UIButton>("Sound_UIButton");
   RegisterSingleClasses();

@@ -162,7 +162,7 @@ Fetches& All() {
 
 }  // namespace
 
-void Get(Object* owner, std::string url, std::function<void(WebReply&)> done) {
+void Get(Object* owner, std::string url, std::function<void(WebReply&)> done, size_t maxBytes) {
   Fetches& all = All();
   if (!all.registered) {
     all.registered = true;
@@ -174,13 +174,29 @@ void Get(Object* owner, std::string url, std::function<void(WebReply&)> done) {
   fetch.done = std::move(done);
   fetch.reply.url = url;
   WebRequest::Handlers handlers;
-  handlers.OnData = [&fetch](std::span<const uint8_t> bytes) {
+  // A body past maxBytes ends the transfer, whether its length was announced or not.
+  auto tooLarge = std::make_shared<bool>(false);
+  handlers.OnResponse = [maxBytes, tooLarge](long /*status*/, int64_t contentLength) {
+    *tooLarge =
+        maxBytes > 0 && contentLength > 0 && static_cast<uint64_t>(contentLength) > maxBytes;
+    return !*tooLarge;
+  };
+  handlers.OnData = [&fetch, maxBytes, tooLarge](std::span<const uint8_t> bytes) {
+    if (maxBytes > 0 && fetch.reply.body.size() + bytes.size() > maxBytes) {
+      *tooLarge = true;
+      return false;
+    }
     fetch.reply.body.insert(fetch.reply.body.end(), bytes.begin(), bytes.end());
     return true;
   };
-  handlers.OnDone = [&fetch, &all](const WebResult& result) {
+  handlers.OnDone = [&fetch, &all, maxBytes, tooLarge](const WebResult& result) {
     std::lock_guard done_lock(all.mutex);
     fetch.reply.result = result;
+    if (*tooLarge) {
+      fetch.reply.result.error = "the body is larger than " + std::to_string(maxBytes) + " bytes";
+      fetch.reply.body.clear();
+      fetch.reply.body.shrink_to_fit();
+    }
     fetch.finished = true;
   };
   lock.unlock();  // OnDone may come before Start returns

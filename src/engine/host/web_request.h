@@ -72,8 +72,10 @@ struct WebReply {
 namespace WebFetch {
 
 // Reads the whole body of url and calls done with it on the main thread; an address that is not
-// http or https replies at once (on the next delivery) with an error.
-void Get(Object* owner, std::string url, std::function<void(WebReply&)> done);
+// http or https replies at once (on the next delivery) with an error. With maxBytes above 0 a
+// longer body ends the transfer as soon as it is known to be longer, and replies with an error and
+// no body.
+void Get(Object* owner, std::string url, std::function<void(WebReply&)> done, size_t maxBytes = 0);
 // Cancels the requests of owner; their replies are dropped.
 void Cancel(const Object* owner);
 // Hands the replies that have arrived to their living owners; the frame loop calls it in its input

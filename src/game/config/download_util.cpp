@@ -305,11 +305,15 @@ void DownloadUtil::DownloadAvatar(std::string uid, std::string fbId, std::string
                                   DownloadAvatarCallback callback) {
   DownloadAvartarInfo info{std::move(uid), std::move(fbId), std::move(url), std::move(callback)};
   const std::string address = info.Url;
-  WebFetch::Get(&AvatarOwner(), address, [info = std::move(info)](WebReply& reply) {
-    if (!reply.result.Ok()) return;
-    std::shared_ptr<Texture> texture = Texture::FromPngBytes(reply.body, info.Uid);
-    if (texture && info.Callback) info.Callback(info.Uid, info.FbId, texture);
-  });
+  WebFetch::Get(
+      &AvatarOwner(), address,
+      [info = std::move(info)](WebReply& reply) {
+        if (!reply.result.Ok()) return;
+        std::shared_ptr<Texture> texture =
+            Texture::FromPngBytes(reply.body, info.Uid, kMaxAvatarPixels);
+        if (texture && info.Callback) info.Callback(info.Uid, info.FbId, texture);
+      },
+      kMaxAvatarBytes);
 }
 
 void DownloadUtil::StopDownloadAvatar() { WebFetch::Cancel(&AvatarOwner()); }

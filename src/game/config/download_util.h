@@ -5,6 +5,8 @@
 // a bad download never spoils a good file. A failed attempt is repeated a second later, without
 // limit.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -42,6 +44,10 @@ class DownloadUtil : public Object {
   // Nothing happens when the pack's digest was already handed to a download.
   void DownloadFileOneByOne(std::shared_ptr<CompressedFileInfo> compressedFileInfo,
                             std::function<void(CompressedFileInfo&)> callback);
+  // A player's picture is refused, unread, past these: a server's answer must not take the
+  // game's memory, and a picture is shown at 128 pixels.
+  static constexpr size_t kMaxAvatarBytes = size_t{2} << 20;
+  static constexpr int64_t kMaxAvatarPixels = int64_t{2048} * 2048;
   // No retry: a failed picture calls nothing back.
   static void DownloadAvatar(std::string uid, std::string fbId, std::string url,
                              DownloadAvatarCallback callback);

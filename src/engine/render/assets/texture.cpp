@@ -103,9 +103,15 @@ void Texture::Uploaded() const {
   if (!file_.empty()) std::vector<glm::u8vec4>().swap(pixels_);
 }
 
-std::shared_ptr<Texture> Texture::FromPngBytes(std::span<const uint8_t> bytes, std::string name) {
+std::shared_ptr<Texture> Texture::FromPngBytes(std::span<const uint8_t> bytes, std::string name,
+                                               int64_t maxPixels) {
   if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
   int width = 0, height = 0, channels = 0;
+  // The header alone says how much the pixels would take; a picture past the cap is never decoded.
+  if (maxPixels > 0 && (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
+                                              &height, &channels) == 0 ||
+                        int64_t{width} * height > maxPixels))
+    return nullptr;
   stbi_set_flip_vertically_on_load(1);
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
                                         &height, &channels, 4);
@@ -151,6 +157,19 @@ void Texture::SetPixel(int x, int y, Color c) {
 bool Texture::WritePng(const std::filesystem::path& file) const {
   stbi_flip_vertically_on_write(1);
   return stbi_write_png(file.c_str(), width_, height_, 4, Resident().data(), width_ * 4) != 0;
+}
+
+std::vector<uint8_t> Texture::EncodePng() const {
+  std::vector<uint8_t> bytes;
+  stbi_flip_vertically_on_write(1);
+  const auto append = [](void* out, void* data, int size) {
+    auto* to = static_cast<std::vector<uint8_t>*>(out);
+    to->insert(to->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+  };
+  if (stbi_write_png_to_func(append, &bytes, width_, height_, 4, Resident().data(), width_ * 4) ==
+      0)
+    bytes.clear();
+  return bytes;
 }
 
 void Texture::Reshape(int width, int height) {

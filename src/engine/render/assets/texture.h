@@ -32,8 +32,10 @@ class Texture {
   static std::shared_ptr<Texture> Load(std::string_view name);
   // Any PNG file; nullptr when it cannot be read.
   static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file, std::string name);
-  // PNG bytes, such as a downloaded picture; nullptr when they are no picture.
-  static std::shared_ptr<Texture> FromPngBytes(std::span<const uint8_t> bytes, std::string name);
+  // PNG (or JPEG) bytes, such as a downloaded picture; nullptr when they are no picture, or when
+  // maxPixels is above 0 and the picture has more pixels than that.
+  static std::shared_ptr<Texture> FromPngBytes(std::span<const uint8_t> bytes, std::string name,
+                                               int64_t maxPixels = 0);
   static std::shared_ptr<Texture> White();
 
   const std::string& Name() const { return name_; }
@@ -59,6 +61,8 @@ class Texture {
   void ApplyRows(int first, int last);
   // Writes the pixels as a PNG, top row first as files have it.
   bool WritePng(const std::filesystem::path& file) const;
+  // The same PNG in memory; empty when it cannot be made.
+  std::vector<uint8_t> EncodePng() const;
 
   bool mipmaps = true;
   TextureWrap wrap = TextureWrap::Repeat;

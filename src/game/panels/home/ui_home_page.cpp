@@ -14,9 +14,11 @@
 #include "game/model/managers/role_mgr.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
+#include "game/services/avatar/avatar_node_sc.h"
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/button_base.h"
 #include "game/ui/ui_mgr.h"
+#include "game/ui/util/node_util.h"
 #include "game/ui/util/ui_util.h"
 
 namespace brisvane {
@@ -123,7 +125,8 @@ void UIHomePage::UpdateVal() {
     labName->SetText(player.name());
   }
   if (labCup) labCup->SetText(std::to_string(player.Cup()));
-  // TODO(AvatarNodeSc): avatarNode's AvatarNodeSc shows player.BaseItem(), forcing a refresh.
+  if (Ref<AvatarNodeSc> avatar = NodeUtil::ComponentAt<AvatarNodeSc>(avatarNode))
+    avatar->UpdateInfo(&player.BaseItem(), true);
   if (saleBtn) {
     const bool sale = !Game_PlayerComData().StorePromotionItems().empty();
     saleBtn->SetLocalScale(glm::vec3(sale ? 1.0f : 0.0f));

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "game/net/net_data.h"
 #include "game/net/net_mgr.h"
+#include "game/services/avatar/avatar_mgr.h"
 #include "game/wire/social.wire.h"
 
 namespace brisvane::Mgr {
@@ -14,8 +15,7 @@ namespace brisvane::Mgr {
 MatchAvatarMgr::MatchAvatarMgr() {
   for (int i = 0; i < Matching_Count; ++i) {
     list_SimpleUserData[i].m_Id = fmt::format("{:06}", i);
-    // TODO(AvatarMgr): m_AvatarId = AvatarMgr::RandomAvatarId(), a random built-in head; until
-    // then every fake opponent shows the default head.
+    list_SimpleUserData[i].m_AvatarId = AvatarMgr::RandomAvatarId();
   }
 }
 

@@ -30,6 +30,7 @@
 #include "game/panels/matching/match_avatar_mgr.h"
 #include "game/panels/matching/match_searching_ctrl.h"
 #include "game/panels/notify/ui_notify.h"
+#include "game/services/avatar/avatar_node_sc.h"
 #include "game/services/sound_mgr.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/button_base.h"
@@ -44,6 +45,7 @@ namespace {
 
 using NodeUtil::ComponentAt;
 using NodeUtil::Show;
+using NodeUtil::Under;
 
 constexpr float kFadeInWait = 0.3f;
 constexpr float kFadeInTime = 0.5f;
@@ -104,8 +106,8 @@ void UIMatching::Init() {
   // The player.
   Ref<Node> player = At("Adapte_S/Anchor_L/Player");
   if (player) {
-    // TODO(AvatarNodeSc): "Avatar/AvatarNodeSc" shows the player's base item; the default head
-    // shows until then.
+    if (Ref<AvatarNodeSc> avatar = Under<AvatarNodeSc>(*player, "Avatar/AvatarNodeSc"))
+      avatar->UpdateInfo(&Game_PlayerData().BaseItem(), false);
     labPlayerName = ComponentAt<UILabel>(player->Find("PlayerInfoContainer/Name"));
     if (labPlayerName) {
       oriLabPlayerNameMat = labPlayerName->material;
@@ -208,8 +210,8 @@ void UIMatching::UpdateAfterStart() {
   // Cell i shows record i, and the last the first again, so that the reel's end joins its start.
   for (int i = 0; i < static_cast<int>(searching_AvatarNodeSc.size()); ++i) {
     Show(searching_AvatarNodeSc[i]->Find("Frame"), false);
-    // TODO(AvatarNodeSc): cell i shows searching_SimpleUserData[i % records] (the default head
-    // until pictures come), its frame hidden.
+    if (Ref<AvatarNodeSc> avatar = ComponentAt<AvatarNodeSc>(searching_AvatarNodeSc[i]))
+      avatar->UpdateInfo(&searching_SimpleUserData[i % records], false);
   }
 
   MatchSearchingCtrl& reel = *matchSearchingCtrl;
@@ -272,8 +274,11 @@ void UIMatching::OnMatchSuccess() {
   isMatchSuccess = true;
   ++matchSuccessCount_;
   matchSearchingCtrl->OnMatchSuccess();
-  // TODO(AvatarNodeSc): the reel cell at wanted_Index shows the opponent's base data (Opponent()).
   const wire::CCBaseData* opponent = Opponent();
+  const int wanted = matchSearchingCtrl->wanted_Index;
+  if (opponent != nullptr && wanted >= 0 && wanted < ReelCellCount())
+    if (Ref<AvatarNodeSc> avatar = ComponentAt<AvatarNodeSc>(searching_AvatarNodeSc[wanted]))
+      avatar->UpdateInfo(*opponent, false);
   Show(cancelBtn, false);
   const bool robot = opponent == nullptr || UserItem::UserBaseItem(*opponent).IsAI();
   Mgr::ArenaMgr::Instance().OnMatchSuccess(Game_GameStateMgr().ArenaId(), robot);
@@ -345,7 +350,9 @@ void UIMatching::RefreshAvatar() {
                   i < static_cast<int>(avatars.Records().size());
        ++i) {
     searching_SimpleUserData[i] = avatars.Records()[i];
-    // TODO(AvatarNodeSc): cell i shows searching_SimpleUserData[i] again.
+    if (i < ReelCellCount())
+      if (Ref<AvatarNodeSc> avatar = ComponentAt<AvatarNodeSc>(searching_AvatarNodeSc[i]))
+        avatar->UpdateInfo(&searching_SimpleUserData[i], false);
   }
 }
 

@@ -41,6 +41,7 @@
 #include "game/panels/chat/quick_chat.h"
 #include "game/panels/chat/social_contact_receive.h"
 #include "game/panels/chat/social_contact_send.h"
+#include "game/services/avatar/avatar_node_sc.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/button_base.h"
 #include "game/ui/ui_mgr.h"
@@ -227,8 +228,8 @@ void UIPlayGame::InitPlayerInfo() {
       }
       name->SetText(player.GetRealName(interact.Oppo_UsingName, interact.Oppo_UsingRobotName));
     }
-    // TODO(AvatarNodeSc): the node at side + "/AvatarNodeSc" shows the player's picture
-    // (UpdateInfo with the player's base data, refreshing).
+    if (Ref<AvatarNodeSc> avatar = Under<AvatarNodeSc>(self, Path(seat.side, "/AvatarNodeSc")))
+      avatar->UpdateInfo(&player, true);
     const std::string gradient = "Adapte_H/Anchor_Top/TopInfoBG/" + std::string(seat.gradient);
     if (Ref<UISprite> sprite = Under<UISprite>(self, gradient))
       sprite->SetColor(player.m_Id == selfId ? colGradient_Self : colGradient_Oppo);

@@ -32,6 +32,7 @@
 #include "game/net/net_mgr.h"
 #include "game/panels/notify/ui_notify.h"
 #include "game/panels/result/match_stakes.h"
+#include "game/services/avatar/avatar_node_sc.h"
 #include "game/services/sound_mgr.h"
 #include "game/single/tutorial_info_mgr.h"
 #include "game/ui/bubble_cell_base.h"
@@ -259,8 +260,10 @@ void UIGameResult::FillSide(Node* block, const Side& side, const NameLook& look)
   if (side.shootOffDis > 0)
     SetKey(distance, "Result_ShootOff_Distance", {fmt::format("{:.4g}", side.shootOffDis)});
   SetLabel(block->Find("Score").Get(), std::to_string(side.total));
-  // TODO(AvatarNodeSc): the block's "AvatarNodeSc" shows the player's picture (UpdateInfo).
   UserItem::UserBaseItem player(*side.player);
+  if (Ref<Node> node = block->Find("AvatarNodeSc"))
+    if (Ref<AvatarNodeSc> avatar = node->GetComponent<AvatarNodeSc>())
+      avatar->UpdateInfo(&player, false);
   InteractData& interact = Game_InteractData();
   if (UILabel* name = At<UILabel>(block->Find("PlayerName").Get())) {
     std::string shown, robot;
