@@ -33,6 +33,7 @@
 #include "game/panels/loading/ui_wait_response.h"
 #include "game/panels/matching/match_avatar_mgr.h"
 #include "game/panels/menu/ui_main_menu.h"
+#include "game/services/video/video_mgr.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/messages.wire.h"
 
@@ -404,7 +405,7 @@ void RecMsgHandler_Global::HandleVideoRewardResponse(const NetMessage& msg) {
   } else {
     DealNetworkError(ResultOf(result));
   }
-  // TODO(VideoMgr): Handle_VideoReward settles the pending video of this answer.
+  Mgr::VideoMgr::Instance().Handle_VideoReward(response);
 }
 
 void RecMsgHandler_Global::HandleIncentiveRewardResponse(const NetMessage& msg) {
@@ -424,7 +425,7 @@ void RecMsgHandler_Global::HandleIncentiveRewardResponse(const NetMessage& msg) 
   } else {
     DealNetworkError(ResultOf(result));
   }
-  // TODO(VideoMgr): Handle_VideoIncentiveReward settles the pending video of this answer.
+  Mgr::VideoMgr::Instance().Handle_VideoIncentiveReward(response);
 }
 
 void RecMsgHandler_Global::HandleGetMailsResponse(const NetMessage& msg) {
@@ -545,7 +546,7 @@ void RecMsgHandler_Global::HandleLogin(const NetMessage& msg) {
   data.UpdateSettingStatus(Present(response.HasSettingStatus(), response.SettingStatus()));
   GameData::Instance().Save();
   NetSM::loginState().state = Flag::SUCCESS;
-  // TODO(VideoMgr): CheckHasVideoNeedCertify sends the watched videos still to certify.
+  Mgr::VideoMgr::Instance().CheckHasVideoNeedCertify();
   // TODO(ThirdAccountMgr): CheckHasFacebookLink sends a social link still pending.
   m_NetMgr.SendPlayerStateRequest();
   const bool sync = response.UserData().BaseData().SyncAccountFlag();

@@ -20,6 +20,7 @@
 #include "game/net/waitting_response_message.h"
 #include "game/panels/loading/ui_wait_response.h"
 #include "game/services/platform.h"
+#include "game/services/video/video_mgr.h"
 #include "game/wire/messages.wire.h"
 
 namespace brisvane {
@@ -31,7 +32,7 @@ using Flag = MStateMachine::State_;
 const std::string& playerId() { return GameData::Instance().PlayerData().Account().m_Id; }
 float GameSeconds() { return TimeUtil::GameTimeSeconds(); }
 
-wire::CCItem Item(int32_t type, int32_t id, int32_t num) {
+wire::CCItem WireItem(int32_t type, int32_t id, int32_t num) {
   return wire::CCItem::CreateBuilder().SetType(type).SetId(id).SetNum(num).Build();
 }
 
@@ -135,7 +136,7 @@ void SendMsgHandle::SendBuyItemRequest(int32_t itemType, int32_t itemId, int32_t
   Send(Msg::MSG_BUY_ITEM_REQUEST,
        wire::CCBuyItemRequest::CreateBuilder()
            .SetId(playerId())
-           .SetItem(Item(itemType, itemId, itemCount))
+           .SetItem(WireItem(itemType, itemId, itemCount))
            .SetBillData(wire::CCBillData::CreateBuilder()
                             .SetPackageName(package_name)
                             .SetProductId(package_id)
@@ -161,7 +162,7 @@ void SendMsgHandle::SendOpenBoxRequest(int32_t itemType, int32_t itemId, int32_t
   Send(Msg::MSG_OPEN_BOX_REQUEST,
        wire::CCOpenBoxRequest::CreateBuilder()
            .SetId(playerId())
-           .SetItem(Item(itemType, itemId, itemNum))
+           .SetItem(WireItem(itemType, itemId, itemNum))
            .Build(),
        0);
   WaitFor(19);
@@ -174,7 +175,7 @@ void SendMsgHandle::SendHandleTimeBoxRequest(int32_t itemType, int32_t itemId, i
   Send(Msg::MSG_HANDLE_TIME_BOX_REQUEST,
        wire::CCHandleTimeBoxRequest::CreateBuilder()
            .SetId(playerId())
-           .SetItem(Item(itemType, itemId, itemNum))
+           .SetItem(WireItem(itemType, itemId, itemNum))
            .SetOpType(openType)
            .SetLocId(localId)
            .Build(),
@@ -187,7 +188,7 @@ void SendMsgHandle::SendEquipWeaponRequest(int32_t itemType, int32_t itemId, int
   Send(Msg::MSG_EQUIP_WEAPON_REQUEST,
        wire::CCEquipWeaponRequest::CreateBuilder()
            .SetId(playerId())
-           .SetItem(Item(itemType, itemId, itemNum))
+           .SetItem(WireItem(itemType, itemId, itemNum))
            .Build(),
        -1);
 }
@@ -196,7 +197,7 @@ void SendMsgHandle::SendUpgradeWeaponRequest(int32_t itemType, int32_t itemId, i
   Send(Msg::MSG_UPGRADE_WEAPON_REQUEST,
        wire::CCUpgradeWeaponRequest::CreateBuilder()
            .SetId(playerId())
-           .SetItem(Item(itemType, itemId, itemNum))
+           .SetItem(WireItem(itemType, itemId, itemNum))
            .Build(),
        0);
   WaitFor(22);
@@ -288,7 +289,7 @@ void SendMsgHandle::SendIncentiveRewardRequest(int32_t incentiveId, const std::s
             itemId, itemNum);
   auto builder = wire::CCGetVideoIncentiveRewardRequest::CreateBuilder();
   builder.SetId(playerId()).SetIncentiveId(incentiveId).SetVideoCode(videoCode);
-  if (itemType >= 0) builder.SetItem(Item(itemType, itemId, itemNum));
+  if (itemType >= 0) builder.SetItem(WireItem(itemType, itemId, itemNum));
   Send(Msg::MSG_GET_VIDEO_INCENTIVE_REWARD_REQUEST, builder.Build(), 0);
 }
 
@@ -692,9 +693,7 @@ void SendMsgHandle::OnTimeOut(WaittingResponseMessage& msg) {
       Mgr::CrateOpenMgr::Instance().Handle_OpenTimeBox(kLocalTimeOut);
       break;
     case 35:
-    case 36:
-      // TODO(VideoMgr): CheckHasVideoNeedCertify sends the next watched video for certifying.
-      break;
+    case 36: Mgr::VideoMgr::Instance().CheckHasVideoNeedCertify(); break;
     case 102:
       Log::Error("resend MSG_REQUIRE_DATA_REQUEST");
       HandleTimeOut_ReSend(msg);

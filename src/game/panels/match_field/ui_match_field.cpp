@@ -26,6 +26,7 @@
 #include "game/net/net_mgr.h"
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/match_field/ui_match_field_display.h"
+#include "game/services/video/video_mgr.h"
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/button_base.h"
 #include "game/ui/ui_mgr.h"
@@ -350,8 +351,9 @@ void UIMatchField::OnMatchFieldAdBtnClick(ButtonBase* button) {
       Game_PlayerComData().GetIncentiveRewardItem(static_cast<int32_t>(2));  // FreeEnterTour
   const int32_t count = watched != nullptr ? watched->m_WatchedCnt : 0;
   if (count < row->m_LimitCnt) {
-    // TODO(VideoMgr): VideoMgr::ShowQuarnAds(FreeEnterTour 2, m_VideoIncentiveId, item type Tour
-    // 8, arena id, 1), the rewarded video that grants one free-entry ticket.
+    Mgr::VideoMgr::Instance().ShowQuarnAds(
+        Item::ItemId::VideoIncentive::FreeEnterTour, arena->m_VideoIncentiveId,
+        static_cast<int32_t>(Item::ItemType::Tour), arena->m_Id, 1);
   }
 }
 
