@@ -33,6 +33,7 @@
 #include "game/panels/loading/ui_wait_response.h"
 #include "game/panels/matching/match_avatar_mgr.h"
 #include "game/panels/menu/ui_main_menu.h"
+#include "game/services/account/third_account_mgr.h"
 #include "game/services/video/video_mgr.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/messages.wire.h"
@@ -463,7 +464,7 @@ void RecMsgHandler_Global::HandleLinkThirdAccountResponse(const NetMessage& msg)
     Game_NetData().UpdateLinkThirdRewardStatus(
         Present(response.HasLinkThirdRewardStatus(), response.LinkThirdRewardStatus()));
   }
-  // TODO(ThirdAccountMgr): HandleLinkThirdAccountResponse tells the linking screens.
+  ThirdAccountMgr::Instance().HandleLinkThirdAccountResponse(response);
 }
 
 void RecMsgHandler_Global::HandleRestoreAccountResponse(const NetMessage& msg) {
@@ -477,7 +478,7 @@ void RecMsgHandler_Global::HandleRestoreAccountResponse(const NetMessage& msg) {
       Game_NetData().UpdateUserAccount(&response.UserAccount());
     Game_NetData().UpdateBaseData(Present(response.HasBaseData(), response.BaseData()));
   }
-  // TODO(ThirdAccountMgr): HandleRestoreAccountResponse tells the recovery screens.
+  ThirdAccountMgr::Instance().HandleRestoreAccountResponse(response);
 }
 
 void RecMsgHandler_Global::HandleGetThirdTokenResponse(const NetMessage& msg) {
@@ -488,7 +489,7 @@ void RecMsgHandler_Global::HandleGetThirdTokenResponse(const NetMessage& msg) {
     DealNetworkError(ResultOf(response.Result()));
   else
     Game_NetData().UpdateGetThirdTokenResponse(response);
-  // TODO(ThirdAccountMgr): HandleGetThirdTokenResponse goes on with the link or the recovery.
+  ThirdAccountMgr::Instance().HandleGetThirdTokenResponse(response);
 }
 
 void RecMsgHandler_Global::HandleSyncUserAccountResponse(const NetMessage& msg) {
@@ -547,7 +548,7 @@ void RecMsgHandler_Global::HandleLogin(const NetMessage& msg) {
   GameData::Instance().Save();
   NetSM::loginState().state = Flag::SUCCESS;
   Mgr::VideoMgr::Instance().CheckHasVideoNeedCertify();
-  // TODO(ThirdAccountMgr): CheckHasFacebookLink sends a social link still pending.
+  ThirdAccountMgr::Instance().CheckHasFacebookLink();
   m_NetMgr.SendPlayerStateRequest();
   const bool sync = response.UserData().BaseData().SyncAccountFlag();
   Log::Info("res.UserData.BaseData.SyncAccountFlag = {}", sync ? "True" : "False");
