@@ -15,6 +15,7 @@
 #include "game/panels/notify/notify_classes.h"
 #include "game/panels/panels_classes.h"
 #include "game/panels/pause/pause_classes.h"
+#include "game/services/analytics/flurry_control.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/avatar/avatar_node_sc.h"
@@ -43,6 +44,7 @@ void RegisterGameClasses() {
   Classes::Register<MusicSetUp>("MusicSetUp");
   Classes::Register<Platform>("Platform");
   Classes::Register<AvatarNodeSc>("AvatarNodeSc");
+  Classes::Register<FlurryControl>("FlurryControl");
   Classes::Register<IronSourceAdsManager>("IronSourceAdsManager");
   Classes::Register<Sound_UIButton>("Sound_UIButton");
   RegisterSingleClasses();
