@@ -31,6 +31,7 @@ std::span<const Command> MonkeyCommands();   // monkey, home
 std::span<const Command> GalleryCommands();  // open, seed, language
 std::span<const Command> TextCommands();     // key, compose, clipboard
 std::span<const Command> ServerCommands();   // server
+std::span<const Command> PictureCommands();  // pictures, until pictures
 std::span<const Command>
 MatchCommands();  // match, turn, shot, until match over, match totals, threads
 

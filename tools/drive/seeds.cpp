@@ -72,12 +72,27 @@ void SaleRunning(NetData& net) {
   net.UpdatePromotion(items, false);
 }
 
+// The player linked to a social account, whose picture the picture host has.
+void SocialLinked(NetData& net) {
+  wire::CCBaseData base = wire::CCBaseData::CreateBuilder().SetSocialId("fb_20260101").Build();
+  net.UpdateBaseData(&base);
+}
+
+// A player's base data in a room; the player's own seat (own) carries the social account the
+// player has linked.
+wire::CCBaseData::Builder Base(const std::string& id, const std::string& name, bool own) {
+  auto base = wire::CCBaseData::CreateBuilder().SetId(id).SetName(name);
+  const UserItem::UserBaseItem& me = GameData::Instance().PlayerData().BaseItem();
+  if (own && me.IsBindFackbook()) base.SetSocialId(me.m_SocialId);
+  return base;
+}
+
 // The server's word that the search found an opponent: the room with the player and a rival.
 void MatchFound(NetData&) {
   auto rival = wire::CCBaseData::CreateBuilder().SetId("48213").SetName("Mira Voss").SetCup(310);
   auto room = wire::CCRoomStatus::CreateBuilder()
                   .SetP1Data(wire::CCRoomUserData::CreateBuilder().SetBaseData(
-                      wire::CCBaseData::CreateBuilder().SetId("10001").SetName("Offline_001")))
+                      Base("10001", "Offline_001", true)))
                   .SetP2Data(wire::CCRoomUserData::CreateBuilder().SetBaseData(rival))
                   .Build();
   auto data = std::make_shared<PlaySceneData>();
@@ -102,9 +117,8 @@ void RematchOffer(NetData& net, int64_t coins) {
 wire::CCRoomUserData Seat(const std::string& id, const std::string& name, int64_t cups,
                           std::initializer_list<int32_t> scores, float shootOff, int32_t seat) {
   auto player = wire::CCRoomUserData::CreateBuilder();
-  player.SetBaseData(wire::CCBaseData::CreateBuilder().SetId(id).SetName(name).SetCup(cups))
-      .SetPosition(seat)
-      .SetExtraShootDis(shootOff);
+  const bool own = id == GameData::Instance().PlayerData().BaseItem().m_Id;
+  player.SetBaseData(Base(id, name, own).SetCup(cups)).SetPosition(seat).SetExtraShootDis(shootOff);
   for (int32_t score : scores) player.AddScoreList(score);
   return player.Build();
 }
@@ -190,6 +204,8 @@ constexpr Seed kSeeds[] = {
      ArenaProgress},
     {"sale_running", "a promotion on sale for two days, which shows the home page's sale button",
      SaleRunning},
+    {"social_linked", "the player linked to a social account, whose picture the host has",
+     SocialLinked},
     {"match_found", "the search's answer: a room against the rival Mira Voss", MatchFound},
     {"rematch_offer", "the opponent offers a rematch, and the coins cover the arena's fee",
      [](NetData& net) { RematchOffer(net, 1200); }},
