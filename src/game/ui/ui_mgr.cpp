@@ -27,6 +27,17 @@ constexpr int kSubDepthStep = 4;
 // A bound on the operations of one frame, against panels that queue each other without end.
 constexpr int kMaxStepsPerFrame = 16;
 
+// The main panels that fill the window, of which one shows at a time: opening one closes the one
+// shown. Bars, prompts and overlays are main panels too, shown over whichever it is.
+constexpr bool FillsWindow(UIPanelType type) {
+  switch (type) {
+    case UIPanelType::UIHomePage:
+    case UIPanelType::UILevelSelect:
+    case UIPanelType::UIMatchField: return true;
+    default: return false;
+  }
+}
+
 bool Active(const PanelBase* panel) {
   return panel != nullptr && panel->GetNode().ActiveInHierarchy();
 }
@@ -132,6 +143,10 @@ void UIMgr::OnFrame() {
       disablePanelOtherQueue.pop_front();
       DoDisablePanel(type, dontDestroy);
     } else if (!enablePanelQueue.empty()) {
+      // A page that fills the window replaces the one shown, whoever asked: that one closes
+      // first, kept for its next opening, as the queue's closings go before its openings.
+      if (!enablePanelOtherQueue.front() && QueueCloseOtherPages(enablePanelQueue.front()))
+        continue;
       locked = true;
       UIPanelType type = enablePanelQueue.front();
       bool isSubPanel = enablePanelOtherQueue.front();
@@ -146,6 +161,18 @@ void UIMgr::OnFrame() {
     RaiseBlocker();
   else
     LowerBlocker();
+}
+
+bool UIMgr::QueueCloseOtherPages(UIPanelType type) {
+  if (!FillsWindow(type)) return false;
+  bool queued = false;
+  for (const Ref<PanelBase>& panel : panelList) {
+    if (!panel || panel->type == type || !FillsWindow(panel->type)) continue;
+    if (panel->isDisabled || panel->isStatic) continue;
+    QueueClose(panel->type, true);
+    queued = true;
+  }
+  return queued;
 }
 
 void UIMgr::StartUnlock(UIPanelType type, float seconds) {

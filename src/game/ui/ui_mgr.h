@@ -2,9 +2,9 @@
 // The panel manager of a scene: the only way panels open and close. Requests queue and run one at
 // a time, closes before opens, each holding the queue (with a touch blocker over every panel)
 // until the panel's fade is over; operations that are over at once follow each other within the
-// frame. Dialogs stack above the main panels with a backdrop under the top one, can hide the top
-// dialog and bring it back when they close, and the back key goes to the most recently shown
-// panel that asked for it.
+// frame. Of the main panels that fill the window one shows at a time. Dialogs stack above the main
+// panels with a backdrop under the top one, can hide the top dialog and bring it back when they
+// close, and the back key goes to the most recently shown panel that asked for it.
 
 #include <array>
 #include <cstring>
@@ -115,6 +115,9 @@ class UIMgr : public UIEventReceiver {
   bool Waiting(const std::deque<UIPanelType>& queue, UIPanelType type) const;
   void QueueOpen(UIPanelType type, bool isSubPanel);
   void QueueClose(UIPanelType type, bool dontDestroy);
+  // Queues the closing of every shown page but `type` when `type` fills the window; true when
+  // it queued one.
+  bool QueueCloseOtherPages(UIPanelType type);
   Ref<PanelBase> Create(UIPanelType type);
   bool Reopen(PanelBase& panel);
   void Close(PanelList& list, PanelBase& panel, bool dontDestroy);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/convert.h"
 #include "engine/scene/input.h"
@@ -237,6 +239,61 @@ TEST_F(LobbyTest, OnATallScreenTheLevelPageStaysMidwayBetweenItsTitleAndTheOffli
     const float off = (pageTop + pageFoot) / 2 - (title.min.y + note.max.y) / 2;
     if (!offCentre) offCentre = off;
     EXPECT_NEAR(off, *offCentre, 0.5);
+  }
+}
+
+// Seeded walks through the lobby's pages and the matching dialog, by the bar's LEVELS, openings
+// by type (as the gallery's `open` and the pages' own buttons ask), and back keys, with waits
+// from none to longer than any fade: once the manager is idle, one page shows.
+TEST_F(LobbyTest, AnyWalkOfOpeningsAndBackKeysLeavesOnePageShown) {
+  constexpr UIPanelType kPages[] = {UIPanelType::UIHomePage, UIPanelType::UILevelSelect,
+                                    UIPanelType::UIMatchField};
+  OpenLobby(State::MainUIMode::Home);
+  UIMgr& mgr = *UIMgr::Instance();
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    std::mt19937 chance(seed);
+    std::string walk;
+    for (int step = 0; step < 10; ++step) {
+      switch (chance() % 6) {
+        case 0:
+          walk += " LEVELS";
+          UIMainMenu::Instance()->OnOfflineClick();
+          break;
+        case 1:
+        case 2: {
+          const UIPanelType page = kPages[chance() % std::size(kPages)];
+          walk += " open:" + EnumName(page);
+          mgr.EnablePanel(page, UIPanelMode::Panel);
+          break;
+        }
+        case 3:
+          walk += " matching";
+          mgr.EnablePanel(UIPanelType::UIMatching, UIPanelMode::SubPanel_Cache);
+          break;
+        default:
+          walk += " back";
+          Input::QueueKey(Key::Back, true);
+          Frames(1);
+          Input::QueueKey(Key::Back, false);
+          break;
+      }
+      Frames(static_cast<int>(chance() % 50));
+    }
+    // Until the queue has been idle for two seconds: every fade and every page's pop-out is over.
+    for (int frame = 0, idle = 0; frame < 30 * 30 && idle < 60; ++frame) {
+      Frames(1);
+      idle = mgr.Locked() ? 0 : idle + 1;
+    }
+    SCOPED_TRACE(fmt::format("seed {}:{}", seed, walk));
+    ASSERT_FALSE(mgr.Locked());
+    std::vector<std::string> shown;
+    for (UIPanelType page : kPages) {
+      Node* node = mgr.GetPanelObj(page);
+      if (node == nullptr || !node->ActiveInHierarchy()) continue;
+      shown.push_back(EnumName(page));
+      EXPECT_TRUE(mgr.IsShowing(page)) << shown.back();
+    }
+    ASSERT_EQ(shown.size(), 1u) << fmt::format("{}", fmt::join(shown, ", "));
   }
 }
 
