@@ -56,8 +56,7 @@ void MatchFieldCard::Describe(Class<MatchFieldCard>& c) {
       .Field("upLabelObj", &MatchFieldCard::upLabelObj)
       .Field("downLabelObj", &MatchFieldCard::downLabelObj)
       .Field("upLabelY", &MatchFieldCard::upLabelY)
-      .Field("downLabelY", &MatchFieldCard::downLabelY)
-      .Field("tallDrop", &MatchFieldCard::tallDrop);
+      .Field("downLabelY", &MatchFieldCard::downLabelY);
 }
 
 Ref<Node> MatchFieldCard::At(std::string_view path) const {
@@ -252,12 +251,9 @@ void MatchFieldCard::OnClickWindIntr(ButtonBase*) {
 void MatchFieldCard::OnClickDisIntr(ButtonBase*) { ShowTip("Info_Mode_Dis_Intr", "Anchor_Sign2"); }
 
 void MatchFieldCard::UpdateUpAndDownLabelPos(float c) {
-  float drop = 0;
-  if (auto root = GetComponentInParent<UIRoot>(true))
-    drop = std::max(0.0f, root->LayoutSize().y - Display::kDesignHeight) * tallDrop * c;
   if (upLabelObj) upLabelObj->SetLocalPosition({0, glm::mix(upLabelY.x, upLabelY.y, c), 0});
   if (downLabelObj)
-    downLabelObj->SetLocalPosition({0, -glm::mix(downLabelY.x, downLabelY.y, c) - drop, 0});
+    downLabelObj->SetLocalPosition({0, -glm::mix(downLabelY.x, downLabelY.y, c), 0});
 }
 
 void MatchFieldCard::OnIntroBtnClick(ButtonBase*) {

@@ -67,9 +67,6 @@ class MatchFieldCard : public CardItem {
   // How far above and below the card's middle the tier and the entry buttons sit on a card far
   // from the middle (x) and on the centred one (y), in layout units on a 720 x 1280 screen.
   glm::vec2 upLabelY{200, 330}, downLabelY{120, 282};
-  // On a taller screen the centred card's entry buttons move down by this share of the extra
-  // height, toward the bar, rather than hang under the card.
-  float tallDrop = 0;
 
  protected:
   void OnFrame() override;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -32,6 +34,7 @@
 #include "game/panels/matching/match_searching_ctrl.h"
 #include "game/panels/matching/ui_matching.h"
 #include "game/panels/menu/front_chooser.h"
+#include "game/panels/menu/ui_main_menu.h"
 #include "game/ui/button_base.h"
 #include "game/ui/layout_rect.h"
 #include "game/ui/ui_mgr.h"
@@ -227,19 +230,16 @@ TEST_F(MatchFieldTest, ACardScalesByItsNearnessToTheMiddleAndFlipsOnlyThere) {
   EXPECT_FLOAT_EQ(far.GetNode().Find("Container/MatchField")->LocalScale().x, 0.8f);
   EXPECT_FLOAT_EQ(far.upLabelObj->LocalPosition().y, 200);
   EXPECT_FLOAT_EQ(centred.downLabelObj->LocalPosition().y, -282);
-  // A 9:21 screen is 400 taller: the centred card's entry buttons drop by their share of it, and
-  // the far card and both tiers stay where they were.
+  // A 9:21 screen is 400 taller: the entry buttons and the tiers stay where they are on the cards.
   const int width = Input::ScreenWidth(), height = Input::ScreenHeight();
   Input::SetScreenSize(720, 1680);
   Frames(1);
-  EXPECT_GT(centred.tallDrop, 0);
-  EXPECT_FLOAT_EQ(centred.downLabelObj->LocalPosition().y, -282 - 400 * centred.tallDrop);
+  EXPECT_FLOAT_EQ(centred.downLabelObj->LocalPosition().y, -282);
   EXPECT_FLOAT_EQ(centred.upLabelObj->LocalPosition().y, 330);
   EXPECT_FLOAT_EQ(far.downLabelObj->LocalPosition().y, -120);
   EXPECT_FLOAT_EQ(far.upLabelObj->LocalPosition().y, 200);
   Input::SetScreenSize(width, height);
   Frames(1);
-  EXPECT_FLOAT_EQ(centred.downLabelObj->LocalPosition().y, -282);
 
   far.OnIntroBtnClick(nullptr);  // away from the middle: ignored
   Frames(15);
@@ -357,13 +357,16 @@ TEST_F(MatchFieldTest, TheNewMatchFlagOpensMatchmakingOnceTheChooserHasOpened) {
 // A push of the strip spins the lock, at most 12 radians a second either way.
 // On screens from 3:4 to taller than 9:21 the strip shows from just under the tabs to the foot of
 // the screen, between the sides of a 3:4 one, wherever it has scrolled: the centred card's entry
-// buttons, dropped toward the bar, are shown and touched whole.
+// buttons are shown and touched whole and hang under the card as at 720 x 1280, and a taller
+// screen adds as much room above the card's tier as below its buttons.
 TEST_F(MatchFieldTest, TheStripShowsFromTheTabsToTheFootOfAnyScreen) {
   SeedArenas();
   OpenChooser();
   Frames(30);
   UIRoot& ui = *chooser->GetNode().GetComponentInParent<UIRoot>(true);
   Node& strip = chooser->ScrollView()->GetNode();
+  std::map<std::string, float> gaps;  // from each button up to its card, at 720 x 1280
+  std::optional<float> imbalanceAt1280;
   for (auto [width, height] :
        {std::pair{720, 1280}, std::pair{960, 1280}, std::pair{720, 1680}, std::pair{720, 1800}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
@@ -375,18 +378,31 @@ TEST_F(MatchFieldTest, TheStripShowsFromTheTabsToTheFootOfAnyScreen) {
       const float top = ui.LayoutSize().y / 2, bottom = -top;
       const UIRectangle shown = InLayout(ui, strip);
       const UIRectangle tabs = InLayout(ui, *chooser->GetNode().Find("Adapte_S/Anchor_Top"));
+      Node& centred = chooser->Cards()[card]->GetNode();
+      const UIRectangle face = InLayout(ui, *centred.Find("Container/MatchField/Card"));
       EXPECT_NEAR(shown.max.y, tabs.min.y - 16, 0.5) << card;
       EXPECT_NEAR(shown.min.y, bottom + 32, 0.5) << card;
       EXPECT_NEAR(shown.min.x, -480, 0.5) << card;
       EXPECT_NEAR(shown.max.x, 480, 0.5) << card;
       for (const char* button : {"BtnEntranceFee", "BtnEntranceAdFree"}) {
-        Ref<Node> node = chooser->Cards()[card]->GetNode().Find(
-            std::string("Container/MatchField/Entrance/") + button);
+        Ref<Node> node = centred.Find(std::string("Container/MatchField/Entrance/") + button);
         ASSERT_TRUE(node) << button;
         const UIRectangle r = InLayout(ui, *node);
         EXPECT_GE(r.min.y, shown.min.y) << button << " on card " << card;
         EXPECT_LE(r.max.y, shown.max.y) << button << " on card " << card;
+        const float gap = face.min.y - r.max.y;
+        if (!gaps.contains(button)) gaps[button] = gap;
+        EXPECT_NEAR(gap, gaps[button], 0.5) << button << " on card " << card;
+        EXPECT_LT(gap, 16) << button << " on card " << card;
       }
+      const UIRectangle tier = InLayout(ui, *centred.Find("Container/MatchField/InfoTour"));
+      const UIRectangle bar =
+          InLayout(ui, *UIMainMenu::Instance()->GetNode().Find("Adapte_S/Anchor_Bottom"));
+      const UIRectangle fee =
+          InLayout(ui, *centred.Find("Container/MatchField/Entrance/BtnEntranceFee"));
+      const float imbalance = (tabs.min.y - tier.max.y) - (fee.min.y - bar.max.y);
+      if (!imbalanceAt1280) imbalanceAt1280 = imbalance;
+      EXPECT_NEAR(imbalance, *imbalanceAt1280, 0.5) << card;
     }
   }
 }
