@@ -6,6 +6,7 @@
 #include "engine/motion/particle_system.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_label.h"
 #include "game/frame/game_data.h"
 #include "game/model/player_data.h"
@@ -119,6 +120,9 @@ void UUIReward::popup_Coin() { Popup(CoinPanel.Get(), CoinParticle.Get()); }
 void UUIReward::Popup(Node* panel, ParticleSystem* particle) {
   if (panel == nullptr) return;
   panel->SetActive(true);
+  // The row of pills centres the ones shown.
+  if (Node* row = panel->Parent())
+    if (Ref<UILayoutBase> layout = row->GetComponent<UILayoutBase>()) layout->Reposition();
   Ref<ParticleSystem> effect(particle);
   Tweens::Scale(*panel, glm::vec3(1), Speed).SetEase(EaseIn).OnComplete(this, [effect] {
     if (effect) effect->Play();
