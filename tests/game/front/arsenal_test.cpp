@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/widgets/ui_texture.h"
 #include "game/front/arsenal/uui_weapon_category.h"
 #include "game/front/front_fixture.h"
 #include "game/model/records/user_items.h"
@@ -157,6 +158,33 @@ TEST_F(FrontTest, TheMoneyNoticeGrowsAndSquashesSideways) {
   EXPECT_TRUE(notice.ActiveSelf());
   Frames(12);
   EXPECT_EQ(notice.LocalScale(), glm::vec3(1));
+}
+
+// A tapped rifle stands in the preview in the frame of the tap, side on, and stays so: no empty
+// stand while it loads and no turn as it comes in.
+TEST_F(FrontTest, ATappedRifleShowsAtOnceSideOn) {
+  OpenMenu();
+  UUIPreviewSelected* preview = UUIPreviewSelected::Instance.Get();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(preview->AnimatorWeapon3D && preview->PreviewRendureTexture);
+  for (const char* name : {"Gun_AK47", "Gun_M4A1", "Gun_MosinFinal"}) {
+    SCOPED_TRACE(name);
+    UUIArsenalSetup* card = Card(name);
+    ASSERT_NE(card, nullptr);
+    const Node* before = preview->Object3D.Get();
+    card->OnBtnClick();
+    EXPECT_NE(preview->Object3D.Get(), before);
+    for (int frame = 0; frame < 3 * 30; ++frame) {
+      ASSERT_TRUE(preview->Object3D) << frame;
+      EXPECT_TRUE(preview->Object3D->ActiveInHierarchy()) << frame;
+      EXPECT_EQ(preview->Object3D->Parent(), preview->ObjectPostion.Get()) << frame;
+      EXPECT_EQ(preview->Object3D->LocalEulerAngles(), card->ObjectRotation) << frame;
+      EXPECT_EQ(preview->AnimatorWeapon3D->LocalEulerAngles(), glm::vec3(0)) << frame;
+      EXPECT_EQ(preview->AnimatorWeapon3D->LocalScale(), glm::vec3(1)) << frame;
+      EXPECT_EQ(preview->PreviewRendureTexture->GetNode().LocalScale(), glm::vec3(1)) << frame;
+      Frames(1);
+    }
+  }
 }
 
 TEST_F(FrontTest, OnlyAnOpenGunIsPutInUseAndTheLoadoutTakesItWithItsParts) {

@@ -148,17 +148,13 @@ void UUIPreviewSelected::UpdatePreview(UUIArsenalSetup* uuiarsenal) {
   if (uuiarsenal == nullptr || uuiarsenal->ID == ID) return;
   ID = uuiarsenal->ID;
   _uuiarsenalsetup = uuiarsenal;
+  // The tapped rifle stands in the preview in the frame of the tap, at rest and side on; only
+  // its title, buttons and bars change in turn.
+  Instantial3DPreviewObject();
   StartRoutine(ResetBeforeUpdate());
 }
 
 Routine UUIPreviewSelected::ResetBeforeUpdate() {
-  Node* texture = PreviewRendureTexture ? &PreviewRendureTexture->GetNode() : nullptr;
-  if (Tween* out = ScaleTo(texture, 0, AnimationSpeed, AnimationOutType)) {
-    out->OnComplete(this, [this] {
-      if (GunLight) GunLight->SetLocalPosition({GunLight->LocalPosition().x, kLightLow, 0});
-      PlayPreviewState(false);
-    });
-  }
   if (TextTitle) TextTitle->GetNode().SetLocalScale(glm::vec3(0));
   for (Node* node : {BtnPurchase.Get(), BtnUseThis.Get(), LockedLabel.Get(), OccupiedLabel.Get(),
                      PanelUnlockAfterLevel.Get()})
@@ -193,8 +189,6 @@ Routine UUIPreviewSelected::ResetBeforeUpdate() {
       PopIn(BtnUseThis.Get(), AnimationSpeed, AnimationInType);
     }
   }
-  isSwipeComplete = true;
-  InitGun();
 }
 
 void UUIPreviewSelected::SetupUpPurchaseInfo() {
@@ -240,8 +234,12 @@ void UUIPreviewSelected::InitGun() {
   InitSupportplat(gun->Parts_SP.Get());
   InitHandle(gun->Parts_Handle.Get());
   Object3D->SetLayerRecursively(kPreviewLayer);
+  if (AnimatorWeapon3D) {
+    AnimatorWeapon3D->SetLocalEulerAngles(glm::vec3(0));
+    AnimatorWeapon3D->SetLocalScale(glm::vec3(1));
+  }
+  if (GunLight) GunLight->SetLocalPosition({GunLight->LocalPosition().x, kLightLow, 0});
   DoArsenalShine();
-  StartRoutine(ReloadPreview());
 }
 
 Ref<Node> UUIPreviewSelected::AddPart(UUIArsenalSetup* item, Node* mount) {
@@ -290,14 +288,6 @@ void UUIPreviewSelected::DoArsenalShine() {
   if (GunLight)
     Tweens::MoveLocal(*GunLight, {GunLight->LocalPosition().x, kLightHigh, 0}, 2)
         .SetEase(Ease::InBack);
-}
-
-Routine UUIPreviewSelected::ReloadPreview() {
-  co_await Seconds(1);
-  if (PreviewRendureTexture)
-    ScaleTo(&PreviewRendureTexture->GetNode(), 1, AnimationSpeed, AnimationInType);
-  co_await Seconds(AnimationSpeed + 0.4f);
-  PlayPreviewState(true);
 }
 
 void UUIPreviewSelected::PlayPreviewState(bool animate) {

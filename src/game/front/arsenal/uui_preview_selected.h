@@ -97,7 +97,6 @@ class UUIPreviewSelected : public Component {
   Ref<Node> AddPart(UUIArsenalSetup* item, Node* mount);
   Routine ResetBeforeUpdate();
   Routine InitInfo();
-  Routine ReloadPreview();
 };
 
 }  // namespace brisvane
