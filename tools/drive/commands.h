@@ -26,7 +26,7 @@ std::span<const Command> StoreCommands();  // stored, expect stored
 std::span<const Command> StatsCommands();  // stats, screenshot
 std::span<const Command> StageCommands();  // stage, marksman
 std::span<const Command>
-WidgetCommands();  // tap, until shown, until hidden, expect text, dump, type
+WidgetCommands();  // tap, until shown, until hidden, expect hidden, expect text, dump, type
 std::span<const Command> MonkeyCommands();   // monkey, home
 std::span<const Command> GalleryCommands();  // open, seed, language
 std::span<const Command> TextCommands();     // key, compose, clipboard

@@ -1,5 +1,5 @@
-// tap, until shown, until hidden, expect text, dump, type: lines about widgets, found by any tail
-// of their node's path.
+// tap, until shown, until hidden, expect hidden, expect text, dump, type: lines about widgets,
+// found by any tail of their node's path.
 
 #include <fmt/format.h>
 
@@ -45,6 +45,11 @@ void UntilHidden(Driver& driver, Arguments arguments) {
   driver.RunUntil("until hidden " + tail, [tail] { return Shown(Find(tail, false)) == nullptr; });
 }
 
+void ExpectHidden(Driver&, Arguments arguments) {
+  if (Shown(Find(arguments[0], false)) != nullptr)
+    throw LineFailed(fmt::format("\"{}\" is shown", arguments[0]));
+}
+
 void ExpectText(Driver&, Arguments arguments) {
   Node* node = Find(arguments[0]);
   auto label = node->GetComponent<UILabel>();
@@ -83,6 +88,7 @@ constexpr Command kCommands[] = {
     {"tap", "PATH", 1, 1, Tap},
     {"until shown", "PATH", 1, 1, UntilShown},
     {"until hidden", "PATH", 1, 1, UntilHidden},
+    {"expect hidden", "PATH", 1, 1, ExpectHidden},
     {"expect text", "PATH TEXT", 2, 2, ExpectText},
     {"dump", "", 0, 0, Dump},
     {"type", "TEXT", 1, 1, Type},

@@ -300,6 +300,9 @@ void UISingleGame::OnRecallShoot() {
 void UISingleGame::OnShot() {
   UIPlay::OnShot();
   SetActiveCtrlCancel(false);
+  // The view leaves the scope for the bullet at once, and the cross with it: its hide would
+  // otherwise shrink it over the flight. A cancel keeps the hide, over the shooter standing.
+  if (BtnCancle) Tweens::Kill(BtnCancle.Get(), true);
 }
 
 void UISingleGame::OnCancelShoot() {

@@ -30,12 +30,40 @@ TEST_F(StageCancelTest, TheAimingFingerSlidingOntoTheCancelButtonCancelsOnlyWhil
   EXPECT_EQ(cancels, 1);
   Frames(30);  // its hiding
   EXPECT_FALSE(cancel->ActiveSelf());
-  // After a shot the button shrinks away; passing over it then cancels nothing.
+  // After a shot the button has gone; passing over it then cancels nothing.
   hud->OnStartAimShoot();
   hud->OnShot();
   finger->OnHover(true);
   EXPECT_EQ(cancels, 1);
   Log::SetSink(previous);
+}
+
+// The cross shows only while the player aims: a cancel shrinks it away over the standing shooter,
+// but the shot takes it in its own frame, before the view leaves for the bullet's flight.
+TEST_F(StageCancelTest, TheCancelButtonShrinksAwayOnACancelAndGoesAtOnceWithTheShot) {
+  OpenStage(1);
+  Node* cancel = NewNode("BtnCancle", &hud->GetNode());
+  hud->BtnCancle = cancel;
+  hud->OnStartAimShoot();
+  Frames(30);
+  EXPECT_TRUE(cancel->ActiveSelf());
+  EXPECT_EQ(cancel->LocalScale(), glm::vec3(1));
+
+  hud->OnCancelShoot();
+  Frames(3);
+  EXPECT_TRUE(cancel->ActiveSelf()) << "a cancel plays the hide";
+  Frames(30);
+  EXPECT_FALSE(cancel->ActiveSelf());
+
+  hud->OnStartAimShoot();
+  Frames(30);
+  hud->OnShot();
+  EXPECT_FALSE(cancel->ActiveSelf());
+  EXPECT_EQ(cancel->LocalScale(), glm::vec3(0));
+  hud->OnStartAimShoot();  // the next aim shows it again
+  Frames(30);
+  EXPECT_TRUE(cancel->ActiveSelf());
+  EXPECT_EQ(cancel->LocalScale(), glm::vec3(1));
 }
 
 // The hint that tells how to aim goes, with a short pop, at the stage's first aim.
