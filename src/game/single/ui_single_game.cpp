@@ -181,11 +181,20 @@ void UISingleGame::OnAutoEquipBullet() {
 }
 
 void UISingleGame::PanelUpdate() {
+  UpdateAimHint();
   if (!Input::GetKeyDown(Key::Back) || (PanelWinOrLoose && PanelWinOrLoose->ActiveSelf())) return;
   // The pause and the settings above it are the panel manager's dialogs, and take the key
   // through its own stack, the top one first.
   if (UIMgr* mgr = UIMgr::Instance(); mgr != nullptr && !mgr->IsSubPanelEmtpy()) return;
   OnPauseBtnClick();
+}
+
+void UISingleGame::UpdateAimHint() {
+  if (!AimHint || aimHintGone_) return;
+  // A dialog's card over the hint would show it through the card's edge: it waits under none.
+  UIMgr* mgr = UIMgr::Instance();
+  const bool show = mgr == nullptr || mgr->IsSubPanelEmtpy();
+  if (AimHint->ActiveSelf() != show) AimHint->SetActive(show);
 }
 
 void UISingleGame::OnShootScore(bool) {
@@ -283,6 +292,7 @@ void UISingleGame::OnPauseBtnClick() {
 
 void UISingleGame::OnStartAimShoot() {
   UIPlay::OnStartAimShoot();
+  aimHintGone_ = true;
   m_IsStartAimShoot = true;
   SetActiveCtrlCancel(true);
 }

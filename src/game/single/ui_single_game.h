@@ -103,11 +103,14 @@ class UISingleGame : public UIPlay {
   static UISingleGame* instance_;
   void EndStage();
   void WriteRoundLabel();
+  // The aim hint shows until the first aim, and only while no dialog is open.
+  void UpdateAimHint();
 
   int32_t m_Bronze = 0, m_Silver = 0, m_Golden = 0;
   int32_t shots_ = 0;       // landed shots scored, at most maxRound
   bool shotsDone_ = false;  // the last shot of the stage has landed
   bool ended_ = false;
+  bool aimHintGone_ = false;  // the first aim has taken it away
 };
 
 }  // namespace brisvane

@@ -79,5 +79,33 @@ TEST_F(StageCancelTest, TheAimHintGoesAtTheFirstAim) {
   EXPECT_FALSE(hint->ActiveSelf());
 }
 
+// The hint waits under no dialog, so that no card shows it through its edge: it goes while the
+// pause is open and comes back once the pause has gone, until the first aim takes it for good.
+TEST_F(StageCancelTest, TheAimHintHidesWhileThePauseIsOpen) {
+  OpenStage(1);
+  Node* hint = NewNode("AimHint", &hud->GetNode());
+  hud->AimHint = hint;
+  Frames(2);
+  ASSERT_TRUE(hint->ActiveSelf());
+  hud->OnPauseBtnClick();
+  Frames(1);
+  ASSERT_TRUE(PauseShown());
+  EXPECT_FALSE(hint->ActiveSelf()) << "in the frame that opens the pause";
+  Pause()->OnResumeBtnClick();
+  Frames(30);
+  EXPECT_FALSE(PauseShown());
+  EXPECT_TRUE(hint->ActiveSelf());
+
+  hud->OnStartAimShoot();
+  Frames(15);
+  ASSERT_FALSE(hint->ActiveSelf());
+  hud->OnCancelShoot();
+  hud->OnPauseBtnClick();
+  Frames(2);
+  Pause()->OnResumeBtnClick();
+  Frames(30);
+  EXPECT_FALSE(hint->ActiveSelf()) << "the first aim took it for good";
+}
+
 }  // namespace
 }  // namespace brisvane
