@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_label.h"
+#include "game/config/language_util.h"
 #include "game/config/rows/stage_rows.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
@@ -233,7 +234,8 @@ void UISingleFail::Describe(Class<UISingleFail>& c) {
       .Field("fadeTime", &UISingleFail::fadeTime)
       .Field("_UISingleGame", &UISingleFail::_UISingleGame)
       .Field("BtnTryAgain", &UISingleFail::BtnTryAgain)
-      .Field("BtnHome", &UISingleFail::BtnHome);
+      .Field("BtnHome", &UISingleFail::BtnHome)
+      .Field("TextFailHint", &UISingleFail::TextFailHint);
 }
 
 static Routine CountAfter() {
@@ -248,6 +250,10 @@ void UISingleFail::GetAllComponents() {
     if (hud->TextWinLooseScore) hud->TextWinLooseScore->SetText(std::to_string(total));
     if (hud->panelFinalResultScore) hud->panelFinalResultScore->SetActive(false);
     if (hud->ObjOpps) hud->ObjOpps->SetActive(true);
+    if (TextFailHint) {
+      LanguageUtil::SetText(TextFailHint.Get(), "Info_Result_FailHint",
+                            {std::to_string(hud->Bronze())});
+    }
     ShowScaledOut(hud->BtnTryAgain.Get());
     ShowScaledOut(hud->BtnHome.Get());
     OnClicked<UISingleResult>(this, hud->BtnTryAgain.Get(), this,

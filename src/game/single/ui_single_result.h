@@ -18,6 +18,7 @@ namespace brisvane {
 class ButtonBase;
 class Node;
 class ParticleSystem;
+class UILabel;
 class UISingleGame;
 class UUIReward;
 
@@ -82,6 +83,7 @@ class UISingleFail : public UISingleResult {
   float fadeTime = 0;
   Ref<UISingleGame> _UISingleGame;
   Ref<Node> BtnTryAgain, BtnHome;
+  Ref<UILabel> TextFailHint;  // says which score the first star asks for
 };
 
 // The offer to double a won stage's reward by watching a video, a dialog of the stage's panel
