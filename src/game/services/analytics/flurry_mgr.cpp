@@ -1,9 +1,6 @@
 #include "game/services/analytics/flurry_mgr.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
+#include "engine/core/convert.h"
 #include "engine/core/store.h"
 #include "game/services/analytics/flurry_control.h"
 #include "game/services/analytics/flurry_var.h"
@@ -12,7 +9,6 @@
 namespace brisvane {
 namespace {
 
-long Whole(float value) { return std::lround(value); }
 int32_t Int(float value) { return static_cast<int32_t>(value); }
 
 // The once-only record, when the analytics component lives.
@@ -67,7 +63,7 @@ void FlurryMgr::FlurryRecord(FlurryTitleID title, std::string_view name, std::st
 
 void FlurryMgr::FlurryRecordArena(FlurryArenaNameID nameID, const std::vector<float>& values) {
   auto at = [&](size_t i) { return i < values.size() ? values[i] : -1.0f; };
-  const std::string title = fmt::format("ArenaId_{}", Whole(at(0)));
+  const std::string title = Format("ArenaId_{0:0}", at(0));
   const std::string name = EnumName(nameID);
   std::string value;
   using N = FlurryArenaNameID;
@@ -87,11 +83,10 @@ void FlurryMgr::FlurryRecordArena(FlurryArenaNameID nameID, const std::vector<fl
     }
     case N::Target_Pos_SingleScore:
     case N::Target_Pos_TotalScore: {
-      const std::string pos = fmt::format("TargetId_{}_CarrierId_{}_PosId_{}", Whole(at(1)),
-                                          Whole(at(2)), Whole(at(3)));
-      value = nameID == N::Target_Pos_SingleScore
-                  ? fmt::format("Times_{}__Score_{}", Whole(at(4)), Whole(at(5)))
-                  : fmt::format("TotalScore_{}", Whole(at(4)));
+      const std::string pos =
+          Format("TargetId_{0:0}_CarrierId_{1:0}_PosId_{2:0}", at(1), at(2), at(3));
+      value = nameID == N::Target_Pos_SingleScore ? Format("Times_{0:0}__Score_{1:0}", at(4), at(5))
+                                                  : Format("TotalScore_{0:0}", at(4));
       return FlurryRecordMap(title, pos, value);
     }
     case N::Wind_Exceed: value = FlurryVar::Instance().GetWindExceedValue(at(1)); break;
@@ -111,7 +106,7 @@ void FlurryMgr::FlurryRecordOfflineGame(FlurryOfflineGameNameID nameID, int32_t 
                                         int32_t second, int32_t third) {
   const std::string title = EnumName(FlurryTitleID::OfflineGame);
   const std::string name = EnumName(nameID);
-  const std::string level = fmt::format("Level_{:03}", stageId);
+  const std::string level = Format("Level_{0:000}", stageId);
   using N = FlurryOfflineGameNameID;
   switch (nameID) {
     case N::FirstEnterTimes:
@@ -125,7 +120,8 @@ void FlurryMgr::FlurryRecordOfflineGame(FlurryOfflineGameNameID nameID, int32_t 
       return FlurryRecordMap(title, name, level);
     }
     case N::EnterTimes: return FlurryRecordMap(title, name, level);
-    case N::WinTimes: return FlurryRecordMap(title, name, fmt::format("{}_Star_{}", level, second));
+    case N::WinTimes:
+      return FlurryRecordMap(title, name, Format("Level_{0:000}_Star_{1:0}", stageId, second));
     case N::EquipmentInfo:
       return FlurryRecordMap(
           title + "_" + name, level,
@@ -150,7 +146,7 @@ void FlurryMgr::FlurryRecordArsenal(FlurryArsenalNameID nameID, int32_t itemType
 }
 
 void FlurryMgr::FlurryRecordBox(FlurryBoxNameID nameID, int32_t id) {
-  FlurryRecordMap(EnumName(FlurryTitleID::Box), EnumName(nameID), fmt::format("BoxID_{}", id));
+  FlurryRecordMap(EnumName(FlurryTitleID::Box), EnumName(nameID), Format("BoxID_{0:0}", id));
 }
 
 void FlurryMgr::FlurryRecordStore(FlurryStoreNameID nameID, int32_t id) {
@@ -159,13 +155,13 @@ void FlurryMgr::FlurryRecordStore(FlurryStoreNameID nameID, int32_t id) {
   std::string value;
   switch (nameID) {
     case N::StoreDaily_Click:
-    case N::StoreDaily_Purchase: value = fmt::format("Daily_{}", id); break;
+    case N::StoreDaily_Purchase: value = Format("Daily_{0:0}", id); break;
     case N::StoreGold_Click:
-    case N::StoreGold_Purchase: value = fmt::format("Gold_{}", id); break;
+    case N::StoreGold_Purchase: value = Format("Gold_{0:0}", id); break;
     case N::StoreDiamond_Click:
-    case N::StoreDiamond_Purchase: value = fmt::format("Diamond_{}", id); break;
+    case N::StoreDiamond_Purchase: value = Format("Diamond_{0:0}", id); break;
     case N::StoreBullet_Click:
-    case N::StoreBullet_Purchase: value = fmt::format("BulletID_{}", id); break;
+    case N::StoreBullet_Purchase: value = Format("BulletID_{0:0}", id); break;
     default: value = name + "_Value"; break;
   }
   FlurryRecordMap(EnumName(FlurryTitleID::Store), name, value);
@@ -173,19 +169,19 @@ void FlurryMgr::FlurryRecordStore(FlurryStoreNameID nameID, int32_t id) {
 
 void FlurryMgr::FlurryRecordSuperSale(FlurrySuperSaleNameID nameID, int32_t id) {
   FlurryRecordMap(EnumName(FlurryTitleID::SuperSale), EnumName(nameID),
-                  fmt::format("SuperSaleID_{}", id));
+                  Format("SuperSaleID_{0:0}", id));
 }
 
 void FlurryMgr::FlurryRecordAchievement(FlurryAchievementNameID nameID, int32_t id) {
   FlurryRecordMap(EnumName(FlurryTitleID::Achievement), EnumName(nameID),
-                  fmt::format("AchID_{}", id));
+                  Format("AchID_{0:0}", id));
 }
 
 void FlurryMgr::FlurryRecordVideo(FlurryVideoValueID valueID, int32_t id) {
   std::string value = EnumName(valueID);
   if (valueID == FlurryVideoValueID::EnterArena_Click ||
       valueID == FlurryVideoValueID::EnterArena_Success)
-    value += fmt::format("_Id_{}", id);
+    value += Format("_Id_{0:0}", id);
   FlurryRecordMap(EnumName(FlurryTitleID::Video), "Watch Video", value);
 }
 

@@ -1,15 +1,13 @@
 #include "game/services/analytics/flurry_var.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+
+#include "engine/core/convert.h"
 
 namespace brisvane {
 namespace {
 
 constexpr float kNoBound = std::numeric_limits<float>::infinity();
-
-long Whole(float value) { return std::lround(value); }
 
 }  // namespace
 
@@ -19,8 +17,8 @@ bool RangeItem::Holds(float value) const {
 }
 
 std::string RangeItem::Label() const {
-  if (std::isinf(m_MaxValue)) return fmt::format("{}+", Whole(m_MinValue));
-  return fmt::format("{}--{}", Whole(m_MinValue), Whole(m_MaxValue));
+  if (std::isinf(m_MaxValue)) return Format("{0:0}+", m_MinValue);
+  return Format("{0:0}--{1:0}", m_MinValue, m_MaxValue);
 }
 
 FlurryVar& FlurryVar::Instance() {
@@ -44,7 +42,7 @@ std::string FlurryVar::Find(const std::vector<RangeItem>& list, float value) {
 }
 
 std::string FlurryVar::GetEquipmentInfo(float gun, float sight) {
-  return fmt::format("Gun_{}__Sight_{}", Whole(gun), Whole(sight));
+  return Format("Gun_{0:0}__Sight_{1:0}", gun, sight);
 }
 
 }  // namespace brisvane

@@ -4,11 +4,12 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 
 namespace brisvane {
 namespace fs = std::filesystem;
 
-std::string AvatarFileUtil::AvatarDirPath() { return FileUtil::toPath() + "Avatar/"; }
+std::string AvatarFileUtil::AvatarDirPath() { return Paths::DataRoot().string() + "/Avatar/"; }
 
 bool AvatarFileUtil::IsSafeId(std::string_view fbId) {
   return !fbId.empty() && std::all_of(fbId.begin(), fbId.end(), [](char c) {

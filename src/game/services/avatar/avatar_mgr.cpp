@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/convert.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/assets/texture.h"
@@ -46,9 +47,9 @@ int32_t AvatarMgr::RandomAvatarId() {
 
 std::string AvatarMgr::GetUrl(std::string_view fbId) {
   if (pictureHost.empty() || !AvatarFileUtil::IsSafeId(fbId)) return "";
-  return "http://" + pictureHost + "/" + std::string(fbId) +
-         "/picture?width=" + std::to_string(DefaultAvatarSize) +
-         "&height=" + std::to_string(DefaultAvatarSize);
+  return "http://" + pictureHost + "/" +
+         Format("{0}/picture?width={1}&height={2}", std::string(fbId), DefaultAvatarSize,
+                DefaultAvatarSize);
 }
 
 bool AvatarMgr::Comparison(const std::shared_ptr<AvatarInfo>& left,
