@@ -17,11 +17,12 @@ void BubbleCellBase::Describe(Class<BubbleCellBase>& c) {
 }
 
 void BubbleCellBase::SetActive(bool isActive, bool isBubbleCell, bool isDestroy) {
+  // The last call wins: a show or hide still to come would undo this one.
+  for (TimedCallRef* pending : {&pendingIn_, &pendingOut_, &pendingClose_}) {
+    if (*pending) (*pending)->Cancel();
+    *pending = {};
+  }
   if (isBubbleCell) {
-    for (TimedCallRef* pending : {&pendingIn_, &pendingOut_, &pendingClose_}) {
-      if (*pending) (*pending)->Cancel();
-      *pending = {};
-    }
     if (isActive) {
       OpenActive();
       pendingIn_ = After(delayTimeIn, [this] { StartFadeIn(); });

@@ -134,6 +134,18 @@ TEST_F(BubbleTest, ShowingAgainCancelsAPendingHide) {
   EXPECT_EQ(node->LocalPosition(), glm::vec3(0));
 }
 
+// A change at once is the last word too: the hide still under way does not switch it off later.
+TEST_F(BubbleTest, ShowingAtOnceCancelsAPendingHide) {
+  Node* node = NewNode("Cross");
+  auto* cell = node->AddComponent<BubbleCellScale>();
+  cell->from = glm::vec3(0);
+  BubbleTools::SetActive(node, false);
+  Frames(3);
+  BubbleTools::SetActive(node, true, false, false);
+  Frames(30);
+  EXPECT_TRUE(node->ActiveSelf());
+}
+
 TEST_F(BubbleTest, ToolsFallBackToActivation) {
   std::vector<std::string> warnings;
   auto previous = Log::SetSink([&](LogChannel channel, std::string_view message) {

@@ -364,7 +364,12 @@ void UIPlayGame::OnStartAimShoot() {
 
 void UIPlayGame::OnShot() {
   UIPlay::OnShot();
-  if (CancelAllowed()) SetActiveCtrlCancel(false);
+  // The view leaves the scope for the bullet at once, and the cancel cross with it: its hide
+  // would otherwise shrink it over the flight.
+  if (CancelAllowed() && m_IsActiveCtrlCancel) {
+    m_IsActiveCtrlCancel = false;
+    if (gCtrlFunctionCancel) BubbleTools::SetActive(gCtrlFunctionCancel.Get(), false, false, false);
+  }
   GameData::Instance().PlayerAssetData().ConsumeBullet(BulletWatch::EquippedBulletId(), 1);
 }
 

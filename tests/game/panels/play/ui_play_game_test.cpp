@@ -220,10 +220,16 @@ TEST_F(UIPlayGameTest, AimingHidesTheControlsAndShowsTheCancelUntilTheShot) {
   Settle();
   EXPECT_FALSE(mgr->IsPanelExist(UIPanelType::UIPauseMulti)) << "the back key waits while aiming";
   hud->OnShot();
+  EXPECT_FALSE(cancel->ActiveSelf()) << "the cross goes with the shot, not over the flight";
   hud->OnFinishShoot();
   Wait(0.5f);
   EXPECT_TRUE(controls->ActiveSelf());
   EXPECT_FALSE(cancel->ActiveSelf());
+  // The next aim shows it again, and no hide left over from the shot takes it away.
+  hud->OnEnterShoot();
+  hud->OnStartAimShoot();
+  Wait(1);
+  EXPECT_TRUE(cancel->ActiveSelf());
 }
 
 TEST_F(UIPlayGameTest, ATimingMatchEndsThroughTheFinishBannerOnce) {
