@@ -136,12 +136,13 @@ class AvatarTest : public SceneTest {
 
   FakeTimeSource* clock_ = nullptr;
   ScratchDir dir_;
-  LoopbackHttp http_;
   std::string picture_;
   std::mutex mutex_;
   std::map<std::string, int> hits_;
   std::string query_;
   AvatarMgr& mgr_ = AvatarMgr::Instance();
+  // Last, so that it goes first: a handler still running reads the members above.
+  LoopbackHttp http_;
 };
 
 TEST_F(AvatarTest, AFetchedPictureShowsScaledAndRoundAndAPlayerAskedTwiceIsFetchedOnce) {
@@ -169,7 +170,6 @@ TEST_F(AvatarTest, AHostThatBringsNoPictureIsTriedFiveTimesAndTakesNoMemory) {
     const char* name;
     std::function<void(httplib::Response&)> answer;
   };
-  const std::string twentyMb(20u << 20, 'x');
   const std::string huge = PngHeaderOf(20000, 20000);
   const std::string small = PngOf(20, 20, dir_.Path() / "small.png");
   const std::string tall = PngOf(40, 2000, dir_.Path() / "tall.png");
@@ -186,7 +186,17 @@ TEST_F(AvatarTest, AHostThatBringsNoPictureIsTriedFiveTimesAndTakesNoMemory) {
                                     return true;
                                   });
        }},
-      {"twenty_mb", [&](httplib::Response& res) { res.set_content(twentyMb, "image/png"); }},
+      // Streamed, so that only what the game keeps of it counts.
+      {"twenty_mb",
+       [](httplib::Response& res) {
+         res.set_content_provider(size_t{20} << 20, "image/png",
+                                  [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                    static const std::string chunk(64 << 10, 'x');
+                                    const size_t n = std::min(length, chunk.size());
+                                    (void)offset;
+                                    return sink.write(chunk.data(), n);
+                                  });
+       }},
       {"twenty_thousand_px", [&](httplib::Response& res) { res.set_content(huge, "image/png"); }},
       {"too_small", [&](httplib::Response& res) { res.set_content(small, "image/png"); }},
       {"too_tall", [&](httplib::Response& res) { res.set_content(tall, "image/png"); }},
