@@ -21,6 +21,8 @@ class UIEventListener : public UIEventReceiver {
   Event<Node*, glm::vec2> onDrag;
   Event<Node*, bool> onHover;
   Event<Node*, float> onScroll;
+  // Its drags also move the nearest scroll view above: a button's listener only reports them.
+  bool passesDrags = false;
 
   void OnPress(bool pressed) override { onPress.Fire(&GetNode(), pressed); }
   void OnClick() override { onClick.Fire(&GetNode()); }
@@ -30,7 +32,8 @@ class UIEventListener : public UIEventReceiver {
   void OnHover(bool over) override { onHover.Fire(&GetNode(), over); }
   void OnScroll(float delta) override { onScroll.Fire(&GetNode(), delta); }
   bool TakesDrags() const override {
-    return !onDrag.Empty() || !onDragStart.Empty() || !onDragEnd.Empty() || !onScroll.Empty();
+    return !passesDrags &&
+           (!onDrag.Empty() || !onDragStart.Empty() || !onDragEnd.Empty() || !onScroll.Empty());
   }
 };
 

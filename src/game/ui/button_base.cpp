@@ -81,6 +81,8 @@ void ButtonBase::Init() {
   listener->onPress.Add(this, &ButtonBase::OnPressBtn);
   listener->onClick.Add(this, &ButtonBase::OnClickBtn);
   listener->onDrag.Add(this, &ButtonBase::OnDragBtn);
+  // A button in a list scrolls it when dragged, with no helper on the cell.
+  listener->passesDrags = true;
 }
 
 void ButtonBase::SetTweenType(TweenType tweenType, Color tweenCol, glm::vec3 tweenScale) {

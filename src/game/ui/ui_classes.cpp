@@ -11,6 +11,7 @@
 #include "game/ui/lists/page_helpers.h"
 #include "game/ui/lists/scroll_view_self.h"
 #include "game/ui/lists/tables.h"
+#include "game/ui/lists/template_cells.h"
 #include "game/ui/lists/ui_grid_move.h"
 #include "game/ui/my_wrap_content.h"
 #include "game/ui/panel_base.h"
@@ -27,6 +28,7 @@
 #include "game/ui/ui_mgr.h"
 #include "game/ui/ui_slider_dynamic.h"
 #include "game/ui/ui_sprite_gray.h"
+#include "game/ui/ui_states.h"
 #include "game/ui/ui_switch.h"
 #include "game/ui/ui_wait_overlays.h"
 #include "game/ui/wrap_content_removal.h"
@@ -55,6 +57,7 @@ void RegisterUIClasses() {
   Classes::Register<UIScreenListener>("UIScreenListener");
   Classes::Register<UISliderDynamic>("UISliderDynamic");
   Classes::Register<UISpriteGray>("UISpriteGray");
+  Classes::Register<UIStates>("UIStates");
   Classes::Register<UISwitch>("UISwitch");
   Classes::Register<AdaptePanel>("AdaptePanel");
   Classes::Register<AdapteScreen>("AdapteScreen");
@@ -83,6 +86,7 @@ void RegisterUIClasses() {
   Classes::Register<TabDoubleMode>("TabDoubleMode");
   Classes::Register<TableArsenal>("TableArsenal");
   Classes::Register<TableStore>("TableStore");
+  Classes::Register<TemplateCells>("TemplateCells");
   Classes::Register<TableStoreBullet>("TableStoreBullet");
   Classes::Register<TweenLoopHelper>("TweenLoopHelper");
   Classes::Register<TweenNumberScroll>("TweenNumberScroll");

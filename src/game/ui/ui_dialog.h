@@ -29,11 +29,13 @@ class UIDialog : public PanelBase {
  protected:
   // The frame's pop-in manager on the panel's root.
   BubbleMgr* Bubbles();
-  // Takes up the room that the messages, children of the card, leave unused: each shrinks to its
-  // lines keeping its top (a message scaled to nothing gives up all its room), what lies below it
-  // on the card moves up, and the card shrinks by as much, staying centred. The template's sizes
-  // are the most the messages may take; called again, it starts from them.
-  void FitCard(std::initializer_list<UILabel*> messages);
+  // Takes up the room that the messages and blocks, children of the card, leave unused: each
+  // message shrinks to its lines keeping its top (a message scaled to nothing gives up all its
+  // room), a block that is hidden (switched off or scaled to nothing) gives up the band its
+  // widgets cover, what lies below on the card moves up, and the card shrinks by as much, staying
+  // centred. The template's sizes are the most the messages may take; called again, it starts
+  // from them.
+  void FitCard(std::initializer_list<UILabel*> messages, std::initializer_list<Node*> blocks = {});
 
  private:
   Ref<BubbleMgr> bubbleMgr;
@@ -41,6 +43,7 @@ class UIDialog : public PanelBase {
   int cardHeight_ = -1;
   std::vector<std::pair<Ref<Node>, float>> childY_;
   std::vector<std::pair<Ref<UILabel>, int>> messageHeight_;
+  std::vector<Ref<Node>> blocks_;
 };
 
 }  // namespace brisvane

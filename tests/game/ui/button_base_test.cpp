@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/widget_fixture.h"
 #include "game/ui/button_base.h"
 
@@ -115,6 +116,33 @@ TEST_F(ButtonBaseTest, MissingObjectIsLogged) {
   EXPECT_EQ(ButtonBase::SetClickEvent(nullptr, &holder, &Holder::Click), nullptr);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("btnTrans is null"), std::string::npos);
+}
+
+// A button in a list: a drag from it scrolls the list, with no helper on the cell, and still
+// reaches the button's own drag handlers; a tap on it still clicks.
+TEST_F(ButtonBaseTest, ADragFromAButtonInAListScrollsTheListAndATapClicks) {
+  UIPanel* list = NewPanel("List", 0);
+  list->SetClipping(UIClipping::SoftClip);
+  list->SetBaseClipRegion({0, 0, 400, 400});
+  list->GetNode().AddComponent<UIScrollView>();
+  NewRect("Long", &list->GetNode(), {0, -800}, 400, 2000, 0, false);
+  Node* cell = NewNode("Cell", &list->GetNode());
+  cell->AddComponent<UISprite>()->SetDimensions(300, 100);
+  ButtonBase* b = ButtonBase::SetClickEvent(cell, &holder, &Holder::Click, TweenType::None);
+  int drags = 0;
+  b->OnDrag.Add(&holder, [&drags](ButtonBase*, glm::vec2) { ++drags; });
+  Frames(1);
+  Take();
+  Touch(TouchPhase::Began, {0, 0});
+  Touch(TouchPhase::Ended, {0, 0});
+  EXPECT_EQ(Take(), Lines{"click 0"});
+  Touch(TouchPhase::Began, {0, 0});
+  for (int i = 1; i <= 4; ++i) Touch(TouchPhase::Moved, {0, 25.0f * i});
+  Touch(TouchPhase::Ended, {0, 100});
+  Frames(60);
+  EXPECT_GT(list->GetNode().LocalPosition().y, 99);
+  EXPECT_GT(drags, 0);
+  EXPECT_EQ(Take(), Lines{});  // a drag is no click
 }
 
 }  // namespace

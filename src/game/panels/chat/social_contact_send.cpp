@@ -17,6 +17,7 @@
 #include "game/panels/play/ui_play_game.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/button_base.h"
+#include "game/ui/lists/template_cells.h"
 #include "game/ui/my_wrap_content.h"
 #include "game/ui/ui_mgr.h"
 
@@ -27,19 +28,6 @@ constexpr float kOpenTime = 0.15f;     // the card grows and shrinks
 constexpr float kListInTime = 0.2f;    // the lists fade in
 constexpr float kListOutTime = 0.12f;  // and out
 constexpr std::string_view kTextKey = "Info_Chat_Text_";
-
-// Copies of a list's first cell under the same parent, named by `name` for 2, 3, ...
-std::vector<Node*> CloneCells(Node& first, int total, std::string_view format) {
-  std::vector<Node*> cells{&first};
-  for (int k = 2; k <= total; ++k) {
-    Ref<Node> copy = Scenes::Instantiate(first, first.Parent());
-    copy->SetName(fmt::format(fmt::runtime(format), k));
-    copy->SetLocalEulerAngles(glm::vec3(0));
-    copy->SetLocalScale(glm::vec3(1));
-    cells.push_back(copy.Get());
-  }
-  return cells;
-}
 
 // Sizes the background to the closed or the open card, from the size it has.
 void Grow(UISprite& bg, glm::vec2 to, float duration) {
@@ -83,10 +71,10 @@ void SocialContactSend::Init() {
 }
 
 void SocialContactSend::BuildEmojiList() {
-  Node& grid = emojiGrid->GetNode();
-  Node& first = *grid.Children().front();
   constexpr int kCells = 5;
-  for (Node* cell : CloneCells(first, kCells, "Emoji {:02}")) {
+  const std::vector<Node*>& cells = TemplateCells::Of(emojiGrid->GetNode()).Fill(kCells);
+  Node& first = *cells.front();
+  for (Node* cell : cells) {
     ButtonBase::SetClickEvent(cell, this, &SocialContactSend::OnClickEmoji);
     list_ScreenExceptObject.push_back(Ref<Node>(cell));
   }
@@ -98,10 +86,8 @@ void SocialContactSend::BuildEmojiList() {
 }
 
 void SocialContactSend::BuildTextList() {
-  Node& grid = textGrid->GetNode();
-  Node& first = *grid.Children().front();
   constexpr int kRows = Text_COUNT / kTextsPerRow;
-  for (Node* row : CloneCells(first, kRows, "Text {}")) {
+  for (Node* row : TemplateCells::Of(textGrid->GetNode()).Fill(kRows)) {
     list_ScreenExceptObject.push_back(Ref<Node>(row));
     for (int k = 1; k <= kTextsPerRow; ++k) {
       Ref<Node> button = row->Find(fmt::format("Text {:02}", k));

@@ -25,6 +25,7 @@
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/button_base.h"
 #include "game/ui/lists/center_on.h"
+#include "game/ui/lists/template_cells.h"
 #include "game/ui/my_wrap_content.h"
 
 namespace brisvane {
@@ -35,7 +36,6 @@ constexpr int kButtonsPerPage = UILevelSelect::kPageSize;
 constexpr int kColumns = 4;
 constexpr glm::vec2 kSpacing{10, 16};
 constexpr glm::vec3 kTablePlace{-308, 410, 0};
-constexpr float kButtonDelayStep = 0.02f;
 constexpr float kTierDelay = 0.2f;
 constexpr float kFadeOutMargin = 0.3f;
 
@@ -225,15 +225,9 @@ void UILevelSelect::InitLevelSelectInfo() {
 void UILevelSelect::InitGenerateButtons() {
   for (const Ref<LevelTable>& table : levelTableList) {
     if (!table || table->GetNode().ChildCount() == 0) continue;
-    Node& model = *table->GetNode().Child(0);
-    model.SetActive(false);
-    for (int i = 1; i < kButtonsPerPage; ++i) {
-      Ref<Node> copy = Scenes::Instantiate(model, &table->GetNode());
-      copy->SetActive(false);
-      copy->SetLocalPosition(glm::vec3(0));
-      copy->SetLocalScale(glm::vec3(1));
-      copy->SetName(std::to_string(i));
-    }
+    TemplateCells& cells = TemplateCells::Of(table->GetNode());
+    cells.CellTemplate().SetActive(false);  // the pop-in shows the buttons
+    cells.Fill(kButtonsPerPage);
     table->hideInactive = false;
     table->columns = kColumns;
     table->padding = kSpacing * 0.5f;
@@ -313,14 +307,9 @@ Routine UILevelSelect::PopIn() {
   if (!hasAddBubbleCell) {
     for (size_t t = 0; t < levelTableList.size(); ++t) {
       if (!levelTableList[t]) continue;
-      int position = 0;
-      for (Node* child : levelTableList[t]->GetChildList()) {
-        child->SetActive(true);
-        Ref<BubbleCell> cell = child->GetComponent<BubbleCell>();
-        if (!cell) cell = child->AddComponent<BubbleCell>();
-        cell->delayTime = kButtonDelayStep * static_cast<float>(position++);
-        bubbleMgr->bubbleList.push_back(cell);
-      }
+      TemplateCells& cells = TemplateCells::Of(levelTableList[t]->GetNode());
+      for (Node* button : cells.Cells()) button->SetActive(true);
+      cells.AddPopCells(*bubbleMgr);  // by their places in the table
       if (t < LevelTierList.size() && LevelTierList[t]) {
         Node& header = LevelTierList[t]->GetNode();
         Ref<BubbleCell> cell = header.GetComponent<BubbleCell>();

@@ -29,6 +29,7 @@
 #include "game/services/video/video_mgr.h"
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/button_base.h"
+#include "game/ui/lists/template_cells.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/util/node_util.h"
 
@@ -115,17 +116,7 @@ void UIMatchField::Init() {
   ButtonBase::SetClickEvent(tModeTabTiming.Get(), this, &UIMatchField::OnClickTabTimingMode,
                             ButtonBase::TweenType::TweenScale);
 
-  Node* templateCard = grid->Child(0);
-  fieldBtnList.emplace_back(templateCard);
-  for (int n = 2; n <= kCards; ++n) {
-    Ref<Node> card = Scenes::Instantiate(*templateCard, grid);
-    card->SetName("MatchFiled " + std::to_string(n));
-    card->SetLocalPosition(glm::vec3(0));
-    card->SetLocalEulerAngles(glm::vec3(0));
-    card->SetLocalScale(glm::vec3(1));
-    fieldBtnList.push_back(card);
-  }
-  if (Ref<UIGrid> layout = grid->GetComponent<UIGrid>()) layout->Reposition();
+  for (Node* card : TemplateCells::Of(*grid).Fill(kCards)) fieldBtnList.emplace_back(card);
   if (bubbleMgr)
     bubbleMgr->bubbleList.resize(std::min<std::size_t>(bubbleMgr->bubbleList.size(), 1));
   for (int n = 1; n <= kCards; ++n) {

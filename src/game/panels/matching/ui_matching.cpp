@@ -34,6 +34,7 @@
 #include "game/services/sound_mgr.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/button_base.h"
+#include "game/ui/lists/template_cells.h"
 #include "game/ui/tweens/tween_roll.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/util/node_util.h"
@@ -195,18 +196,9 @@ void UIMatching::UpdateAfterStart() {
     Log::Error("UIMatching: the reel has no grid or template cell");
     return;
   }
-  Node& grid = m_UIGrid->GetNode();
-  Node* first = grid.Child(0);
-  first->SetName("001");
-  searching_AvatarNodeSc.emplace_back(first);
   const int records = static_cast<int>(searching_SimpleUserData.size());
-  for (int i = 0; i < records; ++i) {
-    Ref<Node> cell = Scenes::Instantiate(*first, &grid);
-    cell->SetName(fmt::format("{:03}", i + 2));
-    cell->SetLocalScale(glm::vec3(1));
-    searching_AvatarNodeSc.push_back(cell);
-  }
-  m_UIGrid->Reposition();
+  for (Node* cell : TemplateCells::Of(m_UIGrid->GetNode()).Fill(records + 1))
+    searching_AvatarNodeSc.emplace_back(cell);
   // Cell i shows record i, and the last the first again, so that the reel's end joins its start.
   for (int i = 0; i < static_cast<int>(searching_AvatarNodeSc.size()); ++i) {
     Show(searching_AvatarNodeSc[i]->Find("Frame"), false);

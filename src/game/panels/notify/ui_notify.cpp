@@ -18,6 +18,7 @@
 #include "game/services/sound_mgr.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/effects/particle_fly_to_target.h"
+#include "game/ui/lists/template_cells.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -113,7 +114,7 @@ Ref<Node> UINotify::Take(std::vector<Ref<Node>>& freeList, const Node& original)
     freeList.erase(freeList.begin());
     return node;
   }
-  Ref<Node> made = Scenes::Instantiate(original, original.Parent());
+  Ref<Node> made = TemplateCells::Copy(original, original.Parent());
   Place(*made, *original.Parent());
   return made;
 }
@@ -178,7 +179,7 @@ void UINotify::EnableBulletAntiwind(const BulletCfgItem* bullet, Node* target) {
   if (bullet == nullptr || target == nullptr) return;
   if (!bulletAntiwind) {
     Node& original = bulletAntiwindTemplate->GetNode();
-    bulletAntiwind = Scenes::Instantiate(original, original.Parent());
+    bulletAntiwind = TemplateCells::Copy(original, original.Parent());
   }
   bulletAntiwind->GetComponent<BulletAntiwindInfo>()->SetInfo(*bullet);
   Place(*bulletAntiwind, *target);
@@ -288,8 +289,7 @@ void UINotify::EnableFloatingText(const std::string& text) {
 
 // Each toast is a clone of its own, so several can show at once.
 void UINotify::ShowToast(const std::string& text, float seconds) {
-  Ref<Node> toast = Scenes::Instantiate(*consumeResultTemplate, consumeResultTemplate->Parent());
-  toast->SetLocalScale(glm::vec3(1));
+  Ref<Node> toast = TemplateCells::Copy(*consumeResultTemplate, consumeResultTemplate->Parent());
   if (Ref<Node> info = toast->Find("Info"); info && info->GetComponent<UILabel>())
     info->GetComponent<UILabel>()->SetText(text);
   else
@@ -355,7 +355,7 @@ void UINotify::EnableNewBoxTextPoint(TextPoint::PointDir dir, const std::string&
   if (anchor == nullptr) return;
   if (!newBoxTextPoint) {
     Node& original = textPointTemplate->GetNode();
-    newBoxTextPoint = Scenes::Instantiate(original, original.Parent());
+    newBoxTextPoint = TemplateCells::Copy(original, original.Parent());
   }
   Place(*newBoxTextPoint, *anchor);
   TextPoint& point = *newBoxTextPoint->GetComponent<TextPoint>();

@@ -279,6 +279,7 @@ void UIDragScrollViewSelf::OnStarted() {
   listener->onPress.Add(this, &UIDragScrollViewSelf::OnPressScroll);
   listener->onDrag.Clear();
   listener->onDrag.Add(this, &UIDragScrollViewSelf::OnDragScroll);
+  listener->passesDrags = false;  // the game's own view takes them
 }
 
 bool UIDragScrollViewSelf::Live() const {
