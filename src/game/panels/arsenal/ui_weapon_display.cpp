@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/frame/game_data.h"
 #include "game/model/player_data.h"
+#include "game/ui/lists/template_cells.h"
 
 namespace brisvane {
 
@@ -23,11 +24,9 @@ void UIWeaponDisplay::OnStarted() {
 
 WeaponDisplaySingle* UIWeaponDisplay::Copy(std::string name, glm::vec3 position) {
   Node& original = weaponDisplaySingle_Null->GetNode();
-  Ref<Node> node = Scenes::Instantiate(original, original.Parent());
+  Ref<Node> node = TemplateCells::Copy(original, original.Parent());
   node->SetName(std::move(name));
   node->SetLocalPosition(position);
-  node->SetLocalRotation(glm::quat(1, 0, 0, 0));
-  node->SetLocalScale(glm::vec3(1));
   return node->GetComponent<WeaponDisplaySingle>().Get();
 }
 
