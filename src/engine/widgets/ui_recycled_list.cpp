@@ -40,6 +40,11 @@ void UIListBase::WatchView() {
   viewPanel_->onClipMove.Add(this, [this](UIPanel*) { OnViewMoved(); });
 }
 
+const UIRowLayout& UIListBase::Layout() const {
+  static const UIRowLayout none;
+  return none;
+}
+
 UIRectangle UIListBase::Window() const {
   UIPanel* panel = viewPanel_.Get();
   if (panel == nullptr) return {};
@@ -193,6 +198,11 @@ int UIRecycledList::RowOf(const Node* cell) const {
   for (const Cell& c : cells_)
     if (c.node.Get() == cell && cell != nullptr) return c.row;
   return -1;
+}
+
+int UIRecycledList::RowAtStart() const {
+  // Half a pixel of slack: a view sprung to a row's start may stop a hair short of it.
+  return layout_.RowAt(ScrollOffset() + 0.5f);
 }
 
 void UIRecycledList::Refresh() {

@@ -5,6 +5,10 @@
 // toolkit scroll view (found, or named by a helper that lies outside it); or a bare panel with no
 // scroll view, for a list that is its own view or lies in one, whose content is moved by the
 // list's owner rather than by the toolkit (the game's cell-snapping pages and their grid).
+// Every list also answers for its rows, so that the helpers beside it (centring, scroll bars,
+// page dots) take one path whatever the list: how many rows and where each lies (Layout), how
+// long the list is, which row a cell shows and which cell a row, and the row at the view's start,
+// each list by its own rule.
 // UIRecycledList is the list itself: rows of one size or each of its own, laid out from its
 // node's origin (downwards, or rightwards in a horizontal view); as the view moves, the cells of
 // rows that leave it take the rows that come in, and the screen fills each through onBind. With
@@ -35,6 +39,16 @@ class UIListBase : public Component {
   // The region the view shows, in this node's space.
   UIRectangle Window() const;
 
+  // The rows along the list; none for a helper that is no list.
+  virtual const UIRowLayout& Layout() const;
+  // From the list's leading edge to its far end, margins included.
+  virtual float Length() const { return Layout().Total(); }
+  // The row a cell shows now, or -1; the cell that shows a row, or none.
+  virtual int RowOf(const Node* /*cell*/) const { return -1; }
+  virtual Node* CellFor(int /*row*/) const { return nullptr; }
+  // The row at the view's leading edge, or -1.
+  virtual int RowAtStart() const { return -1; }
+
  protected:
   // Finds the nearest panel at or above the node and the scroll view on it; false without one.
   bool FindView();
@@ -63,7 +77,8 @@ class UIRecycledList : public UIListBase {
   void SetCount(int rows);
   // Rows of these extents, along the list.
   void SetRowExtents(std::vector<float> extents);
-  const UIRowLayout& Layout() const { return layout_; }
+  const UIRowLayout& Layout() const override { return layout_; }
+  float Length() const override { return layout_.Total() + 2 * padding; }
   // Binds every shown cell again, as after its data changed.
   void Refresh();
   // Shows the rows now in view after the list itself moved inside its panel.
@@ -71,9 +86,10 @@ class UIRecycledList : public UIListBase {
   // Moves the view at once so that the row begins at the leading edge, as far as the ends allow.
   void ScrollToRow(int row);
   // The cell that shows a row now, or none.
-  Node* CellFor(int row) const;
+  Node* CellFor(int row) const override;
   // The row a cell shows now, or -1.
-  int RowOf(const Node* cell) const;
+  int RowOf(const Node* cell) const override;
+  int RowAtStart() const override;
   int CellCount() const { return static_cast<int>(cells_.size()); }
   // Where the view's leading edge is, from the first row's start.
   float ScrollOffset() const;

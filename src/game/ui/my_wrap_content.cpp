@@ -222,6 +222,27 @@ void MyWrapContent::WrapContent() {
   }
 }
 
+const UIRowLayout& MyWrapContent::Layout() const {
+  rows_.SetFixed(maxIndex, static_cast<float>(itemSize));
+  return rows_;
+}
+
+int MyWrapContent::RowOf(const Node* cell) const {
+  if (cell == nullptr || cell->Parent() != &GetNode()) return -1;
+  return getRealIndex(cell->LocalPosition());
+}
+
+Node* MyWrapContent::CellFor(int row) const {
+  const int count = GetNode().ChildCount();
+  if (row < 0 || count == 0) return nullptr;
+  return GetNode().Child(row % count);
+}
+
+int MyWrapContent::RowAtStart() const {
+  UIScrollView* view = ScrollView();
+  return view != nullptr ? getRealIndex(-view->GetNode().LocalPosition()) : 0;
+}
+
 glm::vec3 MyWrapContent::getRealShouldPos(int realIndex) {
   const auto& cells = MChildren();
   if (cells.empty()) return glm::vec3(0);

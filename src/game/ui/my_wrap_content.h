@@ -49,6 +49,15 @@ class MyWrapContent : public UIListBase {
   bool couldSpringForward();
   bool isInBottom();
 
+  // maxIndex rows of itemSize.
+  const UIRowLayout& Layout() const override;
+  // The real index of a cell's place.
+  int RowOf(const Node* cell) const override;
+  // The cell at the row's place in the cell list (getIndexWithRealIndex).
+  Node* CellFor(int row) const override;
+  // The real index of the scroll view's negated place.
+  int RowAtStart() const override;
+
   int itemSize = 100;  // local units between neighbouring cells
   bool cullContent = true;
   int minIndex = 0;
@@ -78,6 +87,7 @@ class MyWrapContent : public UIListBase {
 
  private:
   bool isStart = false;
+  mutable UIRowLayout rows_;  // read afresh: screens set maxIndex at any time
 };
 
 }  // namespace brisvane

@@ -106,5 +106,24 @@ TEST_F(WrapContentTest, CarouselIndicesWrapIntoTheRange) {
   EXPECT_EQ(wrap->getRealIndex({0, -250.5f, 0}), 2);
 }
 
+// What the helpers beside a list read through the list base, by the wrap list's own rules.
+TEST_F(WrapContentTest, TheListBaseReadsTheRowsByTheWrapListsRules) {
+  Build(10);
+  const UIListBase& list = *wrap;
+  EXPECT_EQ(list.Layout().Count(), 10);
+  EXPECT_FLOAT_EQ(list.Length(), 1000);
+  Node& grid = wrap->GetNode();
+  EXPECT_EQ(list.RowOf(grid.Find("2").Get()), 2);
+  EXPECT_EQ(list.RowOf(&view->GetNode()), -1) << "not a cell";
+  EXPECT_EQ(list.CellFor(7), grid.Child(1)) << "7 rem 6 cells";
+  EXPECT_EQ(list.CellFor(-1), nullptr);
+  // The real index of the view's negated place: rounded, then divided towards zero.
+  for (auto [y, row] : {std::pair{0.0f, 0}, {250.0f, 2}, {249.4f, 2}, {199.6f, 2}, {-30.0f, 0}}) {
+    glm::vec3 p = view->GetNode().LocalPosition();
+    view->GetNode().SetLocalPosition({p.x, y, p.z});
+    EXPECT_EQ(list.RowAtStart(), row) << y;
+  }
+}
+
 }  // namespace
 }  // namespace brisvane::testing

@@ -72,7 +72,9 @@ void UICenterOnChildWC::Recenter() {
   UIPanel* panel = mScrollView->Panel();
   if (panel == nullptr) return;
   if (!mWrapContent) mWrapContent = GetComponent<MyWrapContent>();
-  if (!mWrapContent && !list_) list_ = GetComponent<UIRecycledList>();
+  if (!list_)
+    list_ = mWrapContent ? Ref<UIListBase>(mWrapContent.Get())
+                         : Ref<UIListBase>(GetComponent<UIRecycledList>().Get());
   // Where the fling would come to rest, from its speed and the view's braking.
   glm::vec2 rest = mScrollView->deceleration > 0
                        ? mScrollView->Velocity() / mScrollView->deceleration
@@ -96,8 +98,7 @@ void UICenterOnChildWC::Recenter() {
   if (closest == nullptr) return;
   Node* target = closest;
   const UICamera::TouchState& touch = UICamera::CurrentTouch();
-  if (nextPageThreshold > 0 && touch.fingerId >= 0 && (mWrapContent || list_) &&
-      mCenteredObject.Get() == closest) {
+  if (nextPageThreshold > 0 && touch.fingerId >= 0 && list_ && mCenteredObject.Get() == closest) {
     glm::vec2 total = touch.totalDelta;
     float d = mScrollView->movement == UIScrollMovement::Horizontal ? total.x
               : mScrollView->movement == UIScrollMovement::Vertical ? total.y
@@ -108,27 +109,15 @@ void UICenterOnChildWC::Recenter() {
 }
 
 Node* UICenterOnChildWC::PageTarget(Node* closest, float d) const {
-  if (list_) {
-    // A recycled list's cells show rows in any order: the neighbour is the cell of the next row.
-    int r = list_->RowOf(closest);
-    if (r < 0) return closest;
-    Node* next = nullptr;
-    if (d > nextPageThreshold && r > 0)
-      next = list_->CellFor(r - 1);
-    else if (d < -nextPageThreshold && r + 1 < list_->Layout().Count())
-      next = list_->CellFor(r + 1);
-    return next != nullptr ? next : closest;
-  }
-  const Node& container = GetNode();
-  int count = container.ChildCount();
-  int r = mWrapContent->getRealIndex(closest->LocalPosition());
-  if (d > nextPageThreshold) {
-    int k = (r - 1) % count;
-    if (k >= 0) return container.Child(k);
-  } else if (d < -nextPageThreshold && r + 1 < mWrapContent->maxIndex) {
-    return container.Child((r + 1) % count);
-  }
-  return closest;
+  // The cells show rows in any order: the neighbour is the cell of the next row.
+  int r = list_->RowOf(closest);
+  if (r < 0) return closest;
+  Node* next = nullptr;
+  if (d > nextPageThreshold && r > 0)
+    next = list_->CellFor(r - 1);
+  else if (d < -nextPageThreshold && r + 1 < list_->Layout().Count())
+    next = list_->CellFor(r + 1);
+  return next != nullptr ? next : closest;
 }
 
 void UICenterOnChildWC::CenterOn(Node* target, glm::vec3 panelCenter) {

@@ -1,8 +1,8 @@
 #pragma once
 // Bringing one cell of a scroll view to a chosen place with the panel spring.
 // UICenterOnChildWC centres the cell nearest the middle after each drag of a recycled list (a
-// MyWrapContent or a UIRecycledList on the same node), and a flick past a threshold turns exactly
-// one page, never past the last row. UICenterOnAvatar is the
+// MyWrapContent or a UIRecycledList on the same node, read through the list base's rows), and a
+// flick past a threshold turns exactly one page, never past the last row. UICenterOnAvatar is the
 // avatar chooser: one button per picture of an atlas, the centred one full size and white.
 // UICenterOnClickSelf springs the view to put a node in its middle, kept within the content.
 
@@ -45,7 +45,7 @@ class UICenterOnChildWC : public UIListBase {
   Node* PageTarget(Node* closest, float d) const;
   Ref<UIScrollView> mScrollView;
   Ref<MyWrapContent> mWrapContent;
-  Ref<UIRecycledList> list_;
+  Ref<UIListBase> list_;  // the list on the node, of either kind
   Ref<Node> mCenteredObject;
 };
 

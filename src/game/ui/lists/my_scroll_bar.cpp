@@ -25,25 +25,21 @@ void MyScrollBar::Describe(Class<MyScrollBar>& c) {
 
 void MyScrollBar::ResetScrollBar() {
   list_ = nullptr;
-  if (!WrapContent && ScrollView)
-    list_ = ScrollView->GetNode().GetComponentInChildren<UIRecycledList>(true);
   if (WrapContent)
-    ItemNum = WrapContent->maxIndex;
-  else if (list_)
-    ItemNum = list_->Layout().Count();
+    list_ = WrapContent.Get();
+  else if (ScrollView)
+    list_ = ScrollView->GetNode().GetComponentInChildren<UIRecycledList>(true).Get();
+  if (list_) ItemNum = list_->Layout().Count();
   RowNum = 1;
   _Start();
 }
 
 void MyScrollBar::_Start() {
   if (!ScrollViewPanel && UseView(ScrollView.Get())) ScrollViewPanel = viewPanel_;
-  if (!ScrollView || !(WrapContent || list_) || !ScrollViewPanel || !ScrollBar) return;
+  if (!ScrollView || !list_ || !ScrollViewPanel || !ScrollBar) return;
   ScrollView->onDragFinished.Add(this, &MyScrollBar::UpdateScrollbar);
   mStartLocalPos = ScrollView->GetNode().LocalPosition();
-  float rows =
-      RowNum != 0 ? std::ceil(static_cast<float>(ItemNum) / static_cast<float>(RowNum)) : 0;
-  mScrollLegth = WrapContent ? static_cast<float>(WrapContent->itemSize) * rows
-                             : list_->Layout().Total() + 2 * list_->padding;
+  mScrollLegth = list_->Length();
   if (mScrollLegth > 0) ScrollBar->SetBarSize(ScrollViewPanel->GetViewSize().y / mScrollLegth);
   Node* track = ScrollBar->background ? ScrollBar->background.Get() : &ScrollBar->GetNode();
   if (!track->GetComponent<UIWidget>()) return;

@@ -39,7 +39,7 @@ class MyScrollBar : public UIListBase {
  private:
   void _Start();
   void OnScrollBarChange();
-  Ref<UIRecycledList> list_;
+  Ref<UIListBase> list_;  // WrapContent, or the recycled list in the view
   glm::vec3 mStartLocalPos{0};
   float mScrollLegth = 0;
 };

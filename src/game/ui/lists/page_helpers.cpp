@@ -34,8 +34,11 @@ Routine ScrollViewPagePoint::SetUp() {
   co_await EndOfFrame{};
   if (!UseView(m_uiScrollView.Get())) co_return;
   Node& content = m_uiScrollView->GetNode();
-  m_list = content.GetComponentInChildren<UIRecycledList>(true);
-  if (!m_list) m_wrapContent = content.GetComponentInChildren<MyWrapContent>(true);
+  m_list = content.GetComponentInChildren<UIRecycledList>(true).Get();
+  if (!m_list) {
+    m_wrapContent = content.GetComponentInChildren<MyWrapContent>(true);
+    m_list = m_wrapContent.Get();
+  }
   Node& dots = m_uiGridPoint ? m_uiGridPoint->GetNode() : GetNode();
   if (RowCount() > 0 && dots.ChildCount() > 0) {
     Node* original = dots.Child(0);
@@ -56,21 +59,12 @@ Routine ScrollViewPagePoint::SetUp() {
 
 void ScrollViewPagePoint::OnViewMoved() { OnMove(viewPanel_.Get()); }
 
-int ScrollViewPagePoint::RowCount() const {
-  if (m_list) return m_list->Layout().Count();
-  return m_wrapContent ? m_wrapContent->maxIndex : 0;
-}
-
-int ScrollViewPagePoint::RowAtStart() const {
-  // Half a pixel of slack: a view sprung to a row's start may stop a hair short of it.
-  if (m_list) return m_list->Layout().RowAt(m_list->ScrollOffset() + 0.5f);
-  return m_wrapContent->getRealIndex(-m_uiScrollView->GetNode().LocalPosition());
-}
+int ScrollViewPagePoint::RowCount() const { return m_list ? m_list->Layout().Count() : 0; }
 
 void ScrollViewPagePoint::OnMove(UIPanel* /*_mPanel*/) {
   // Nothing to point at without a list or rows.
   if (!m_uiScrollView || list_pointSpr.empty() || RowCount() <= 0) return;
-  const int r = std::clamp(RowAtStart(), 0, static_cast<int>(list_pointSpr.size()) - 1);
+  const int r = std::clamp(m_list->RowAtStart(), 0, static_cast<int>(list_pointSpr.size()) - 1);
   for (int i = 0; i < static_cast<int>(list_pointSpr.size()); ++i)
     if (list_pointSpr[i]) list_pointSpr[i]->SetColor(i == r ? selectColor : normalColor);
 }

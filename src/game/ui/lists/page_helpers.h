@@ -41,9 +41,8 @@ class ScrollViewPagePoint : public UIListBase {
  private:
   Routine SetUp();
   int RowCount() const;
-  int RowAtStart() const;
   Ref<MyWrapContent> m_wrapContent;
-  Ref<UIRecycledList> m_list;
+  Ref<UIListBase> m_list;  // the list in the view, of either kind
   Ref<UIGrid> m_uiGridPoint;
 };
 
