@@ -42,6 +42,41 @@ void ArsenalStarted(NetData& net) {
   net.UpdateAssertData(&assets);
 }
 
+// A well-stocked arsenal at arena tier 4: the first rifle at level 3 with the 12 cards of its
+// next upgrade (its pop-over offers the upgrade, coins to pay it), a second at level 1 short of
+// cards, the Vanguard S17 at its top level and the Falcon DS1 new and of a better quality (a red
+// point); sights, a muzzle and plates owned; standard rounds, and special rounds at 0, 10 and 25.
+// `levelled` has the first rifle one level up, as the server's answer to its upgrade would.
+void ArsenalOwned(NetData& net, bool levelled) {
+  Wallet(net, 128450, 3260);
+  auto item = [](int32_t id, int32_t lv, int32_t num) {
+    return wire::CCWeaponItem::CreateBuilder().SetId(id).SetLv(lv).SetNum(num).Build();
+  };
+  auto assets = wire::CCAssetData::CreateBuilder()
+                    .AddGuns(levelled ? item(1000, 3, 2) : item(1000, 2, 12))
+                    .AddGuns(item(1001, 0, 1))
+                    .AddGuns(item(1003, 9, 40))
+                    .AddGuns(item(1005, 0, 0))
+                    .AddSights(item(4000, 1, 3))
+                    .AddSights(item(4010, 0, 2))
+                    .AddMuzzles(item(4600, 3, 20))
+                    .AddSupportPlates(item(4200, 0, 0))
+                    .AddHandles(item(4400, 0, 0))
+                    .AddBullets(item(5010, 0, 40))
+                    .AddBullets(item(5020, 0, 0))
+                    .AddBullets(item(5030, 0, 10))
+                    .AddBullets(item(5040, 0, 25))
+                    .Build();
+  net.UpdateAssertData(&assets);
+  auto arena = wire::CCArenaStatus::CreateBuilder().SetTier(3);
+  for (int32_t first : {7000, 8000})
+    for (int32_t i = 0; i < 9; ++i)
+      arena.AddStates(
+          wire::CCArenaState::CreateBuilder().SetId(first + i).SetCup(0).SetUlck(i <= 3));
+  const wire::CCArenaStatus built = arena.Build();
+  net.UpdateArenaStatus(&built);
+}
+
 // Two arenas of each mode played: in Classic the first full of cups and the second part way, in
 // Time Attack the first part way; the rest locked.
 void ArenaProgress(NetData& net) {
@@ -200,6 +235,10 @@ constexpr Seed kSeeds[] = {
      }},
     {"arsenal_started", "the first rifle with one card toward its upgrade, and forty rounds",
      ArsenalStarted},
+    {"arsenal_owned", "rifles, parts and rounds owned at several levels, with coins and gems",
+     [](NetData& net) { ArsenalOwned(net, false); }},
+    {"arsenal_levelled", "the same arsenal with the first rifle one level up",
+     [](NetData& net) { ArsenalOwned(net, true); }},
     {"arena_progress", "two Classic arenas and one Time Attack arena open, with cups in them",
      ArenaProgress},
     {"sale_running", "a promotion on sale for two days, which shows the home page's sale button",

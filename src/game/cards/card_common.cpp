@@ -17,7 +17,10 @@
 #include "game/model/interact_data.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/records/user_items.h"
+#include "game/panels/arsenal/ui_bullet_panels.h"
+#include "game/panels/arsenal/ui_weapon_popover.h"
 #include "game/ui/button_base.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 
@@ -27,6 +30,13 @@ template <class T>
 Ref<T> ComponentAt(const Ref<Node>& root, std::string_view path) {
   Ref<Node> node = root ? root->Find(path) : Ref<Node>();
   return node ? node->GetComponent<T>() : Ref<T>();
+}
+
+// The mode is written whether or not the dialog is open already.
+void OpenUnlessOpen(UIPanelType type) {
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr != nullptr && !mgr->IsPanelExist(type))
+    mgr->EnablePanel(type, UIPanelMode::SubPanel_Cache);
 }
 
 std::string CarrierAtlas(const Ref<Node>& root, std::string_view path) {
@@ -191,14 +201,12 @@ void CardCommon::OnClickCard(ButtonBase* /*button*/) {
     case Item::ItemType::SupportPlate:
     case Item::ItemType::Handle:
     case Item::ItemType::Muzzle:
-      // TODO(UIWeaponPopover1): UIWeaponPopover1::POPOVERMODE = CommonView, then, unless
-      // UIMgr::IsPanelExist(UIWeaponPopover1), UIMgr::EnablePanel(UIWeaponPopover1,
-      // UIPanelMode::SubPanel_Cache).
+      UIWeaponPopover1::POPOVERMODE = UIWeaponPopover1::PopoverMode::CommonView;
+      OpenUnlessOpen(UIPanelType::UIWeaponPopover1);
       break;
     case Item::ItemType::Bullet:
-      // TODO(UIBulletBase): UIBulletBase::POPOVER_MODE = CommonView, then, unless
-      // UIMgr::IsPanelExist(UIBulletBase), UIMgr::EnablePanel(UIBulletBase,
-      // UIPanelMode::SubPanel_Cache).
+      UIBulletBase::POPOVER_MODE = UIBulletBase::PopoverMode::CommonView;
+      OpenUnlessOpen(UIPanelType::UIBulletBase);
       break;
     case Item::ItemType::VsBox:
     case Item::ItemType::AccWinBox:

@@ -2,8 +2,12 @@
 
 #include "engine/scene/class_info.h"
 #include "game/cards/card_common.h"
+#include "game/cards/card_store_bullet.h"
 #include "game/cards/match_field_card.h"
+#include "game/cards/weapon/card_weapon.h"
+#include "game/cards/weapon/card_weapon_popover.h"
 #include "game/cards/weapon/weapon_display_single.h"
+#include "game/cards/weapon/weapon_info.h"
 
 namespace brisvane {
 
@@ -13,6 +17,12 @@ void RegisterCardsClasses() {
   Classes::Register<CardCommonView>("CardCommonView");
   Classes::Register<MatchFieldCard>("MatchFieldCard");
   Classes::Register<WeaponDisplaySingle>("WeaponDisplaySingle");
+  Classes::Register<WeaponInfo>("WeaponInfo");
+  Classes::Register<WeaponInfoRow>("WeaponInfoRow");
+  Classes::Register<CardWeaponArsenal>("CardWeaponArsenal");
+  Classes::Register<CardWeaponEquiped>("CardWeaponEquiped");
+  Classes::Register<CardWeaponPopover>("CardWeaponPopover");
+  Classes::Register<CardStoreBullet>("CardStoreBullet");
 }
 
 }  // namespace brisvane

@@ -1,7 +1,10 @@
 #include "game/panels/panels_classes.h"
 
 #include "engine/scene/class_info.h"
+#include "game/panels/arsenal/ui_arsenal.h"
+#include "game/panels/arsenal/ui_bullet_panels.h"
 #include "game/panels/arsenal/ui_weapon_display.h"
+#include "game/panels/arsenal/ui_weapon_popover.h"
 #include "game/panels/home/ui_home_page.h"
 #include "game/panels/levels/level_page_turns.h"
 #include "game/panels/levels/ui_level_select.h"
@@ -39,6 +42,16 @@ void RegisterPanelsClasses() {
   Classes::Register<UIMatchField>("UIMatchField");
   Classes::Register<UIMatchFieldDisplay>("UIMatchFieldDisplay");
   Classes::Register<UIWeaponDisplay>("UIWeaponDisplay");
+  Classes::Register<UIArsenal>("UIArsenal");
+  Classes::Register<UIArsenalProperties>("UIArsenalProperties");
+  Classes::Register<UIArsenalEquipped>("UIArsenalEquipped");
+  Classes::Register<UIArsenalExhibit>("UIArsenalExhibit");
+  Classes::Register<UIWeaponPopover1>("UIWeaponPopover1");
+  Classes::Register<UIWeaponPopover2>("UIWeaponPopover2");
+  Classes::Register<UIPerformanceInfo>("UIPerformanceInfo");
+  Classes::Register<UIBulletBase>("UIBulletBase");
+  Classes::Register<UIBulletPurchaseCom>("UIBulletPurchaseCom");
+  Classes::Register<UIBulletNotEnough>("UIBulletNotEnough");
   Classes::Register<UIMatching>("UIMatching");
   Classes::Register<MatchSearchingCtrl>("MatchSearchingCtrl");
   Classes::Register<UIPlayGame>("UIPlayGame");

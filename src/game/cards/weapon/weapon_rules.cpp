@@ -118,6 +118,21 @@ float EquippedSpringTarget(float y, float h, float aspect) {
   return target - 70;
 }
 
+const UserItem::WeaponItem* PartSlot(const UserItem::UserWeaponItem& loadout, int32_t partType) {
+  switch (static_cast<State::PartType>(partType)) {
+    case State::PartType::Sight: return &loadout.m_Sight;
+    case State::PartType::SupportPlate: return &loadout.m_Supportplate;
+    case State::PartType::Handle: return &loadout.m_Handle;
+    case State::PartType::Muzzle: return &loadout.m_Muzzle;
+    default: return nullptr;
+  }
+}
+
+UserItem::WeaponItem* PartSlot(UserItem::UserWeaponItem& loadout, int32_t partType) {
+  return const_cast<UserItem::WeaponItem*>(
+      PartSlot(static_cast<const UserItem::UserWeaponItem&>(loadout), partType));
+}
+
 Item::ItemType PartKind(int32_t partType) {
   return partType >= 1 && partType <= 4 ? static_cast<Item::ItemType>(partType + 1)
                                         : Item::ItemType::Currency;

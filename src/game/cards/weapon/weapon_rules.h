@@ -18,8 +18,9 @@ class BulletCfgItem;
 class GunCfgItem;
 class PartCfgItem;
 namespace UserItem {
+class UserWeaponItem;
 struct WeaponItem;
-}
+}  // namespace UserItem
 
 namespace WeaponRules {
 
@@ -72,6 +73,10 @@ std::array<Item::ItemType, 6> ExhibitOrder(Item::ItemType picked);
 // Where the arsenal's list springs to so that the equipped row, at local height y with height h,
 // shows under the top, on a screen of width over height `aspect`.
 float EquippedSpringTarget(float y, float h, float aspect);
+
+// The loadout's slot of a part type (Sight 1 to Muzzle 4), or null for another type.
+UserItem::WeaponItem* PartSlot(UserItem::UserWeaponItem& loadout, int32_t partType);
+const UserItem::WeaponItem* PartSlot(const UserItem::UserWeaponItem& loadout, int32_t partType);
 
 // The goods kind of a part type (Sight 1 is Sight 2 ...); Currency for no part type.
 Item::ItemType PartKind(int32_t partType);

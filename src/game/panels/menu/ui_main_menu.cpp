@@ -56,10 +56,13 @@ void UIMainMenu::OnOfflineBtnClick(ButtonBase* button) {
   mgr->EnablePanel(UIPanelType::UILevelSelect, UIPanelMode::Panel);
 }
 
-void UIMainMenu::OnArsenalBtnClick(ButtonBase* /*button*/) {
+void UIMainMenu::OnArsenalBtnClick(ButtonBase* button) {
   Log::Info("-----------Btn Arsenal Clicked");
-  // TODO(UIArsenal): when IsBtnClickValid(button), UIMgr::DisableAllPanels() and then
-  // UIMgr::EnablePanel(UIPanelType::UIArsenal, UIPanelMode::Panel).
+  if (!IsBtnClickValid(button)) return;
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr == nullptr) return;
+  mgr->DisableAllPanels();
+  mgr->EnablePanel(UIPanelType::UIArsenal, UIPanelMode::Panel);
 }
 
 void UIMainMenu::OnStoreBtnClick(ButtonBase* /*button*/) {

@@ -38,6 +38,7 @@
 #include "game/model/player_data.h"
 #include "game/model/records/user_base_item.h"
 #include "game/net/net_mgr.h"
+#include "game/panels/arsenal/ui_arsenal.h"
 #include "game/panels/chat/quick_chat.h"
 #include "game/panels/chat/social_contact_receive.h"
 #include "game/panels/chat/social_contact_send.h"
@@ -471,8 +472,14 @@ void UIPlayGame::UpdateSlider(float remaining, float total) {
     if (label) label->SetText(TimeUtil::GetTimeString_ms(remaining));
   }
   if (isClickArsenal) {
-    // TODO(UIArsenal): when the arsenal panel exists and is active, its UpdateRemainTime with the
-    // remaining time, 20 in Timing or else the total, the game mode and the room's turn.
+    UIMgr* mgr = UIMgr::Instance();
+    Node* panel = mgr != nullptr ? mgr->GetPanelObj(UIPanelType::UIArsenal) : nullptr;
+    const wire::CCRoomStatus* room = Room();
+    if (panel != nullptr && panel->ActiveInHierarchy())
+      if (Ref<UIArsenal> arsenal = panel->GetComponent<UIArsenal>())
+        arsenal->UpdateRemainTime(remaining, timing ? TimingWarningTotalTime : total,
+                                  static_cast<int32_t>(GameModeUI),
+                                  room != nullptr ? room->Turn() : 0);
   }
 }
 

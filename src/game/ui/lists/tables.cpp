@@ -7,6 +7,8 @@
 #include "engine/widgets/ui_bounds.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_scroll_view.h"
+#include "game/cards/card_store_bullet.h"
+#include "game/config/rows/store_rows.h"
 
 namespace brisvane {
 
@@ -181,10 +183,25 @@ std::vector<Node*>& TableStoreBullet::children() {
   return children_;
 }
 
-std::vector<Node*>& TableStoreBullet::m_listCardStore() {
-  // TODO(CardStoreBullet): hold each child's CardStoreBullet rather than the child itself.
-  if (list_CardStore.empty()) list_CardStore = children();
+std::vector<Ref<CardStoreBullet>>& TableStoreBullet::m_listCardStore() {
+  if (list_CardStore.empty())
+    for (Node* child : children())
+      if (Ref<CardStoreBullet> card = child->GetComponentInChildren<CardStoreBullet>(true))
+        list_CardStore.push_back(card);
   return list_CardStore;
+}
+
+void TableStoreBullet::SetIndex(
+    int index, const std::vector<CfgRow<StoreBulletCfgItem>>& storeBulletInfoList) {
+  std::vector<Ref<CardStoreBullet>>& cards = m_listCardStore();
+  const std::size_t n = cards.size();
+  std::size_t k = 0;
+  for (std::size_t j = static_cast<std::size_t>(index) * n * 3;
+       k < n && j < storeBulletInfoList.size(); ++k, j += 3) {
+    cards[k]->GetNode().SetActive(true);
+    if (storeBulletInfoList[j]) cards[k]->SetStoreBulletID(*storeBulletInfoList[j]);
+  }
+  for (; k < n; ++k) cards[k]->GetNode().SetActive(false);
 }
 
 }  // namespace brisvane

@@ -11,8 +11,12 @@
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/ui_grid.h"
+#include "game/config/config_file.h"
 
 namespace brisvane {
+
+class CardStoreBullet;
+class StoreBulletCfgItem;
 
 class MyTable : public Component {
  public:
@@ -81,10 +85,9 @@ class TableStoreBullet : public UITable {
   std::vector<Node*>& children();
   std::vector<Node*>& BtnList() { return children(); }
   // The cards, one per child.
-  std::vector<Node*>& m_listCardStore();
+  std::vector<Ref<CardStoreBullet>>& m_listCardStore();
   // Table `index` shows every third offer from index x 3n on; cards left over hide.
-  template <class Row>
-  void SetIndex(int index, const std::vector<Row>& storeBulletInfoList);
+  void SetIndex(int index, const std::vector<CfgRow<StoreBulletCfgItem>>& storeBulletInfoList);
 
   std::function<bool(const Node*, const Node*)> comp;
 
@@ -93,21 +96,7 @@ class TableStoreBullet : public UITable {
 
  private:
   std::vector<Node*> children_;
-  std::vector<Node*> list_CardStore;
+  std::vector<Ref<CardStoreBullet>> list_CardStore;
 };
-
-template <class Row>
-void TableStoreBullet::SetIndex(int index, const std::vector<Row>& storeBulletInfoList) {
-  std::vector<Node*>& cards = m_listCardStore();
-  std::size_t n = cards.size();
-  std::size_t k = 0;
-  for (std::size_t j = static_cast<std::size_t>(index) * n * 3;
-       k < n && j < storeBulletInfoList.size(); ++k, j += 3) {
-    cards[k]->SetActive(true);
-    // TODO(CardStoreBullet): cards[k]'s CardStoreBullet shows storeBulletInfoList[j] through
-    // SetStoreBulletID.
-  }
-  for (; k < n; ++k) cards[k]->SetActive(false);
-}
 
 }  // namespace brisvane
