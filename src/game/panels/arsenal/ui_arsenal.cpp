@@ -30,6 +30,7 @@
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/lists/tables.h"
+#include "game/ui/lists/template_cells.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/util/text_color_util.h"
 
@@ -493,24 +494,11 @@ void UIArsenalExhibit::BuildCells() {
     Log::Error("UIArsenalExhibit download data error !!! {}", EnumName(ITEM_TYPE));
     return;
   }
-  Node* first = tTable->ChildCount() > 0 ? tTable->Child(0) : nullptr;
-  if (first == nullptr) return;
-  first->SetName("Cell 000");
-  // The cells are made here, one per row of the table, from the template cell.
-  for (size_t i = 1; i < count; ++i) {
-    Ref<Node> cell = Scenes::Instantiate(*first, tTable.Get());
-    cell->SetName(fmt::format("Cell {:03}", i));
-    cell->SetLocalPosition(glm::vec3(0));
-    cell->SetLocalRotation(glm::quat(1, 0, 0, 0));
-    cell->SetLocalScale(glm::vec3(1));
-  }
-  for (int i = 0; i < tTable->ChildCount(); ++i) {
-    Node* cell = tTable->Child(i);
+  TemplateCells& cells = TemplateCells::Of(*tTable);
+  for (Node* cell : cells.Fill(static_cast<int>(count)))
     if (Ref<CardWeapon> card = cell->GetComponentInChildren<CardWeapon>(true))
       list_CardWeapon.push_back(card);
-    if (Ref<BubbleCell> bubble = cell->GetComponent<BubbleCell>())
-      bubbleMgr->bubbleList.push_back(bubble);
-  }
+  cells.AddPopCells(*bubbleMgr);
   if (Ref<MyTable> table = tTable->GetComponent<MyTable>()) table->Reposition();
 }
 
