@@ -4,6 +4,7 @@
 #include "engine/motion/tweener.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_widget.h"
+#include "game/ui/bubble_mgr.h"
 
 namespace brisvane {
 
@@ -136,13 +137,19 @@ void BubbleTools::SetActive(Node* gameObject, bool isActive, bool isBubbleCell, 
     Log::Warning("BubbleTools SetActive gameObject is null");
     return;
   }
-  std::vector<Ref<BubbleCellBase>> cells = gameObject->GetComponents<BubbleCellBase>();
+  std::vector<Ref<PopCell>> cells;
+  for (const Ref<BubbleCellBase>& cell : gameObject->GetComponents<BubbleCellBase>())
+    cells.emplace_back(cell.Get());
+  // An object of the panels' family pops the same way.
+  if (cells.empty())
+    for (const Ref<BubbleCell>& cell : gameObject->GetComponents<BubbleCell>())
+      cells.emplace_back(cell.Get());
   if (cells.empty()) {
     gameObject->SetActive(isActive);
     return;
   }
-  for (const Ref<BubbleCellBase>& cell : cells) {
-    if (cell) cell->SetActive(isActive, isBubbleCell, isDestory);
+  for (const Ref<PopCell>& cell : cells) {
+    if (cell) cell->Pop(isActive, isBubbleCell, isDestory);
   }
 }
 

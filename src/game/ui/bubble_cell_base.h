@@ -9,12 +9,15 @@
 #include "engine/motion/tweener.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/ui/pop_cell.h"
 
 namespace brisvane {
 
-class BubbleCellBase : public Component {
+class BubbleCellBase : public PopCell {
  public:
   static void Describe(Class<BubbleCellBase>& c);
+
+  void Pop(bool shown, bool animate, bool destroy) override { SetActive(shown, animate, destroy); }
 
   virtual void SetAnimationCurve(const KeyCurve& /*animationCurve*/) {}
   virtual void ResetFade() {}
@@ -102,7 +105,8 @@ class BubbleCellScale : public BubbleCellOf<TweenScale, glm::vec3> {
 };
 
 namespace BubbleTools {
-// Shows or hides the object through each of its cells, or by plain activation when it has none.
+// Shows or hides the object through each of its BubbleCellBase variants, else through each of its
+// BubbleCells, else by plain activation.
 void SetActive(Node* gameObject, bool isActive, bool isBubbleCell = true, bool isDestory = false);
 }  // namespace BubbleTools
 

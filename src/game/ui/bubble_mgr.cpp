@@ -87,6 +87,27 @@ void BubbleCell::StartUnFadeOut() {
   SetEulerAngles(fadeOutEulerAngles);
 }
 
+void BubbleCell::Pop(bool shown, bool animate, bool destroy) {
+  if (pendingClose_) pendingClose_->Cancel();
+  pendingClose_ = {};
+  Node& node = GetNode();
+  if (shown) {
+    node.SetActive(true);
+    if (animate)
+      StartFadeIn();
+    else
+      StartUnFadeIn();
+    return;
+  }
+  if (!animate || !node.ActiveInHierarchy()) {
+    node.SetActive(false);
+  } else {
+    StartFadeOut();
+    pendingClose_ = After(kDuration + 0.1f, [this] { GetNode().SetActive(false); });
+  }
+  if (destroy) After(kDuration + 0.5f, [this] { Destroy(&GetNode()); });
+}
+
 void BubbleCell::SetEulerAngles(glm::vec3 eulerAngles) {
   if (UseSetEulerAngles) GetNode().SetLocalEulerAngles(eulerAngles);
 }

@@ -10,13 +10,18 @@
 #include "engine/motion/tweener.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/ui/pop_cell.h"
 
 namespace brisvane {
 
 // One part that pops: collapsed to originScale and turned edge-on until its manager starts it.
-class BubbleCell : public Component {
+class BubbleCell : public PopCell {
  public:
   static void Describe(Class<BubbleCell>& c);
+
+  // By itself, outside its manager's pop-in: shown, it opens collapsed and pops to full size (or
+  // stands there at once without `animate`); hidden, it shrinks and is switched off after it.
+  void Pop(bool shown, bool animate, bool destroy) override;
 
   void StartFadeIn();
   void StartFadeOut();
@@ -46,6 +51,9 @@ class BubbleCell : public Component {
  protected:
   void OnEnabled() override;
   void OnStarted() override;
+
+ private:
+  TimedCallRef pendingClose_;
 };
 
 class BubbleMgr : public Component {

@@ -159,5 +159,37 @@ TEST_F(BubbleTest, ToolsFallBackToActivation) {
   EXPECT_FALSE(plain->ActiveSelf());
 }
 
+// One call pops either family: an object whose cell is a panel's BubbleCell pops in and out by
+// itself as a variant does, and a variant on the same object keeps the call to itself.
+TEST_F(BubbleTest, ToolsPopAPanelsCellAsTheyPopAVariant) {
+  Node* badge = NewNode("Badge");
+  auto* cell = badge->AddComponent<BubbleCell>();
+  badge->SetActive(false);
+  Frames(1);
+  BubbleTools::SetActive(badge, true);
+  EXPECT_TRUE(badge->ActiveSelf());
+  EXPECT_LT(badge->LocalScale().x, 0.1f) << "opens collapsed";
+  Frames(15);  // 0.5 s: past the 0.4 s pop
+  EXPECT_NEAR(badge->LocalScale().x, 1, 1e-3);
+  BubbleTools::SetActive(badge, false);
+  Frames(9);
+  EXPECT_TRUE(badge->ActiveSelf()) << "still shrinking";
+  Frames(9);  // 0.6 s
+  EXPECT_FALSE(badge->ActiveSelf());
+
+  BubbleTools::SetActive(badge, true, false);  // at once
+  EXPECT_NEAR(badge->LocalScale().x, 1, 1e-3);
+  BubbleTools::SetActive(badge, false, false);
+  EXPECT_FALSE(badge->ActiveSelf());
+
+  // With a variant beside it, the variant alone answers: hidden at once, the cell left alone.
+  badge->SetActive(true);
+  cell->StartUnFadeIn();
+  badge->AddComponent<BubbleCellScale>();
+  BubbleTools::SetActive(badge, false, false);
+  EXPECT_FALSE(badge->ActiveSelf());
+  EXPECT_NEAR(badge->LocalScale().x, 1, 1e-3);
+}
+
 }  // namespace
 }  // namespace brisvane::testing
