@@ -31,6 +31,7 @@ constexpr int kMaxStepsPerFrame = 16;
 // shown. Bars, prompts and overlays are main panels too, shown over whichever it is.
 constexpr bool FillsWindow(UIPanelType type) {
   switch (type) {
+    case UIPanelType::UIArsenal:
     case UIPanelType::UIHomePage:
     case UIPanelType::UILevelSelect:
     case UIPanelType::UIMatchField: return true;

@@ -247,7 +247,7 @@ TEST_F(LobbyTest, OnATallScreenTheLevelPageStaysMidwayBetweenItsTitleAndTheOffli
 // from none to longer than any fade: once the manager is idle, one page shows.
 TEST_F(LobbyTest, AnyWalkOfOpeningsAndBackKeysLeavesOnePageShown) {
   constexpr UIPanelType kPages[] = {UIPanelType::UIHomePage, UIPanelType::UILevelSelect,
-                                    UIPanelType::UIMatchField};
+                                    UIPanelType::UIMatchField, UIPanelType::UIArsenal};
   OpenLobby(State::MainUIMode::Home);
   UIMgr& mgr = *UIMgr::Instance();
   for (uint32_t seed = 1; seed <= 40; ++seed) {
