@@ -5,8 +5,9 @@
 //
 //   static void Describe(Class<UIPauseSingle>& c) {
 //     c.Base<PanelBase>()
+//         .Bind("BtnResume", &UIPauseSingle::BtnResume)            // the one node so named
+//         .Bind("Title", &UIPauseSingle::Title, "Sub/Title Anchor")  // or a path of its own
 //         .Field("PanelSubPause", &UIPauseSingle::PanelSubPause)
-//         .Required("BtnResume", &UIPauseSingle::BtnResume)
 //         .Action("OnResumeBtnClick", &UIPauseSingle::OnResumeBtnClick);
 //   }
 //   Classes::Register<UIPauseSingle>("UIPauseSingle");
@@ -51,6 +52,8 @@ struct FieldInfo {
   std::function<void(void* to, const void* from, const CloneMap& map)> copy;
   // The component cannot work without it: a template that leaves it unset fails to build.
   bool required = false;
+  // A bound field's own path, read when no template sets the field; empty for other fields.
+  std::string bind;
 };
 
 struct ActionInfo {
@@ -113,6 +116,15 @@ class Class {
   template <class V, class Owner>
     requires std::derived_from<T, Owner>
   Class& Required(std::string_view name, V Owner::*member);
+  // A node or component that the class finds by itself, so that its template need not name it.
+  // `path` (the field's name when left out) begins with the one node below the component's that
+  // its first step names, and walks down from there: "Title", "SaleBtn/Icon". A template sets the
+  // field only to point elsewhere. Bound fields are required: a tree where the first step names
+  // no node or two, or the rest leads nowhere, fails to build, naming the file and line of the
+  // component.
+  template <class V, class Owner>
+    requires std::derived_from<T, Owner>
+  Class& Bind(std::string_view name, V Owner::*member, std::string_view path = {});
   // Adds every field and action that B describes.
   template <class B>
   Class& Base();

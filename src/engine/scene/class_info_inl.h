@@ -29,6 +29,15 @@ class FieldReader {
  public:
   FieldReader(const FieldContext& context, const void* element, std::string_view text, int line)
       : context_(&context), element_(element), text_(text), line_(line) {}
+  // Reads `field` of `owner` from its bound path (Class::Bind), where bare names are searched for.
+  static FieldReader Bound(const FieldContext& context, const FieldInfo& field,
+                           std::string_view owner, int line) {
+    FieldReader reader(context, nullptr, field.bind, line);
+    reader.field_ = field.name;
+    reader.owner_ = owner;
+    reader.bound_ = true;
+    return reader;
+  }
 
   // The value as text: the attribute's value or the element's text.
   std::string_view Text() const { return text_; }
@@ -40,6 +49,8 @@ class FieldReader {
 
   // The node at a path: relative to the node holding the field ("A/B", "..", "."), or from the
   // top of the file ("/A/B": a root's name comes first in a scene). Fails when there is none.
+  // A bound field's own path (Class::Bind) starts instead at the one node below the holder that
+  // its first step names.
   Node& FindNode(std::string_view path) const;
   // The first component on the node at path that passes the test; fails naming `what`.
   Component& FindComponent(std::string_view path, bool (*test)(const Component&),
@@ -58,6 +69,7 @@ class FieldReader {
   std::string_view text_;
   int line_;
   std::string_view field_, owner_;  // the field being read, and its class
+  bool bound_ = false;              // reading a bound field's own path (Class::Bind)
 };
 
 // The objects of a cloned subtree, each with its copy.
@@ -311,6 +323,17 @@ Class<T>& Class<T>::Required(std::string_view name, V Owner::*member) {
 }
 
 template <class T>
+template <class V, class Owner>
+  requires std::derived_from<T, Owner>
+Class<T>& Class<T>::Bind(std::string_view name, V Owner::*member, std::string_view path) {
+  Required(name, member);
+  for (FieldInfo& field : info_.fields_) {
+    if (field.name == name) field.bind = path.empty() ? name : path;
+  }
+  return *this;
+}
+
+template <class T>
 template <class B>
 Class<T>& Class<T>::Base() {
   static_assert(std::derived_from<T, B> && !std::same_as<T, B>);
@@ -324,7 +347,7 @@ Class<T>& Class<T>::Base() {
                                copy(static_cast<B*>(static_cast<T*>(to)),
                                     static_cast<const B*>(static_cast<const T*>(from)), map);
                              },
-                             field.required});
+                             field.required, field.bind});
   }
   for (const ActionInfo& action : base.actions_) {
     info_.AddAction(ActionInfo{action.name,

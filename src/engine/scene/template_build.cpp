@@ -61,6 +61,14 @@ Node* Resolve(Node* from, std::string_view path, const FileTop& top) {
   return at;
 }
 
+// Every node named `name` below `node`, in tree order.
+void CollectNamed(const Node& node, std::string_view name, std::vector<Node*>& named) {
+  for (const auto& child : node.Children()) {
+    if (child->Name() == name) named.push_back(child.get());
+    CollectNamed(*child, name, named);
+  }
+}
+
 std::string_view TextOf(pugi::xml_node element) { return Trim(element.child_value()); }
 
 class Builder {
@@ -119,8 +127,9 @@ class Builder {
     }
   }
 
-  // Sets every field, in the order the components were met; then fails on a component that
-  // was left without a required field by its template and every include and override of it.
+  // Sets every field, in the order the components were met; then a bound field that no template
+  // set reads its own path; then fails on a component that was left without a required field by
+  // its template and every include and override of it.
   void SetFields() {
     std::map<const Component*, std::set<std::string, std::less<>>> set;
     for (const Assignment& a : assignments_) {
@@ -137,6 +146,17 @@ class Builder {
     for (const Assignment& a : assignments_) {
       auto names = set.find(a.component);
       if (names == set.end()) continue;
+      FieldContext context{a.source, a.node, a.top};
+      for (const FieldInfo& field : a.doc->info->Fields()) {
+        if (field.bind.empty() || names->second.contains(field.name)) continue;
+        FieldReader reader = FieldReader::Bound(context, field, a.doc->info->Name(), a.doc->line);
+        try {
+          field.read(a.doc->info->ObjectOf(a.component), reader);
+        } catch (const ConvertError& error) {
+          reader.Fail(error.what());
+        }
+        names->second.emplace(field.name);
+      }
       for (const FieldInfo& field : a.doc->info->Fields()) {
         if (field.required && !names->second.contains(field.name)) {
           a.source->Fail(a.doc->line, fmt::format("{} needs its field '{}', which is not set",
@@ -171,6 +191,7 @@ std::vector<FieldReader> FieldReader::Items() const {
                            context_->source->LineOf(item));
         items.back().field_ = field_;
         items.back().owner_ = owner_;
+        items.back().bound_ = bound_;
       }
       return items;
     }
@@ -180,6 +201,7 @@ std::vector<FieldReader> FieldReader::Items() const {
     items.emplace_back(*context_, nullptr, Trim(piece), line_);
     items.back().field_ = field_;
     items.back().owner_ = owner_;
+    items.back().bound_ = bound_;
   }
   return items;
 }
@@ -217,6 +239,23 @@ void FieldReader::ReadFields(const ClassInfo& info, void* record) const {
 }
 
 Node& FieldReader::FindNode(std::string_view path) const {
+  path = Trim(path);
+  if (bound_ && !path.empty() && !path.starts_with('/') && !path.starts_with('.')) {
+    // A bound path starts at the one node below the component that its first step names.
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::vector<Node*> named;
+    CollectNamed(*context_->node, first, named);
+    if (named.empty()) Fail(fmt::format("no node '{}' below {}", first, context_->node->Name()));
+    if (named.size() > 1) {
+      Fail(fmt::format("{} nodes named '{}' below {}: give a path", named.size(), first,
+                       context_->node->Name()));
+    }
+    if (slash == std::string_view::npos) return *named.front();
+    Node* node = Resolve(named.front(), path.substr(slash + 1), context_->top);
+    if (node == nullptr) Fail(fmt::format("no node '{}'", path));
+    return *node;
+  }
   Node* node = Resolve(context_->node, path, context_->top);
   if (node == nullptr) Fail(fmt::format("no node '{}'", path));
   return *node;

@@ -91,6 +91,11 @@ void UILabel::SetText(std::string_view value) {
   MarkChanged();
 }
 
+void UILabel::SetPlainText(std::string_view value) {
+  SetSupportEncoding(false);
+  SetText(value);
+}
+
 void UILabel::SetKey(std::string_view value, std::vector<std::string> args) {
   if (key == value && keyArgs == args && resolved_ == gLanguageGeneration) return;
   key = std::string(value);

@@ -33,6 +33,9 @@ class UILabel : public UIWidget {
 
   const std::string& Text() const;
   void SetText(std::string_view value);
+  // The text as it stands, never read for colour codes: for what players or a server wrote, such
+  // as a name, a mail's subject or a typed message.
+  void SetPlainText(std::string_view value);
   const std::string& Key() const { return key; }
   void SetKey(std::string_view value, std::vector<std::string> args = {});
 

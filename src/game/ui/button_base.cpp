@@ -45,7 +45,8 @@ void ButtonBase::Describe(Class<ButtonBase>& c) {
       .Field("PressedEuler", &ButtonBase::PressedEuler)
       .Field("PressedScale", &ButtonBase::PressedScale)
       .Field("PressedAlpha", &ButtonBase::PressedAlpha)
-      .Field("PressedColor", &ButtonBase::PressedColor);
+      .Field("PressedColor", &ButtonBase::PressedColor)
+      .Field("onClick", &ButtonBase::onClick);
 }
 
 ButtonBase* ButtonBase::Get(Node& obj) {
@@ -53,18 +54,30 @@ ButtonBase* ButtonBase::Get(Node& obj) {
   return button ? button.Get() : obj.AddComponent<ButtonBase>();
 }
 
+namespace {
+
+// A colour-tweened button rests blue: its first child's sprite takes the colour it tweens back to.
+void RestBlue(Node& btnObj) {
+  if (btnObj.ChildCount() == 0) return;
+  if (Ref<UISprite> sprite = btnObj.Child(0)->GetComponent<UISprite>())
+    sprite->SetColor(kRestingBlue);
+}
+
+}  // namespace
+
 ButtonBase* ButtonBase::Prepare(Node* btnObj, TweenType type) {
   if (btnObj == nullptr) {
     Log::Error("btnTrans is null");
     return nullptr;
   }
-  if (type == TweenType::TweenColor && btnObj->ChildCount() > 0) {
-    if (Ref<UISprite> sprite = btnObj->Child(0)->GetComponent<UISprite>())
-      sprite->SetColor(kRestingBlue);
-  }
+  if (type == TweenType::TweenColor) RestBlue(*btnObj);
   ButtonBase* button = Get(*btnObj);
   button->tweenerType = type;
   return button;
+}
+
+void ButtonBase::OnCreated() {
+  if (tweenerType == TweenType::TweenColor) RestBlue(GetNode());
 }
 
 void ButtonBase::OnStarted() {
@@ -123,7 +136,9 @@ void ButtonBase::LeaveStep() {
 }
 
 void ButtonBase::OnClickBtn(Node* /*obj*/) {
-  if (m_active) OnClick.Fire(this);
+  if (!m_active) return;
+  OnClick.Fire(this);
+  if (onClick) onClick.Invoke();
 }
 
 void ButtonBase::OnDragBtn(Node* /*obj*/, glm::vec2 delta) {

@@ -1,8 +1,10 @@
 #pragma once
 // The game's button: wires a widget's press, click and drag reports to handler lists, passing
 // itself so that one handler can serve many buttons told apart by `index`, and answers a press
-// with a short tween of scale, colour, alpha or rotation.
-//   ButtonBase::SetClickEvent(node->Find("Ok").Get(), this, &UIHintSingle::OnOkClick);
+// with a short tween of scale, colour, alpha or rotation. A screen binds its click in the template,
+// where a colour-tweened button also takes its resting blue:
+//   <ButtonBase tweenerType="TweenColor" onClick="OnOkClick"/>
+// SetClickEvent wires one in code, for a button made at run time.
 
 #include <functional>
 #include <glm/glm.hpp>
@@ -58,9 +60,12 @@ class ButtonBase : public Component {
   Color PressedColor{0, 0, 0.8f, 1};
 
   Event<ButtonBase*> OnClick, OnPress, OnLeave, OnTouch;
+  // The template's action for a click, run after the OnClick handlers.
+  Callback onClick;
   Event<ButtonBase*, glm::vec2> OnDrag;
 
  protected:
+  void OnCreated() override;
   void OnStarted() override;
 
  private:

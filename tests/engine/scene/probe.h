@@ -115,6 +115,22 @@ class Needy : public Component {
   float speed = 0;
 };
 
+// A component that finds its nodes by itself: by a name met once below it, by a path, and a list.
+class Bound : public Component {
+ public:
+  static void Describe(Class<Bound>& c) {
+    c.Bind("Label", &Bound::label)
+        .Bind("leaf", &Bound::leaf, "Row/Leaf")
+        .Bind("probe", &Bound::probe, "Buddy")
+        .Bind("pair", &Bound::pair, "Left, Deep/Label")
+        .Field("speed", &Bound::speed);
+  }
+  Ref<Node> label, leaf;
+  Ref<Probe> probe;
+  std::vector<Ref<Node>> pair;
+  float speed = 0;
+};
+
 class TemplateTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -122,6 +138,7 @@ class TemplateTest : public testing::Test {
     Classes::Register<QuietProbe>("QuietProbe");
     Classes::Register<Panel>("Panel");
     Classes::Register<Needy>("Needy");
+    Classes::Register<Bound>("Bound");
     Paths::SetContentRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
                           "test-content");
     previous_ = Log::SetSink([this](LogChannel channel, std::string_view message) {

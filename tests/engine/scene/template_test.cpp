@@ -181,6 +181,55 @@ TEST_F(TemplateBuildTest, ErrorsNameFileLineAndWhatIsWrong) {
   EXPECT_EQ(holder_->ChildCount(), 0) << "a broken template adds nothing";
 }
 
+TEST_F(TemplateBuildTest, ABoundFieldFindsItsOwnNodeUnlessATemplatePointsElsewhere) {
+  constexpr std::string_view kTree =
+      "<Node name='Buddy'><Probe/></Node><Node name='Left'/>"
+      "<Node name='Row'><Node name='Leaf'/><Node name='Right'/><Node name='Deep'>"
+      "<Node name='Label'/></Node></Node>";
+  Node& own = Built(fmt::format("<Node><Bound/>{}</Node>", kTree));
+  const Bound& bound = *own.GetComponent<Bound>();
+  EXPECT_EQ(bound.label.Get(), own.Find("Row/Deep/Label").Get()) << "found by its name, deep";
+  EXPECT_EQ(bound.leaf.Get(), own.Find("Row/Leaf").Get());
+  EXPECT_EQ(bound.probe.Get(), own.Find("Buddy")->GetComponent<Probe>().Get());
+  ASSERT_EQ(bound.pair.size(), 2u);
+  EXPECT_EQ(bound.pair[1].Get(), own.Find("Row/Deep/Label").Get()) << "a path from a name";
+
+  // A template's value wins, and its own path need not exist then.
+  Node& moved = Built(
+      "<Node><Bound Label='Row/Leaf' leaf='Left'/><Node name='Buddy'><Probe/></Node>"
+      "<Node name='Left'/><Node name='Row'><Node name='Leaf'/><Node name='Deep'><Node "
+      "name='Label'/>"
+      "</Node></Node></Node>");
+  EXPECT_EQ(moved.GetComponent<Bound>()->label.Get(), moved.Find("Row/Leaf").Get());
+  EXPECT_EQ(moved.GetComponent<Bound>()->leaf.Get(), moved.Find("Left").Get());
+
+  // Inside an include, the path is the included component's; the user's override wins there.
+  Node& used = Built("<Node><Use template='Test/Bound'><Bound leaf='Row/Right'/></Use></Node>");
+  const Bound& included = *used.Child(0)->GetComponent<Bound>();
+  EXPECT_EQ(included.label.Get(), used.Child(0)->Find("Row/Deep/Label").Get());
+  EXPECT_EQ(included.leaf.Get(), used.Child(0)->Find("Row/Right").Get());
+  EXPECT_EQ(included.speed, 3);
+
+  struct Case {
+    std::string xml, message;
+  };
+  const Case broken[] = {
+      {"<Node>\n<Bound/><Node name='Row'><Node name='Leaf'/></Node></Node>",
+       "Inline.xml:2: field 'Label' of Bound: no node 'Label' below Inline"},
+      {fmt::format("<Node>\n<Bound/>{}<Node name='Label'/></Node>", kTree),
+       "Inline.xml:2: field 'Label' of Bound: 2 nodes named 'Label' below Inline: give a path"},
+      {"<Node>\n<Bound Label='Buddy'/><Node name='Buddy'/></Node>",
+       "Inline.xml:2: field 'leaf' of Bound: no node 'Row' below Inline"},
+      {"<Node>\n<Bound Label='Buddy'/><Node name='Buddy'/><Node name='Row'/></Node>",
+       "Inline.xml:2: field 'leaf' of Bound: no node 'Row/Leaf'"},
+      {"<Node>\n<Use template='Test/Bound'><Node at='Row/Leaf' name='Moved'/></Use></Node>",
+       "Templates/Test/Bound.xml:2: field 'leaf' of Bound: no node 'Row/Leaf'"},
+  };
+  for (const Case& c : broken) {
+    EXPECT_THAT(ErrorOf(c.xml), testing::HasSubstr(c.message)) << c.xml;
+  }
+}
+
 TEST_F(TemplateBuildTest, ARequiredFieldMaySetAnywhereInTheIncludesButNotBeLeftOut) {
   // Left out: the component's own line is named, and nothing is built.
   EXPECT_THAT(ErrorOf("<Node>\n<Needy speed='2'/></Node>"),
