@@ -26,12 +26,6 @@ namespace brisvane {
 
 namespace {
 
-template <class T>
-Ref<T> ComponentAt(const Ref<Node>& root, std::string_view path) {
-  Ref<Node> node = root ? root->Find(path) : Ref<Node>();
-  return node ? node->GetComponent<T>() : Ref<T>();
-}
-
 // The mode is written whether or not the dialog is open already.
 void OpenUnlessOpen(UIPanelType type) {
   UIMgr* mgr = UIMgr::Instance();
@@ -39,26 +33,27 @@ void OpenUnlessOpen(UIPanelType type) {
     mgr->EnablePanel(type, UIPanelMode::SubPanel_Cache);
 }
 
-std::string CarrierAtlas(const Ref<Node>& root, std::string_view path) {
-  Ref<UISprite> carrier = ComponentAt<UISprite>(root, path);
-  return carrier ? carrier->AtlasName() : std::string();
-}
-
 }  // namespace
 
 void CardCommon::Describe(Class<CardCommon>& c) {
-  c.Field("m_IsViewInfo", &CardCommon::m_IsViewInfo);
+  c.Field("m_IsViewInfo", &CardCommon::m_IsViewInfo)
+      .Bind("container", &CardCommon::container, "Container")
+      .Bind("labName", &CardCommon::labName, "NameFloor/Name")
+      .Bind("sprNameFloor", &CardCommon::sprNameFloor, "NameFloor")
+      .Bind("sprGoodsIcon", &CardCommon::sprGoodsIcon, "GoodsIcon")
+      .Bind("sprQualityFloor", &CardCommon::sprQualityFloor, "QualityFloor")
+      .Bind("labGoodsNum", &CardCommon::labGoodsNum, "GoodsNum")
+      .Bind("atlasCarriers", &CardCommon::atlasCarriers, "AtlasAssert, AtlasStore, AtlasCrate")
+      .Action("OnClickCard", &CardCommon::OnClickCard);
 }
 
 void CardCommon::Init() {
-  container = GetNode().ChildCount() > 0 ? Ref<Node>(GetNode().Child(0)) : Ref<Node>();
-  if (container) FindBaseWidgets(*container);
-  atlasAssert = CarrierAtlas(container, "AtlasAssert");
-  atlasStore = CarrierAtlas(container, "AtlasStore");
-  atlasCrate = CarrierAtlas(container, "AtlasCrate");
+  atlasAssert = atlasCarriers.at(0)->AtlasName();
+  atlasStore = atlasCarriers.at(1)->AtlasName();
+  atlasCrate = atlasCarriers.at(2)->AtlasName();
+  // A card that opens details carries its button in the template: <ButtonBase onClick=...>.
   if (m_IsViewInfo) {
-    m_ButtonBase = ButtonBase::SetClickEvent(&GetNode(), this, &CardCommon::OnClickCard,
-                                             ButtonBase::TweenType::None);
+    m_ButtonBase = ButtonBase::Get(GetNode());
     m_BoxCollider = UIEventListener::Get(GetNode());
   }
 }
@@ -191,7 +186,7 @@ void CardCommon::SetBox(const BoxCfgItem& boxInfo) {
   SetFaces(boxInfo.m_Quality);
 }
 
-void CardCommon::OnClickCard(ButtonBase* /*button*/) {
+void CardCommon::OnClickCard() {
   if (!m_IsViewInfo || !m_ComItem) return;
   Game_InteractData().SetM_ConItem_CommonView(*m_ComItem);
   const auto kind = static_cast<Item::ItemType>(m_ComItem->m_Type);
@@ -222,13 +217,13 @@ void CardCommon::OnClickCard(ButtonBase* /*button*/) {
 
 // The view variant.
 
-void CardCommonView::Init() {
-  CardCommon::Init();
-  labFreeAndNew = ComponentAt<UILabel>(container, "FreeAndNew");
-  tCardGrade = container ? container->Find("CardGrade") : Ref<Node>();
-  labGradeNum = ComponentAt<UILabel>(tCardGrade, "GradeFloor/Grade");
-  labCardRate = ComponentAt<UILabel>(tCardGrade, "CardFloor/CardRate");
-  sldCard = ComponentAt<UISlider>(tCardGrade, "CardFloor");
+void CardCommonView::Describe(Class<CardCommonView>& c) {
+  c.Base<CardCommon>()
+      .Bind("labFreeAndNew", &CardCommonView::labFreeAndNew, "FreeAndNew")
+      .Bind("tCardGrade", &CardCommonView::tCardGrade, "CardGrade")
+      .Bind("labGradeNum", &CardCommonView::labGradeNum, "CardGrade/GradeFloor/Grade")
+      .Bind("labCardRate", &CardCommonView::labCardRate, "CardGrade/CardFloor/CardRate")
+      .Bind("sldCard", &CardCommonView::sldCard, "CardGrade/CardFloor");
 }
 
 void CardCommonView::SetComItem(const ComItem* comItem) {

@@ -5,6 +5,7 @@
 // it adds the player's standing with the goods, new or the level and the cards toward the next.
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/class_info.h"
 #include "game/cards/card_item.h"
@@ -37,7 +38,7 @@ class CardCommon : public CardItem {
   virtual void SetBullet(const BulletCfgItem& bulletInfo);
   virtual void SetPart(const PartCfgItem& partInfo);
   virtual void SetBox(const BoxCfgItem& boxInfo);
-  void OnClickCard(ButtonBase* button);
+  void OnClickCard();
 
   bool m_IsViewInfo = false;  // a click opens the goods' details
   const std::optional<ComItem>& ShownComItem() const { return m_ComItem; }
@@ -53,6 +54,7 @@ class CardCommon : public CardItem {
 
   Ref<Node> container;
   std::string atlasAssert, atlasStore, atlasCrate;
+  std::vector<Ref<UISprite>> atlasCarriers;  // hidden sprites that carry the pictures' atlases
   ButtonBase* m_ButtonBase = nullptr;
   Ref<UIEventListener> m_BoxCollider;
   std::optional<ComItem> m_ComItem;
@@ -60,9 +62,8 @@ class CardCommon : public CardItem {
 
 class CardCommonView : public CardCommon {
  public:
-  static void Describe(Class<CardCommonView>& c) { c.Base<CardCommon>(); }
+  static void Describe(Class<CardCommonView>& c);
 
-  void Init() override;
   void SetComItem(const ComItem* comItem) override;
   using CardCommon::SetComItem;
   void SetCurrency(const ComItem& comItem) override;

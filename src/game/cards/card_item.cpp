@@ -57,23 +57,7 @@ const std::string& PileFor(const std::array<Pile, 6>& piles, int64_t num) {
   return piles.back().sprite;
 }
 
-template <class T>
-Ref<T> ComponentAt(const Node& root, std::string_view path) {
-  Ref<Node> node = root.Find(path);
-  return node ? node->GetComponent<T>() : Ref<T>();
-}
-
 }  // namespace
-
-void CardItem::Init() { FindBaseWidgets(GetNode()); }
-
-void CardItem::FindBaseWidgets(Node& root) {
-  labName = ComponentAt<UILabel>(root, "NameFloor/Name");
-  sprNameFloor = ComponentAt<UISprite>(root, "NameFloor");
-  sprGoodsIcon = ComponentAt<UISprite>(root, "GoodsIcon");
-  sprQualityFloor = ComponentAt<UISprite>(root, "QualityFloor");
-  labGoodsNum = ComponentAt<UILabel>(root, "GoodsNum");
-}
 
 void CardItem::OnEnabled() {
   if (languageSet_) return;

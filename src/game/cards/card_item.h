@@ -43,8 +43,8 @@ class CardItem : public Component {
  public:
   static void Describe(Class<CardItem>&) {}
 
-  // Looks the card's widgets up; runs when the card is created.
-  virtual void Init();
+  // Sets the card up once its bound widgets are in; runs when the card is created.
+  virtual void Init() {}
   virtual void UpdateVal() {}
   virtual void UpdateNotify() {}
   // The card's fixed texts; runs when the card is first enabled.
@@ -74,8 +74,6 @@ class CardItem : public Component {
  protected:
   void OnCreated() override { Init(); }
   void OnEnabled() override;
-  // Finds the standard children under `root`.
-  void FindBaseWidgets(Node& root);
 
   // The records, read from the game-data root at each use: a reload replaces them.
   static PlayerData& Game_PlayerData();
@@ -88,6 +86,7 @@ class CardItem : public Component {
   static OfflineData& Game_OfflineData();
   static NetMgr& m_NetMgr();
 
+  // The standard children, bound by the cards that show them.
   Ref<UILabel> labName, labGoodsNum;
   Ref<UISprite> sprNameFloor, sprGoodsIcon, sprQualityFloor;
 

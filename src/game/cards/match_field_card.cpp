@@ -41,85 +41,79 @@ void Write(const Ref<UILabel>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-// The label at path under node names its text by key, so that a change of language relabels it.
-void KeyUnder(const Ref<Node>& node, std::string_view path, std::string_view key) {
-  if (!node) return;
-  if (Ref<Node> at = node->Find(path)) LanguageUtil::SetText(at.Get(), key);
+// The labels name their texts by key, so that a change of language relabels them.
+void Key(const std::vector<Ref<Node>>& labels, std::string_view key) {
+  for (const Ref<Node>& label : labels) LanguageUtil::SetText(label.Get(), key);
 }
 
 }  // namespace
 
 void MatchFieldCard::Describe(Class<MatchFieldCard>& c) {
+  using M = MatchFieldCard;
   c.Base<CardItem>()
-      .Field("pic", &MatchFieldCard::pic)
-      .Field("back", &MatchFieldCard::back)
-      .Field("upLabelObj", &MatchFieldCard::upLabelObj)
-      .Field("downLabelObj", &MatchFieldCard::downLabelObj)
-      .Field("upLabelY", &MatchFieldCard::upLabelY)
-      .Field("downLabelY", &MatchFieldCard::downLabelY);
+      .Bind("pic", &M::pic, "FieldBG")
+      .Bind("back", &M::back, "Intro")
+      .Bind("upLabelObj", &M::upLabelObj, "InfoTour")
+      .Bind("downLabelObj", &M::downLabelObj, "Entrance")
+      .Field("upLabelY", &M::upLabelY)
+      .Field("downLabelY", &M::downLabelY)
+      .Bind("root", &M::root, "Container/MatchField")
+      .Bind("introLabel", &M::introLabel, "Intro/IntLabel")
+      .Bind("tranPrizeAndRulesContent1", &M::tranPrizeAndRulesContent1, "InfoTab/Content 1")
+      .Bind("tranPrizeAndRulesContent2", &M::tranPrizeAndRulesContent2, "InfoTab/Content 2")
+      .Bind("tranPrizeAndRulesTab1", &M::tranPrizeAndRulesTab1, "InfoTab/Tab 1")
+      .Bind("tranPrizeAndRulesTab2", &M::tranPrizeAndRulesTab2, "InfoTab/Tab 2")
+      .Bind("tTab1TabIcon1", &M::tTab1TabIcon1, "Tab 1/TabIcon/TabIcon 1")
+      .Bind("tTab1TabIcon2", &M::tTab1TabIcon2, "Tab 1/TabIcon/TabIcon 2")
+      .Bind("tTab2TabIcon1", &M::tTab2TabIcon1, "Tab 2/TabIcon/TabIcon 1")
+      .Bind("tTab2TabIcon2", &M::tTab2TabIcon2, "Tab 2/TabIcon/TabIcon 2")
+      .Bind("prizeCaptions", &M::prizeCaptions,
+            "Tab 1/TabIcon/TabIcon 1/TabInfo, Tab 1/TabIcon/TabIcon 2/TabInfo")
+      .Bind("rulesCaptions", &M::rulesCaptions,
+            "Tab 2/TabIcon/TabIcon 1/TabInfo, Tab 2/TabIcon/TabIcon 2/TabInfo")
+      .Bind("feeCaption", &M::feeCaption, "BtnEntranceFee/BtnIcon/EntranceFee")
+      .Bind("adFreeCaption", &M::adFreeCaption, "BtnEntranceAdFree/BtnIcon/BtnInfo")
+      .Bind("rulesHeads", &M::rulesHeads, "Info 1 Des, Info 2 Des, Info 3 Des")
+      .Bind("windSignAnchor", &M::windSignAnchor, "Anchor_Sign1")
+      .Bind("disSignAnchor", &M::disSignAnchor, "Anchor_Sign2")
+      .Bind("tranLuck", &M::tranLuck, "InfoLuck")
+      .Bind("labUnlockCupNum", &M::labUnlockCupNum, "InfoLuck/Info 1")
+      .Bind("tranCub", &M::tranCub, "InfoCub")
+      .Bind("labCupNum", &M::labCupNum, "InfoCub/cubInfo")
+      .Bind("sldCupNum", &M::sldCupNum, "InfoCub")
+      .Bind("sprTourFieldTitleFloor", &M::sprTourFieldTitleFloor, "InfoTour")
+      .Bind("labTourFieldTitle", &M::labTourFieldTitle, "InfoTour/InfoLabel")
+      .Bind("sprTourFieldTitle", &M::sprTourFieldTitle, "FieldTitle")
+      .Bind("sprTourFieldBG", &M::sprTourFieldBG, "FieldBG")
+      .Bind("labRewardGold", &M::labRewardGold, "Content 1/Info 1")
+      .Bind("sprDropPack", &M::sprDropPack, "Content 1/sign 2")
+      .Bind("labWind", &M::labWind, "Content 2/Info 1")
+      .Bind("labTargetDis", &M::labTargetDis, "Content 2/Info 2")
+      .Bind("labWinOrLoseCup", &M::labWinOrLoseCup, "Content 2/Info 3")
+      .Bind("lockTexture", &M::lockTexture, "FieldBG/LockTexture")
+      .Bind("tEntrance", &M::tEntrance, "Entrance")
+      .Bind("tEntranceFee", &M::tEntranceFee, "Entrance/BtnEntranceFee")
+      .Bind("tEntranceAdFree", &M::tEntranceAdFree, "Entrance/BtnEntranceAdFree")
+      .Bind("btnEntranceFee", &M::btnEntranceFee, "Entrance/BtnEntranceFee")
+      .Bind("btnEntranceAdFree", &M::btnEntranceAdFree, "Entrance/BtnEntranceAdFree")
+      .Bind("labFeeMount", &M::labFeeMount, "BtnEntranceFee/BtnIcon/FeeMount")
+      .Action("OnIntroBtnClick", &M::OnIntroBtnClick)
+      .Action("OnPrizeClick", &M::OnPrizeClick)
+      .Action("OnRulesClick", &M::OnRulesClick)
+      .Action("OnClickWindIntr", &M::OnClickWindIntr)
+      .Action("OnClickDisIntr", &M::OnClickDisIntr);
 }
 
-Ref<Node> MatchFieldCard::At(std::string_view path) const {
-  return root ? root->Find(path) : Ref<Node>();
-}
-
-void MatchFieldCard::Init() {
-  Node* first = GetNode().ChildCount() > 0 ? GetNode().Child(0) : nullptr;
-  root = first != nullptr && first->ChildCount() > 0 ? Ref<Node>(first->Child(0)) : Ref<Node>();
-  if (!root) {
-    Log::Error("MatchFieldCard {}: no content under the card", GetNode().Path());
-    return;
-  }
-  ButtonBase::SetClickEvent(At("IntroBtn").Get(), this, &MatchFieldCard::OnIntroBtnClick,
-                            ButtonBase::TweenType::TweenColor);
-  tranPrizeAndRulesContent1 = At("InfoTab/Content 1");
-  tranPrizeAndRulesContent2 = At("InfoTab/Content 2");
-  tranPrizeAndRulesTab1 = At("InfoTab/Tab 1");
-  tranPrizeAndRulesTab2 = At("InfoTab/Tab 2");
-  tTab1TabIcon1 = At("InfoTab/Tab 1/TabIcon/TabIcon 1");
-  tTab1TabIcon2 = At("InfoTab/Tab 1/TabIcon/TabIcon 2");
-  tTab2TabIcon1 = At("InfoTab/Tab 2/TabIcon/TabIcon 1");
-  tTab2TabIcon2 = At("InfoTab/Tab 2/TabIcon/TabIcon 2");
-  tranLuck = At("InfoLuck");
-  labUnlockCupNum = ComponentAt<UILabel>(At("InfoLuck/Info 1"));
-  tranCub = At("InfoCub");
-  labCupNum = ComponentAt<UILabel>(At("InfoCub/cubInfo"));
-  sldCupNum = ComponentAt<UISlider>(tranCub);
-  sprTourFieldTitleFloor = ComponentAt<UISprite>(At("InfoTour"));
-  labTourFieldTitle = ComponentAt<UILabel>(At("InfoTour/InfoLabel"));
-  sprTourFieldTitle = ComponentAt<UISprite>(At("FieldTitle"));
-  sprTourFieldBG = ComponentAt<UISprite>(At("FieldBG"));
-  labRewardGold = ComponentAt<UILabel>(At("InfoTab/Content 1/Info 1"));
-  sprDropPack = ComponentAt<UISprite>(At("InfoTab/Content 1/sign 2"));
-  labWind = ComponentAt<UILabel>(At("InfoTab/Content 2/Info 1"));
-  labTargetDis = ComponentAt<UILabel>(At("InfoTab/Content 2/Info 2"));
-  labWinOrLoseCup = ComponentAt<UILabel>(At("InfoTab/Content 2/Info 3"));
-  lockTexture = ComponentAt<UITexture>(At("FieldBG/LockTexture"));
-  tEntrance = At("Entrance");
-  tEntranceFee = At("Entrance/BtnEntranceFee");
-  tEntranceAdFree = At("Entrance/BtnEntranceAdFree");
-  labFeeMount = ComponentAt<UILabel>(At("Entrance/BtnEntranceFee/BtnIcon/FeeMount"));
-  ButtonBase::SetClickEvent(tranPrizeAndRulesTab1.Get(), this, &MatchFieldCard::OnPrizeClick,
-                            ButtonBase::TweenType::TweenScale);
-  ButtonBase::SetClickEvent(tranPrizeAndRulesTab2.Get(), this, &MatchFieldCard::OnRulesClick,
-                            ButtonBase::TweenType::TweenScale);
-  ButtonBase::SetClickEvent(At("InfoTab/Content 2/sign 1").Get(), this,
-                            &MatchFieldCard::OnClickWindIntr, ButtonBase::TweenType::None);
-  ButtonBase::SetClickEvent(At("InfoTab/Content 2/sign 2").Get(), this,
-                            &MatchFieldCard::OnClickDisIntr, ButtonBase::TweenType::None);
-  tweenObjQueue.clear();
-}
+void MatchFieldCard::Init() { tweenObjQueue.clear(); }
 
 void MatchFieldCard::UpdateLanguage() {
-  for (const Ref<Node>& icon : {tTab1TabIcon1, tTab1TabIcon2})
-    KeyUnder(icon, "TabInfo", "BT_Tab_Prize");
-  for (const Ref<Node>& icon : {tTab2TabIcon1, tTab2TabIcon2})
-    KeyUnder(icon, "TabInfo", "BT_Tab_Rules");
-  KeyUnder(tEntranceFee, "BtnIcon/EntranceFee", "BT_Entry_Fee");
-  KeyUnder(tEntranceAdFree, "BtnIcon/BtnInfo", "BT_Free_Enter");
-  KeyUnder(tranPrizeAndRulesContent2, "Info 1 Des", "Topic_Wind");
-  KeyUnder(tranPrizeAndRulesContent2, "Info 2 Des", "Topic_Dis");
-  KeyUnder(tranPrizeAndRulesContent2, "Info 3 Des", "Topic_Score");
+  Key(prizeCaptions, "BT_Tab_Prize");
+  Key(rulesCaptions, "BT_Tab_Rules");
+  Key({feeCaption}, "BT_Entry_Fee");
+  Key({adFreeCaption}, "BT_Free_Enter");
+  Key({rulesHeads.at(0)}, "Topic_Wind");
+  Key({rulesHeads.at(1)}, "Topic_Dis");
+  Key({rulesHeads.at(2)}, "Topic_Score");
   ShowTitle();
 }
 
@@ -173,9 +167,7 @@ void MatchFieldCard::SetMatchFieldInfo(const std::shared_ptr<const ArenaCfgItem>
   // A row without distances has none to show: the label keeps what it had.
   if (!arena.TargetInitDstIdsList.empty())
     Write(labTargetDis, std::to_string(arena.TargetInitDstIdsList.back()) + "m");
-  if (back)
-    LanguageUtil::SetText(back->Find("IntLabel").Get(),
-                          "Info_Mode_Arena_" + std::to_string(arena.m_Id));
+  LanguageUtil::SetText(introLabel.Get(), "Info_Mode_Arena_" + std::to_string(arena.m_Id));
 
   const int64_t needed = arena.m_UnlockCondsItem.m_Num;
   const int64_t cups = round ? PlayerComData::RoundArenaCup() : PlayerComData::TimingArenaCup();
@@ -230,25 +222,17 @@ void MatchFieldCard::SetPrizeAndRulesInfo(PrizeAndRules tab, bool force) {
   Show(tTab2TabIcon2, prize);
 }
 
-void MatchFieldCard::OnPrizeClick(ButtonBase*) {
-  SetPrizeAndRulesInfo(PrizeAndRules::Prize, false);
-}
-void MatchFieldCard::OnRulesClick(ButtonBase*) {
-  SetPrizeAndRulesInfo(PrizeAndRules::Rules, false);
-}
+void MatchFieldCard::OnPrizeClick() { SetPrizeAndRulesInfo(PrizeAndRules::Prize, false); }
+void MatchFieldCard::OnRulesClick() { SetPrizeAndRulesInfo(PrizeAndRules::Rules, false); }
 
-void MatchFieldCard::ShowTip(std::string_view textKey, std::string_view anchor) {
+void MatchFieldCard::ShowTip(std::string_view textKey, Node& at) {
   UINotify* notify = UINotify::Instance();
-  if (notify == nullptr || !tranPrizeAndRulesContent2) return;
-  Ref<Node> at = tranPrizeAndRulesContent2->Find(anchor);
-  if (!at) return;
-  notify->EnableTextPoint(TextPoint::PointDir::Down, LanguageUtil::GetValue(textKey), at.Get());
+  if (notify == nullptr) return;
+  notify->EnableTextPoint(TextPoint::PointDir::Down, LanguageUtil::GetValue(textKey), &at);
 }
 
-void MatchFieldCard::OnClickWindIntr(ButtonBase*) {
-  ShowTip("Info_Mode_Wind_Intr", "Anchor_Sign1");
-}
-void MatchFieldCard::OnClickDisIntr(ButtonBase*) { ShowTip("Info_Mode_Dis_Intr", "Anchor_Sign2"); }
+void MatchFieldCard::OnClickWindIntr() { ShowTip("Info_Mode_Wind_Intr", *windSignAnchor); }
+void MatchFieldCard::OnClickDisIntr() { ShowTip("Info_Mode_Dis_Intr", *disSignAnchor); }
 
 void MatchFieldCard::UpdateUpAndDownLabelPos(float c) {
   if (upLabelObj) upLabelObj->SetLocalPosition({0, glm::mix(upLabelY.x, upLabelY.y, c), 0});
@@ -256,7 +240,7 @@ void MatchFieldCard::UpdateUpAndDownLabelPos(float c) {
     downLabelObj->SetLocalPosition({0, -glm::mix(downLabelY.x, downLabelY.y, c), 0});
 }
 
-void MatchFieldCard::OnIntroBtnClick(ButtonBase*) {
+void MatchFieldCard::OnIntroBtnClick() {
   if (isTweening || !canInitResponse || !pic || !back) return;
   if (pic->LocalScale().x > back->LocalScale().x) {
     tweenObjQueue.push_back(pic);

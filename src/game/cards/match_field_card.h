@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/ref.h"
@@ -48,11 +49,15 @@ class MatchFieldCard : public CardItem {
   void SetInfoBtnState(bool canResponse) { canInitResponse = canResponse; }
   void ResetPic();
 
-  void OnIntroBtnClick(ButtonBase* button);
-  void OnPrizeClick(ButtonBase* button);
-  void OnRulesClick(ButtonBase* button);
-  void OnClickWindIntr(ButtonBase* button);
-  void OnClickDisIntr(ButtonBase* button);
+  // The entry buttons, which the chooser tells apart by their index.
+  const Ref<ButtonBase>& EntranceFee() const { return btnEntranceFee; }
+  const Ref<ButtonBase>& EntranceAdFree() const { return btnEntranceAdFree; }
+
+  void OnIntroBtnClick();
+  void OnPrizeClick();
+  void OnRulesClick();
+  void OnClickWindIntr();
+  void OnClickDisIntr();
 
   // The flip's scale at progress x (0 to 1) of a face that grows or shrinks.
   static glm::vec3 TweenLabelScale(bool growing, float x);
@@ -75,8 +80,7 @@ class MatchFieldCard : public CardItem {
   void ShowTitle();
   void SetEntranceAd();
   void SetLuck(bool locked);
-  void ShowTip(std::string_view textKey, std::string_view anchor);
-  Ref<Node> At(std::string_view path) const;
+  void ShowTip(std::string_view textKey, Node& at);
 
   PrizeAndRules current_PrizeAndRules = PrizeAndRules::Prize;
   int32_t m_CardId = 1;
@@ -92,6 +96,9 @@ class MatchFieldCard : public CardItem {
   Ref<Node> tranPrizeAndRulesContent1, tranPrizeAndRulesContent2, tranPrizeAndRulesTab1,
       tranPrizeAndRulesTab2, tTab1TabIcon1, tTab1TabIcon2, tTab2TabIcon1, tTab2TabIcon2;
   Ref<Node> tranLuck, tranCub, tEntrance, tEntranceFee, tEntranceAdFree;
+  Ref<ButtonBase> btnEntranceFee, btnEntranceAdFree;
+  Ref<Node> introLabel, feeCaption, adFreeCaption, windSignAnchor, disSignAnchor;
+  std::vector<Ref<Node>> prizeCaptions, rulesCaptions, rulesHeads;  // labels set by key
   Ref<UITexture> lockTexture;
   Ref<UILabel> labUnlockCupNum, labCupNum, labTourFieldTitle, labRewardGold, labWind, labTargetDis,
       labWinOrLoseCup, labFeeMount;

@@ -120,9 +120,9 @@ TEST_F(MatchFieldTest, TheChooserBindsItsCardsByArenaIdInEachModeAndRemembersThe
   EXPECT_EQ(GameData::Instance().InteractData().MainUIMode(), State::MainUIMode::MatchField);
   for (State::GameMode mode : {State::GameMode::Round, State::GameMode::Timing}) {
     if (mode == State::GameMode::Round)
-      chooser->OnClickTabClassicMode(nullptr);
+      chooser->OnClickTabClassicMode();
     else
-      chooser->OnClickTabTimingMode(nullptr);
+      chooser->OnClickTabTimingMode();
     Frames(2);
     EXPECT_EQ(GameData::Instance().InteractData().Match_GameMode(), mode);
     for (int n = 1; n <= 9; ++n) {
@@ -143,7 +143,7 @@ TEST_F(MatchFieldTest, TheChooserBindsItsCardsByArenaIdInEachModeAndRemembersThe
 TEST_F(MatchFieldTest, ACardShowsItsArenasFeePrizeRulesCupsAndLock) {
   SeedArenas();
   OpenChooser();
-  chooser->OnClickTabClassicMode(nullptr);
+  chooser->OnClickTabClassicMode();
   struct Case {
     int card;
     const char *fee, *prize, *wind, *cups, *distance;
@@ -177,7 +177,7 @@ TEST_F(MatchFieldTest, ACardShowsItsArenasFeePrizeRulesCupsAndLock) {
   // Tabs: Prize after every binding, Rules on its tab, and asking again for the shown tab is
   // nothing.
   MatchFieldCard& card = *chooser->Cards()[0];
-  card.OnRulesClick(nullptr);
+  card.OnRulesClick();
   EXPECT_EQ(card.CurrentTab(), MatchFieldCard::PrizeAndRules::Rules);
   EXPECT_FALSE(Active(card, "InfoTab/Content 1"));
   EXPECT_TRUE(Active(card, "InfoTab/Content 2"));
@@ -241,12 +241,12 @@ TEST_F(MatchFieldTest, ACardScalesByItsNearnessToTheMiddleAndFlipsOnlyThere) {
   Input::SetScreenSize(width, height);
   Frames(1);
 
-  far.OnIntroBtnClick(nullptr);  // away from the middle: ignored
+  far.OnIntroBtnClick();  // away from the middle: ignored
   Frames(15);
   EXPECT_FLOAT_EQ(far.pic->LocalScale().x, 1);
-  centred.OnIntroBtnClick(nullptr);
+  centred.OnIntroBtnClick();
   Frames(3);
-  centred.OnIntroBtnClick(nullptr);  // while it flips: ignored
+  centred.OnIntroBtnClick();  // while it flips: ignored
   Frames(15);
   EXPECT_FLOAT_EQ(centred.pic->LocalScale().x, 0);
   EXPECT_EQ(centred.back->LocalScale(), glm::vec3(1));
@@ -261,7 +261,7 @@ TEST_F(MatchFieldTest,
        TheFeeButtonStartsMatchmakingWhenTheCoinsReachTheFeeAndOnlyOnTheCentredCard) {
   SeedArenas();
   OpenChooser();
-  chooser->OnClickTabClassicMode(nullptr);
+  chooser->OnClickTabClassicMode();
   Frames(30);
   Centre(1);
   PlayerData& player = GameData::Instance().PlayerData();
@@ -305,7 +305,7 @@ TEST_F(MatchFieldTest,
 TEST_F(MatchFieldTest, AFreeEntryTicketEntersWithoutTheFee) {
   SeedArenas();
   OpenChooser();
-  chooser->OnClickTabClassicMode(nullptr);
+  chooser->OnClickTabClassicMode();
   Frames(30);
   Centre(1);
   PlayerData& player = GameData::Instance().PlayerData();
@@ -438,6 +438,15 @@ class MatchingTest : public MatchFieldTest {
     return Shown<UIMatching>();
   }
 };
+
+// The player's name is what the player typed: a colour code in it is shown as text, never read.
+TEST_F(MatchingTest, ThePlayersNameShowsItsColourCodesAsText) {
+  GameData::Instance().PlayerData().BaseItem().m_Name = "[ff0000]Ann[-]";
+  UIMatching* matching = OpenMatching(7001);
+  ASSERT_NE(matching, nullptr);
+  Ref<Node> name = matching->GetNode().Find("Adapte_S/Anchor_L/Player/PlayerInfoContainer/Name");
+  EXPECT_EQ(name->GetComponent<UILabel>()->Layout().lines.at(0), U"[ff0000]Ann[-]");
+}
 
 TEST_F(MatchingTest, TheReelJoinsItsEndToItsStartAndStopsSevenCellsOn) {
   UIMatching* matching = OpenMatching(7001);

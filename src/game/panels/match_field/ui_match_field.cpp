@@ -52,7 +52,19 @@ Node* CardContent(const Ref<Node>& card) {
 
 }  // namespace
 
-void UIMatchField::Describe(Class<UIMatchField>& c) { c.Base<PanelBase>(); }
+void UIMatchField::Describe(Class<UIMatchField>& c) {
+  using U = UIMatchField;
+  c.Base<PanelBase>()
+      .Bind("cameraTargetTexture", &U::cameraTargetTexture, "CameraTargetTexture")
+      .Bind("scrollView", &U::scrollView, "Anchor_Center/Scroll View")
+      .Bind("tModeTabRound", &U::tModeTabRound, "MatchMode Tab/Tab 1")
+      .Bind("tModeTabTiming", &U::tModeTabTiming, "MatchMode Tab/Tab 2")
+      .Bind("tTab1TabIcon", &U::tTab1TabIcon, "MatchMode Tab/Tab 1/TabIcon")
+      .Bind("tTab2TabIcon", &U::tTab2TabIcon, "MatchMode Tab/Tab 2/TabIcon")
+      .Bind("tTabUnderline", &U::tTabUnderline, "MatchMode Tab/Underline")
+      .Action("OnClickTabClassicMode", &U::OnClickTabClassicMode)
+      .Action("OnClickTabTimingMode", &U::OnClickTabTimingMode);
+}
 
 float UIMatchField::Closeness(float x, int i) {
   return std::clamp(
@@ -73,10 +85,8 @@ UIMatchFieldDisplay* UIMatchField::Display() {
 
 void UIMatchField::PanelAwake() {
   // The lock's camera and stage are the display's: the view films them, before it builds its own.
-  cameraTargetTexture =
-      ComponentAt<UIModelView>(GetNode().Find("Adapte_S/Anchor_Center/CameraTargetTexture"));
   UIMatchFieldDisplay* display = Display();
-  if (cameraTargetTexture && display != nullptr && display->CamLock() != nullptr) {
+  if (display != nullptr && display->CamLock() != nullptr) {
     cameraTargetTexture->stage = &display->GetNode();
     cameraTargetTexture->camera = display->CamLock();
     cameraTargetTexture->mount = display->lockMount;
@@ -87,12 +97,7 @@ void UIMatchField::Init() {
   if (isInit) return;
   isInit = true;
   bubbleMgr = GetComponent<BubbleMgr>();
-  Ref<Node> list = GetNode().Find("Adapte_S/Anchor_Center/Scroll View");
-  scrollView = ComponentAt<UIScrollView>(list);
-  if (!scrollView) {
-    Log::Error("UIMatchField: no list at Adapte_S/Anchor_Center/Scroll View");
-    return;
-  }
+  Node* list = &scrollView->GetNode();
   scrollView->StopMoving();
   scrollView->MoveRelative(-glm::vec2(scrollView->ScrollPosition()));
   Node* grid = list->ChildCount() > 0 ? list->Child(0) : nullptr;
@@ -102,19 +107,6 @@ void UIMatchField::Init() {
   }
   onChild = grid->GetComponent<UICenterOnChild>();
   if (UIMatchFieldDisplay* display = Display()) display->SetInfo(scrollView.Get());
-
-  Ref<Node> tabs = GetNode().Find("Adapte_S/Anchor_Top/MatchMode Tab");
-  if (tabs) {
-    tModeTabRound = tabs->Find("Tab 1");
-    tModeTabTiming = tabs->Find("Tab 2");
-    tTab1TabIcon = ComponentAt<UISprite>(tabs->Find("Tab 1/TabIcon"));
-    tTab2TabIcon = ComponentAt<UISprite>(tabs->Find("Tab 2/TabIcon"));
-    tTabUnderline = ComponentAt<UISprite>(tabs->Find("Underline"));
-  }
-  ButtonBase::SetClickEvent(tModeTabRound.Get(), this, &UIMatchField::OnClickTabClassicMode,
-                            ButtonBase::TweenType::TweenScale);
-  ButtonBase::SetClickEvent(tModeTabTiming.Get(), this, &UIMatchField::OnClickTabTimingMode,
-                            ButtonBase::TweenType::TweenScale);
 
   for (Node* card : TemplateCells::Of(*grid).Fill(kCards)) fieldBtnList.emplace_back(card);
   if (bubbleMgr)
@@ -126,16 +118,16 @@ void UIMatchField::Init() {
     cardCells.push_back(cell);
     if (bubbleMgr && cell) bubbleMgr->bubbleList.push_back(cell);
     matchFiledCardMgrList.push_back(card->GetComponent<MatchFieldCard>());
-    if (ButtonBase* face = ButtonBase::SetClickEvent(card.Get(), this, &UIMatchField::OnCardClick,
-                                                     ButtonBase::TweenType::None))
-      face->index = n;
-    for (auto [path, action] : {std::pair{"Container/MatchField/Entrance/BtnEntranceAdFree",
-                                          &UIMatchField::OnMatchFieldAdBtnClick},
-                                std::pair{"Container/MatchField/Entrance/BtnEntranceFee",
-                                          &UIMatchField::OnMatchFieldBtnClick}}) {
-      if (ButtonBase* button = ButtonBase::SetClickEvent(card->Find(path).Get(), this, action,
-                                                         ButtonBase::TweenType::TweenColor))
-        button->index = n;
+    // The cards are made at run time, from the template's first: each of their buttons (in the
+    // card's template) tells the chooser which card it is on by its index.
+    for (auto [button, action] :
+         {std::pair{Ref<ButtonBase>(card->GetComponent<ButtonBase>()), &UIMatchField::OnCardClick},
+          std::pair{matchFiledCardMgrList.back()->EntranceAdFree(),
+                    &UIMatchField::OnMatchFieldAdBtnClick},
+          std::pair{matchFiledCardMgrList.back()->EntranceFee(),
+                    &UIMatchField::OnMatchFieldBtnClick}}) {
+      button->index = n;
+      button->OnClick.Add(this, action);
     }
   }
   PopAddCoinPmt();
@@ -270,13 +262,9 @@ void UIMatchField::UpdateScale() {
   }
 }
 
-void UIMatchField::OnClickTabClassicMode(ButtonBase*) {
-  SetGameModeTab(State::GameMode::Round, false);
-}
+void UIMatchField::OnClickTabClassicMode() { SetGameModeTab(State::GameMode::Round, false); }
 
-void UIMatchField::OnClickTabTimingMode(ButtonBase*) {
-  SetGameModeTab(State::GameMode::Timing, false);
-}
+void UIMatchField::OnClickTabTimingMode() { SetGameModeTab(State::GameMode::Timing, false); }
 
 const ArenaCfgItem* UIMatchField::ChooseArena(ButtonBase* button) {
   if (button == nullptr || !scrollView) return nullptr;

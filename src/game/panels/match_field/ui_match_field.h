@@ -40,8 +40,8 @@ class UIMatchField : public PanelBase {
   void UpdateLanguage() override;
   void OnEscapeKeyPressed() override;
 
-  void OnClickTabClassicMode(ButtonBase* button);
-  void OnClickTabTimingMode(ButtonBase* button);
+  void OnClickTabClassicMode();
+  void OnClickTabTimingMode();
   void OnMatchFieldBtnClick(ButtonBase* button);
   void OnMatchFieldAdBtnClick(ButtonBase* button);
   // A tap on a card away from the middle centres it.

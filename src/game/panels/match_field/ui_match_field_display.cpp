@@ -17,14 +17,12 @@ constexpr float kDegreesPerRadian = 57.29578f;
 }  // namespace
 
 void UIMatchFieldDisplay::Describe(Class<UIMatchFieldDisplay>& c) {
-  c.Field("rigidbodyLock", &UIMatchFieldDisplay::rigidbodyLock)
-      .Field("lockMount", &UIMatchFieldDisplay::lockMount);
+  c.Bind("rigidbodyLock", &UIMatchFieldDisplay::rigidbodyLock, "Mount/Lock")
+      .Bind("lockMount", &UIMatchFieldDisplay::lockMount, "Mount")
+      .Bind("camLock", &UIMatchFieldDisplay::camLock, "Camera Lock");
 }
 
-void UIMatchFieldDisplay::OnCreated() {
-  if (Ref<Node> eye = GetNode().Find("Camera Lock")) camLock = eye->GetComponent<Camera>();
-  if (camLock) camLock->depth = -2;
-}
+void UIMatchFieldDisplay::OnCreated() { camLock->depth = -2; }
 
 void UIMatchFieldDisplay::OnDestroyed() {
   if (followed_) followed_->onClipMove.Remove(this, &UIMatchFieldDisplay::OnMove);

@@ -46,7 +46,6 @@ namespace {
 
 using NodeUtil::ComponentAt;
 using NodeUtil::Show;
-using NodeUtil::Under;
 
 constexpr float kFadeInWait = 0.3f;
 constexpr float kFadeInTime = 0.5f;
@@ -74,10 +73,35 @@ const wire::CCBaseData* Opponent() {
 }  // namespace
 
 void UIMatching::Describe(Class<UIMatching>& c) {
-  c.Base<PanelBase>().Field("bubbleCellBases", &UIMatching::bubbleCellBases);
+  using U = UIMatching;
+  c.Base<PanelBase>()
+      .Bind("bubbleCellBases", &U::bubbleCellBases, "Player, Enemy, CancelBtn")
+      .Bind("playerAvatar", &U::playerAvatar, "Player/Avatar/AvatarNodeSc")
+      .Bind("labPlayerName", &U::labPlayerName, "Player/PlayerInfoContainer/Name")
+      .Bind("labEnemyName", &U::labEnemyName, "Enemy/PlayerInfoContainer/Name")
+      .Bind("searching", &U::searching, "Searching")
+      .Bind("labSearch", &U::labSearch, "Searching")
+      .Bind("enemyAvatar", &U::enemyAvatar, "Enemy/Avatar")
+      .Bind("enemyAvatarNodeSc", &U::enemyAvatarNodeSc, "Enemy/Avatar/Panel/AvatarNodeSc")
+      .Bind("m_PanelEnemyAvatar", &U::m_PanelEnemyAvatar, "Enemy/Avatar/Scroll View")
+      .Bind("m_UIGrid", &U::m_UIGrid, "Enemy/Avatar/Scroll View/Grid")
+      .Bind("matchSearchingCtrl", &U::matchSearchingCtrl, "Enemy/Avatar/Scroll View/Grid")
+      .Bind("cancelBtn", &U::cancelBtn, "CancelBtn")
+      .Bind("cancelInfo", &U::cancelInfo, "CancelBtn/BtnIcon/BtnInfo")
+      .Bind("fieldTitle", &U::fieldTitle, "FieldTitle")
+      .Bind("fieldPicture", &U::fieldPicture, "FieldBG/Picture")
+      .Bind("fieldName", &U::fieldName, "FieldName")
+      .Bind("reward", &U::reward, "Anchor_Bottom/Reward")
+      .Bind("rewardInfo", &U::rewardInfo, "Anchor_Bottom/Reward/Info")
+      .Bind("potGold", &U::potGold, "Anchor_Bottom/Reward/Gold")
+      .Bind("potGoldNum", &U::potGoldNum, "Anchor_Bottom/Reward/GoldNum")
+      .Bind("stakes", &U::stakes, "Player/Free, Enemy/Free")
+      .Bind("stakeGolds", &U::stakeGolds, "Player/Free/Gold, Enemy/Free/Gold")
+      .Bind("stakeGoldNums", &U::stakeGoldNums, "Player/Free/GoldNum, Enemy/Free/GoldNum")
+      .Bind("stripLights", &U::stripLights, "StripLight 1, StripLight 2")
+      .Bind("vsCtrl", &U::vsCtrl, "VsCtrl")
+      .Action("OnCancelBtnClick", &U::OnCancelBtnClick);
 }
-
-Ref<Node> UIMatching::At(std::string_view path) const { return GetNode().Find(path); }
 
 MatchSearchingCtrl* UIMatching::SearchingCtrl() const { return matchSearchingCtrl.Get(); }
 
@@ -105,55 +129,28 @@ void UIMatching::Init() {
   arena_ = row.Shared();
 
   // The player.
-  Ref<Node> player = At("Adapte_S/Anchor_L/Player");
-  if (player) {
-    if (Ref<AvatarNodeSc> avatar = Under<AvatarNodeSc>(*player, "Avatar/AvatarNodeSc"))
-      avatar->UpdateInfo(&Game_PlayerData().BaseItem(), false);
-    labPlayerName = ComponentAt<UILabel>(player->Find("PlayerInfoContainer/Name"));
-    if (labPlayerName) {
-      oriLabPlayerNameMat = labPlayerName->material;
-      oriLabPlayerNameColor = labPlayerName->GetColor();
-    }
-    const PlayerData& me = Game_PlayerData();
-    ShowName(labPlayerName.Get(), me.name(), me.BaseItem().m_BillTime, oriLabPlayerNameMat,
-             oriLabPlayerNameColor);
-    Show(player->Find("Free"), false);
-  }
+  playerAvatar->UpdateInfo(&Game_PlayerData().BaseItem(), false);
+  oriLabPlayerNameMat = labPlayerName->material;
+  oriLabPlayerNameColor = labPlayerName->GetColor();
+  const PlayerData& me = Game_PlayerData();
+  ShowName(labPlayerName.Get(), me.name(), me.BaseItem().m_BillTime, oriLabPlayerNameMat,
+           oriLabPlayerNameColor);
+  Show(stakes[0], false);
 
   // The opponent, searched for.
-  Ref<Node> enemy = At("Adapte_S/Anchor_R/Enemy");
-  if (enemy) {
-    labEnemyName = ComponentAt<UILabel>(enemy->Find("PlayerInfoContainer/Name"));
-    if (labEnemyName) {
-      oriLabEnemyNameMat = labEnemyName->material;
-      oriLabEnemyNameColor = labEnemyName->GetColor();
-      labEnemyName->GetNode().SetActive(false);
-    }
-    Ref<Node> searching = enemy->Find("PlayerInfoContainer/Searching");
-    labSearch = ComponentAt<UILabel>(searching);
-    Show(searching, true);
-    Show(enemy->Find("Free"), false);
-    enemyAvatar = enemy->Find("Avatar");
-    enemyAvatarNodeSc = enemy->Find("Avatar/Panel/AvatarNodeSc");
-    Show(enemyAvatarNodeSc, false);
-    m_PanelEnemyAvatar = enemy->Find("Avatar/Scroll View");
-    Ref<Node> grid = enemy->Find("Avatar/Scroll View/Grid");
-    m_UIGrid = ComponentAt<UIGrid>(grid);
-    matchSearchingCtrl = ComponentAt<MatchSearchingCtrl>(grid);
-  }
+  oriLabEnemyNameMat = labEnemyName->material;
+  oriLabEnemyNameColor = labEnemyName->GetColor();
+  labEnemyName->GetNode().SetActive(false);
+  Show(searching, true);
+  Show(stakes[1], false);
+  Show(enemyAvatarNodeSc, false);
 
-  cancelBtn = At("Adapte_S/Anchor_Bottom/CancelBtn");
-  ButtonBase::SetClickEvent(cancelBtn.Get(), this, &UIMatching::OnCancelBtnClick,
-                            ButtonBase::TweenType::TweenScale);
-  Ref<Node> title = At("Adapte_S/Anchor_Top/FieldTitle");
-  if (Ref<UISprite> sprite = ComponentAt<UISprite>(title))
-    TextureUtil::SetSpriteName(sprite.Get(), arena_->m_TitlePId);
-  Show(title, InTutorialMatch());
-  if (Ref<UISprite> picture = ComponentAt<UISprite>(At("Adapte_S/Anchor_Top/FieldBG/Picture")))
-    TextureUtil::SetSpriteName(picture.Get(), arena_->m_ScenePId);
-  LanguageUtil::SetText(At("Adapte_S/Anchor_Top/FieldName").Get(), arena_->m_Name);
-  Show(At("Adapte_S/Anchor_Bottom/Reward"), false);
-  Show(At("Adapte_H/Strip/VsCtrl"), false);
+  TextureUtil::SetSpriteName(fieldTitle.Get(), arena_->m_TitlePId);
+  Show(Ref<Node>(&fieldTitle->GetNode()), InTutorialMatch());
+  TextureUtil::SetSpriteName(fieldPicture.Get(), arena_->m_ScenePId);
+  LanguageUtil::SetText(fieldName.Get(), arena_->m_Name);
+  Show(reward, false);
+  Show(vsCtrl, false);
   searchTime = refreshInterval;
   if (InTutorialMatch()) Show(cancelBtn, false);
   setUp_ = true;
@@ -170,13 +167,13 @@ void UIMatching::ShowName(UILabel* label, const std::string& name, int64_t billT
     label->material = material;
     label->SetColor(colour);
   }
-  label->SetText(name);
+  label->SetPlainText(name);
 }
 
 void UIMatching::UpdateLanguage() {
-  LanguageUtil::SetText(At("Adapte_S/Anchor_Bottom/CancelBtn/BtnIcon/BtnInfo").Get(), "BT_Cancel");
-  LanguageUtil::SetText(At("Adapte_S/Anchor_Bottom/Reward/Info").Get(), "Topic_Rewards");
-  if (arena_) LanguageUtil::SetText(At("Adapte_S/Anchor_Top/FieldName").Get(), arena_->m_Name);
+  LanguageUtil::SetText(cancelInfo.Get(), "BT_Cancel");
+  LanguageUtil::SetText(rewardInfo.Get(), "Topic_Rewards");
+  if (arena_) LanguageUtil::SetText(fieldName.Get(), arena_->m_Name);
   const std::string searching = LanguageUtil::GetValue("Info_Match_Searching");
   for (int i = 0; i < 4; ++i) strSearch[i] = searching + std::string(i, '.');
   currentSearchIndex = -1;  // written again at the next frame of the search
@@ -201,7 +198,7 @@ void UIMatching::UpdateAfterStart() {
     searching_AvatarNodeSc.emplace_back(cell);
   // Cell i shows record i, and the last the first again, so that the reel's end joins its start.
   for (int i = 0; i < static_cast<int>(searching_AvatarNodeSc.size()); ++i) {
-    Show(searching_AvatarNodeSc[i]->Find("Frame"), false);
+    Show(searching_AvatarNodeSc[i]->Find("Frame"), false);  // the cells are made at run time
     if (Ref<AvatarNodeSc> avatar = ComponentAt<AvatarNodeSc>(searching_AvatarNodeSc[i]))
       avatar->UpdateInfo(&searching_SimpleUserData[i % records], false);
   }
@@ -295,9 +292,9 @@ void UIMatching::ShowEnemyInfo() {
                enemy.m_BillTime, oriLabEnemyNameMat, oriLabEnemyNameColor);
     }
   }
-  Show(At("Adapte_H/Strip/StripLight 1"), false);
-  Show(At("Adapte_H/Strip/StripLight 2"), false);
-  Show(At("Adapte_H/Strip/VsCtrl"), true);
+  Show(stripLights[0], false);
+  Show(stripLights[1], false);
+  Show(vsCtrl, true);
   if (enemyAvatar)
     if (Ref<UITweener> tween = enemyAvatar->GetComponent<UITweener>()) {
       tween->ResetToBeginning();
@@ -309,23 +306,16 @@ void UIMatching::ShowEnemyInfo() {
 Routine UIMatching::DelayTweenNumber(float delay) {
   const int64_t fee = arena_ ? arena_->m_EntryFeesItem.m_Num : 0;
   co_await Seconds(delay);
-  Ref<Node> playerFree = At("Adapte_S/Anchor_L/Player/Free");
-  Ref<Node> enemyFree = At("Adapte_S/Anchor_R/Enemy/Free");
-  Show(playerFree, true);
-  Show(enemyFree, true);
+  Show(stakes[0], true);
+  Show(stakes[1], true);
   co_await Seconds(kStakesWait);
-  for (const Ref<Node>& side : {playerFree, enemyFree})
-    if (Ref<Node> gold = side ? side->Find("GoldNum") : Ref<Node>())
-      TweenNumber::StartScroll(gold->GetComponent<UILabel>().Get(), 0, fee, kRollTime);
-  Ref<Node> reward = At("Adapte_S/Anchor_Bottom/Reward");
-  if (Ref<Node> pot = At("Adapte_S/Anchor_Bottom/Reward/GoldNum"))
-    TweenNumber::StartScroll(pot->GetComponent<UILabel>().Get(), 2 * fee, 0, kRollTime);
+  for (const Ref<UILabel>& gold : stakeGoldNums)
+    TweenNumber::StartScroll(gold.Get(), 0, fee, kRollTime);
+  TweenNumber::StartScroll(potGoldNum.Get(), 2 * fee, 0, kRollTime);
   Show(reward, true);
   if (UINotify* notify = UINotify::Instance()) {
-    Ref<Node> target = At("Adapte_S/Anchor_Bottom/Reward/Gold");
-    for (const Ref<Node>& side : {playerFree, enemyFree})
-      if (side && target)
-        notify->EnableCurrenryParticle(0, fee, side->Find("Gold").Get(), target.Get());
+    for (const Ref<Node>& gold : stakeGolds)
+      notify->EnableCurrenryParticle(0, fee, gold.Get(), potGold.Get());
   }
   co_await Seconds(kPotWait);
   if (Ref<UIPanel> panel = GetComponent<UIPanel>())
@@ -348,7 +338,7 @@ void UIMatching::RefreshAvatar() {
   }
 }
 
-void UIMatching::OnCancelBtnClick(ButtonBase* /*button*/) {
+void UIMatching::OnCancelBtnClick() {
   const State::MatchState state = Game_GameStateMgr().g_euMatchState();
   if (state != State::MatchState::MatchConfirm && state != State::MatchState::MatchComplete)
     m_NetMgr().SendMatchCancel();
@@ -357,7 +347,7 @@ void UIMatching::OnCancelBtnClick(ButtonBase* /*button*/) {
 }
 
 void UIMatching::OnEscapeKeyPressed() {
-  if (cancelBtn && cancelBtn->ActiveSelf() && !InTutorialMatch()) OnCancelBtnClick(nullptr);
+  if (cancelBtn && cancelBtn->ActiveSelf() && !InTutorialMatch()) OnCancelBtnClick();
 }
 
 float UIMatching::FadeOut(bool dontDestroy) {

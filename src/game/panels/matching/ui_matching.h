@@ -19,6 +19,7 @@
 namespace brisvane {
 
 class ArenaCfgItem;
+class AvatarNodeSc;
 class BubbleCellBase;
 class ButtonBase;
 class Material;
@@ -26,6 +27,7 @@ class MatchSearchingCtrl;
 class UIGrid;
 class UILabel;
 class UIPanel;
+class UISprite;
 
 class UIMatching : public PanelBase {
  public:
@@ -41,7 +43,7 @@ class UIMatching : public PanelBase {
   void OnEscapeKeyPressed() override;
 
   void StartMatch();
-  void OnCancelBtnClick(ButtonBase* button);
+  void OnCancelBtnClick();
   void OnMatchSuccess();
   void OnMatchFail();
   void OnCompleteSearching();
@@ -61,7 +63,7 @@ class UIMatching : public PanelBase {
   MatchSearchingCtrl* SearchingCtrl() const;
   int ReelCellCount() const { return static_cast<int>(searching_AvatarNodeSc.size()); }
 
-  std::vector<Ref<BubbleCellBase>> bubbleCellBases;  // the template's
+  std::vector<Ref<BubbleCellBase>> bubbleCellBases;  // the pop cells: the sides and the cancel
 
  protected:
   void Init() override;
@@ -72,7 +74,6 @@ class UIMatching : public PanelBase {
  private:
   Routine DelayFadeIn(float delay);
   Routine DelayTweenNumber(float delay);
-  Ref<Node> At(std::string_view path) const;
   void ShowName(UILabel* label, const std::string& name, int64_t billTime,
                 const std::shared_ptr<Material>& material, Color colour);
 
@@ -82,7 +83,12 @@ class UIMatching : public PanelBase {
   Ref<Node> enemyAvatarNodeSc, m_PanelEnemyAvatar, cancelBtn, enemyAvatar;
   Ref<UIGrid> m_UIGrid;
   Ref<MatchSearchingCtrl> matchSearchingCtrl;
-  Ref<UILabel> labSearch, labPlayerName, labEnemyName;
+  Ref<UILabel> labSearch, labPlayerName, labEnemyName, potGoldNum;
+  Ref<Node> searching, cancelInfo, fieldName, reward, rewardInfo, potGold, vsCtrl;
+  Ref<UISprite> fieldTitle, fieldPicture;
+  Ref<AvatarNodeSc> playerAvatar;
+  std::vector<Ref<Node>> stakes, stakeGolds, stripLights;  // the player's first
+  std::vector<Ref<UILabel>> stakeGoldNums;
   bool isSearching = true;
   bool isWaitFadeIn = true;
   bool isMatchSuccess = false;
