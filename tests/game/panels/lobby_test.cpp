@@ -162,6 +162,16 @@ TEST_F(LobbyTest, OfflineTheDailyBonusWaitsForNothingAndOpensTheGiftTab) {
   EXPECT_FALSE(point->GetComponent<UISprite>()->Enabled());
 }
 
+// The player's name is what the player typed: a colour code in it is shown as text, never read.
+TEST_F(LobbyTest, TheHomePageShowsThePlayersNameWithItsColourCodesAsText) {
+  GameData::Instance().PlayerData().BaseItem().m_Name = "[ff0000]Ann[-]";
+  OpenLobby(State::MainUIMode::Home);
+  UIHomePage* home = Shown<UIHomePage>();
+  ASSERT_NE(home, nullptr);
+  Ref<Node> name = home->GetNode().Find("Adapte_S/Anchor_Top/Container/PlayerInfo/PlayerName");
+  EXPECT_EQ(name->GetComponent<UILabel>()->Layout().lines.at(0), U"[ff0000]Ann[-]");
+}
+
 TEST_F(LobbyTest, TheBarRefusesItsPressedIndexAndLightsTheClickedTabAlone) {
   OpenLobby(State::MainUIMode::Home);
   UIMainMenu& bar = *UIMainMenu::Instance();

@@ -16,7 +16,6 @@
 #include "game/model/player_data.h"
 #include "game/services/avatar/avatar_node_sc.h"
 #include "game/ui/bubble_mgr.h"
-#include "game/ui/button_base.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/util/node_util.h"
 #include "game/ui/util/ui_util.h"
@@ -25,60 +24,44 @@ namespace brisvane {
 
 namespace {
 
-constexpr std::string_view kContainer = "Adapte_S/Anchor_Top/Container";
 constexpr float kSparkleDelay = 0.4f;  // seconds after the pop-in starts
 constexpr float kPopOutDelay = 0.25f;
 constexpr float kPopOutMargin = 0.3f;
 constexpr float kArrivalLead = 0.24f;  // seconds before the pop-in ends
 
-template <class T>
-Ref<T> ComponentAt(const Ref<Node>& node) {
-  return node ? node->GetComponent<T>() : Ref<T>();
-}
-
-void Show(const Ref<UISprite>& sprite, bool on) {
-  if (sprite) sprite->SetEnabled(on);
-}
+void Show(const Ref<UISprite>& sprite, bool on) { sprite->SetEnabled(on); }
 
 }  // namespace
 
-void UIHomePage::Describe(Class<UIHomePage>& c) { c.Base<PanelBase>(); }
-
-Ref<Node> UIHomePage::Container(std::string_view path) const {
-  return GetNode().Find(std::string(kContainer) + "/" + std::string(path));
+void UIHomePage::Describe(Class<UIHomePage>& c) {
+  c.Base<PanelBase>()
+      .Bind("labName", &UIHomePage::labName, "PlayerName")
+      .Bind("labCup", &UIHomePage::labCup, "PlayerScore")
+      .Bind("avatarNode", &UIHomePage::avatarNode, "AvatarNodeSc")
+      .Bind("saleBtn", &UIHomePage::saleBtn, "Container/SaleBtn")
+      .Bind("salePartical", &UIHomePage::salePartical, "SalePartical")
+      .Bind("saleBtnSprite", &UIHomePage::saleBtnSprite, "Container/SaleBtn/SaleBtn")
+      .Bind("sprRedPointInfo", &UIHomePage::sprRedPointInfo, "PlayerInfoBtn/RedPoint")
+      .Bind("sprRedPointSocial", &UIHomePage::sprRedPointSocial, "SocialBtn/BtnIcon/RedPoint")
+      .Bind("sprRedPointDailyBonus", &UIHomePage::sprRedPointDailyBonus,
+            "DailyBonusBtn/BtnIcon/RedPoint")
+      .Action("OnPlayerInfoBtnClick", &UIHomePage::OnPlayerInfoBtnClick)
+      .Action("OnSocialBtnClick", &UIHomePage::OnSocialBtnClick)
+      .Action("OnDailyBonusBtnClick", &UIHomePage::OnDailyBonusBtnClick)
+      .Action("OnSaleBtnClick", &UIHomePage::OnSaleBtnClick);
 }
 
 void UIHomePage::Init() {
   if (isInit) return;
   isInit = true;
   bubbleMgr = GetComponent<BubbleMgr>();
-  Ref<Node> player = Container("PlayerInfo");
-  if (player) {
-    labName = ComponentAt<UILabel>(player->Find("PlayerName"));
-    labCup = ComponentAt<UILabel>(player->Find("PlayerScore"));
-    avatarNode = player->Find("PlayerInfoBtn/AvatarNodeSc");
-  }
-  saleBtn = Container("SaleBtn");
-  salePartical = Container("SaleBtn/SalePartical");
-  saleBtnSprite = ComponentAt<UISprite>(Container("SaleBtn/SaleBtn"));
-  sprRedPointInfo = ComponentAt<UISprite>(Container("PlayerInfo/PlayerInfoBtn/RedPoint"));
-  sprRedPointSocial = ComponentAt<UISprite>(Container("Social/SocialBtn/BtnIcon/RedPoint"));
-  sprRedPointDailyBonus = ComponentAt<UISprite>(Container("DailyBonusBtn/BtnIcon/RedPoint"));
-  constexpr auto kFeedback = ButtonBase::TweenType::TweenColor;
-  ButtonBase::SetClickEvent(Container("PlayerInfo/InfoBtn").Get(), this,
-                            &UIHomePage::OnPlayerInfoBtnClick, kFeedback);
-  ButtonBase::SetClickEvent(Container("Social/SocialBtn").Get(), this,
-                            &UIHomePage::OnSocialBtnClick, kFeedback);
-  ButtonBase::SetClickEvent(Container("DailyBonusBtn").Get(), this,
-                            &UIHomePage::OnDailyBonusBtnClick, kFeedback);
-  ButtonBase::SetClickEvent(saleBtn.Get(), this, &UIHomePage::OnSaleBtnClick, kFeedback);
 }
 
 float UIHomePage::FadeIn() {
   Init();
   // TODO(UICratesPage): UIMgr::EnablePanel(UIPanelType::UICratesPage, UIPanelMode::Panel), the
   // crates that fill the rest of the home screen; the arrival report below moves to its fade-in.
-  if (salePartical) salePartical->SetActive(false);
+  salePartical->SetActive(false);
   const float popIn = bubbleMgr ? bubbleMgr->FadeIn(0, -1) : 0;
   StartRoutine(ShowSparkle());
   StartRoutine(ReportArrival(popIn));
@@ -93,12 +76,11 @@ Routine UIHomePage::ReportArrival(float popIn) {
 
 Routine UIHomePage::ShowSparkle() {
   co_await Seconds(kSparkleDelay);
-  if (!salePartical) co_return;
   salePartical->SetActive(true);
   // The sparkle draws over the button.
   Node* first = salePartical->ChildCount() > 0 ? salePartical->Child(0) : nullptr;
   Ref<ParticleSystem> sparkle = first != nullptr ? first->GetComponent<ParticleSystem>() : nullptr;
-  if (sparkle && saleBtnSprite) UiUtil::SetRenderQueue(saleBtnSprite.Get(), sparkle.Get(), true);
+  if (sparkle) UiUtil::SetRenderQueue(saleBtnSprite.Get(), sparkle.Get(), true);
 }
 
 float UIHomePage::FadeOut(bool dontDestroy) {
@@ -109,7 +91,7 @@ float UIHomePage::FadeOut(bool dontDestroy) {
 
 Routine UIHomePage::PopOutAfter(bool dontDestroy) {
   co_await Seconds(kPopOutDelay);
-  if (salePartical) salePartical->SetActive(false);
+  salePartical->SetActive(false);
   const float t = bubbleMgr ? bubbleMgr->FadeOut() : 0;
   DestroySelf((t + kPopOutMargin) * (dontDestroy ? -1.0f : 1.0f));
 }
@@ -117,21 +99,17 @@ Routine UIHomePage::PopOutAfter(bool dontDestroy) {
 void UIHomePage::UpdateVal() {
   PlayerData& player = Game_PlayerData();
   InteractData& interact = Game_InteractData();
-  if (labName) {
-    if (interact.IsShowPayingEffect(player.BaseItem().m_BillTime)) {
-      labName->material = interact.PayingMat();
-      labName->SetColor(interact.PayingLabelColor());
-    }
-    labName->SetText(player.name());
+  if (interact.IsShowPayingEffect(player.BaseItem().m_BillTime)) {
+    labName->material = interact.PayingMat();
+    labName->SetColor(interact.PayingLabelColor());
   }
-  if (labCup) labCup->SetText(std::to_string(player.Cup()));
+  labName->SetPlainText(player.name());
+  labCup->SetText(std::to_string(player.Cup()));
   if (Ref<AvatarNodeSc> avatar = NodeUtil::ComponentAt<AvatarNodeSc>(avatarNode))
     avatar->UpdateInfo(&player.BaseItem(), true);
-  if (saleBtn) {
-    const bool sale = !Game_PlayerComData().StorePromotionItems().empty();
-    saleBtn->SetLocalScale(glm::vec3(sale ? 1.0f : 0.0f));
-    saleBtn->SetActive(sale);
-  }
+  const bool sale = !Game_PlayerComData().StorePromotionItems().empty();
+  saleBtn->SetLocalScale(glm::vec3(sale ? 1.0f : 0.0f));
+  saleBtn->SetActive(sale);
 }
 
 bool UIHomePage::DailyBonusWaiting() {
@@ -156,24 +134,24 @@ void UIHomePage::UpdateNotify() {
   Show(sprRedPointDailyBonus, DailyBonusWaiting());
 }
 
-void UIHomePage::OnPlayerInfoBtnClick(ButtonBase* /*button*/) {
+void UIHomePage::OnPlayerInfoBtnClick() {
   Game_InteractData().SetPlayerInfoTargetId(Game_PlayerData().BaseItem().m_Id);
   // TODO(UIPlayerInfo): when UIMgr::IsPanelExist(UIPlayerInfo) is false,
   // UIMgr::EnablePanel(UIPanelType::UIPlayerInfo, UIPanelMode::SubPanel_Cache).
 }
 
-void UIHomePage::OnSocialBtnClick(ButtonBase* /*button*/) {
+void UIHomePage::OnSocialBtnClick() {
   // TODO(UISocialContact): when UIMgr::IsPanelExist(UISocialContact) is false,
   // UIMgr::EnablePanel(UIPanelType::UISocialContact, UIPanelMode::SubPanel_Cache).
 }
 
-void UIHomePage::OnDailyBonusBtnClick(ButtonBase* /*button*/) {
+void UIHomePage::OnDailyBonusBtnClick() {
   // TODO(UIFreeBonus): unless a UIFreeBonus is open, UIFreeBonus::FREE_BONUS_MODE =
   // DailyBonusMode(), then UIMgr::EnablePanel(UIPanelType::UIFreeBonus,
   // UIPanelMode::SubPanel_Cache).
 }
 
-void UIHomePage::OnSaleBtnClick(ButtonBase* /*button*/) {
+void UIHomePage::OnSaleBtnClick() {
   // TODO(UIStore): UIStore::current_ItemUIType = UIStore::ItemUIType::SuperSale, the section the
   // store shows when it opens next.
 }

@@ -12,7 +12,6 @@
 namespace brisvane {
 
 class BubbleMgr;
-class ButtonBase;
 class Node;
 class UILabel;
 class UISprite;
@@ -34,10 +33,10 @@ class UIHomePage : public PanelBase {
   // The tab the daily-bonus button opens: the gift tab unless the daily bonus waits.
   static FreeBonusMode DailyBonusMode();
 
-  void OnPlayerInfoBtnClick(ButtonBase* button);
-  void OnSocialBtnClick(ButtonBase* button);
-  void OnDailyBonusBtnClick(ButtonBase* button);
-  void OnSaleBtnClick(ButtonBase* button);
+  void OnPlayerInfoBtnClick();
+  void OnSocialBtnClick();
+  void OnDailyBonusBtnClick();
+  void OnSaleBtnClick();
 
  protected:
   void Init() override;
@@ -46,7 +45,6 @@ class UIHomePage : public PanelBase {
   Routine ShowSparkle();
   Routine ReportArrival(float popIn);
   Routine PopOutAfter(bool dontDestroy);
-  Ref<Node> Container(std::string_view path) const;
 
   Ref<BubbleMgr> bubbleMgr;
   Ref<UILabel> labName, labCup;

@@ -15,27 +15,16 @@ namespace brisvane {
 
 void UIMainMenu::Describe(Class<UIMainMenu>& c) {
   c.Base<PanelBase>()
-      .Required("BtnOffline", &UIMainMenu::BtnOffline)
-      .Required("BtnArsenal", &UIMainMenu::BtnArsenal)
-      .Required("BtnStore", &UIMainMenu::BtnStore)
-      .Required("sprRedPointArsenal", &UIMainMenu::sprRedPointArsenal);
+      .Bind("BtnOffline", &UIMainMenu::BtnOffline, "OfflineBtn, OfflineBtn/Selected")
+      .Bind("BtnArsenal", &UIMainMenu::BtnArsenal, "ArsenalBtn, ArsenalBtn/Selected")
+      .Bind("BtnStore", &UIMainMenu::BtnStore, "StoreBtn, StoreBtn/Selected")
+      .Bind("sprRedPointArsenal", &UIMainMenu::sprRedPointArsenal, "ArsenalBtn/RedPoint")
+      .Action("OnOfflineBtnClick", &UIMainMenu::OnOfflineBtnClick)
+      .Action("OnArsenalBtnClick", &UIMainMenu::OnArsenalBtnClick)
+      .Action("OnStoreBtnClick", &UIMainMenu::OnStoreBtnClick);
 }
-
-namespace {
-
-Node* At(const std::vector<Ref<Node>>& pair, size_t i) {
-  return i < pair.size() ? pair[i].Get() : nullptr;
-}
-
-}  // namespace
 
 void UIMainMenu::Init() {
-  ButtonBase::SetClickEvent(At(BtnArsenal, 0), this, &UIMainMenu::OnArsenalBtnClick,
-                            ButtonBase::TweenType::TweenColor);
-  ButtonBase::SetClickEvent(At(BtnOffline, 0), this, &UIMainMenu::OnOfflineBtnClick,
-                            ButtonBase::TweenType::TweenColor);
-  ButtonBase::SetClickEvent(At(BtnStore, 0), this, &UIMainMenu::OnStoreBtnClick,
-                            ButtonBase::TweenType::TweenColor);
   // The bar lies under every panel the manager opens, so its handler is the stack's first.
   if (UIMgr* mgr = UIMgr::Instance())
     mgr->RegisterOnEscapeKeyListener<PanelBase>(this, &PanelBase::OnEscapeKeyPressed, type);
@@ -47,52 +36,39 @@ void UIMainMenu::UpdateAfterStart() {
   if (UIMgr* mgr = UIMgr::Instance()) mgr->EnablePanel(UIPanelType::UITopInfo, UIPanelMode::Panel);
 }
 
-void UIMainMenu::OnOfflineBtnClick(ButtonBase* button) {
+void UIMainMenu::OnOfflineBtnClick() {
   Log::Info("-----------Btn Offline Levels Clicked");
-  if (!IsBtnClickValid(button)) return;
+  if (!IsBtnClickValid(ButtonBase::Get(*BtnOffline[0]))) return;
   UIMgr* mgr = UIMgr::Instance();
   if (mgr == nullptr) return;
   mgr->DisableAllPanels();
   mgr->EnablePanel(UIPanelType::UILevelSelect, UIPanelMode::Panel);
 }
 
-void UIMainMenu::OnArsenalBtnClick(ButtonBase* button) {
+void UIMainMenu::OnArsenalBtnClick() {
   Log::Info("-----------Btn Arsenal Clicked");
-  if (!IsBtnClickValid(button)) return;
+  if (!IsBtnClickValid(ButtonBase::Get(*BtnArsenal[0]))) return;
   UIMgr* mgr = UIMgr::Instance();
   if (mgr == nullptr) return;
   mgr->DisableAllPanels();
   mgr->EnablePanel(UIPanelType::UIArsenal, UIPanelMode::Panel);
 }
 
-void UIMainMenu::OnStoreBtnClick(ButtonBase* /*button*/) {
+void UIMainMenu::OnStoreBtnClick() {
   Log::Info("-----------Btn Store Clicked");
   // TODO(UIStore): when IsBtnClickValid(button), UIMgr::DisableAllPanels() and then
   // UIMgr::EnablePanel(UIPanelType::UIStore, UIPanelMode::Panel), on the section that
   // UIStore::current_ItemUIType names.
 }
 
-std::vector<Node*> UIMainMenu::Highlights() const {
-  return {At(BtnOffline, 1), At(BtnArsenal, 1), At(BtnStore, 1)};
-}
-
 bool UIMainMenu::IsBtnClickValid(ButtonBase* button) {
   if (button == nullptr || button->index == curPressedBtnIndex) return false;
-  for (Node* highlight : Highlights())
-    if (highlight != nullptr) highlight->SetActive(false);
-  if (Ref<Node> selected = button->GetNode().Find("Selected")) selected->SetActive(true);
+  for (const std::vector<Ref<Node>>* tab : {&BtnOffline, &BtnArsenal, &BtnStore})
+    (*tab)[1]->SetActive((*tab)[0].Get() == &button->GetNode());
   return true;
 }
 
-void UIMainMenu::OnOfflineClick() {
-  Ref<Node> bar = GetNode().Find("Adapte_S/Anchor_Bottom/BG");
-  Ref<Node> offline = bar ? bar->Find("OfflineBtn") : Ref<Node>();
-  if (!offline) {
-    Log::Error("UIMainMenu: no Adapte_S/Anchor_Bottom/BG/OfflineBtn under {}", GetNode().Path());
-    return;
-  }
-  OnOfflineBtnClick(ButtonBase::Get(*offline));
-}
+void UIMainMenu::OnOfflineClick() { OnOfflineBtnClick(); }
 
 void UIMainMenu::LoadGameScene(SceneNameUtil::SceneType sceneType) {
   Log::Info("LoadGameScene  {}", EnumName(sceneType));

@@ -23,9 +23,9 @@ class UIMainMenu : public PanelBase {
   // The bar of the current scene, or null.
   static UIMainMenu* Instance() { return instance_.Get(); }
 
-  void OnOfflineBtnClick(ButtonBase* button);
-  void OnArsenalBtnClick(ButtonBase* button);
-  void OnStoreBtnClick(ButtonBase* button);
+  void OnOfflineBtnClick();
+  void OnArsenalBtnClick();
+  void OnStoreBtnClick();
   // Refuses a click on the tab whose index is curPressedBtnIndex; otherwise lights the clicked
   // tab alone.
   bool IsBtnClickValid(ButtonBase* button);
@@ -50,7 +50,6 @@ class UIMainMenu : public PanelBase {
 
  private:
   Routine DelayLoad(SceneNameUtil::SceneType sceneType);
-  std::vector<Node*> Highlights() const;
 
   static inline Ref<UIMainMenu> instance_;
 };
