@@ -18,6 +18,7 @@
 #include "game/panels/menu/ui_top_info_bar.h"
 #include "game/panels/play/ui_play_game.h"
 #include "game/panels/reconnect/ui_reconnect.h"
+#include "game/panels/result/result_side.h"
 #include "game/panels/result/ui_game_result.h"
 #include "game/panels/result/ui_rematch.h"
 
@@ -58,6 +59,7 @@ void RegisterPanelsClasses() {
   Classes::Register<UIReconnect>("UIReconnect");
   Classes::Register<UIRecover>("UIRecover");
   Classes::Register<UIGameResult>("UIGameResult");
+  Classes::Register<ResultSide>("ResultSide");
   Classes::Register<UIRematch>("UIRematch");
   Classes::Register<UIRematchReject>("UIRematchReject");
 }

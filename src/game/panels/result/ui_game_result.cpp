@@ -32,6 +32,7 @@
 #include "game/net/net_mgr.h"
 #include "game/panels/notify/ui_notify.h"
 #include "game/panels/result/match_stakes.h"
+#include "game/panels/result/result_side.h"
 #include "game/services/avatar/avatar_node_sc.h"
 #include "game/services/sound_mgr.h"
 #include "game/single/tutorial_info_mgr.h"
@@ -53,9 +54,6 @@ constexpr int32_t kCoinType = 0, kCoinId = 0, kMatchCrateType = 100;
 constexpr float kCoinsAfter = 0.4f, kCoinsTime = 1.2f, kCrateAfter = 0.8f;  // seconds after T
 constexpr float kButtonsBeforeWin = 0.4f, kButtonsBeforeLoss = 1.2f;        // seconds before T
 constexpr float kRematchAfterButtons = 2.0f, kTutorialAfterButtons = 1.6f;
-
-// What moves by `lossOffset` when no award shows: the players and the glows behind them.
-constexpr std::array<std::string_view, 2> kMovedOnLoss{"Adapte_S/Container", "Adapte_H/Gradient"};
 
 // The seconds a cup count takes: longer for a change of 10 or more.
 float ScrollTime(int32_t gain) { return std::abs(gain) < 10 ? 0.8f : 1.0f; }
@@ -103,34 +101,47 @@ constexpr EndHint kEndHints[] = {
 }  // namespace
 
 void UIGameResult::Describe(Class<UIGameResult>& c) {
+  using U = UIGameResult;
   c.Base<PanelBase>()
-      .Required("PlayerLeft", &UIGameResult::PlayerLeft)
-      .Required("PlayerRight", &UIGameResult::PlayerRight)
-      .Required("Award", &UIGameResult::Award)
-      .Required("BtnCell1", &UIGameResult::BtnCell1)
-      .Required("BtnCell2", &UIGameResult::BtnCell2)
-      .Required("NextBox", &UIGameResult::NextBox)
-      .Required("TutorialMask", &UIGameResult::TutorialMask)
-      .Required("Title", &UIGameResult::Title)
-      .Required("GradientLeft", &UIGameResult::GradientLeft)
-      .Required("GradientRight", &UIGameResult::GradientRight)
-      .Field("colGradient_Self", &UIGameResult::colGradient_Self)
-      .Field("colGradient_Oppo", &UIGameResult::colGradient_Oppo)
-      .Field("greenColor", &UIGameResult::greenColor)
-      .Field("redColor", &UIGameResult::redColor)
-      .Field("lossOffset", &UIGameResult::lossOffset)
-      .Field("delayTime", &UIGameResult::delayTime)
-      .Action("OnLeaveBtnClick", &UIGameResult::OnLeaveBtnClick)
-      .Action("OnRematchBtnClick", &UIGameResult::OnRematchBtnClick)
-      .Action("OnNewMatchBtnClick", &UIGameResult::OnNewMatchBtnClick);
-}
-
-Node* UIGameResult::Part(std::string_view path) const {
-  return GetNode().Find(fmt::format("Adapte_S/Container/{}", path)).Get();
-}
-
-Node* UIGameResult::Bottom(std::string_view path) const {
-  return GetNode().Find(fmt::format("Adapte_S/Anchor_Bottom/{}", path)).Get();
+      .Bind("PlayerLeft", &U::PlayerLeft)
+      .Bind("PlayerRight", &U::PlayerRight)
+      .Bind("LeftSide", &U::LeftSide, "PlayerLeft")
+      .Bind("RightSide", &U::RightSide, "PlayerRight")
+      .Bind("Award", &U::Award)
+      .Bind("BtnCell1", &U::BtnCell1, "BtnCell 1")
+      .Bind("BtnCell2", &U::BtnCell2, "BtnCell 2")
+      .Bind("NextBox", &U::NextBox)
+      .Bind("TutorialMask", &U::TutorialMask)
+      .Bind("Title", &U::Title, "Anchor_Top/Title")
+      .Bind("GradientLeft", &U::GradientLeft)
+      .Bind("GradientRight", &U::GradientRight)
+      .Bind("movedOnLoss", &U::movedOnLoss, "Adapte_S/Container, Adapte_H/Gradient")
+      .Bind("labRematchRemainTime", &U::labRematchRemainTime, "RematchRemainTime")
+      .Bind("labWaitRemainTime", &U::labWaitRemainTime, "WaitRematch/RemainTime")
+      .Bind("goldNotEnough", &U::goldNotEnough, "GoldNotEnough")
+      .Bind("btnRematch", &U::btnRematch, "BtnRematch")
+      .Bind("btnNewMatch", &U::btnNewMatch, "BtnNewMatch")
+      .Bind("waitRematch", &U::waitRematch, "WaitRematch")
+      .Bind("btnLeave", &U::btnLeave, "BtnLeave")
+      .Bind("awardGold", &U::awardGold, "Award/Gold")
+      .Bind("awardGoldNum", &U::awardGoldNum, "Award/Gold/GoldNum")
+      .Bind("rewardGold", &U::rewardGold, "Award/Reward/Gold")
+      .Bind("rewardGoldNum", &U::rewardGoldNum, "Award/Reward/Gold/GoldNum")
+      .Bind("rewardCaption", &U::rewardCaption, "Award/Reward/Reward")
+      .Bind("crateIcon", &U::crateIcon, "CrateIcon")
+      .Bind("crateSprite", &U::crateSprite, "CrateIcon/GoodsIcon")
+      .Bind("boxFull", &U::boxFull, "BoxFull")
+      .Bind("nextBoxInfo", &U::nextBoxInfo, "NextBox/Info")
+      .Bind("nextBoxIcon", &U::nextBoxIcon, "IconBox")
+      .Field("colGradient_Self", &U::colGradient_Self)
+      .Field("colGradient_Oppo", &U::colGradient_Oppo)
+      .Field("greenColor", &U::greenColor)
+      .Field("redColor", &U::redColor)
+      .Field("lossOffset", &U::lossOffset)
+      .Field("delayTime", &U::delayTime)
+      .Action("OnLeaveBtnClick", &U::OnLeaveBtnClick)
+      .Action("OnRematchBtnClick", &U::OnRematchBtnClick)
+      .Action("OnNewMatchBtnClick", &U::OnNewMatchBtnClick);
 }
 
 void UIGameResult::OnCreated() {
@@ -141,18 +152,12 @@ void UIGameResult::OnCreated() {
 void UIGameResult::Init() {
   if (isInit) return;
   isInit = true;
-  for (Node* hidden :
-       {Bottom("BtnCell 2/GoldNotEnough"), BtnCell1.Get(), BtnCell2.Get(), NextBox.Get()})
+  for (Node* hidden : {goldNotEnough.Get(), BtnCell1.Get(), BtnCell2.Get(), NextBox.Get()})
     SetActive(hidden, false);
-  for (size_t i = 0; i < kMovedOnLoss.size(); ++i)
-    if (Node* moved = GetNode().Find(kMovedOnLoss[i]).Get()) movedAt[i] = moved->LocalPosition();
-  labRematchRemainTime = At<UILabel>(Bottom("BtnCell 2/RematchRemainTime"));
-  labWaitRemainTime = At<UILabel>(Bottom("BtnCell 2/WaitRematch/RemainTime"));
-  if (labRematchRemainTime) labRematchRemainTime->SetEnabled(false);
-  for (auto [block, look] :
-       {std::pair{PlayerLeft.Get(), &leftLook}, {PlayerRight.Get(), &rightLook}})
-    if (UILabel* name = At<UILabel>(block->Find("PlayerName").Get()))
-      *look = {name->material, name->GetColor()};
+  for (size_t i = 0; i < movedAt.size(); ++i) movedAt[i] = movedOnLoss.at(i)->LocalPosition();
+  labRematchRemainTime->SetEnabled(false);
+  for (auto [block, look] : {std::pair{LeftSide.Get(), &leftLook}, {RightSide.Get(), &rightLook}})
+    *look = {block->PlayerName->material, block->PlayerName->GetColor()};
   m_NetMgr().SeneGameResultShowRequest();
   GameStateMgr& state = Game_GameStateMgr();
   if (state.CurRecoverState() == State::RecoverState::Recovering)
@@ -203,8 +208,9 @@ void UIGameResult::SetResultInfo() {
     if (!selfQuit) state.SetCurRematchState(Rematch::RematchReject);
   }
 
-  for (Node* block : {PlayerLeft.Get(), PlayerRight.Get()})
-    for (const char* part : {"MMR", "Cup", "CupChangeNum"}) Pop(block->Find(part).Get(), false);
+  for (ResultSide* block : {LeftSide.Get(), RightSide.Get()})
+    for (Node* part : {block->MMR.Get(), block->Cup.Get(), block->CupChangeNum.Get()})
+      Pop(part, false);
 
   const auto outcome = static_cast<State::GameResult>(result->State());
   IsPlayerWin = outcome == State::GameResult::Win;
@@ -227,19 +233,18 @@ void UIGameResult::SetResultInfo() {
                   delayTime,
                   oppoScroll};
   const bool selfRight = room->P1Data().Position() != 0;
-  Node* selfBlock = selfRight ? PlayerRight.Get() : PlayerLeft.Get();
-  Node* oppoBlock = selfRight ? PlayerLeft.Get() : PlayerRight.Get();
-  FillSide(selfBlock, self, selfRight ? rightLook : leftLook);
-  FillSide(oppoBlock, oppo, selfRight ? leftLook : rightLook);
+  ResultSide* selfBlock = selfRight ? RightSide.Get() : LeftSide.Get();
+  ResultSide* oppoBlock = selfRight ? LeftSide.Get() : RightSide.Get();
+  FillSide(*selfBlock, self, selfRight ? rightLook : leftLook);
+  FillSide(*oppoBlock, oppo, selfRight ? leftLook : rightLook);
   (selfRight ? GradientRight : GradientLeft)->SetColor(colGradient_Self);
   (selfRight ? GradientLeft : GradientRight)->SetColor(colGradient_Oppo);
 
-  After(T, [this, selfBlock, oppoBlock] { ShowEndReasonHint(selfBlock, oppoBlock); });
+  After(T, [this, selfBlock, oppoBlock] { ShowEndReasonHint(*selfBlock, *oppoBlock); });
   Pop(Award.Get(), false);
   if (IsPlayerWin) ShowAward(crateId, result->NextBoxQuaGe1WinTimes(), result->BoxQua(), T);
-  for (size_t i = 0; i < kMovedOnLoss.size(); ++i)
-    if (Node* moved = GetNode().Find(kMovedOnLoss[i]).Get())
-      moved->SetLocalPosition(movedAt[i] + (IsPlayerWin ? glm::vec3(0) : lossOffset));
+  for (size_t i = 0; i < movedAt.size(); ++i)
+    movedOnLoss.at(i)->SetLocalPosition(movedAt[i] + (IsPlayerWin ? glm::vec3(0) : lossOffset));
   StartRoutine(ButtonsAppear(T - (IsPlayerWin ? kButtonsBeforeWin : kButtonsBeforeLoss)));
 
   Mgr::ArenaMgr& arena = Mgr::ArenaMgr::Instance();
@@ -252,37 +257,34 @@ void UIGameResult::SetResultInfo() {
     SoundMgr::Instance().Sound_Result().PlayLose();
 }
 
-void UIGameResult::FillSide(Node* block, const Side& side, const NameLook& look) {
-  SetActive(block->Find("Winner").Get(), side.won);
-  SetActive(block->Find("WinnerLight").Get(), side.won);
-  Node* distance = block->Find("ScoreDis").Get();
+void UIGameResult::FillSide(ResultSide& block, const Side& side, const NameLook& look) {
+  SetActive(block.Winner.Get(), side.won);
+  SetActive(block.WinnerLight.Get(), side.won);
+  Node* distance = block.ScoreDis.Get();
   SetActive(distance, side.shootOffDis > 0);
   if (side.shootOffDis > 0)
     SetKey(distance, "Result_ShootOff_Distance", {fmt::format("{:.4g}", side.shootOffDis)});
-  SetLabel(block->Find("Score").Get(), std::to_string(side.total));
+  block.Score->SetText(std::to_string(side.total));
   UserItem::UserBaseItem player(*side.player);
-  if (Ref<Node> node = block->Find("AvatarNodeSc"))
-    if (Ref<AvatarNodeSc> avatar = node->GetComponent<AvatarNodeSc>())
-      avatar->UpdateInfo(&player, false);
+  block.Avatar->UpdateInfo(&player, false);
   InteractData& interact = Game_InteractData();
-  if (UILabel* name = At<UILabel>(block->Find("PlayerName").Get())) {
-    std::string shown, robot;
-    name->SetText(side.isSelf
-                      ? player.GetRealName(shown, robot)
-                      : player.GetRealName(interact.Oppo_UsingName, interact.Oppo_UsingRobotName));
-    const bool paying = interact.IsShowPayingEffect(player.m_BillTime);
-    name->material = paying ? interact.PayingMat() : look.material;
-    name->SetColor(paying ? interact.PayingLabelColor() : look.color);
-  }
-  SetLabel(block->Find("Cup").Get(), std::to_string(side.cups));
-  StartRoutine(CountCups(block, side));
+  UILabel& name = *block.PlayerName;
+  std::string shown, robot;
+  name.SetPlainText(
+      side.isSelf ? player.GetRealName(shown, robot)
+                  : player.GetRealName(interact.Oppo_UsingName, interact.Oppo_UsingRobotName));
+  const bool paying = interact.IsShowPayingEffect(player.m_BillTime);
+  name.material = paying ? interact.PayingMat() : look.material;
+  name.SetColor(paying ? interact.PayingLabelColor() : look.color);
+  SetLabel(block.Cup.Get(), std::to_string(side.cups));
+  StartRoutine(CountCups(Ref<ResultSide>(&block), side));
 }
 
-Routine UIGameResult::CountCups(Node* block, Side side) {
+Routine UIGameResult::CountCups(Ref<ResultSide> block, Side side) {
   co_await Seconds(side.scrollDelay);
-  Node* cup = block->Find("Cup").Get();
-  Node* change = block->Find("CupChangeNum").Get();
-  Pop(block->Find("MMR").Get(), true);
+  Node* cup = block->Cup.Get();
+  Node* change = block->CupChangeNum.Get();
+  Pop(block->MMR.Get(), true);
   Pop(cup, true);
   Pop(change, true);
   const int64_t from = std::max(0, side.cups - side.cupGain);
@@ -300,66 +302,56 @@ Routine UIGameResult::CountCups(Node* block, Side side) {
 }
 
 void UIGameResult::ShowAward(int32_t crateId, int32_t nextBoxWins, int32_t boxQuality, float at) {
-  SetLabel(Part("Award/Reward/Gold/GoldNum"), std::to_string(awardCoinNum));
-  UISprite* crate = At<UISprite>(Part("Award/CrateIcon/GoodsIcon"));
-  Node* crateIcon = Part("Award/CrateIcon");
+  rewardGoldNum->SetText(std::to_string(awardCoinNum));
+  UISprite* crate = crateSprite.Get();
   const BoxCfg* boxes = Game_ConfigFileMgr().BoxCfg();
   CfgRow<BoxCfgItem> box =
       boxes != nullptr && crateId >= 0 ? boxes->Dict().Find(crateId) : CfgRow<BoxCfgItem>();
   if (box) {
-    if (crate != nullptr) {
-      TextureUtil::SetTextureColor(crate, TextureUtil::TextureColorType::White);
-      TextureUtil::SetSpriteName(crate, box->m_IconId);
-    }
-    SetActive(Part("Award/BoxFull"), false);
+    TextureUtil::SetTextureColor(crate, TextureUtil::TextureColorType::White);
+    TextureUtil::SetSpriteName(crate, box->m_IconId);
+    boxFull->SetActive(false);
     IsShowCrate = true;
-    SetActive(crateIcon, false);
+    crateIcon->SetActive(false);
   } else {
     // No crate on a win: the slots are full.
-    if (crate != nullptr) TextureUtil::SetTextureColor(crate, TextureUtil::TextureColorType::Gray);
-    SetActive(Part("Award/BoxFull"), true);
-    SetActive(crateIcon, true);
+    TextureUtil::SetTextureColor(crate, TextureUtil::TextureColorType::Gray);
+    boxFull->SetActive(true);
+    crateIcon->SetActive(true);
   }
   After(at, [this] { Pop(Award.Get(), true); });
   StartRoutine(CountCoins(at + kCoinsAfter));
   if (IsShowCrate) {
-    After(at + kCrateAfter, [crateIcon] { Pop(crateIcon, true); });
+    After(at + kCrateAfter, [this] { Pop(crateIcon.Get(), true); });
     Mgr::BoxMgr::Instance().OnVsBoxGet(crateId);
   }
-  SetKey(NextBox->Find("Info").Get(), "Result_Next_Crate", {std::to_string(nextBoxWins)});
+  SetKey(nextBoxInfo.Get(), "Result_Next_Crate", {std::to_string(nextBoxWins)});
   const auto& names = CardItem::strQualityBoxNames;
   const size_t quality = static_cast<size_t>(std::clamp<int32_t>(boxQuality, 0, names.size() - 1));
-  if (UISprite* icon = At<UISprite>(NextBox->Find("IconBox").Get()))
-    icon->SetSpriteName(names[quality]);
+  nextBoxIcon->SetSpriteName(names[quality]);
 }
 
 Routine UIGameResult::CountCoins(float delay) {
   co_await Seconds(delay);
-  Node* source = Part("Award/Reward/Gold");
-  TweenNumber::StartScroll(At<UILabel>(Part("Award/Reward/Gold/GoldNum")), 0, awardCoinNum,
-                           kCoinsTime);
-  TweenNumber::StartScroll(At<UILabel>(Part("Award/Gold/GoldNum")), awardCoinNum, 0, kCoinsTime);
+  TweenNumber::StartScroll(rewardGoldNum.Get(), 0, awardCoinNum, kCoinsTime);
+  TweenNumber::StartScroll(awardGoldNum.Get(), awardCoinNum, 0, kCoinsTime);
   if (UINotify* notify = UINotify::Instance())
-    notify->EnableCurrenryParticle(kCoinId, awardCoinNum, source, Part("Award/Gold"));
+    notify->EnableCurrenryParticle(kCoinId, awardCoinNum, rewardGold.Get(), awardGold.Get());
   co_await Seconds(kCoinsTime);
-  if (Node* reward = Part("Award/Reward/Reward")) {
-    glm::vec3 at = reward->LocalPosition();
-    reward->SetLocalPosition({0, at.y, at.z});
-  }
-  SetActive(source, false);
+  glm::vec3 at = rewardCaption->LocalPosition();
+  rewardCaption->SetLocalPosition({0, at.y, at.z});
+  rewardGold->SetActive(false);
 }
 
-void UIGameResult::ShowEndReasonHint(Node* selfBlock, Node* oppoBlock) {
+void UIGameResult::ShowEndReasonHint(ResultSide& selfBlock, ResultSide& oppoBlock) {
   for (const EndHint& hint : kEndHints) {
     if (hint.reason != euGameEndReason) continue;
-    Node* shown = (hint.onSelf ? selfBlock : oppoBlock)->Find("HintInfo").Get();
-    if (shown == nullptr) return;
-    SetKey(shown->Find("Info").Get(), hint.key);
-    Pop(shown, true);
+    ResultSide& shown = hint.onSelf ? selfBlock : oppoBlock;
+    SetKey(shown.HintText.Get(), hint.key);
+    Pop(shown.HintInfo.Get(), true);
     After(hint.seconds, [this] {
-      for (Node* block : {PlayerLeft.Get(), PlayerRight.Get()})
-        if (Node* hintInfo = block->Find("HintInfo").Get(); hintInfo && hintInfo->ActiveSelf())
-          Pop(hintInfo, false);
+      for (ResultSide* block : {LeftSide.Get(), RightSide.Get()})
+        if (block->HintInfo->ActiveSelf()) Pop(block->HintInfo.Get(), false);
     });
     return;
   }
@@ -389,14 +381,14 @@ void UIGameResult::StartRematchTiming() {
   if (euGameEndReason == Reason::eu_quit_game_p2) {
     interact.SetRematchEndTime(now);
   } else {
-    if (labRematchRemainTime) labRematchRemainTime->SetEnabled(true);
+    labRematchRemainTime->SetEnabled(true);
     interact.SetRematchEndTime(now + Game_GameStateMgr().RematchWaitTime());
   }
   isStartRematchTiming = true;
 }
 
 void UIGameResult::SetGoldNotEnough() {
-  if (!IsGoldEnough) Pop(Bottom("BtnCell 2/GoldNotEnough"), true);
+  if (!IsGoldEnough) Pop(goldNotEnough.Get(), true);
 }
 
 bool UIGameResult::CountDown(int64_t endTime, UILabel* label) {
@@ -425,13 +417,11 @@ void UIGameResult::PanelUpdate() {
 }
 
 void UIGameResult::SetRematchStatus() {
-  Node* rematch = Bottom("BtnCell 2/BtnRematch");
-  Node* newMatch = Bottom("BtnCell 2/BtnNewMatch");
-  Node* wait = Bottom("BtnCell 2/WaitRematch");
-  Node* leave = BtnCell1->Find("BtnLeave").Get();
-  auto remainTime = [this](bool on) {
-    if (labRematchRemainTime) labRematchRemainTime->SetEnabled(on);
-  };
+  Node* rematch = btnRematch.Get();
+  Node* newMatch = btnNewMatch.Get();
+  Node* wait = waitRematch.Get();
+  Node* leave = btnLeave.Get();
+  auto remainTime = [this](bool on) { labRematchRemainTime->SetEnabled(on); };
   if (!IsGoldEnough) {
     Pop(rematch, false);
     Pop(newMatch, true);
@@ -440,7 +430,7 @@ void UIGameResult::SetRematchStatus() {
     SetActive(wait, false);
     return;
   }
-  SetActive(Bottom("BtnCell 2/GoldNotEnough"), false);
+  goldNotEnough->SetActive(false);
   switch (Game_GameStateMgr().CurRematchState()) {
     case Rematch::RematchNone:
       SetActive(rematch, true);
@@ -480,7 +470,7 @@ void UIGameResult::OnRematchBtnClick() {
   m_NetMgr().SendRematchRequest(Rematch::RematchAgree);
   Game_GameStateMgr().SetCurRematchState(Rematch::RematchAgree);
   SetRematchStatus();
-  SetActive(Bottom("BtnCell 2/WaitRematch"), true);
+  waitRematch->SetActive(true);
   Game_InteractData().SetWaitRematchEndTime(TimeUtil::CurrentTimeMills_Server() +
                                             Game_GameStateMgr().WaitRematchMsgTime());
   isStartWaitRematchTiming = true;
@@ -492,7 +482,7 @@ void UIGameResult::UpdateTutorial() {
   if (openBox) {
     // The leave button is the one way on, above the mask.
     const UIWidget* mask = At<UIWidget>(TutorialMask.Get());
-    MaskUtil::SetWidgetDepth(BtnCell1->Find("BtnLeave").Get(), mask ? mask->Depth() + 1 : 0);
+    MaskUtil::SetWidgetDepth(btnLeave.Get(), mask ? mask->Depth() + 1 : 0);
   }
 }
 

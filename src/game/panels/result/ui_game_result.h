@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
@@ -21,6 +22,7 @@
 namespace brisvane {
 
 class Material;
+class ResultSide;
 class UILabel;
 class UISprite;
 namespace wire {
@@ -51,6 +53,7 @@ class UIGameResult : public PanelBase {
 
   Ref<Node> PlayerLeft, PlayerRight, Award, BtnCell1, BtnCell2, NextBox, TutorialMask;
   Ref<UISprite> Title, GradientLeft, GradientRight;
+  Ref<ResultSide> LeftSide, RightSide;  // on PlayerLeft and PlayerRight
   // The sides' gradients, and the cup change: red for a gain, green for a loss.
   Color colGradient_Self, colGradient_Oppo, greenColor, redColor;
   // Where no award shows, the players move by this into the middle of the room it leaves.
@@ -79,18 +82,16 @@ class UIGameResult : public PanelBase {
     Color color;
   };
 
-  Node* Part(std::string_view path) const;
-  Node* Bottom(std::string_view path) const;
   void SetResultInfo();
-  void FillSide(Node* block, const Side& side, const NameLook& look);
+  void FillSide(ResultSide& block, const Side& side, const NameLook& look);
   void ShowAward(int32_t crateId, int32_t nextBoxWins, int32_t boxQuality, float at);
-  void ShowEndReasonHint(Node* selfBlock, Node* oppoBlock);
+  void ShowEndReasonHint(ResultSide& selfBlock, ResultSide& oppoBlock);
   void StartRematchTiming();
   void SetGoldNotEnough();
   // Whole seconds left of a countdown to `endTime`, written into `label` when they change; false
   // once the time is up.
   bool CountDown(int64_t endTime, UILabel* label);
-  Routine CountCups(Node* block, Side side);
+  Routine CountCups(Ref<ResultSide> block, Side side);
   Routine ButtonsAppear(float delay);
   Routine CountCoins(float delay);
 
@@ -104,8 +105,14 @@ class UIGameResult : public PanelBase {
   int64_t lastShowTime = -1;
   float delayTime = 0.8f;  // seconds before the first count
   NameLook leftLook, rightLook;
-  std::array<glm::vec3, 2> movedAt{};  // the players' and glows' places with an award shown
+  // What moves by `lossOffset` when no award shows: the players and the glows behind them.
+  std::vector<Ref<Node>> movedOnLoss;
+  std::array<glm::vec3, 2> movedAt{};  // their places with an award shown
   Ref<UILabel> labRematchRemainTime, labWaitRemainTime;
+  Ref<Node> goldNotEnough, btnRematch, btnNewMatch, waitRematch, btnLeave;
+  Ref<Node> awardGold, rewardGold, rewardCaption, crateIcon, boxFull, nextBoxInfo;
+  Ref<UILabel> rewardGoldNum, awardGoldNum;
+  Ref<UISprite> crateSprite, nextBoxIcon;
 };
 
 }  // namespace brisvane

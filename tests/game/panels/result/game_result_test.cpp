@@ -30,9 +30,11 @@ class CrateListener : public Object {
   std::vector<int32_t> got;
 };
 
-wire::CCRoomUserData Seat(const char* id, std::initializer_list<int32_t> scores, int32_t seat) {
+wire::CCRoomUserData Seat(const char* id, std::initializer_list<int32_t> scores, int32_t seat,
+                          std::string_view name = "") {
   auto player = wire::CCRoomUserData::CreateBuilder();
-  player.SetBaseData(wire::CCBaseData::CreateBuilder().SetId(id).SetName(id)).SetPosition(seat);
+  const std::string shown(name.empty() ? std::string_view(id) : name);
+  player.SetBaseData(wire::CCBaseData::CreateBuilder().SetId(id).SetName(shown)).SetPosition(seat);
   for (int32_t score : scores) player.AddScoreList(score);
   return player.Build();
 }
@@ -66,8 +68,8 @@ class GameResultTest : public MatchEndTest {
     for (const wire::CCItem& item : rewards) result.AddRewardItems(item);
     auto match = std::make_shared<PlaySceneData>();
     match->SetRoomStatus(wire::CCRoomStatus::CreateBuilder()
-                             .SetP1Data(Seat(kSelf, {10, 9, 10, 8, 9}, 0))
-                             .SetP2Data(Seat("p-2", {9, 9, 8, 10, 7}, 1))
+                             .SetP1Data(Seat(kSelf, {10, 9, 10, 8, 9}, 0, selfName))
+                             .SetP2Data(Seat("p-2", {9, 9, 8, 10, 7}, 1, rivalName))
                              .Build());
     match->SetGameResult(result.Build());
     GameData::Instance().playSceneData = match;
@@ -101,6 +103,7 @@ class GameResultTest : public MatchEndTest {
   }
 
   CrateListener crates;
+  std::string selfName, rivalName;  // each seat's id when empty
   static constexpr std::string_view kLeft = "Adapte_S/Container/PlayerLeft";
   static constexpr std::string_view kRight = "Adapte_S/Container/PlayerRight";
   static constexpr std::string_view kCell2 = "Adapte_S/Anchor_Bottom/BtnCell 2";
@@ -181,6 +184,20 @@ TEST_F(GameResultTest, EachOutcomeShowsItsWinnerCupsCoinsAndCrate) {
 
 // Equal coins still pay the fee: the rematch is offered. One coin less ends the rematch at once,
 // leaves the room and leaves only an unlit new match.
+// Names are what the players typed: a colour code in one is shown as text, never read.
+TEST_F(GameResultTest, PlayersNamesShowTheirColourCodesAsText) {
+  selfName = "[ff0000]Ann[-]";
+  rivalName = "[b]Bo";
+  UIGameResult* result = Show(Outcome::Win);
+  ASSERT_NE(result, nullptr);
+  auto shown = [&](std::string_view side) {
+    Node* name = Find(result, fmt::format("{}/PlayerName", side));
+    return name->GetComponent<UILabel>()->Layout().lines.at(0);
+  };
+  EXPECT_EQ(shown(kLeft), U"[ff0000]Ann[-]");
+  EXPECT_EQ(shown(kRight), U"[b]Bo");
+}
+
 TEST_F(GameResultTest, EqualCoinsOfferTheRematchAndFewerLeaveTheRoom) {
   UIGameResult* result = Show(Outcome::Lose);
   ASSERT_NE(result, nullptr);
