@@ -10,8 +10,9 @@
 namespace brisvane {
 
 class BubbleMgr;
-class ButtonBase;
 class Node;
+class UILabel;
+class UISprite;
 
 class UIVersionUpdate : public PanelBase {
  public:
@@ -22,18 +23,18 @@ class UIVersionUpdate : public PanelBase {
   void UpdateLanguage() override;
   void OnEscapeKeyPressed() override {}
 
-  void OnClickLater(ButtonBase* button);
-  void OnClickUpdate(ButtonBase* button);
+  void OnClickLater();
+  void OnClickUpdate();
   void SetVersionUpdate();
 
  protected:
-  void Init() override;
   void UpdateAfterStart() override { SetVersionUpdate(); }
 
  private:
-  Node* Part(std::string_view path);
-
   Ref<BubbleMgr> bubbleMgr;
+  Ref<Node> title, hintInfo, rewardInfo, rewardRow, btnLater, btnUpdate, laterInfo, updateInfo;
+  Ref<UILabel> goodsNum;
+  Ref<UISprite> goodsIcon;
 };
 
 }  // namespace brisvane

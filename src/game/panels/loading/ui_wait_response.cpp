@@ -21,7 +21,10 @@ bool Due(int64_t at) { return at > 0 && at < Now(); }
 void UIWaitResponse::Describe(Class<UIWaitResponse>& c) {
   c.Base<PanelBase>()
       .Field("PLAY_ANIM_COST", &UIWaitResponse::PLAY_ANIM_COST)
-      .Field("MAX_WAIT_COST", &UIWaitResponse::MAX_WAIT_COST);
+      .Field("MAX_WAIT_COST", &UIWaitResponse::MAX_WAIT_COST)
+      .Bind("sprFloor", &UIWaitResponse::sprFloor, "Adapte_F/Floor")
+      .Bind("boxColliderFloor", &UIWaitResponse::boxColliderFloor, "FloorBoxCollider")
+      .Bind("tLoading", &UIWaitResponse::tLoading, "Loading");
 }
 
 UIWaitResponse* UIWaitResponse::Instance() {
@@ -42,24 +45,19 @@ UIWaitResponse* UIWaitResponse::Instance() {
 void UIWaitResponse::Init() {
   if (isInit) return;
   isInit = true;
-  sprFloor = GetNode().Find("Adapte_F/Floor");
-  boxColliderFloor = GetNode().Find("Adapte_F/FloorBoxCollider");
-  tLoading = GetNode().Find("Adapte_S/Container/Loading");
   instance = this;
   ClearWaitMsg();
 }
 
 void UIWaitResponse::Show(bool blocker, bool floor, bool spinner) {
-  if (boxColliderFloor) boxColliderFloor->SetActive(blocker);
-  if (sprFloor) sprFloor->SetActive(floor);
-  if (tLoading) tLoading->SetActive(spinner);
+  boxColliderFloor->SetActive(blocker);
+  sprFloor->SetActive(floor);
+  tLoading->SetActive(spinner);
 }
 
-bool UIWaitResponse::BlocksTouches() const {
-  return boxColliderFloor && boxColliderFloor->ActiveSelf();
-}
+bool UIWaitResponse::BlocksTouches() const { return boxColliderFloor->ActiveSelf(); }
 
-bool UIWaitResponse::SpinnerShown() const { return tLoading && tLoading->ActiveSelf(); }
+bool UIWaitResponse::SpinnerShown() const { return tLoading->ActiveSelf(); }
 
 void UIWaitResponse::ClearWaitMsg() {
   Show(false, false, false);

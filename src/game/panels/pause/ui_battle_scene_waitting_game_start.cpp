@@ -19,13 +19,7 @@ std::string_view Dots(int n) { return kDots[((n % 3) + 3) % 3]; }
 }  // namespace
 
 void UIBattleSceneWaittingGameStart::Describe(Class<UIBattleSceneWaittingGameStart>& c) {
-  c.Field("labContent", &UIBattleSceneWaittingGameStart::labContent);
-}
-
-void UIBattleSceneWaittingGameStart::OnCreated() {
-  if (!labContent)
-    if (Ref<Node> label = GetNode().Find("Adapte_S/Container/Floor/Label"))
-      labContent = label->GetComponent<UILabel>();
+  c.Bind("labContent", &UIBattleSceneWaittingGameStart::labContent, "Floor/Label");
 }
 
 void UIBattleSceneWaittingGameStart::SetContent(EuWaitStartStep step, int64_t timeStamp) {
@@ -35,7 +29,7 @@ void UIBattleSceneWaittingGameStart::SetContent(EuWaitStartStep step, int64_t ti
 }
 
 void UIBattleSceneWaittingGameStart::OnFrame() {
-  if (fRemainSec <= 0 || !labContent) return;
+  if (fRemainSec <= 0) return;
   fRemainSec -= Time::DeltaTime();
   // Used up, the label keeps what it last said.
   if (fRemainSec <= 0) return;

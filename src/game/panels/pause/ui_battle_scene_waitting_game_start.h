@@ -34,7 +34,6 @@ class UIBattleSceneWaittingGameStart : public Component {
   Ref<UILabel> labContent;
 
  protected:
-  void OnCreated() override;
   void OnFrame() override;
 };
 

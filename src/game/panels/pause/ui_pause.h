@@ -3,12 +3,13 @@
 // offers: resume, and the settings, which take its place. UIPauseMulti, the match's pause, adds
 // leaving the match behind a question. The match runs on behind either: nothing stops.
 
+#include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "game/ui/ui_dialog.h"
 
 namespace brisvane {
 
-class ButtonBase;
+class Node;
 
 class UIPause : public UIDialog {
  public:
@@ -17,18 +18,14 @@ class UIPause : public UIDialog {
   static constexpr float fadeTime = 0.2f;  // seconds
 
   // Closes the card, not kept.
-  void OnClickResume(ButtonBase* button);
+  void OnClickResume();
   // Opens the settings in the card's place: they do not bring the card back.
-  void OnClickSetting(ButtonBase* button);
+  void OnClickSetting();
 
   // The card shrinks away, and the panel goes fadeTime after it starts.
   float FadeOut(bool dontDestroy) override;
   // The captions come with the card.
   void UpdateLanguage() override {}
-
- protected:
-  // Wires "ResumeBtn" and "SettingBtn" under "Adapte_S/Container".
-  void Init() override;
 };
 
 class UIPauseMulti : public UIPause {
@@ -36,11 +33,11 @@ class UIPauseMulti : public UIPause {
   static void Describe(Class<UIPauseMulti>& c);
 
   // Asks whether to leave; Yes leaves the match through the match panel, No returns to it.
-  void OnClickLeaveGame(ButtonBase* button);
+  void OnClickLeaveGame();
   void UpdateLanguage() override;
 
- protected:
-  void Init() override;
+ private:
+  Ref<Node> leaveInfo;  // the leave button's caption
 };
 
 }  // namespace brisvane

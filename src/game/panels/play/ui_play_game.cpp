@@ -58,17 +58,9 @@ const Color UIPlayGame::colGradient_Oppo{1, 2 / 255.0f, 2 / 255.0f, 1};
 
 namespace {
 
-constexpr std::string_view kTopL = "Adapte_S/Anchor_TopL/";
-constexpr std::string_view kTopR = "Adapte_S/Anchor_TopR/";
-constexpr std::string_view kLeftSide = "Adapte_S/Anchor_TopL/PlayerLeft";
-constexpr std::string_view kRightSide = "Adapte_S/Anchor_TopR/PlayerRight";
 constexpr float kTotalScaleSeconds = 0.3f;
 constexpr float kQuietTotalScale = 0.8f;
 constexpr int32_t kBulletItemType = 6;
-
-using NodeUtil::Under;
-
-std::string Path(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
 
 State::GameMode BattleMode() { return GameData::Instance().GameStateManager().GameMode(); }
 
@@ -84,8 +76,45 @@ void Show(const Ref<Node>& node, bool shown) {
 }  // namespace
 
 void UIPlayGame::Describe(Class<UIPlayGame>& c) {
-  // The buttons are wired by path at set-up.
-  c.Base<UIPlay>();
+  using U = UIPlayGame;
+  // Both sides' parts, the left first: which one is the player's follows from the seats.
+  c.Base<UIPlay>()
+      .Bind("gCtrlFunction", &U::gCtrlFunction, "CtrlFunction")
+      .Bind("gCtrlFunctionCancel", &U::gCtrlFunctionCancel, "CtrlFunctionCancel")
+      .Bind("gSocialContactSend", &U::gSocialContactSend, "Anchor_BottomL/SocialContactSend")
+      .Bind("gCtrlFunctionPause", &U::gCtrlFunctionPause, "CtrlFunctionPause")
+      .Bind("btnBullet", &U::btnBullet, "CtrlFunction/BulletBtn")
+      .Bind("btnArsenal", &U::btnArsenal, "CtrlFunction/ArsenalBtn")
+      .Bind("btnSocial", &U::btnSocial, "Anchor_BottomL/SocialContactSend/Expression/BtnSocial")
+      .Bind("btnPause", &U::btnPause, "CtrlFunctionPause/BtnPause")
+      .Bind("roundTurn", &U::roundTurn, "RoundTurn")
+      .Bind("shootOff", &U::shootOff, "ShootOff")
+      .Bind("timeSliderRound", &U::timeSliderRound, "TimeSliderRound")
+      .Bind("labTimeRound", &U::labTimeRound, "TimeSliderRound/TimeLabel")
+      .Bind("timeSliderTrial", &U::timeSliderTrial, "TimeSliderTrial")
+      .Bind("labTimeTrial", &U::labTimeTrial, "TimeSliderTrial/TimeLabel")
+      .Bind("timeWarning", &U::timeWarning, "TimeWarning")
+      .Bind("windState", &U::windState, "Anchor_TopL/WindState")
+      .Bind("labRound", &U::labRound, "Adapte_S/Anchor_Top/RoundLabel")
+      .Bind("labTargetDis", &U::labTargetDis, "TargetDis")
+      .Bind("roundScore", &U::roundScore, "RoundScore")
+      .Bind("rangeExceedHint", &U::rangeExceedHint, "RangeExceedHint")
+      .Bind("playScreenResponse", &U::playScreenResponse, "PlayScreenResponse")
+      .Bind("matchFinish", &U::matchFinish, "MatchFinish")
+      .Bind("shootCancel", &U::shootCancel, "CtrlFunctionCancel/BtnCancel")
+      .Bind("sideTotals", &U::sideTotals,
+            "PlayerLeft/TotalScoreCtrl/TotalScore, PlayerRight/TotalScoreCtrl/TotalScore")
+      .Bind("sideTotalFrames", &U::sideTotalFrames,
+            "PlayerLeft/TotalScoreCtrl, PlayerRight/TotalScoreCtrl")
+      .Bind("sideBubbles", &U::sideBubbles,
+            "PlayerLeft/SocialContactReceive, PlayerRight/SocialContactReceive")
+      .Bind("sideNames", &U::sideNames, "PlayerLeft/PlayerName, PlayerRight/PlayerName")
+      .Bind("sideAvatars", &U::sideAvatars, "PlayerLeft/AvatarNodeSc, PlayerRight/AvatarNodeSc")
+      .Bind("sideGradients", &U::sideGradients, "GradientLeft, GradientRight")
+      .Action("OnClickArsenal", &U::OnClickArsenal)
+      .Action("OnClickBullet", &U::OnClickBullet)
+      .Action("OnClickSocial", &U::OnClickSocial)
+      .Action("OnClickPause", &U::OnClickPause);
 }
 
 UIPlayGame::UIPlayGame() = default;
@@ -102,64 +131,27 @@ void UIPlayGame::Init() {
   // totals, the wind and the turn timer go through the root's reference.
   if (GameMgr* root = GameMgr::Instance(); root != nullptr && !root->uiPlayGame)
     root->uiPlayGame = Ref<UIPlay>(this);
-  Node& self = GetNode();
-  // Controls.
-  gCtrlFunction = self.Find(Path(kTopR, "CtrlFunction"));
-  gCtrlFunctionCancel = self.Find(Path(kTopR, "CtrlFunctionCancel"));
-  gSocialContactSend = self.Find("Adapte_S/Anchor_BottomL/SocialContactSend");
-  gCtrlFunctionPause = self.Find("Adapte_S/Anchor_BottomR/CtrlFunctionPause");
-  if (gCtrlFunction) {
-    btnBullet = gCtrlFunction->Find("BulletBtn");
-    btnArsenal = gCtrlFunction->Find("ArsenalBtn");
-    if (btnBullet) ButtonBase::SetClickEvent(btnBullet.Get(), this, &UIPlayGame::OnClickBullet);
-    if (btnArsenal) ButtonBase::SetClickEvent(btnArsenal.Get(), this, &UIPlayGame::OnClickArsenal);
-  }
-  if (gSocialContactSend) {
-    btnSocial = gSocialContactSend->Find("Expression/BtnSocial");
-    if (btnSocial) ButtonBase::SetClickEvent(btnSocial.Get(), this, &UIPlayGame::OnClickSocial);
-  }
-  if (gCtrlFunctionPause) {
-    btnPause = gCtrlFunctionPause->Find("BtnPause");
-    if (btnPause) ButtonBase::SetClickEvent(btnPause.Get(), this, &UIPlayGame::OnClickPause);
-  }
-
   // Widgets.
-  if ((roundTurn = Under<RoundTurn>(self, "Adapte_H/Anchor_Center/RoundTurn"))) roundTurn->Init();
-  if ((shootOff = Under<ShootOff>(self, "Adapte_H/Anchor_Center/ShootOff"))) shootOff->Init();
-  timeSliderRound = Under<TimeSliderRound>(self, "Adapte_H/Anchor_Top/TimeSliderRound");
-  labTimeRound = Under<UILabel>(self, "Adapte_H/Anchor_Top/TimeSliderRound/TimeLabel");
-  if (labTimeRound) labTimeRound->SetText("00:00");
-  timeSliderTrial = Under<TimeSliderTrial>(self, "Adapte_S/Anchor_Top/TimeSliderTrial");
-  labTimeTrial = Under<UILabel>(self, "Adapte_S/Anchor_Top/TimeSliderTrial/TimeLabel");
-  timeWarning = Under<TimeWarning>(self, "Adapte_F/TimeWarning");
-  if ((windState = Under<WindState>(self, Path(kTopL, "WindState")))) windState->Init();
-  labRound = Under<UILabel>(self, "Adapte_S/Anchor_Top/RoundLabel");
-  labTargetDis = Under<UILabel>(self, "Adapte_S/Anchor_Top/TargetDis");
-  if ((roundScore = Under<RoundScoreMulti>(self, "Adapte_S/Anchor_Top/RoundScore"))) {
-    roundScore->Init();
-    roundScore->OnHideUp = [this] { OnRoundScoreHideUp(); };
-  }
-  playScreenResponse = Under<PlayScreenResponse>(self, "Adapte_S/Anchor_Center/PlayScreenResponse");
-  if (playScreenResponse) playScreenResponse->Init();
-  matchFinish = Under<MatchFinish>(self, "Adapte_S/Anchor_Center/MatchFinish");
-  if (gCtrlFunctionCancel) {
-    if ((shootCancel = Under<ShootCancel>(*gCtrlFunctionCancel, "BtnCancel"))) {
-      shootCancel->Init();
-      shootCancel->SetUIPlay(this);
-    }
-  }
+  roundTurn->Init();
+  shootOff->Init();
+  labTimeRound->SetText("00:00");
+  windState->Init();
+  roundScore->Init();
+  roundScore->OnHideUp = [this] { OnRoundScoreHideUp(); };
+  playScreenResponse->Init();
+  shootCancel->Init();
+  shootCancel->SetUIPlay(this);
   InitChat();
 
   // Sides: seat 0 plays on the left.
   const bool selfLeft = GameMgr::Instance() == nullptr || GameMgr::Instance()->SelfPosition() != 1;
-  const std::string selfSide(selfLeft ? kLeftSide : kRightSide);
-  const std::string oppoSide(selfLeft ? kRightSide : kLeftSide);
-  labTotalScorePlayer = Under<UILabel>(self, selfSide + "/TotalScoreCtrl/TotalScore");
-  labTotalScoreOppo = Under<UILabel>(self, oppoSide + "/TotalScoreCtrl/TotalScore");
-  gTotalScorePlayer = self.Find(selfSide + "/TotalScoreCtrl");
-  gTotalScoreOppo = self.Find(oppoSide + "/TotalScoreCtrl");
-  socialReceivePlayer = Under<SocialContactReceive>(self, selfSide + "/SocialContactReceive");
-  socialReceiveOppo = Under<SocialContactReceive>(self, oppoSide + "/SocialContactReceive");
+  const size_t selfSide = selfLeft ? 0 : 1, oppoSide = 1 - selfSide;
+  labTotalScorePlayer = sideTotals[selfSide];
+  labTotalScoreOppo = sideTotals[oppoSide];
+  gTotalScorePlayer = sideTotalFrames[selfSide];
+  gTotalScoreOppo = sideTotalFrames[oppoSide];
+  socialReceivePlayer = sideBubbles[selfSide];
+  socialReceiveOppo = sideBubbles[oppoSide];
   InitChatBubbles();
 
   InitGameMode();
@@ -189,51 +181,40 @@ void UIPlayGame::TotalsOf(const wire::CCRoomStatus& room, int32_t& self, int32_t
 void UIPlayGame::InitGameMode() {
   GameModeUI = BattleMode();
   const bool timing = GameModeUI == State::GameMode::Timing;
-  if (timeSliderRound) timeSliderRound->GetNode().SetActive(!timing);
-  if (labRound) labRound->GetNode().SetActive(!timing);
-  if (timeSliderTrial) timeSliderTrial->GetNode().SetActive(timing);
+  timeSliderRound->GetNode().SetActive(!timing);
+  labRound->GetNode().SetActive(!timing);
+  timeSliderTrial->GetNode().SetActive(timing);
 }
 
 void UIPlayGame::InitPlayerInfo() {
   const wire::CCRoomStatus* room = Room();
   if (room == nullptr) return;
-  Node& self = GetNode();
   InteractData& interact = GameData::Instance().InteractData();
   const std::string selfId = GameData::Instance().PlayerData().BaseItem().m_Id;
   const bool selfLeft = GameMgr::Instance() == nullptr || GameMgr::Instance()->SelfPosition() != 1;
   struct Seat {
     const wire::CCRoomUserData& data;
-    std::string_view side;
-    std::string_view gradient;
+    size_t side;  // 0 on the left
   };
-  const Seat seats[] = {
-      {room->P1Data(), selfLeft ? kLeftSide : kRightSide,
-       selfLeft ? "GradientLeft" : "GradientRight"},
-      {room->P2Data(), selfLeft ? kRightSide : kLeftSide,
-       selfLeft ? "GradientRight" : "GradientLeft"},
-  };
+  const Seat seats[] = {{room->P1Data(), selfLeft ? 0u : 1u}, {room->P2Data(), selfLeft ? 1u : 0u}};
   for (const Seat& seat : seats) {
     UserItem::UserBaseItem player(seat.data.BaseData());
-    if (Ref<UILabel> name = Under<UILabel>(self, Path(seat.side, "/PlayerName"))) {
-      if (!nameLookKept_) {
-        nameLookKept_ = true;
-        oriLabPlayerNameMat = name->material;
-        oriLabPlayerNameColor = name->GetColor();
-      }
-      if (interact.IsShowPayingEffect(player.m_BillTime)) {
-        name->material = interact.PayingMat();
-        name->SetColor(interact.PayingLabelColor());
-      } else {
-        name->material = oriLabPlayerNameMat;
-        name->SetColor(oriLabPlayerNameColor);
-      }
-      name->SetText(player.GetRealName(interact.Oppo_UsingName, interact.Oppo_UsingRobotName));
+    UILabel& name = *sideNames[seat.side];
+    if (!nameLookKept_) {
+      nameLookKept_ = true;
+      oriLabPlayerNameMat = name.material;
+      oriLabPlayerNameColor = name.GetColor();
     }
-    if (Ref<AvatarNodeSc> avatar = Under<AvatarNodeSc>(self, Path(seat.side, "/AvatarNodeSc")))
-      avatar->UpdateInfo(&player, true);
-    const std::string gradient = "Adapte_H/Anchor_Top/TopInfoBG/" + std::string(seat.gradient);
-    if (Ref<UISprite> sprite = Under<UISprite>(self, gradient))
-      sprite->SetColor(player.m_Id == selfId ? colGradient_Self : colGradient_Oppo);
+    if (interact.IsShowPayingEffect(player.m_BillTime)) {
+      name.material = interact.PayingMat();
+      name.SetColor(interact.PayingLabelColor());
+    } else {
+      name.material = oriLabPlayerNameMat;
+      name.SetColor(oriLabPlayerNameColor);
+    }
+    name.SetPlainText(player.GetRealName(interact.Oppo_UsingName, interact.Oppo_UsingRobotName));
+    sideAvatars[seat.side]->UpdateInfo(&player, true);
+    sideGradients[seat.side]->SetColor(player.m_Id == selfId ? colGradient_Self : colGradient_Oppo);
   }
 }
 
@@ -552,12 +533,12 @@ void UIPlayGame::SetActiveCtrlCancel(bool active) {
   Show(gCtrlFunctionCancel, active);
 }
 
-void UIPlayGame::OnClickArsenal(ButtonBase*) {
+void UIPlayGame::OnClickArsenal() {
   isClickArsenal = true;
   if (UIMgr* mgr = UIMgr::Instance()) mgr->EnablePanel(UIPanelType::UIArsenal, UIPanelMode::Panel);
 }
 
-void UIPlayGame::OnClickBullet(ButtonBase*) {
+void UIPlayGame::OnClickBullet() {
   UIMgr* mgr = UIMgr::Instance();
   if (mgr == nullptr || mgr->IsPanelExist(UIPanelType::UIBulletNotEnough)) return;
   GameData::Instance().InteractData().SetIsClickedBulletNotEnough(true);
@@ -565,7 +546,7 @@ void UIPlayGame::OnClickBullet(ButtonBase*) {
   SetArsenalAddBullet();
 }
 
-void UIPlayGame::OnClickPause(ButtonBase*) {
+void UIPlayGame::OnClickPause() {
   UIMgr* mgr = UIMgr::Instance();
   if (mgr == nullptr || mgr->IsPanelExist(UIPanelType::UIPauseMulti)) return;
   mgr->EnablePanel(UIPanelType::UIPauseMulti, UIPanelMode::SubPanel_Cache);
@@ -616,9 +597,7 @@ void UIPlayGame::SetRangeExceedHint() {
   Mgr::ArenaMgr& arenas = Mgr::ArenaMgr::Instance();
   const int32_t arena = GameData::Instance().GameStateManager().ArenaId();
   if (arenas.IsCompleteArenaRangeExceedHint(arena)) return;
-  if (!rangeExceedHint)
-    rangeExceedHint = Under<RangeExceedHint>(GetNode(), "Adapte_S/Anchor_Top/RangeExceedHint");
-  if (!rangeExceedHint || rangeExceedHint->isShowed || EquippedGunRange() >= fTargetDis) return;
+  if (rangeExceedHint->isShowed || EquippedGunRange() >= fTargetDis) return;
   arenas.SetArenaRangeExceedHint(arena);
   rangeExceedHint->Init();
   rangeExceedHint->ShowUI();
@@ -628,14 +607,13 @@ void UIPlayGame::SetRangeExceedHint() {
 
 void UIPlayGame::InitChat() {
   quickChat_ = std::make_unique<QuickChat>();
-  if (gSocialContactSend &&
-      (socialContactSend = gSocialContactSend->GetComponent<SocialContactSend>()))
+  if ((socialContactSend = gSocialContactSend->GetComponent<SocialContactSend>()))
     socialContactSend->Init();
 }
 
 void UIPlayGame::InitChatBubbles() {
-  if (socialReceivePlayer) socialReceivePlayer->Init();
-  if (socialReceiveOppo) socialReceiveOppo->Init();
+  socialReceivePlayer->Init();
+  socialReceiveOppo->Init();
   quickChat_->SetBubbles(socialReceivePlayer.Get(), socialReceiveOppo.Get());
 }
 
@@ -643,7 +621,7 @@ void UIPlayGame::CloseChatBoard() {
   if (socialContactSend && socialContactSend->IsShow) socialContactSend->HideSocialContact();
 }
 
-void UIPlayGame::OnClickSocial(ButtonBase*) {
+void UIPlayGame::OnClickSocial() {
   if (socialContactSend) socialContactSend->SwitchSocialContact();
 }
 

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
@@ -23,7 +24,7 @@ namespace wire {
 class CCRoomStatus;
 }  // namespace wire
 
-class ButtonBase;
+class AvatarNodeSc;
 class Material;
 class MatchFinish;
 class Node;
@@ -39,6 +40,7 @@ class TimeSliderRound;
 class TimeSliderTrial;
 class TimeWarning;
 class UILabel;
+class UISprite;
 
 class UIPlayGame : public UIPlay {
  public:
@@ -81,10 +83,10 @@ class UIPlayGame : public UIPlay {
   void UpdateVal() override;
 
   // Controls.
-  void OnClickArsenal(ButtonBase* button);
-  void OnClickBullet(ButtonBase* button);
-  void OnClickSocial(ButtonBase* button);
-  void OnClickPause(ButtonBase* button = nullptr);
+  void OnClickArsenal();
+  void OnClickBullet();
+  void OnClickSocial();
+  void OnClickPause();
   // The pause panel's confirmed leave: the leave request and the client-side end of the match.
   void OnLeaveGame();
   // Quick chat: sends a message and shows it on the local player's bubble.
@@ -115,7 +117,6 @@ class UIPlayGame : public UIPlay {
   std::shared_ptr<Material> oriLabPlayerNameMat;
   Color oriLabPlayerNameColor = Color::White();
 
-  // Found at set-up.
   Ref<Node> gCtrlFunction, gCtrlFunctionCancel, gSocialContactSend, gCtrlFunctionPause;
   Ref<Node> btnBullet, btnArsenal, btnSocial, btnPause;
   Ref<RoundTurn> roundTurn;
@@ -135,6 +136,12 @@ class UIPlayGame : public UIPlay {
   Ref<UILabel> labTotalScorePlayer, labTotalScoreOppo;
   Ref<Node> gTotalScorePlayer, gTotalScoreOppo;  // the totals' frames
   Ref<SocialContactReceive> socialReceivePlayer, socialReceiveOppo;
+  // Each side's parts, the left one first.
+  std::vector<Ref<UILabel>> sideTotals, sideNames;
+  std::vector<Ref<Node>> sideTotalFrames;
+  std::vector<Ref<SocialContactReceive>> sideBubbles;
+  std::vector<Ref<UISprite>> sideGradients;
+  std::vector<Ref<AvatarNodeSc>> sideAvatars;
 
  protected:
   void Init() override;

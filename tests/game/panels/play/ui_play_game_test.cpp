@@ -32,9 +32,10 @@
 namespace brisvane::testing {
 namespace {
 
-wire::CCRoomUserData::Builder Seat(std::string id, std::vector<int32_t> scores) {
+wire::CCRoomUserData::Builder Seat(std::string id, std::vector<int32_t> scores,
+                                   std::string name = "") {
   return wire::CCRoomUserData::CreateBuilder()
-      .SetBaseData(wire::CCBaseData::CreateBuilder().SetId(id).SetName(id))
+      .SetBaseData(wire::CCBaseData::CreateBuilder().SetId(id).SetName(name.empty() ? id : name))
       .AddRangeScoreList(scores)
       .SetRoundCnt(static_cast<int32_t>(scores.size()));
 }
@@ -76,6 +77,23 @@ class UIPlayGameTest : public UITest {
   float wind = 0;
   glm::vec2 windDir{0, 0};
 };
+
+// Names are what the players typed: a colour code in one is shown as text, never read.
+TEST_F(UIPlayGameTest, PlayersNamesShowTheirColourCodesAsText) {
+  Open(State::GameMode::Round, {}, {}, 0, [] {
+    GameData::Instance().playSceneData->SetRoomStatus(
+        wire::CCRoomStatus::CreateBuilder()
+            .SetP1Data(Seat("self", {}, "[ff0000]Ann[-]"))
+            .SetP2Data(Seat("rival", {}, "[b]Bo"))
+            .Build());
+  });
+  auto shown = [this](std::string_view side) {
+    Ref<Node> name = hud->GetNode().Find(fmt::format("Adapte_S/{}/PlayerName", side));
+    return name->GetComponent<UILabel>()->Layout().lines.at(0);
+  };
+  EXPECT_EQ(shown("Anchor_TopL/PlayerLeft"), U"[ff0000]Ann[-]");
+  EXPECT_EQ(shown("Anchor_TopR/PlayerRight"), U"[b]Bo");
+}
 
 TEST_F(UIPlayGameTest, TotalsStartFromTheRoomAndNeverBelowZero) {
   Open(State::GameMode::Round, {-1, -1}, {7, 8, 9, 10, 10, 10});
@@ -251,7 +269,7 @@ TEST_F(UIPlayGameTest, TheChatBoardSendsThroughThePanelToTheOwnBubble) {
   EXPECT_TRUE(hud->socialReceivePlayer->isShow);
   EXPECT_FALSE(hud->socialReceiveOppo->isShow);
   // Aiming closes an open board with the other controls.
-  hud->OnClickSocial(nullptr);
+  hud->OnClickSocial();
   EXPECT_TRUE(hud->socialContactSend->IsShow);
   hud->OnEnterShoot();
   EXPECT_FALSE(hud->socialContactSend->IsShow);
