@@ -75,7 +75,8 @@ void SocialContactSend::BuildEmojiList() {
   const std::vector<Node*>& cells = TemplateCells::Of(emojiGrid->GetNode()).Fill(kCells);
   Node& first = *cells.front();
   for (Node* cell : cells) {
-    ButtonBase::SetClickEvent(cell, this, &SocialContactSend::OnClickEmoji);
+    // The cells are made at run time; their buttons tell the emojis apart by their index.
+    ButtonBase::Get(*cell)->OnClick.Add(this, &SocialContactSend::OnClickEmoji);
     list_ScreenExceptObject.push_back(Ref<Node>(cell));
   }
   ButtonBase::Get(first)->index = 1;
@@ -90,8 +91,9 @@ void SocialContactSend::BuildTextList() {
   for (Node* row : TemplateCells::Of(textGrid->GetNode()).Fill(kRows)) {
     list_ScreenExceptObject.push_back(Ref<Node>(row));
     for (int k = 1; k <= kTextsPerRow; ++k) {
+      // The rows are made at run time; their buttons tell the phrases apart by their index.
       Ref<Node> button = row->Find(fmt::format("Text {:02}", k));
-      ButtonBase::SetClickEvent(button.Get(), this, &SocialContactSend::OnClickText);
+      ButtonBase::Get(*button)->OnClick.Add(this, &SocialContactSend::OnClickText);
       list_ScreenExceptObject.push_back(button);
     }
   }
@@ -103,6 +105,7 @@ void SocialContactSend::BuildTextList() {
 
 void SocialContactSend::OnEmojiItem(Node* cell, int /*place*/, int row) {
   if (cell == nullptr || row < 0 || row >= EMOJI_COUNT) return;
+  // The cell was made at run time, a copy of the list's first.
   if (Ref<Node> emoji = cell->Find("EmojiBg/emoji"))
     if (Ref<UISprite> sprite = emoji->GetComponent<UISprite>())
       sprite->SetSpriteName(fmt::format("{}{:02}", strEmojiName, row + 1));
@@ -116,6 +119,7 @@ void SocialContactSend::OnTextItem(Node* cell, int /*place*/, int row) {
     if (!button) continue;
     const int index = kTextsPerRow * row + k;
     ButtonBase::Get(*button)->index = index;
+    // The row was made at run time, a copy of the list's first.
     if (Ref<Node> label = button->Find("TextBg/Text"))
       LanguageUtil::SetText(label.Get(), fmt::format("{}{:02}", kTextKey, index));
   }

@@ -58,17 +58,15 @@ void BtnInfo::Describe(Class<BtnInfo>& c) {
       .Field("overSpriteName", &BtnInfo::overSpriteName)
       .Field("lockedSpriteName", &BtnInfo::lockedSpriteName)
       .Field("starSpriteName", &BtnInfo::starSpriteName)
-      .Field("grayStarSpriteName", &BtnInfo::grayStarSpriteName);
+      .Field("grayStarSpriteName", &BtnInfo::grayStarSpriteName)
+      .Bind("lockSprite", &BtnInfo::lockSprite, "Lock")
+      .Bind("indexLabel", &BtnInfo::indexLabel, "LevelIndex")
+      .Bind("starList", &BtnInfo::starList, "Star/1, Star/2, Star/3")
+      .Bind("btnBoxCollider", &BtnInfo::btnBoxCollider, "Btn")
+      .Bind("btnSprite", &BtnInfo::btnSprite, "Btn/Face");
 }
 
 void BtnInfo::InitBtn(int32_t levelIndex, Handler handler) {
-  if (!indexLabel) {
-    lockSprite = ComponentAt<UISprite>(GetNode().Find("Lock"));
-    indexLabel = ComponentAt<UILabel>(GetNode().Find("LevelIndex"));
-    starList.clear();
-    for (const char* star : {"Star/1", "Star/2", "Star/3"})
-      starList.push_back(ComponentAt<UISprite>(GetNode().Find(star)));
-  }
   index = levelIndex;
   if (indexLabel) indexLabel->SetText(std::to_string(levelIndex));
   SetOnBtnClick(handler != nullptr ? handler : &BtnInfo::OnClick);
@@ -76,15 +74,11 @@ void BtnInfo::InitBtn(int32_t levelIndex, Handler handler) {
 }
 
 void BtnInfo::SetOnBtnClick(Handler handler) {
-  if (!btnSprite) {
-    Ref<Node> btn = GetNode().Find("Btn");
-    if (btn && btn->ChildCount() > 0) btnSprite = btn->Child(0)->GetComponent<UISprite>();
-    btnBoxCollider = btn;
-  }
-  if (!btnBoxCollider || handler == wired_) return;
+  if (handler == wired_) return;
+  // The button (a colour-tweened one, in the template) takes the handler its page chooses.
   ButtonBase* button = ButtonBase::Get(*btnBoxCollider);
   if (wired_ != nullptr) button->OnClick.Remove(this, wired_);
-  ButtonBase::SetClickEvent(btnBoxCollider.Get(), this, handler, ButtonBase::TweenType::TweenColor);
+  button->OnClick.Add(this, handler);
   wired_ = handler;
 }
 
@@ -156,11 +150,8 @@ void LevelTable::SetIndex(int32_t page) {
 }
 
 void LevelTier::Describe(Class<LevelTier>& c) {
-  c.Required("m_widParentAlpha", &LevelTier::m_widParentAlpha);
-}
-
-void LevelTier::OnCreated() {
-  labUnlockTier = ComponentAt<UILabel>(GetNode().Find("Container/Info"));
+  c.Required("m_widParentAlpha", &LevelTier::m_widParentAlpha)
+      .Bind("labUnlockTier", &LevelTier::labUnlockTier, "Container/Info");
 }
 
 void LevelTier::SetTier(int32_t unlockTier, int32_t currentTier) {
@@ -188,9 +179,14 @@ void LevelTier::SetUnlockStatus() {
 
 void UILevelSelect::Describe(Class<UILevelSelect>& c) {
   c.Base<PanelBase>()
-      .Field("scrollView", &UILevelSelect::scrollView)
-      .Required("levelTableList", &UILevelSelect::levelTableList)
-      .Required("LevelTierList", &UILevelSelect::LevelTierList)
+      .Bind("scrollView", &UILevelSelect::scrollView, "Adapte_S/ScrollView")
+      .Bind("levelTableList", &UILevelSelect::levelTableList,
+            "Page0/Table, Page1/Table, Page2/Table")
+      .Bind("LevelTierList", &UILevelSelect::LevelTierList, "Page0/Tier, Page1/Tier, Page2/Tier")
+      .Bind("offline", &UILevelSelect::offline, "Offline")
+      .Bind("labConnectNetwork", &UILevelSelect::labConnectNetwork, "Offline/ConnectNetwork")
+      .Bind("labReconnect", &UILevelSelect::labReconnect, "BtnReconnect/BtnIcon/BtnInfo")
+      .Action("OnClickReconnect", &UILevelSelect::OnClickReconnect)
       .Field("labelBubble", &UILevelSelect::labelBubble)
       .Field("pointBubble", &UILevelSelect::pointBubble)
       .Field("bubbleMgr", &UILevelSelect::bubbleMgr);
@@ -202,14 +198,9 @@ int32_t UILevelSelect::PageCount() {
   return (rows + kButtonsPerPage - 1) / kButtonsPerPage;
 }
 
-Ref<Node> UILevelSelect::Offline() const {
-  return GetNode().Find("Adapte_S/Anchor_Center/Container/Offline");
-}
-
 void UILevelSelect::Init() {
   if (isInit) return;
   isInit = true;
-  if (!scrollView) scrollView = ComponentAt<UIScrollView>(GetNode().Find("Adapte_S/ScrollView"));
   if (!bubbleMgr) bubbleMgr = GetComponent<BubbleMgr>();
   InitLevelSelectInfo();
   InitGenerateButtons();
@@ -218,8 +209,7 @@ void UILevelSelect::Init() {
 }
 
 void UILevelSelect::InitLevelSelectInfo() {
-  if (Ref<Node> offline = Offline())
-    offline->SetActive(Game_InteractData().EnterGameMode() == State::EnterGameMode::OfflineMode);
+  offline->SetActive(Game_InteractData().EnterGameMode() == State::EnterGameMode::OfflineMode);
 }
 
 void UILevelSelect::InitGenerateButtons() {
@@ -250,12 +240,6 @@ void UILevelSelect::InitGenerateButtons() {
   if (centerOnChild) centerOnChild->GetNode().SetLocalPosition(glm::vec3(0));
   if (scrollView) scrollView->ResetPosition();
   if (tempContent) tempContent->adjustWrapPos();
-  if (Game_InteractData().EnterGameMode() == State::EnterGameMode::OfflineMode) {
-    if (Ref<Node> offline = Offline())
-      ButtonBase::SetClickEvent(offline->Find("BtnReconnect").Get(), this,
-                                &UILevelSelect::OnClickReconnect,
-                                ButtonBase::TweenType::TweenScale);
-  }
 }
 
 void UILevelSelect::OnScroll(Node* cell, int /*wrapIndex*/, int realIndex) {
@@ -334,15 +318,12 @@ float UILevelSelect::FadeOut(bool dontDestroy) {
 
 void UILevelSelect::UpdateLanguage() {
   if (Game_InteractData().EnterGameMode() != State::EnterGameMode::OfflineMode) return;
-  Ref<Node> offline = Offline();
-  if (!offline) return;
-  if (Ref<UILabel> label = ComponentAt<UILabel>(offline->Find("ConnectNetwork")))
-    label->SetText(LanguageUtil::GetValue("Info_Offline_Connect_Network_To_Play_Online_Game"));
-  if (Ref<UILabel> label = ComponentAt<UILabel>(offline->Find("BtnReconnect/BtnIcon/BtnInfo")))
-    label->SetText(LanguageUtil::GetValue("BT_Reconnect"));
+  labConnectNetwork->SetText(
+      LanguageUtil::GetValue("Info_Offline_Connect_Network_To_Play_Online_Game"));
+  labReconnect->SetText(LanguageUtil::GetValue("BT_Reconnect"));
 }
 
-void UILevelSelect::OnClickReconnect(ButtonBase* /*button*/) {
+void UILevelSelect::OnClickReconnect() {
   Log::Info("OnClickReconnect");
   UILoadingLogic::ReloadGame();
 }

@@ -83,9 +83,6 @@ class LevelTier : public Component {
 
   Ref<UILabel> labUnlockTier;
   Ref<UIWidget> m_widParentAlpha;  // dims the page
-
- protected:
-  void OnCreated() override;
 };
 
 class UILevelSelect : public PanelBase {
@@ -98,7 +95,7 @@ class UILevelSelect : public PanelBase {
   void UpdateLanguage() override;
   // The recycled list binds page realIndex (from 0) to the cell.
   void OnScroll(Node* cell, int wrapIndex, int realIndex);
-  void OnClickReconnect(ButtonBase* button);
+  void OnClickReconnect();
   // Pages for the stage table's rows.
   static int32_t PageCount();
 
@@ -120,7 +117,9 @@ class UILevelSelect : public PanelBase {
   void InitGenerateButtons();
   Routine ScrollToStage();
   Routine PopIn();
-  Ref<Node> Offline() const;
+
+  Ref<Node> offline;  // the note shown when playing offline
+  Ref<UILabel> labConnectNetwork, labReconnect;
 };
 
 }  // namespace brisvane

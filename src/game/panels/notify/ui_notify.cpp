@@ -290,6 +290,7 @@ void UINotify::EnableFloatingText(const std::string& text) {
 // Each toast is a clone of its own, so several can show at once.
 void UINotify::ShowToast(const std::string& text, float seconds) {
   Ref<Node> toast = TemplateCells::Copy(*consumeResultTemplate, consumeResultTemplate->Parent());
+  // The toast is made at run time, so its label is looked up in it.
   if (Ref<Node> info = toast->Find("Info"); info && info->GetComponent<UILabel>())
     info->GetComponent<UILabel>()->SetText(text);
   else
