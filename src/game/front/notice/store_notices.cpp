@@ -70,7 +70,7 @@ void StoreNotices::OnClosed() {
 
 void UIStoreNotice::Describe(Class<UIStoreNotice>& c) {
   c.Base<UIDialog>()
-      .Required("Info", &UIStoreNotice::Info)
+      .Bind("Info", &UIStoreNotice::Info)
       .Action("OnOkClick", &UIStoreNotice::OnOkClick);
 }
 
