@@ -162,6 +162,7 @@ void UIArsenal::SetArsenalType() {
     return;
   }
   if (GameMgr* game = GameMgr::Instance()) {
+    // The light is made at run time by the battle's own scene, outside this template.
     gunLight_ = game->GetNode().Find("Gun light");
     if (gunLight_) {
       originLightEulerAngles = gunLight_->EulerAngles();
