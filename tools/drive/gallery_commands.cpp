@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "commands.h"
@@ -55,17 +55,22 @@ void UntilOpen(Driver& driver, Arguments arguments) {
   driver.RunUntil(fmt::format("{} open", arguments[0]), [&] { return Manager().IsShowing(type); });
 }
 
+// Reads the seed's file as the line runs, so that a new or changed set needs no build.
 void SeedLine(Driver& driver, Arguments arguments) {
-  auto seeds = Seeds();
-  auto seed = std::find_if(seeds.begin(), seeds.end(),
-                           [&](const Seed& s) { return s.name == arguments[0]; });
-  if (seed == seeds.end()) {
+  const std::filesystem::path file = SeedFolder() / (arguments[0] + ".txtpb");
+  if (!std::filesystem::is_regular_file(file)) {
     std::string known;
-    for (const Seed& s : seeds) known += fmt::format("\n  {}: {}", s.name, s.shows);
+    for (const std::filesystem::path& each : SeedFiles(SeedFolder()))
+      known += fmt::format("\n  {}: {}", each.stem().string(), LoadSeed(each).shows);
     throw LineFailed(fmt::format("there is no seed \"{}\"; the seeds are:{}", arguments[0], known));
   }
-  NetData& net = GameData::Instance().NetData();
-  seed->apply(net);
+  Seed seed;
+  try {
+    seed = LoadSeed(file);
+  } catch (const SeedError& bad) {
+    throw LineFailed(bad.what());
+  }
+  ApplySeed(seed, GameData::Instance().NetData());
   NetData::UpdateUI();
   driver.RunFrames(1);
 }
