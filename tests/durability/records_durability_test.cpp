@@ -3,8 +3,8 @@
 
 #include "durability/store_fixture.h"
 #include "game/frame/game_data.h"
-#include "game/frame/offline_data.h"
 #include "game/frame/setting_data.h"
+#include "game/model/offline_data.h"
 #include "game/model/player_data.h"
 
 namespace brisvane {

@@ -9,8 +9,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/store.h"
-#include "game/frame/offline_data.h"
 #include "game/frame/setting_data.h"
+#include "game/model/offline_data.h"
 #include "game/model/player_data.h"
 
 namespace brisvane {

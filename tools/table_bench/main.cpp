@@ -11,6 +11,7 @@
 
 #include "engine/core/convert.h"
 #include "engine/core/paths.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
 

@@ -19,6 +19,7 @@
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/time_mgr.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/scene_name_util.h"
 #include "game/services/vibration.h"

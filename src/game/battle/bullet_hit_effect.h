@@ -15,10 +15,14 @@ namespace brisvane {
 
 class Node;
 
+// What a bullet struck, as BulletHitEffect::HitEffectType; at namespace scope so that the sounds
+// can name it without this header.
+BRISVANE_ENUM(HitEffectType, Metal = 0, Woodiness = 1, Target_Metal = 2, Target_Woodiness = 3,
+              Ground_Cement = 4, Ground_Soil = 5, Ground_Snow = 6)
+
 class BulletHitEffect {
  public:
-  BRISVANE_MEMBER_ENUM(HitEffectType, Metal = 0, Woodiness = 1, Target_Metal = 2,
-                       Target_Woodiness = 3, Ground_Cement = 4, Ground_Soil = 5, Ground_Snow = 6)
+  using HitEffectType = brisvane::HitEffectType;
 
   // Templates under "Pfb/".
   static constexpr std::string_view HitEffectName_Metal = "HoleFX_jiZhongJinShu";

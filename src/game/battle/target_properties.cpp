@@ -10,7 +10,7 @@
 
 namespace brisvane {
 
-float TargetProperties::TargetInfo::ringAverageRadius() const {
+float TargetInfo::ringAverageRadius() const {
   if (radius.empty()) return 0;
   float sum = 0;
   for (float r : radius) sum += r;

@@ -24,21 +24,24 @@ struct RingHit {
   float distance = -1;
 };
 
+// One face of a target, as TargetProperties::TargetInfo; at namespace scope so that the messages
+// that carry a face can name it without this header.
+struct TargetInfo {
+  TargetInfo(std::vector<int> ringnum, std::vector<int> rIndex)
+      : ringNumber(std::move(ringnum)), ringIndex(std::move(rIndex)) {}
+  std::vector<float> radius;  // ring boundaries, ascending, metres
+  std::vector<int> ringNumber;
+  std::vector<int> ringIndex;
+  glm::vec3 center{0};  // in the target root's space, z 0
+  Ref<MeshRenderer> meshRenderer;
+  float ringAverageRadius() const;
+};
+
 class TargetProperties {
  public:
   BRISVANE_MEMBER_ENUM(TargetForm, HumanForm = 0, Round = 1)
 
-  // One face.
-  struct TargetInfo {
-    TargetInfo(std::vector<int> ringnum, std::vector<int> rIndex)
-        : ringNumber(std::move(ringnum)), ringIndex(std::move(rIndex)) {}
-    std::vector<float> radius;  // ring boundaries, ascending, metres
-    std::vector<int> ringNumber;
-    std::vector<int> ringIndex;
-    glm::vec3 center{0};  // in the target root's space, z 0
-    Ref<MeshRenderer> meshRenderer;
-    float ringAverageRadius() const;
-  };
+  using TargetInfo = brisvane::TargetInfo;
 
   explicit TargetProperties(Node* targetGo);
 

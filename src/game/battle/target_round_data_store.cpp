@@ -9,6 +9,7 @@
 #include "game/battle/carrier_data_store.h"
 #include "game/battle/target_base.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 
 namespace brisvane {

@@ -1,6 +1,7 @@
 #include "game/battle_view/equipment_rows.h"
 
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 
 namespace brisvane {

@@ -18,6 +18,7 @@
 #include "game/battle_view/part_base.h"
 #include "game/battle_view/sight.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/var.h"
 #include "game/model/managers/arsenal_data.h"

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "game/battle_view/equipment_rows.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/model/managers/arsenal_data.h"
 

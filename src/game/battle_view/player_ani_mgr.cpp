@@ -18,6 +18,7 @@
 #include "game/battle_view/gun_base.h"
 #include "game/battle_view/gun_models.h"
 #include "game/battle_view/ui_play.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/services/sound_mgr.h"

@@ -1,15 +1,14 @@
 #include "game/config/file_util.h"
 
-#include <lzma.h>
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "engine/core/lzma_codec.h"
 #include "engine/core/paths.h"
 #include "engine/render/assets/texture.h"
 #include "engine/scene/routine.h"
@@ -34,87 +33,31 @@ std::vector<fs::path> Sorted(fs::directory_iterator it, bool directories) {
   return paths;
 }
 
-std::string Hex(const unsigned char* digest, unsigned size) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned i = 0; i < size; ++i) {
-    text += kDigits[digest[i] >> 4];
-    text += kDigits[digest[i] & 15];
-  }
-  return text;
-}
-
 // MD5 of whatever `feed` hands to its argument.
 template <class Feed>
-std::string Md5(Feed feed) {
-  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) {
-    throw FileError("MD5 is not available");
+std::string Md5Of(Feed feed) {
+  std::optional<Md5> digest;
+  try {
+    digest.emplace();
+  } catch (const DigestError& e) {
+    throw FileError(e.what());
   }
-  feed([&](const void* data, size_t size) { EVP_DigestUpdate(context.get(), data, size); });
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned size = 0;
-  EVP_DigestFinal_ex(context.get(), digest, &size);
-  return Hex(digest, size);
+  feed([&](const void* data, size_t size) { digest->Update(data, size); });
+  return digest->Hex();
 }
 
 bool HasFolderPart(const std::string& path) { return !fs::path(path).parent_path().empty(); }
-
-struct LzmaStream {
-  lzma_stream stream = LZMA_STREAM_INIT;
-  ~LzmaStream() { lzma_end(&stream); }
-};
-
-// Runs a coder from `in` to `out` until it ends; `limit` caps the output.
-void Code(lzma_stream& stream, std::istream& in, std::ostream& out, uint64_t limit) {
-  std::vector<uint8_t> inBuffer(kChunk), outBuffer(kChunk);
-  lzma_action action = LZMA_RUN;
-  uint64_t written = 0;
-  for (;;) {
-    if (stream.avail_in == 0 && action == LZMA_RUN) {
-      in.read(reinterpret_cast<char*>(inBuffer.data()), static_cast<std::streamsize>(kChunk));
-      stream.next_in = inBuffer.data();
-      stream.avail_in = static_cast<size_t>(in.gcount());
-      if (in.bad()) throw FileError("the pack could not be read");
-      if (!in) action = LZMA_FINISH;
-    }
-    stream.next_out = outBuffer.data();
-    stream.avail_out = outBuffer.size();
-    lzma_ret result = lzma_code(&stream, action);
-    size_t produced = outBuffer.size() - stream.avail_out;
-    written += produced;
-    if (written > limit) throw FileError("the pack unpacks to more than it states");
-    out.write(reinterpret_cast<const char*>(outBuffer.data()),
-              static_cast<std::streamsize>(produced));
-    if (result == LZMA_STREAM_END) return;
-    if (result == LZMA_BUF_ERROR && action == LZMA_FINISH) throw FileError("the pack is cut short");
-    if (result != LZMA_OK)
-      throw FileError("the pack is damaged (lzma error " +
-                      std::to_string(static_cast<int>(result)) + ")");
-  }
-}
 
 void Encode(std::istream& in, uint64_t size, std::ostream& out) {
   std::array<uint8_t, kHeaderSize> header{kProperties};
   for (int i = 0; i < 4; ++i) header[1 + i] = static_cast<uint8_t>(kDictionarySize >> (8 * i));
   for (int i = 0; i < 8; ++i) header[5 + i] = static_cast<uint8_t>(size >> (8 * i));
   out.write(reinterpret_cast<const char*>(header.data()), header.size());
-
-  lzma_options_lzma options{};
-  lzma_lzma_preset(&options, 6);
-  options.dict_size = kDictionarySize;
-  options.lc = 3;
-  options.lp = 0;
-  options.pb = 2;
-  options.nice_len = 32;
-  options.mf = LZMA_MF_BT4;
-  options.mode = LZMA_MODE_NORMAL;
-  options.ext_flags = 0;  // no end marker: the header states the size
-  lzma_set_ext_size(options, size);
-  lzma_filter filters[] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
-  LzmaStream coder;
-  if (lzma_raw_encoder(&coder.stream, filters) != LZMA_OK) throw FileError("no LZMA encoder");
-  Code(coder.stream, in, out, UINT64_MAX);
+  try {
+    LzmaEncodeRaw(in, size, out, {kDictionarySize, 3, 0, 2, 32});
+  } catch (const LzmaError& e) {
+    throw FileError(e.what());
+  }
 }
 
 // Checks the header of a pack and returns its stated size (UINT64_MAX when the stream carries an
@@ -137,11 +80,11 @@ uint64_t CheckHeader(std::istream& in) {
 
 void Decode(std::istream& in, std::ostream& out) {
   uint64_t size = CheckHeader(in);
-  LzmaStream coder;
-  if (lzma_alone_decoder(&coder.stream, uint64_t{1} << 30) != LZMA_OK) {
-    throw FileError("no LZMA decoder");
+  try {
+    LzmaDecodeAlone(in, out, size == UINT64_MAX ? FileUtil::kMaxUnpackedSize : size);
+  } catch (const LzmaError& e) {
+    throw FileError(e.what());
   }
-  Code(coder.stream, in, out, size == UINT64_MAX ? FileUtil::kMaxUnpackedSize : size);
 }
 
 std::ifstream OpenForReading(const std::string& path) {
@@ -246,7 +189,7 @@ std::string FileUtil::GetFileMD5(const std::string& filePath) {
 }
 
 std::string FileUtil::GetMD5(std::istream& stream) {
-  return Md5([&](auto update) {
+  return Md5Of([&](auto update) {
     std::vector<char> buffer(kChunk);
     while (stream.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
            stream.gcount() > 0) {
@@ -258,11 +201,11 @@ std::string FileUtil::GetMD5(std::istream& stream) {
 
 std::string FileUtil::GetMD5(std::string_view str) {
   if (str.empty()) return "";
-  return Md5([&](auto update) { update(str.data(), str.size()); });
+  return Md5Of([&](auto update) { update(str.data(), str.size()); });
 }
 
 std::string FileUtil::GetMD5(std::span<const uint8_t> bytes) {
-  return Md5([&](auto update) { update(bytes.data(), bytes.size()); });
+  return Md5Of([&](auto update) { update(bytes.data(), bytes.size()); });
 }
 
 std::optional<std::string> FileUtil::ReadLocalFile(const std::string& filePath) {

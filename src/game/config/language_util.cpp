@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
 #include "game/frame/setting_data.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/file_util.h"
 #include "game/frame/game_data.h"
 #include "game/net/startup/net_sm.h"

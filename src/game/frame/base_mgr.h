@@ -7,9 +7,14 @@
 
 #include "engine/core/ref.h"
 #include "game/frame/game_data.h"
-#include "game/net/tavrin_net_work.h"
 
 namespace brisvane {
+
+class NetMgr;
+namespace base_mgr {
+// TavrinNetWork::NetMgr(), out of line so that the managers' base knows nothing of the network.
+NetMgr& TheNetMgr();
+}  // namespace base_mgr
 
 template <class T>
 class BaseMgr : public Object {
@@ -36,7 +41,7 @@ class BaseMgr : public Object {
   }
   static brisvane::NetData& Game_NetData() { return GameData::Instance().NetData(); }
   static brisvane::SettingData& Game_SettingData() { return GameData::Instance().SettingData(); }
-  static NetMgr& m_NetMgr() { return TavrinNetWork::NetMgr(); }
+  static NetMgr& m_NetMgr() { return base_mgr::TheNetMgr(); }
 
  private:
   static inline std::unique_ptr<T> instance;

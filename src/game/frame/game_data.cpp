@@ -1,10 +1,11 @@
 #include "game/frame/game_data.h"
 
 #include "engine/core/store.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_state_mgr.h"
-#include "game/frame/offline_data.h"
 #include "game/frame/setting_data.h"
 #include "game/model/interact_data.h"
+#include "game/model/offline_data.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"

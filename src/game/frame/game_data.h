@@ -7,11 +7,12 @@
 
 #include <memory>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/event.h"
-#include "game/config/config_file_data_mgr.h"
 
 namespace brisvane {
 
+class ConfigFileDataMgr;
 class GameStateMgr;
 class InteractData;
 class NetData;

@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/debugger_util.h"
 #include "game/frame/game_data.h"
 #include "game/frame/time_util.h"

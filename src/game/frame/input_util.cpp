@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 
 namespace brisvane {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 
 namespace brisvane {

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "game/config/rows/language_rows.h"
 #include "game/frame/rw_data.h"
 
 namespace brisvane {
+
+// The language the texts are shown in; the language table has a column for each.
+enum class LanguageType : int32_t { English = 1, Chinese = 2, Japanese = 3 };
 
 namespace wire {
 class CCSettingStatus;

@@ -2,10 +2,11 @@
 
 #include "engine/render/assets/material.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/config/config_file_data_mgr.h"
 
 #include "game/frame/game_data.h"
-#include "game/frame/offline_data.h"
 #include "game/frame/time_util.h"
+#include "game/model/offline_data.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
 #include "game/model/records/offer_records.h"

@@ -1,9 +1,10 @@
-#include "game/frame/offline_data.h"
+#include "game/model/offline_data.h"
 
 #include <algorithm>
 #include <exception>
 
 #include "engine/core/log.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_setting.h"
 #include "game/frame/record_json.h"

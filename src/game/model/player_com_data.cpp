@@ -1,4 +1,5 @@
 #include "game/model/player_com_data.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/model/managers/box_mgr.h"
 #include "game/model/managers/match_event_mgrs.h"
 #include "game/model/managers/pop_window_mgr.h"

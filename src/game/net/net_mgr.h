@@ -12,12 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "game/battle/target_properties.h"
 #include "game/frame/state.h"
 #include "game/net/base_net_mgr.h"
 #include "game/wire/msg.h"
 
 namespace brisvane {
+
+struct TargetInfo;  // a face of a target (game/battle/target_properties.h)
 
 class NetMessage;
 class NetQualityMgrByHeartbeat;
@@ -205,15 +206,15 @@ class NetMgr : public BaseNetMgr {
   virtual void SendChangeTurn(State::ChangeTurnReason reason, int32_t roundNum) {  // 504
     (void)reason, (void)roundNum;
   }
-  virtual void ReadyToPlay() {}                // 506
-  virtual void SendRoomStatusRequest() {}      // 507
-  virtual void SendGameResultRequest() {}      // 508
-  virtual void SeneGameResultShowRequest() {}  // 509
-  virtual void LeaveRoom() {}                  // 510
-  virtual void SendSceneDataRequest(
-      glm::vec3 targetInitPos, glm::vec3 playerInitEuler,  // 511
-      int32_t maxVerticalDis, const std::vector<wire::CCTargetSubObject>& listData,
-      const std::vector<TargetProperties::TargetInfo>& listTargetInfo) {
+  virtual void ReadyToPlay() {}                                                          // 506
+  virtual void SendRoomStatusRequest() {}                                                // 507
+  virtual void SendGameResultRequest() {}                                                // 508
+  virtual void SeneGameResultShowRequest() {}                                            // 509
+  virtual void LeaveRoom() {}                                                            // 510
+  virtual void SendSceneDataRequest(glm::vec3 targetInitPos, glm::vec3 playerInitEuler,  // 511
+                                    int32_t maxVerticalDis,
+                                    const std::vector<wire::CCTargetSubObject>& listData,
+                                    const std::vector<TargetInfo>& listTargetInfo) {
     (void)targetInitPos, (void)playerInitEuler, (void)maxVerticalDis, (void)listData;
     (void)listTargetInfo;
   }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/battle/game_mgr.h"
 #include "game/battle/play_scene_data.h"
+#include "game/battle/target_properties.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/net_helper.h"

@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/target_properties.h"
 #include "game/frame/state.h"
 #include "game/net/net_message_callback.h"
 #include "game/wire/msg.h"
 
 namespace brisvane {
+
+struct TargetInfo;  // a face of a target (game/battle/target_properties.h)
 
 class NetMgr;
 namespace UserItem {
@@ -42,7 +43,7 @@ class SendMsgHandle : public INetMessageCallback {
   // x times one million, rounded half away from zero; saturates, and NaN gives 0.
   static int32_t RoundExpand1000(float x);
   static wire::CCLoginExtraData GetExtraData();
-  static wire::CCTargetProperties ConstructPropertity(const TargetProperties::TargetInfo& info);
+  static wire::CCTargetProperties ConstructPropertity(const TargetInfo& info);
 
   void HeartbeatRequest();                                                      // 1
   void SendCheckRsRequest();                                                    // 2
@@ -117,7 +118,7 @@ class SendMsgHandle : public INetMessageCallback {
   void SendSceneDataRequest(glm::vec3 target_init_pos, glm::vec3 player_init_euler,  // 511
                             int32_t maxVerticalDis,
                             std::span<const wire::CCTargetSubObject> listData,
-                            std::span<const TargetProperties::TargetInfo> listTargetInfo);
+                            std::span<const TargetInfo> listTargetInfo);
   void SendUpdateSingleLevelRequest(std::span<const UserItem::SingleLevelItem> listItem);  // 512
   void SendSingleLevelShootRequest(int32_t levelId, int32_t shootCnt);                     // 513
   void SendPlayerStateRequest();                                                           // 600

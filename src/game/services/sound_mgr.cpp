@@ -1,6 +1,7 @@
 #include "game/services/sound_mgr.h"
 
 #include "engine/core/store.h"
+#include "game/battle/bullet_hit_effect.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/audio_var.h"
 #include "game/services/vibration.h"
@@ -39,7 +40,7 @@ void Sound_Game::PlayBreath() { Play(AudioVar::sound_game_breath); }
 void Sound_Game::PlayBulletFly() { Play(AudioVar::sound_game_bulletfly); }
 void Sound_Game::StopBulletFly() { Stop(AudioVar::sound_game_bulletfly); }
 
-void Sound_Game::PlayBulletHit(BulletHitEffect::HitEffectType hitEffectType, float, float, float) {
+void Sound_Game::PlayBulletHit(HitEffectType hitEffectType, float, float, float) {
   static constexpr std::string_view kHits[] = {
       AudioVar::sound_game_bulletHit_metal, AudioVar::sound_game_bulletHit_woodiness,
       AudioVar::sound_game_bulletHit_target_metal, AudioVar::sound_game_bulletHit_target_woodiness};

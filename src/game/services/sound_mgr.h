@@ -6,9 +6,9 @@
 #include <map>
 #include <string_view>
 
-#include "game/battle/bullet_hit_effect.h"
-
 namespace brisvane {
+
+enum class HitEffectType : int32_t;  // what a bullet struck (game/battle/bullet_hit_effect.h)
 
 class Sound_Collect {
  public:
@@ -41,7 +41,7 @@ class Sound_Game {
   void PlayBulletFly();  // looping
   void StopBulletFly();
   // Hits on metal and wood sound and vibrate; the ground kinds are silent. The place is unused.
-  void PlayBulletHit(BulletHitEffect::HitEffectType hitEffectType, float x, float y, float z);
+  void PlayBulletHit(HitEffectType hitEffectType, float x, float y, float z);
   // 80 ms when the stored "Vibration" (1 when absent) is 1.
   void DoVibrate();
 };

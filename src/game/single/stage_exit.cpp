@@ -2,6 +2,7 @@
 
 #include "engine/core/store.h"
 #include "engine/scene/scene.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/rows/stage_rows.h"
 #include "game/frame/game_data.h"
 #include "game/frame/scene_name_util.h"

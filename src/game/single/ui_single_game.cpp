@@ -1,4 +1,5 @@
 #include "game/single/ui_single_game.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/ui/ui_mgr.h"
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 #include "game/battle/target_base.h"
 #include "game/battle/target_move_base.h"
 #include "game/config/assets/assets_file_data_mgr.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"

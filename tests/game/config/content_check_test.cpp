@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engine/core/paths.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/config_test_util.h"
 #include "game/config/file_util.h"
 #include "game/config/language_util.h"

@@ -4,6 +4,7 @@
 #include "engine/core/paths.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/config_test_util.h"
 #include "game/config/language_util.h"
 #include "game/config/load_file_util.h"

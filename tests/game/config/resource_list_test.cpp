@@ -3,6 +3,7 @@
 #include "config_test_util.h"
 #include "engine/core/paths.h"
 #include "game/config/client_rs_info_cfg_data.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/file_util.h"
 #include "game/config/load_file_util.h"
 #include "game/config/resources_mgr.h"

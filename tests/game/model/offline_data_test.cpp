@@ -1,4 +1,4 @@
-#include "game/frame/offline_data.h"
+#include "game/model/offline_data.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "engine/scene/loop.h"
 #include "game/config/config_test_util.h"
 #include "game/frame/game_data.h"
-#include "game/frame/offline_data.h"
+#include "game/model/offline_data.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"

@@ -1,5 +1,6 @@
 #include "game/net/recording_net_mgr.h"
 
+#include "game/battle/target_properties.h"
 #include "game/model/records/progress_records.h"
 #include "game/wire/match.wire.h"
 
@@ -12,10 +13,10 @@ void RecordingNetMgr::SendUpdateSingleLevelRequest(
     singleLevels.emplace_back(item.m_LevelId, item.m_StarCnt);
 }
 
-void RecordingNetMgr::SendSceneDataRequest(
-    glm::vec3 targetInitPos, glm::vec3 playerInitEuler, int32_t maxVerticalDis,
-    const std::vector<wire::CCTargetSubObject>& listData,
-    const std::vector<TargetProperties::TargetInfo>& listTargetInfo) {
+void RecordingNetMgr::SendSceneDataRequest(glm::vec3 targetInitPos, glm::vec3 playerInitEuler,
+                                           int32_t maxVerticalDis,
+                                           const std::vector<wire::CCTargetSubObject>& listData,
+                                           const std::vector<TargetInfo>& listTargetInfo) {
   sceneData.push_back(
       {targetInitPos, playerInitEuler, maxVerticalDis, listData.size(), listTargetInfo.size()});
 }

@@ -29,10 +29,10 @@ class RecordingNetMgr : public NetMgr {
   }
   void SendGameResultRequest() override { ++gameResults; }
   void SendPlayerDir(glm::vec3 /*dir*/, int32_t shootNum) override { aimShots.push_back(shootNum); }
-  void SendSceneDataRequest(
-      glm::vec3 targetInitPos, glm::vec3 playerInitEuler, int32_t maxVerticalDis,
-      const std::vector<wire::CCTargetSubObject>& listData,
-      const std::vector<TargetProperties::TargetInfo>& listTargetInfo) override;
+  void SendSceneDataRequest(glm::vec3 targetInitPos, glm::vec3 playerInitEuler,
+                            int32_t maxVerticalDis,
+                            const std::vector<wire::CCTargetSubObject>& listData,
+                            const std::vector<TargetInfo>& listTargetInfo) override;
   void SendRoomStatusRequest() override { ++roomStatus; }
   void SendUpdateSingleLevelRequest(const std::vector<UserItem::SingleLevelItem>& items) override;
   void SendUpdateBaseInfoRequest(const std::string& name, int32_t roleId, int32_t roleSkinId,

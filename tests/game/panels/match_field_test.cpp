@@ -18,6 +18,7 @@
 #include "engine/widgets/ui_slider.h"
 #include "game/battle/play_scene_data.h"
 #include "game/cards/match_field_card.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/config_test_util.h"
 #include "game/config/rows/stage_rows.h"
 #include "game/frame/game_data.h"

@@ -15,6 +15,7 @@
 #include "engine/scene/scene_fixture.h"
 #include "game/battle/bullet_properties.h"
 #include "game/battle/targets_mgr.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"

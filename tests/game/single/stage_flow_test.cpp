@@ -6,8 +6,8 @@
 #include "engine/core/store.h"
 #include "engine/scene/input.h"
 #include "game/battle_view/camera_ctl.h"
-#include "game/frame/offline_data.h"
 #include "game/model/managers/match_event_mgrs.h"
+#include "game/model/offline_data.h"
 #include "game/single/single_fixture.h"
 #include "game/single/uui_rateus.h"
 

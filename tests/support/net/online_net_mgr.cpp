@@ -1,6 +1,7 @@
 #include "support/net/online_net_mgr.h"
 
 #include "engine/core/log.h"
+#include "game/battle/target_properties.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/front/loading/ui_loading_logic.h"
@@ -232,10 +233,10 @@ void OnlineNetMgr::SendRoomStatusRequest() { sendMsgHandler.SendRoomStatusReques
 void OnlineNetMgr::SendGameResultRequest() { sendMsgHandler.SendGameResultRequest(); }
 void OnlineNetMgr::SeneGameResultShowRequest() { sendMsgHandler.SendGameResultViewRequest(); }
 void OnlineNetMgr::LeaveRoom() { sendMsgHandler.SendLeaveRoomRequest(); }
-void OnlineNetMgr::SendSceneDataRequest(
-    glm::vec3 targetInitPos, glm::vec3 playerInitEuler, int32_t maxVerticalDis,
-    const std::vector<wire::CCTargetSubObject>& listData,
-    const std::vector<TargetProperties::TargetInfo>& listTargetInfo) {
+void OnlineNetMgr::SendSceneDataRequest(glm::vec3 targetInitPos, glm::vec3 playerInitEuler,
+                                        int32_t maxVerticalDis,
+                                        const std::vector<wire::CCTargetSubObject>& listData,
+                                        const std::vector<TargetInfo>& listTargetInfo) {
   sendMsgHandler.SendSceneDataRequest(targetInitPos, playerInitEuler, maxVerticalDis, listData,
                                       listTargetInfo);
 }

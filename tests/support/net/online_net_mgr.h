@@ -124,10 +124,10 @@ class OnlineNetMgr : public NetMgr {
   void SendGameResultRequest() override;
   void SeneGameResultShowRequest() override;
   void LeaveRoom() override;
-  void SendSceneDataRequest(
-      glm::vec3 targetInitPos, glm::vec3 playerInitEuler, int32_t maxVerticalDis,
-      const std::vector<wire::CCTargetSubObject>& listData,
-      const std::vector<TargetProperties::TargetInfo>& listTargetInfo) override;
+  void SendSceneDataRequest(glm::vec3 targetInitPos, glm::vec3 playerInitEuler,
+                            int32_t maxVerticalDis,
+                            const std::vector<wire::CCTargetSubObject>& listData,
+                            const std::vector<TargetInfo>& listTargetInfo) override;
   void SendUpdateSingleLevelRequest(
       const std::vector<UserItem::SingleLevelItem>& listItem) override;
   void SendSingleLevelShootRequest(int32_t levelId, int32_t shootCnt) override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/widgets/ui_sprite.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 
 namespace brisvane {

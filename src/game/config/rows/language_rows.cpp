@@ -1,5 +1,7 @@
 #include "game/config/rows/language_rows.h"
 
+#include "game/frame/setting_data.h"
+
 namespace brisvane {
 
 const Columns<LanguageCfgItem>& LanguageCfgItem::ColumnList() {

@@ -14,9 +14,6 @@
 
 namespace brisvane {
 
-// LanguageType of the settings.
-enum class LanguageType : int32_t { English = 1, Chinese = 2, Japanese = 3 };
-
 class LanguageCfgItem : public ConfigItem {
  public:
   static constexpr MissText kMiss{"LanguageCfg Id ", " Non-Existent"};

@@ -9,6 +9,7 @@
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/rows/weapon_rows.h"
 #include "game/frame/game_data.h"
 #include "game/front/arsenal/loadout_list.h"

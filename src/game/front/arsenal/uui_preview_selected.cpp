@@ -19,6 +19,7 @@
 #include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_texture.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/language_util.h"
 #include "game/config/rows/weapon_rows.h"
 #include "game/frame/game_data.h"

@@ -12,6 +12,7 @@
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_widget.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/config/rows/stage_rows.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/global_data.h"
 #include "game/model/player_asset_data.h"
@@ -10,6 +11,7 @@
 #include "game/model/records/user_base_item.h"
 #include "game/model/tables.h"
 #include "game/net/net_data.h"
+#include "game/net/net_mgr.h"
 
 namespace brisvane::Mgr {
 

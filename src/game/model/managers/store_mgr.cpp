@@ -2,6 +2,7 @@
 
 #include "engine/core/convert.h"
 #include "engine/core/store.h"
+#include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/mono_helper.h"
 #include "game/model/item.h"
@@ -9,6 +10,7 @@
 #include "game/model/records/reward_records.h"
 #include "game/model/tables.h"
 #include "game/net/net_data.h"
+#include "game/net/net_mgr.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/player_data.wire.h"
 #include "game/wire/rewards.wire.h"

@@ -1,18 +1,12 @@
 #include "game/ui/screen/quality.h"
 
-#include <unistd.h>
-
 #include "engine/core/log.h"
+#include "engine/host/device.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 
 namespace brisvane {
 namespace {
-
-int PhysicalMemoryMB() {
-  long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
-  return pages > 0 && size > 0 ? static_cast<int>(pages / (1024 * 1024 / size)) : 0;
-}
 
 // The lowest sizes in megabytes of Low, Medium, High and Super.
 Quality Classify(int megabytes, const int (&from)[4]) {
@@ -25,7 +19,7 @@ Quality Classify(int megabytes, const int (&from)[4]) {
 
 }  // namespace
 
-std::function<int()> QuailtyManage::mainMemoryMB = PhysicalMemoryMB;
+std::function<int()> QuailtyManage::mainMemoryMB = Device::PhysicalMemoryMB;
 std::function<int()> QuailtyManage::graphicsMemoryMB = [] { return 0; };
 Quality QuailtyManage::CMemoryQuality = Quality::Null;
 Quality QuailtyManage::GMemoryQuality = Quality::Null;
