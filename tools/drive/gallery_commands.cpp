@@ -60,8 +60,15 @@ void SeedLine(Driver& driver, Arguments arguments) {
   const std::filesystem::path file = SeedFolder() / (arguments[0] + ".txtpb");
   if (!std::filesystem::is_regular_file(file)) {
     std::string known;
-    for (const std::filesystem::path& each : SeedFiles(SeedFolder()))
-      known += fmt::format("\n  {}: {}", each.stem().string(), LoadSeed(each).shows);
+    for (const std::filesystem::path& each : SeedFiles(SeedFolder())) {
+      std::string shows;
+      try {
+        shows = LoadSeed(each).shows;
+      } catch (const SeedError& bad) {
+        shows = bad.what();
+      }
+      known += fmt::format("\n  {}: {}", each.stem().string(), shows);
+    }
     throw LineFailed(fmt::format("there is no seed \"{}\"; the seeds are:{}", arguments[0], known));
   }
   Seed seed;
