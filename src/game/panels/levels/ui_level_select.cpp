@@ -27,6 +27,7 @@
 #include "game/ui/lists/center_on.h"
 #include "game/ui/lists/template_cells.h"
 #include "game/ui/my_wrap_content.h"
+#include "game/ui/util/node_util.h"
 
 namespace brisvane {
 
@@ -41,10 +42,7 @@ constexpr float kFadeOutMargin = 0.3f;
 
 const StageCfg* Stages() { return GameData::Instance().ConfigFileMgr().StageCfg(); }
 
-template <class T>
-Ref<T> ComponentAt(const Ref<Node>& node) {
-  return node ? node->GetComponent<T>() : Ref<T>();
-}
+using NodeUtil::ComponentAt;
 
 // A node's name as a decimal number; names that are none sort last.
 int64_t NameNumber(const Node* node) { return TryParseInt64(node->Name()).value_or(INT64_MAX); }
