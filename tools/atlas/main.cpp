@@ -1,8 +1,8 @@
 // Packs sprite pictures into one atlas: brisvane-atlas OUT_PNG OUT_ATLAS SCALE (SVG PNG)...
 // Each PNG was rasterised from its SVG at SCALE pixels per layout pixel; the SVG may name its
 // nine-slice borders in layout pixels as data-slice="left right bottom top" on its root element.
-// The sheet packs sprites on shelves, tallest first, each ringed by a copy of its edge pixels
-// so that filtering never reaches a neighbour.
+// The sheet packs sprites on shelves, tallest first, in the width that leaves it smallest, each
+// ringed by a copy of its edge pixels so that filtering never reaches a neighbour.
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -29,6 +29,10 @@ struct Picture {
 };
 
 constexpr int kPad = 2;
+// A sheet's sides are whole multiples of this, so that its rows stay aligned in every format the
+// GPU may keep it in, and no longer than the least that GL ES 3.0 devices take.
+constexpr int kRound = 4, kMaxSide = 2048;
+int RoundUp(int n) { return (n + kRound - 1) / kRound * kRound; }
 
 bool ReadBorders(const std::filesystem::path& svg, float scale, int border[4]) {
   std::ifstream in(svg);
@@ -77,17 +81,14 @@ int Pack(int argc, char** argv) {
   std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) {
     return a.height != b.height ? a.height > b.height : a.name < b.name;
   });
-  // The narrowest power-of-two width that keeps the sheet no taller than wide, shelves in it.
-  int width = 64, height = 0;
-  for (;; width *= 2) {
+  // Shelves, tallest first, in the width that leaves the smallest sheet: a sheet is as large as
+  // what it holds, in whole rows of four pixels either way, not the next power of two.
+  int widest = 0;
+  for (const Picture& p : pictures) widest = std::max(widest, p.width + 2 * kPad);
+  auto shelve = [&](int width) {
     int x = 0, y = 0, shelf = 0;
-    bool fits = true;
     for (Picture& p : pictures) {
-      int w = p.width + 2 * kPad, h = p.height + 2 * kPad;
-      if (w > width) {
-        fits = false;
-        break;
-      }
+      const int w = p.width + 2 * kPad, h = p.height + 2 * kPad;
       if (x + w > width) {
         x = 0;
         y += shelf;
@@ -98,11 +99,23 @@ int Pack(int argc, char** argv) {
       x += w;
       shelf = std::max(shelf, h);
     }
-    height = y + shelf;
-    if (fits && height <= width) break;
+    return RoundUp(y + shelf);
+  };
+  int width = 0, sheetHeight = 0;
+  for (int w = RoundUp(widest); w <= kMaxSide; w += kRound) {
+    const int h = shelve(w);
+    const long area = static_cast<long>(w) * h, best = static_cast<long>(width) * sheetHeight;
+    if (h <= kMaxSide && (width == 0 || area < best ||
+                          (area == best && std::max(w, h) < std::max(width, sheetHeight)))) {
+      width = w;
+      sheetHeight = h;
+    }
   }
-  int sheetHeight = 1;
-  while (sheetHeight < height) sheetHeight *= 2;
+  if (width == 0) {
+    std::fprintf(stderr, "%s: the sprites do not fit in %d x %d\n", argv[1], kMaxSide, kMaxSide);
+    return 1;
+  }
+  shelve(width);
   std::vector<unsigned char> sheet(static_cast<std::size_t>(width) * sheetHeight * 4, 0);
   std::ostringstream atlas;
   atlas << "scale " << scale << "\n";

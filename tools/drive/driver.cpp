@@ -39,11 +39,12 @@ double Percentile(const std::vector<double>& sorted, double fraction) {
   return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
-double ResidentMegabytes() {
+// A figure of /proc/self/status in megabytes: VmRSS, resident now, or VmHWM, the most so far.
+double StatusMegabytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:")) return std::strtod(line.c_str() + 6, nullptr) / 1024;
+    if (line.starts_with(field)) return std::strtod(line.c_str() + field.size(), nullptr) / 1024;
   }
   return 0;
 }
@@ -231,12 +232,13 @@ std::string Driver::TakeStats() {
   return fmt::format(
       "{{\"frames\":{},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"draw_ms_p50\":{:.3f},"
       "\"draw_ms_p99\":{:.3f},\"slowest_frame_ms\":{:.3f},\"first_frame_ms\":{:.3f},"
-      "\"scene_start_ms\":{:.3f},\"rss_mb\":{:.1f},\"draw_calls_p50\":{:.0f},"
+      "\"scene_start_ms\":{:.3f},\"rss_mb\":{:.1f},\"peak_rss_mb\":{:.1f},\"draw_calls_p50\":{:.0f}"
+      ","
       "\"triangles_p50\":{:.0f}}}",
       sim.size(), Percentile(sim, 0.5), Percentile(sim, 0.99), Percentile(draws, 0.5),
       Percentile(draws, 0.99), frames.empty() ? 0.0 : frames.back(), firstFrameMs_.value_or(0),
-      std::exchange(sceneStartMs_, 0.0), ResidentMegabytes(), Percentile(calls, 0.5),
-      Percentile(triangles, 0.5));
+      std::exchange(sceneStartMs_, 0.0), StatusMegabytes("VmRSS:"), StatusMegabytes("VmHWM:"),
+      Percentile(calls, 0.5), Percentile(triangles, 0.5));
 }
 
 }  // namespace brisvane::drive

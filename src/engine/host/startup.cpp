@@ -1,5 +1,9 @@
 #include "engine/host/startup.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -38,6 +42,13 @@ fs::path DefaultDataRoot() {
 }
 
 std::optional<std::string> Prepare(const fs::path& dataRoot) {
+#ifdef __GLIBC__
+  // Blocks of a quarter megabyte and more (a decoded picture, a mesh's vertices, the GPU's copy of
+  // a sheet) are mapped apart and go back to the system when freed. Left to itself the allocator
+  // raises that bound to the largest block freed so far, and the next pictures of up to that size
+  // are carved from the heap, whose freed middle it keeps.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::optional<fs::path> content = FindContentRoot(ExecutablePath());
   if (!content) return "Brisvane cannot find its content folder beside the program.";
   Paths::SetContentRoot(*content);

@@ -347,7 +347,7 @@ void SendPixels(const Texture& texture, Texture::Rows rows) {
   // The rows read: the levels below need every one, a strip alone only its own.
   const bool every = whole || texture.mipmaps;
   const int from = every ? 0 : rows.first, to = every ? size.y : rows.last;
-  const glm::u8vec4* pixels = texture.Pixels() + static_cast<std::size_t>(from) * size.x;
+  const std::size_t offset = static_cast<std::size_t>(from) * size.x;
   const std::size_t count = static_cast<std::size_t>(to - from) * size.x;
   auto send = [&]<class Texel>(std::span<const Texel> texels, GLenum internal, GLenum format) {
     if (whole) {
@@ -361,12 +361,16 @@ void SendPixels(const Texture& texture, Texture::Rows rows) {
     if (texture.mipmaps) SendMips(texels, size, internal, format);
   };
   if (texture.alphaOnly) {
-    const std::vector<uint8_t> alpha = AlphaOf(pixels, count);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    send(std::span<const uint8_t>(alpha), GL_R8, GL_RED);
+    if (const uint8_t* kept = texture.KeptAlpha()) {
+      send(std::span<const uint8_t>(kept + offset, count), GL_R8, GL_RED);
+    } else {
+      const std::vector<uint8_t> alpha = AlphaOf(texture.Pixels() + offset, count);
+      send(std::span<const uint8_t>(alpha), GL_R8, GL_RED);
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   } else {
-    send(std::span<const glm::u8vec4>(pixels, count), GL_RGBA8, GL_RGBA);
+    send(std::span<const glm::u8vec4>(texture.Pixels() + offset, count), GL_RGBA8, GL_RGBA);
   }
 }
 
@@ -458,6 +462,8 @@ void MakeDepthTarget(GLuint& map, GLuint& target, int size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
 }
 
+// The two maps are made when a view first draws shadows, not before: the interface alone needs
+// none, and they are among the largest things the GPU holds.
 void EnsureShadowMap() {
   State& s = S();
   const int size = std::clamp(s.settings.shadowMapSize, 256, 4096);
@@ -465,6 +471,15 @@ void EnsureShadowMap() {
   MakeDepthTarget(s.shadowMap, s.shadowTarget, size);
   MakeDepthTarget(s.stillMap, s.stillTarget, size);
   s.shadowSize = size;
+  s.shadowCache.Clear();
+}
+
+void ReleaseShadowMaps() {
+  State& s = S();
+  for (GLuint* map : {&s.shadowMap, &s.stillMap}) glDeleteTextures(1, map);
+  for (GLuint* target : {&s.shadowTarget, &s.stillTarget}) glDeleteFramebuffers(1, target);
+  s.shadowMap = s.shadowTarget = s.stillMap = s.stillTarget = 0;
+  s.shadowSize = 0;
   s.shadowCache.Clear();
 }
 
@@ -712,11 +727,9 @@ void Renderer::Stop() {
   BeginFrame();
   for (auto& [program, info] : s.programs) glDeleteProgram(program);
   s.programs.clear();
-  for (GLuint* map : {&s.shadowMap, &s.stillMap}) glDeleteTextures(1, map);
-  for (GLuint* target : {&s.shadowTarget, &s.stillTarget}) glDeleteFramebuffers(1, target);
+  ReleaseShadowMaps();
   glDeleteVertexArrays(1, &s.emptyArray);
-  s.shadowMap = s.shadowTarget = s.stillMap = s.stillTarget = s.emptyArray = 0;
-  s.shadowSize = 0;
+  s.emptyArray = 0;
   s.started = false;
   GpuGarbage::SetContext(0);
 }
@@ -766,6 +779,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
       {s.sky.get(), 0}, {s.depth.get(), 0}, {s.unlit.get(), 0}};
   const Environment& env = s.environment;
   const bool shadows = s.settings.shadows != ShadowQuality::Off && env.shadowStrength > 0;
+  bool anyShadowed = false;
   for (const DrawItem& item : items) {
     if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     const Material& material = *item.material;
@@ -774,12 +788,15 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
     if (material.mainTexture) base |= ShaderFeature::MainTexture;
     if (material.GetFloat("_Metallic") > 0) base |= ShaderFeature::Metallic;
     const bool shadowed = shadows && item.receiveShadows && shader.lit;
+    anyShadowed = anyShadowed || shadowed;
     const bool fogged = env.fogStrength > 0;
     for (uint32_t shadow : {0u, ShaderFeature::Shadows})
       for (uint32_t fog : {0u, ShaderFeature::Fog})
         if ((shadow == 0 || shadowed) && (fog == 0 || fogged))
           wanted.emplace_back(&shader, (base | shadow | fog) & shader.Features());
   }
+  // A scene that takes no shadows gives the maps back; the next that does makes them again.
+  if (!anyShadowed) ReleaseShadowMaps();
   std::sort(wanted.begin(), wanted.end());
   wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
   // The programs the scene before used alone go first, so that theirs and this scene's are never
@@ -876,10 +893,10 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   const bool shadows = anyLit && s.settings.shadows != ShadowQuality::Off &&
                        env.shadowStrength > 0 && shadowDistance > 0;
   glm::mat4 light(1);
-  EnsureShadowMap();
   if (shadows && s.sharedShadow) {
     light = s.sharedLight;
   } else if (shadows) {
+    EnsureShadowMap();
     light = LightMatrix(s.shadowCache.Hold(ShadowSphere(view, shadowDistance)));
     glEnable(GL_DEPTH_TEST);
     DrawShadows(items, light);

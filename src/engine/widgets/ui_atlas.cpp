@@ -9,6 +9,7 @@
 #include "engine/core/paths.h"
 #include "engine/host/startup.h"
 #include "engine/render/assets/texture.h"
+#include "engine/scene/scene_graph.h"
 
 namespace brisvane {
 
@@ -54,9 +55,36 @@ std::shared_ptr<UIAtlas> UIAtlas::Parse(std::string name, std::string_view descr
   return atlas;
 }
 
+namespace {
+struct Cached {
+  std::shared_ptr<UIAtlas> atlas;
+  uint32_t scene = 0;  // the count of scene loads when it was last asked for
+};
+std::map<std::string, Cached, std::less<>>& Cache() {
+  static std::map<std::string, Cached, std::less<>> cache;
+  return cache;
+}
+}  // namespace
+
+void UIAtlas::ReleaseUnused() {
+  static uint32_t swept = 0;
+  const uint32_t scene = SceneGraph::LoadCount();
+  if (scene == swept) return;
+  swept = scene;
+  std::erase_if(Cache(), [&](const auto& entry) {
+    const Cached& cached = entry.second;
+    // A copy of an atlas shares its sheet: the sheet is let go only when the cache alone has it.
+    return cached.scene + 1 < scene && cached.atlas && cached.atlas.use_count() == 1 &&
+           cached.atlas->Sheet().use_count() == 1;
+  });
+}
+
 std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view name) {
-  static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> cache;
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  auto& cache = Cache();
+  if (auto it = cache.find(name); it != cache.end()) {
+    it->second.scene = SceneGraph::LoadCount();
+    return it->second.atlas;
+  }
   // Generated files sit beside the content of an installation, or beside a build's executables.
   std::filesystem::path dir = Paths::ContentRoot().parent_path() / "generated" / "Atlases";
   std::error_code error;
@@ -78,7 +106,7 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view name) {
     }
   }
   if (!atlas) Log::Error("missing atlas '{}'", name);
-  cache.emplace(std::string(name), atlas);
+  cache.emplace(std::string(name), Cached{atlas, SceneGraph::LoadCount()});
   return atlas;
 }
 

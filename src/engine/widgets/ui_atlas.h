@@ -2,7 +2,8 @@
 // A sheet of sprites packed at build time from SVG files: generated/Atlases/NAME.png with
 // NAME.atlas beside it, which names each sprite's rectangle and nine-slice borders in the sheet's
 // pixels. Sheets are rasterised at `Scale()` sheet pixels per layout pixel, so that they stay sharp
-// on tall screens.
+// on tall screens. Loaded atlases are cached by name; once a scene has replaced the one before,
+// those that nothing holds and that neither scene asked for are let go (ReleaseUnused).
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -27,6 +28,11 @@ class UIAtlas {
  public:
   // The atlas of that name, cached; nullptr (logged as missing) when it cannot be read.
   static std::shared_ptr<UIAtlas> Load(std::string_view name);
+  // Once for each scene, at its first drawing, when the scene before has gone: drops from the cache
+  // the atlases that only the cache holds and that neither this scene nor the one before loaded,
+  // so that a sheet read ahead while loading lasts into the scene it was read for, and the sheets
+  // of screens left behind go with their GPU copies.
+  static void ReleaseUnused();
   // From a description's text and its sheet; throws ConvertError on a malformed line.
   static std::shared_ptr<UIAtlas> Parse(std::string name, std::string_view description,
                                         std::shared_ptr<Texture> sheet);

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 #include <vector>
@@ -60,7 +61,7 @@ struct UIFont::Impl {
     glyphs.clear();
     ++generation;
     shelfX = shelfY = shelfHeight = 0;
-    for (int i = 0; i < kSheetSize * kSheetSize; ++i) sheet->Pixels()[i] = {255, 255, 255, 0};
+    std::fill_n(sheet->Alpha(), kSheetSize * kSheetSize, 0);
     sheet->Apply();
   }
   // A place for a w x h bitmap: its top left, y down from the sheet's top.
@@ -88,9 +89,12 @@ UIFont& UIFont::Default() {
 
 UIFont::UIFont() : impl_(std::make_unique<Impl>()) {
   Impl& s = *impl_;
-  s.sheet = std::make_shared<Texture>(kSheetSize, kSheetSize, Color{1, 1, 1, 0}, "Glyphs");
+  // The sheet keeps its coverage alone, a byte a pixel, on the GPU and here.
+  s.sheet = std::make_shared<Texture>(1, 1, Color{1, 1, 1, 0}, "Glyphs");
+  s.sheet->Reshape(kSheetSize, kSheetSize);
   s.sheet->mipmaps = false;
   s.sheet->alphaOnly = true;
+  s.sheet->Alpha();
   s.sheet->wrap = TextureWrap::Clamp;
   s.sheet->filter = TextureFilter::Bilinear;
   if (FT_Init_FreeType(&s.library) != 0) {
@@ -152,13 +156,10 @@ const UIFont::Glyph& UIFont::GetGlyph(char32_t c, int pixelSize, int phase) {
         uint64_t generation = s.generation;
         glm::ivec2 at = s.Place(w, h);
         if (generation != s.generation) return GetGlyph(c, pixelSize, phase);  // sheet restarted
-        glm::u8vec4* pixels = s.sheet->Pixels();
+        uint8_t* alpha = s.sheet->Alpha();
         for (int row = 0; row < h; ++row) {
           int y = kSheetSize - 1 - (at.y + row);  // the sheet's rows from the bottom
-          for (int x = 0; x < w; ++x) {
-            unsigned char a = bitmap.buffer[row * bitmap.pitch + x];
-            pixels[y * kSheetSize + at.x + x] = {255, 255, 255, a};
-          }
+          std::copy_n(bitmap.buffer + row * bitmap.pitch, w, alpha + y * kSheetSize + at.x);
         }
         // Only the glyph's rows go to the GPU again.
         s.sheet->ApplyRows(kSheetSize - (at.y + h), kSheetSize - at.y);

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/ui_atlas.h"
 #include "engine/widgets/ui_draw_list.h"
 #include "engine/widgets/ui_systems.h"
 
@@ -69,6 +70,7 @@ void UIRoot::UpdateScale() {
 }
 
 void UIRoot::Draw() {
+  UIAtlas::ReleaseUnused();
   UpdateScale();
   drawList_->Update();
   if (Renderer::Started()) drawList_->Render();

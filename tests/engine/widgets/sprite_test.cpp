@@ -1,5 +1,10 @@
+#include <filesystem>
+
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/render/assets/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/widgets/ui_atlas.h"
 #include "engine/widgets/ui_atlas_warmer.h"
 #include "engine/widgets/widget_fixture.h"
@@ -75,6 +80,33 @@ TEST(Atlas, DescriptionsAreCheckedLineByLine) {
   EXPECT_EQ(atlas->Find("None"), nullptr);
   EXPECT_THROW(UIAtlas::Parse("B", "Dot 1 2 3\n", sheet), ConvertError);
   EXPECT_THROW(UIAtlas::Parse("B", "Dot 1 2 x 4\n", sheet), ConvertError);
+}
+
+// A sheet that only the cache holds lasts into the scene after the one that last asked for it, so
+// that what a loading screen reads ahead reaches the scene it was read for; then it goes. A sheet
+// that something holds stays, and asking again gives the same one.
+TEST_F(Sprites, ASheetNothingHoldsGoesTwoScenesAfterItsLastUse) {
+  std::weak_ptr<UIAtlas> unheld = UIAtlas::Load("Match");
+  std::shared_ptr<UIAtlas> held = UIAtlas::Load("Front");
+  ASSERT_FALSE(unheld.expired());
+  Paths::SetContentRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                        "test-content");
+  Classes::Register<Probe>("JournalProbe");  // what the scene is made of
+  auto nextScene = [&] {
+    const uint32_t loads = SceneGraph::LoadCount();
+    Scenes::Load("LoadFirst");
+    Frames(1);
+    ASSERT_EQ(SceneGraph::LoadCount(), loads + 1);
+    UIAtlas::ReleaseUnused();
+  };
+  nextScene();
+  EXPECT_FALSE(unheld.expired()) << "gone in the scene after the one that read it";
+  nextScene();
+  EXPECT_TRUE(unheld.expired());
+  EXPECT_EQ(UIAtlas::Load("Front"), held);
+  std::shared_ptr<UIAtlas> again = UIAtlas::Load("Match");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->Find("Flag"), nullptr);
 }
 
 // A warmer reads its sheets once its delay has passed, in order, one a frame.

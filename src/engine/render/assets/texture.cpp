@@ -66,6 +66,12 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file, std
 const std::vector<glm::u8vec4>& Texture::Resident() const {
   if (!pixels_.empty()) return pixels_;
   const auto size = static_cast<std::size_t>(width_) * height_;
+  if (!alpha_.empty()) {
+    pixels_.resize(size);
+    for (std::size_t i = 0; i < size; ++i) pixels_[i] = {255, 255, 255, alpha_[i]};
+    std::vector<uint8_t>().swap(alpha_);
+    return pixels_;
+  }
   if (file_.empty()) {
     pixels_.assign(size, glm::u8vec4(0));
     return pixels_;
@@ -88,6 +94,22 @@ glm::u8vec4* Texture::Pixels() {
 }
 
 const glm::u8vec4* Texture::Pixels() const { return Resident().data(); }
+
+uint8_t* Texture::Alpha() {
+  if (alpha_.empty()) {
+    const auto size = static_cast<std::size_t>(width_) * height_;
+    if (pixels_.empty() && file_.empty()) {
+      alpha_.assign(size, 0);
+    } else {
+      const std::vector<glm::u8vec4>& pixels = Resident();
+      alpha_.resize(size);
+      for (std::size_t i = 0; i < size; ++i) alpha_[i] = pixels[i].a;
+    }
+    std::vector<glm::u8vec4>().swap(pixels_);
+    file_.clear();
+  }
+  return alpha_.data();
+}
 
 void Texture::ApplyRows(int first, int last) {
   first = std::clamp(first, 0, height_);
@@ -143,6 +165,7 @@ std::shared_ptr<Texture> Texture::White() {
 
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  if (!alpha_.empty()) return {1, 1, 1, alpha_[static_cast<std::size_t>(y) * width_ + x] / 255.f};
   const glm::u8vec4 p = Resident()[static_cast<std::size_t>(y) * width_ + x];
   return {p.r / 255.f, p.g / 255.f, p.b / 255.f, p.a / 255.f};
 }
@@ -177,6 +200,7 @@ void Texture::Reshape(int width, int height) {
   height_ = std::max(height, 1);
   file_.clear();
   std::vector<glm::u8vec4>().swap(pixels_);  // clear, made when first asked for
+  std::vector<uint8_t>().swap(alpha_);
   Apply();
 }
 

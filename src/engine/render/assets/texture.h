@@ -70,6 +70,11 @@ class Texture {
   // White but for alpha, as a glyph sheet: the GPU keeps the alpha alone, a quarter of the size,
   // and reads it as white with that alpha.
   bool alphaOnly = false;
+  // An alpha-only texture's alpha, one byte a pixel, which it then keeps in place of its RGBA
+  // pixels. Reading or writing those again (Pixels, SetPixel) turns it back into RGBA.
+  uint8_t* Alpha();
+  // The alpha that Alpha() made the texture keep, or nullptr while it keeps RGBA.
+  const uint8_t* KeptAlpha() const { return alpha_.empty() ? nullptr : alpha_.data(); }
 
   struct Gpu {
     uint32_t texture = 0;
@@ -99,7 +104,8 @@ class Texture {
   std::string name_;
   int width_, height_;
   mutable std::vector<glm::u8vec4> pixels_;
-  std::filesystem::path file_;  // the PNG the pixels are as in, unless code changed them
+  mutable std::vector<uint8_t> alpha_;  // in place of pixels_, after Alpha()
+  std::filesystem::path file_;          // the PNG the pixels are as in, unless code changed them
   uint64_t version_ = 1;
   uint64_t whole_ = 1;  // the version of the last change that the GPU must take whole
   mutable Rows rows_;   // changed since the last upload, by ApplyRows

@@ -59,6 +59,33 @@ TEST_F(Content, AnUploadedPictureReadsItsFileAgainUntilCodeWritesIt) {
   EXPECT_EQ(shared->GetPixel(1, 1), Color::White()) << "read again, and the file is gone";
 }
 
+// An alpha-only texture keeps a byte a pixel once its alpha is asked for, from a file's pixels or
+// from none, reads as white with that alpha, and turns back into RGBA when its pixels are asked
+// for.
+TEST_F(Content, AnAlphaSheetKeepsItsAlphaAloneUntilItsPixelsAreAskedFor) {
+  const std::filesystem::path file = root / "Textures/Half.png";
+  ASSERT_TRUE(Texture(2, 2, {0.2f, 0.4f, 0.6f, 0.4f}).WritePng(file));
+  const auto fromFile = Texture::FromPng(file, "Half");
+  Texture blank(1, 1);
+  blank.Reshape(3, 2);
+  for (Texture* texture : {fromFile.get(), &blank}) {
+    texture->alphaOnly = true;
+    EXPECT_EQ(texture->KeptAlpha(), nullptr);
+    uint8_t* alpha = texture->Alpha();
+    EXPECT_EQ(texture->KeptAlpha(), alpha);
+    alpha[1] = 255;
+    texture->Uploaded();
+    EXPECT_EQ(texture->GetPixel(1, 0), Color::White());
+    EXPECT_EQ(texture->GetPixel(0, 0).r, 1.f) << "white but for alpha";
+  }
+  std::filesystem::remove(file);
+  EXPECT_NEAR(fromFile->GetPixel(0, 1).a, 0.4f, 0.01f) << "kept, not read from the file again";
+  EXPECT_EQ(blank.GetPixel(2, 1), (Color{1, 1, 1, 0}));
+  const glm::u8vec4 pixel = blank.Pixels()[1];
+  EXPECT_EQ(pixel, glm::u8vec4(255, 255, 255, 255));
+  EXPECT_EQ(blank.KeptAlpha(), nullptr) << "RGBA again";
+}
+
 TEST_F(Content, BrokenOrMissingFilesAreLoggedByNameAndStandIn) {
   Write("Textures/Broken.png", "not a picture");
   Write("Materials/Wood.mat",
