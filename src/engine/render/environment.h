@@ -29,6 +29,9 @@ struct Environment {
 struct RenderSettings {
   ShadowQuality shadows = ShadowQuality::High;
   int shadowMapSize = 2048;
+  // Metres of the view that the near map covers, at a quarter of the shadow map's texels a side:
+  // the shooter's shadow, seen close, then falls on texels a few times finer.
+  float nearShadowDistance = 6;
   int antiAliasing = 0;  // samples: 0, 2 or 4; the host asks the window for them
   bool vSync = true;
   int qualityLevel = 2;  // 0 low, 1 medium, 2 high

@@ -30,12 +30,16 @@ struct StringHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// The texture unit of the near shadow map; the shadow map takes 1 and a material's others 2.
+constexpr int kNearShadowUnit = 3;
+
 // Uniform places of one linked program; named ones are looked up once and kept.
 struct ProgramInfo {
   GLint model = -1, viewProj = -1, lightViewProj = -1, normalMatrix = -1, cameraPos = -1;
   GLint mainTexST = -1, color = -1, mainTex = -1, shadowMap = -1, inverseViewProj = -1;
   GLint sunDir = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, skyTop = -1,
         skyHorizon = -1, fogColor = -1, fogParams = -1, shadowParams = -1;
+  GLint nearLightViewProj = -1, nearShadowMap = -1, nearShadowParams = -1;
   std::unordered_map<std::string, GLint, StringHash, std::equal_to<>> named;
   uint64_t viewStamp = 0;  // the view whose uniforms it holds
   // The shader record and feature set it was compiled for, and the scene that last drew with it:
@@ -74,6 +78,11 @@ struct State {
   // to (x1, y1) in texels.
   GLuint stillMap = 0, stillTarget = 0;
   ShadowCache shadowCache;
+  // The near map: a finer one around the first metres of the view, where the shooter and what
+  // stands by the firing point cast, drawn whole each frame.
+  GLuint nearMap = 0, nearTarget = 0;
+  int nearSize = 0;
+  bool nearShown = false;  // whether the last one drawn covers any of its view
   std::vector<uint64_t> casterKeys;
   glm::ivec4 moved{0};
   int shadowSize = 0;
@@ -81,7 +90,7 @@ struct State {
   uint32_t scene = 0;  // counts the scenes prepared, for ProgramInfo::used
   // A shadow map drawn once for every view of the frame, when one ball holds them all.
   bool sharedShadow = false;
-  glm::mat4 sharedLight{1};
+  glm::mat4 sharedLight{1}, sharedNearLight{1};
   std::vector<SortEntry> visible;
   std::vector<DiscOcclusion> occlusions;  // a view's occluders, of a capacity set at the start
   std::vector<uint32_t> casters;
@@ -112,6 +121,9 @@ G& Fresh(G& gpu) {
   return gpu;
 }
 
+void Uniform(GLint at, glm::vec2 v) {
+  if (at >= 0) glUniform2fv(at, 1, glm::value_ptr(v));
+}
 void Uniform(GLint at, glm::vec3 v) {
   if (at >= 0) glUniform3fv(at, 1, glm::value_ptr(v));
 }
@@ -166,6 +178,9 @@ ProgramInfo& Info(GLuint program) {
     p.fogColor = at("u_FogColor");
     p.fogParams = at("u_FogParams");
     p.shadowParams = at("u_ShadowParams");
+    p.nearLightViewProj = at("u_NearLightViewProj");
+    p.nearShadowMap = at("u_NearShadowMap");
+    p.nearShadowParams = at("u_NearShadowParams");
   }
   return p;
 }
@@ -205,6 +220,7 @@ GLuint ProgramOf(const Shader& shader, uint32_t features = 0) {
   info.features = features;
   if (info.mainTex >= 0) glUniform1i(info.mainTex, 0);
   if (info.shadowMap >= 0) glUniform1i(info.shadowMap, 1);
+  if (info.nearShadowMap >= 0) glUniform1i(info.nearShadowMap, kNearShadowUnit);
   S().boundProgram = program;
   S().boundMaterial = nullptr;  // its uniforms are all still to be sent
   return program;
@@ -470,16 +486,20 @@ void EnsureShadowMap() {
   if (s.shadowMap != 0 && s.shadowSize == size) return;
   MakeDepthTarget(s.shadowMap, s.shadowTarget, size);
   MakeDepthTarget(s.stillMap, s.stillTarget, size);
+  s.nearSize = std::max(size / 4, 256);
+  MakeDepthTarget(s.nearMap, s.nearTarget, s.nearSize);
   s.shadowSize = size;
   s.shadowCache.Clear();
 }
 
 void ReleaseShadowMaps() {
   State& s = S();
-  for (GLuint* map : {&s.shadowMap, &s.stillMap}) glDeleteTextures(1, map);
-  for (GLuint* target : {&s.shadowTarget, &s.stillTarget}) glDeleteFramebuffers(1, target);
-  s.shadowMap = s.shadowTarget = s.stillMap = s.stillTarget = 0;
-  s.shadowSize = 0;
+  for (GLuint* map : {&s.shadowMap, &s.stillMap, &s.nearMap}) glDeleteTextures(1, map);
+  for (GLuint* target : {&s.shadowTarget, &s.stillTarget, &s.nearTarget})
+    glDeleteFramebuffers(1, target);
+  s.shadowMap = s.shadowTarget = s.stillMap = s.stillTarget = s.nearMap = s.nearTarget = 0;
+  s.shadowSize = s.nearSize = 0;
+  s.nearShown = false;
   s.shadowCache.Clear();
 }
 
@@ -505,13 +525,13 @@ Sphere ShadowSphere(const View& view, float shadowDistance) {
 
 // An orthographic view from the sun around a ball, moved in whole texels so that shadow edges do
 // not crawl as the camera turns.
-glm::mat4 LightMatrix(Sphere sphere) {
+glm::mat4 LightMatrix(Sphere sphere, int size) {
   const Environment& env = S().environment;
   const float radius = sphere.radius;
   const glm::vec3 sun = glm::normalize(env.sunDirection);
   const glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   glm::mat4 lightView = glm::lookAt(glm::vec3(0), -sun, up);
-  const float texel = 2 * radius / static_cast<float>(S().shadowSize);
+  const float texel = 2 * radius / static_cast<float>(size);
   glm::vec3 local = glm::vec3(lightView * glm::vec4(sphere.center, 1));
   local.x = std::floor(local.x / texel) * texel;
   local.y = std::floor(local.y / texel) * texel;
@@ -523,8 +543,8 @@ glm::mat4 LightMatrix(Sphere sphere) {
 
 // Metres that a receiving point moves along its normal before it looks up the shadow map: a
 // texel and a half, which keeps lit faces clean of acne.
-float NormalBias(const glm::mat4& light) {
-  const float texel = 1.f / static_cast<float>(std::max(S().shadowSize, 1));
+float NormalBias(const glm::mat4& light, int size) {
+  const float texel = 1.f / static_cast<float>(std::max(size, 1));
   const glm::vec3 axis(light[0][0], light[1][0], light[2][0]);
   return 2.f / std::max(glm::length(axis), 1e-6f) * texel * 1.5f;
 }
@@ -558,23 +578,14 @@ glm::ivec4 TexelRect(const Bounds& box, const glm::mat4& light, int size) {
   return {from, to};
 }
 
-void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
+bool CastsShadow(const DrawItem& item) {
+  return item.mesh != nullptr && item.material != nullptr && item.mesh->IndexCount() != 0 &&
+         item.castShadows && item.material->GetShader()->castsShadows;
+}
+
+// Readies drawing depth from the sun into a map of that size; the depth program's uniforms.
+ProgramInfo& BeginDepthPass(const glm::mat4& light, int size) {
   State& s = S();
-  const Frustum frustum = Frustum::FromMatrix(light);
-  s.casters.clear();
-  s.casterKeys.clear();
-  s.bounds.resize(std::max(s.bounds.size(), items.size()));
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    const DrawItem& item = items[i];
-    if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
-    if (!item.castShadows || !item.material->GetShader()->castsShadows) continue;
-    s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
-    if (!frustum.Intersects(s.bounds[i])) continue;
-    s.casters.push_back(i);
-    s.casterKeys.push_back(ShadowCache::Key(*item.mesh, item.model));
-  }
-  const ShadowCache::Plan plan = s.shadowCache.Next(light, s.casterKeys);
-  const int size = s.shadowSize;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, size, size);
   SetDepthWrite(true);
@@ -589,17 +600,39 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   ProgramInfo& info = Info(program);
   info.used = s.scene;
   Uniform(info.viewProj, light);
+  return info;
+}
+
+void DrawCaster(ProgramInfo& info, const DrawItem& item, int& count) {
+  if (!Upload(*item.mesh)) return;
+  Uniform(info.model, item.model);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), GL_UNSIGNED_INT,
+                 nullptr);
+  ++count;
+}
+
+void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
+  State& s = S();
+  const Frustum frustum = Frustum::FromMatrix(light);
+  s.casters.clear();
+  s.casterKeys.clear();
+  s.bounds.resize(std::max(s.bounds.size(), items.size()));
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (!CastsShadow(item)) continue;
+    s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+    if (!frustum.Intersects(s.bounds[i])) continue;
+    s.casters.push_back(i);
+    s.casterKeys.push_back(ShadowCache::Key(*item.mesh, item.model));
+  }
+  const ShadowCache::Plan plan = s.shadowCache.Next(light, s.casterKeys);
+  const int size = s.shadowSize;
+  ProgramInfo& info = BeginDepthPass(light, size);
   // The casters the layer holds (kept) or the others.
   auto draw = [&](bool kept) {
-    for (std::size_t k = 0; k < s.casters.size(); ++k) {
-      if (s.shadowCache.Kept(k) != kept) continue;
-      const DrawItem& item = items[s.casters[k]];
-      if (!Upload(*item.mesh)) continue;
-      Uniform(info.model, item.model);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), GL_UNSIGNED_INT,
-                     nullptr);
-      ++s.stats.shadowDrawCalls;
-    }
+    for (std::size_t k = 0; k < s.casters.size(); ++k)
+      if (s.shadowCache.Kept(k) == kept)
+        DrawCaster(info, items[s.casters[k]], s.stats.shadowDrawCalls);
   };
   const glm::ivec4 whole(0, 0, size, size);
   if (plan == ShadowCache::Plan::DrawAll) {
@@ -638,8 +671,30 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+// The near map: the casters in the sun's view of the ball around the view's first metres, every
+// one of them each frame (they are few: the shooter, the rifle, the firing point). Its light.
+glm::mat4 DrawNearShadows(std::span<const DrawItem> items, const View& view, float distance) {
+  State& s = S();
+  const float nearDistance = std::min(distance, s.settings.nearShadowDistance);
+  s.nearShown = nearDistance > 0;
+  if (!s.nearShown) return glm::mat4(1);
+  const glm::mat4 light = LightMatrix(ShadowSphere(view, nearDistance), s.nearSize);
+  const Frustum frustum = Frustum::FromMatrix(light);
+  ProgramInfo& info = BeginDepthPass(light, s.nearSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, s.nearTarget);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  for (const DrawItem& item : items) {
+    if (!CastsShadow(item)) continue;
+    const Bounds bounds =
+        item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+    if (frustum.Intersects(bounds)) DrawCaster(info, item, s.stats.nearShadowDrawCalls);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  return light;
+}
+
 void SetViewUniforms(ProgramInfo& info, const View& view, const glm::mat4& viewProj,
-                     const glm::mat4& light, float shadowStrength) {
+                     const glm::mat4& light, const glm::mat4& nearLight, float shadowStrength) {
   if (info.viewStamp == S().viewStamp) return;
   info.viewStamp = S().viewStamp;
   const Environment& env = S().environment;
@@ -655,7 +710,14 @@ void SetViewUniforms(ProgramInfo& info, const View& view, const glm::mat4& viewP
   Uniform(info.fogColor, env.fogColor);
   Uniform(info.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fogStrength));
   const float texel = 1.f / static_cast<float>(std::max(S().shadowSize, 1));
-  Uniform(info.shadowParams, glm::vec4(shadowStrength, texel, 0.0005f, NormalBias(light)));
+  Uniform(info.shadowParams,
+          glm::vec4(shadowStrength, texel, 0.0005f, NormalBias(light, S().shadowSize)));
+  Uniform(info.nearLightViewProj, nearLight);
+  // Points within a texel and a half of the near map's edge take the far map, so that the near
+  // one's filter never reads past its edge; with no near map, none take it.
+  const float nearTexel = 1.f / static_cast<float>(std::max(S().nearSize, 1));
+  Uniform(info.nearShadowParams,
+          glm::vec2(S().nearShown ? 1.5f * nearTexel : 1.f, NormalBias(nearLight, S().nearSize)));
   if (info.inverseViewProj >= 0) Uniform(info.inverseViewProj, glm::inverse(viewProj));
 }
 
@@ -892,18 +954,20 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
 
   const bool shadows = anyLit && s.settings.shadows != ShadowQuality::Off &&
                        env.shadowStrength > 0 && shadowDistance > 0;
-  glm::mat4 light(1);
+  glm::mat4 light(1), nearLight(1);
   if (shadows && s.sharedShadow) {
     light = s.sharedLight;
+    nearLight = s.sharedNearLight;
   } else if (shadows) {
     EnsureShadowMap();
-    light = LightMatrix(s.shadowCache.Hold(ShadowSphere(view, shadowDistance)));
+    light = LightMatrix(s.shadowCache.Hold(ShadowSphere(view, shadowDistance)), s.shadowSize);
     glEnable(GL_DEPTH_TEST);
     DrawShadows(items, light);
+    nearLight = DrawNearShadows(items, view, shadowDistance);
   }
   // What each draw needs of its shader; a part it would not show is left out.
   const Frustum shadowVolume = Frustum::FromMatrix(light);
-  const float shadowReach = NormalBias(light);
+  const float shadowReach = NormalBias(light, s.shadowSize);
   auto featuresOf = [&](const DrawItem& item, const Bounds& bounds) {
     const Material& material = *item.material;
     uint32_t features = 0;
@@ -954,13 +1018,15 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     s.boundMaterial = nullptr;
     ProgramInfo& info = Info(program);
     info.used = s.scene;
-    SetViewUniforms(info, view, viewProj, light, 0);
+    SetViewUniforms(info, view, viewProj, light, nearLight, 0);
     glBindVertexArray(s.emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
   };
 
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, s.shadowMap);
+  glActiveTexture(GL_TEXTURE0 + kNearShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, s.nearMap);
   glActiveTexture(GL_TEXTURE0);
   s.boundProgram = 0;
   for (const SortEntry& entry : s.visible) {
@@ -978,7 +1044,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     }
     ProgramInfo& info = Info(program);
     info.used = s.scene;
-    SetViewUniforms(info, view, viewProj, light, shadows ? env.shadowStrength : 0);
+    SetViewUniforms(info, view, viewProj, light, nearLight, shadows ? env.shadowStrength : 0);
     if (s.boundMaterial != &material) {
       SetMaterial(info, program, material);
       s.boundMaterial = &material;
@@ -1012,13 +1078,19 @@ void Renderer::ShareShadows(std::span<const View> views, std::span<const DrawIte
     return;
   // One ball around the views' balls; shared only when it is not much larger than the largest.
   Sphere all, largest;
+  const View* widest = nullptr;
+  float widestDistance = 0;
   bool first = true;
   for (const View& view : views) {
     const float distance =
         view.shadowDistance >= 0 ? view.shadowDistance : s.environment.shadowDistance;
     if (distance <= 0) continue;
     const Sphere ball = ShadowSphere(view, distance);
-    if (ball.radius > largest.radius) largest = ball;
+    if (ball.radius > largest.radius) {
+      largest = ball;
+      widest = &view;
+      widestDistance = distance;
+    }
     if (first) {
       all = ball;
       first = false;
@@ -1036,9 +1108,11 @@ void Renderer::ShareShadows(std::span<const View> views, std::span<const DrawIte
   }
   if (first || all.radius > largest.radius * 1.25f) return;
   EnsureShadowMap();
-  s.sharedLight = LightMatrix(s.shadowCache.Hold(all));
+  s.sharedLight = LightMatrix(s.shadowCache.Hold(all), s.shadowSize);
   glEnable(GL_DEPTH_TEST);
   DrawShadows(items, s.sharedLight);
+  // The near map follows the widest view, whose first metres show the shooter.
+  s.sharedNearLight = DrawNearShadows(items, *widest, widestDistance);
   s.sharedShadow = true;
 }
 

@@ -103,6 +103,55 @@ TEST_F(LitScene, SkyBoxShadowAndFogShowWhereTheyShould) {
   EXPECT_LT(glm::length(far - fog), 0.75f * glm::length(near - fog));
 }
 
+// A slab beside the shooter throws a shadow whose edge runs straight on the ground: the near map's
+// texels are a few times finer than the far map's, in which alone the edge goes in steps.
+TEST_F(LitScene, AShadowCloseByHasAnEvenEdge) {
+  Renderer::Env().sunDirection = glm::normalize(glm::vec3(-0.5f, 1, -0.3f));
+  MeshPtr slab = Shapes::Box({0.4f, 0.05f, 3});
+  glm::mat4 at = glm::translate(glm::mat4(1), glm::vec3(-0.8f, 1.2f, 1.5f));
+  items[1] = {slab.get(), &paint, glm::rotate(at, glm::radians(20.f), glm::vec3(0, 1, 0))};
+  View view = LookFrom({0, 1.6f, -1}, {0, 0, 1.5f}, 60, float(kWidth) / kHeight);
+  view.shadowDistance = 80;
+  // How far the shadow's right edge strays from the straight line through it, in pixels: in each
+  // row, where the ground turns from shaded to sunny, between the two by brightness.
+  auto stray = [&] {
+    Draw(view);
+    const float sunny = Brightness(Pixel(frame, kWidth - 2, kHeight / 3));
+    std::vector<glm::vec2> edge;
+    for (int y = kHeight / 8; y < kHeight / 2; ++y) {
+      float shaded = 1e9f;
+      for (int x = 0; x < kWidth; ++x) shaded = std::min(shaded, Brightness(Pixel(frame, x, y)));
+      const float middle = (shaded + sunny) / 2;
+      for (int x = kWidth - 2; x > 0; --x) {
+        const float a = Brightness(Pixel(frame, x, y)), b = Brightness(Pixel(frame, x + 1, y));
+        if (a < middle && b >= middle) {
+          edge.push_back({y, x + (middle - a) / (b - a)});  // row, column
+          break;
+        }
+      }
+    }
+    EXPECT_GT(edge.size(), 60u) << "the edge crosses the rows looked at";
+    // The least-squares line column = k row + c, and the farthest from it.
+    glm::vec2 mean(0);
+    for (glm::vec2 p : edge) mean += p / static_cast<float>(edge.size());
+    float both = 0, rows = 0;
+    for (glm::vec2 p : edge) {
+      both += (p.x - mean.x) * (p.y - mean.y);
+      rows += (p.x - mean.x) * (p.x - mean.x);
+    }
+    const float k = both / rows;
+    float most = 0;
+    for (glm::vec2 p : edge) most = std::max(most, std::abs(p.y - mean.y - k * (p.x - mean.x)));
+    return most;
+  };
+  const float near = stray();
+  Renderer::Settings().nearShadowDistance = 0;
+  const float far = stray();
+  EXPECT_LT(near, 2.5f);
+  EXPECT_GT(far, 2 * near) << "the far map alone steps";
+  Renderer::Settings().nearShadowDistance = RenderSettings().nearShadowDistance;
+}
+
 TEST_F(LitScene, AMaterialWithoutMetalIsNotMetalAfterOneWith) {
   const View view = LookFrom({0, 5, -10}, {0, 1, 0}, 40, float(kWidth) / kHeight);
   Draw(view);

@@ -7,7 +7,7 @@ namespace {
 constexpr const char* kPrelude = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
-uniform mat4 u_Model, u_ViewProj, u_LightViewProj;
+uniform mat4 u_Model, u_ViewProj, u_LightViewProj, u_NearLightViewProj;
 uniform mat3 u_NormalMatrix;
 uniform vec3 u_CameraPos;
 uniform vec4 u_MainTex_ST;
@@ -18,6 +18,8 @@ uniform vec3 u_SkyTop, u_SkyHorizon, u_FogColor;
 uniform vec3 u_FogParams;  // start, end, strength at the end
 uniform vec4 u_ShadowParams;  // strength, texel size, depth bias, normal bias
 uniform highp sampler2DShadow u_ShadowMap;
+uniform vec2 u_NearShadowParams;  // the margin at the near map's edge, its normal bias
+uniform highp sampler2DShadow u_NearShadowMap;
 )";
 
 constexpr const char* kLitVertex = R"(
@@ -27,7 +29,7 @@ layout(location = 2) in vec2 a_Uv;
 layout(location = 3) in vec4 a_Color;
 out vec3 v_World, v_Normal;
 out vec2 v_Uv;
-out vec4 v_Color, v_Shadow;
+out vec4 v_Color, v_Shadow, v_NearShadow;
 void main() {
   vec4 world = u_Model * vec4(a_Position, 1.0);
   v_World = world.xyz;
@@ -37,8 +39,10 @@ void main() {
 #ifdef SHADOWS
   // Pushed out along the normal by a texel or so, which keeps lit faces clean of acne.
   v_Shadow = u_LightViewProj * vec4(world.xyz + v_Normal * u_ShadowParams.w, 1.0);
+  v_NearShadow = u_NearLightViewProj * vec4(world.xyz + v_Normal * u_NearShadowParams.y, 1.0);
 #else
   v_Shadow = vec4(0.0);
+  v_NearShadow = vec4(0.0);
 #endif
   gl_Position = u_ViewProj * world;
 }
@@ -59,14 +63,27 @@ vec3 ApplyFog(vec3 colour, vec3 world) {
 constexpr const char* kLitFragment = R"(
 in vec3 v_World, v_Normal;
 in vec2 v_Uv;
-in vec4 v_Color, v_Shadow;
+in vec4 v_Color, v_Shadow, v_NearShadow;
 out vec4 o_Colour;
 uniform float _Metallic, _Glossiness;
 float Shadow() {
 #ifdef SHADOWS
+  // Each tap's linear filter compares the four nearest texels and blends them. Within the near
+  // map, four taps half a texel apart: its texels are a few times finer than the far map's, and
+  // the taps spread the edge over about two of them, so that it is soft and even, not stepped.
+  vec3 n = v_NearShadow.xyz / v_NearShadow.w * 0.5 + 0.5;
+  float edge = u_NearShadowParams.x;
+  if (n.x > edge && n.y > edge && n.x < 1.0 - edge && n.y < 1.0 - edge && n.z < 1.0) {
+    vec2 d = vec2(edge / 3.0);  // half a texel
+    float z = n.z - u_ShadowParams.z;
+    float lit = texture(u_NearShadowMap, vec3(n.xy + vec2(-d.x, -d.y), z)) +
+                texture(u_NearShadowMap, vec3(n.xy + vec2(d.x, -d.y), z)) +
+                texture(u_NearShadowMap, vec3(n.xy + vec2(-d.x, d.y), z)) +
+                texture(u_NearShadowMap, vec3(n.xy + vec2(d.x, d.y), z));
+    return mix(1.0, lit * 0.25, u_ShadowParams.x);
+  }
   vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // One tap: the map's linear filter compares the four nearest texels and blends them.
   return mix(1.0, texture(u_ShadowMap, vec3(p.xy, p.z - u_ShadowParams.z)), u_ShadowParams.x);
 #else
   return 1.0;
