@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/store.h"
+#include "game/services/native_util.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -34,7 +35,7 @@ Event<>& UUIRateus::closed() {
 void UUIRateus::OnLaterBtnClick() { Answer(0); }
 
 void UUIRateus::OnReviewBtnClick() {
-  // TODO(NativeUtil): open the store's details page for PackageName.
+  NativeUtil::OpenStorePage(PackageName);
   Answer(-1);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/store.h"
@@ -8,6 +9,7 @@
 #include "game/battle_view/camera_ctl.h"
 #include "game/model/managers/match_event_mgrs.h"
 #include "game/model/offline_data.h"
+#include "game/services/native_util.h"
 #include "game/single/single_fixture.h"
 #include "game/single/uui_rateus.h"
 
@@ -299,7 +301,13 @@ TEST_F(StagePanelsTest, TheTenthFinishedStageAsksForARatingUntilAnswered) {
   for (int stage = 2; stage <= 10; ++stage) CountFinishedStageForRating();
   Frames(20);
   ASSERT_TRUE(RateShown());
+  // This build knows no store, so the review hands no link to the platform.
+  int opened = 0;
+  NativeUtil::Opener previous =
+      NativeUtil::SetOpener([&](std::string_view) { return ++opened, true; });
   Rate()->OnReviewBtnClick();
+  NativeUtil::SetOpener(std::move(previous));
+  EXPECT_EQ(opened, 0);
   for (int stage = 0; stage < 20; ++stage) CountFinishedStageForRating();
   EXPECT_EQ(Store::GetInt(kRateUsKey), -1);
   Frames(30);
