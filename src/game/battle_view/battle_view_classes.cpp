@@ -8,6 +8,7 @@
 #include "game/battle_view/gesture_recognition_shoot.h"
 #include "game/battle_view/gun_models.h"
 #include "game/battle_view/match_finish.h"
+#include "game/battle_view/motion_blur.h"
 #include "game/battle_view/part_base.h"
 #include "game/battle_view/player_ani_mgr.h"
 #include "game/battle_view/round_score.h"
@@ -30,6 +31,7 @@ namespace brisvane {
 void RegisterBattleViewClasses() {
   Classes::Register<GestureRecognitionShoot>("GestureRecognitionShoot");
   Classes::Register<BulletCamCtl>("BulletCamCtl");
+  Classes::Register<MotionBlur>("MotionBlur");
   Classes::Register<CameraTargetTexture>("CameraTargetTexture");
   Classes::Register<NormalCamCtl>("NormalCamCtl");
   Classes::Register<TimingCamCtl>("TimingCamCtl");

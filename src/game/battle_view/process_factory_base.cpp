@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/battle/bullet_base.h"
+#include "game/battle_view/motion_blur.h"
 #include "game/frame/scene_name_util.h"
 
 namespace brisvane {
@@ -16,6 +17,11 @@ ProcessFactoryBase::ProcessFactoryBase(Camera* camera, float /*power*/) : _camFo
   if (Ref<Node> blur = camera->GetNode().Find("MotionBlurCam")) {
     _camMotionblur = blur->GetComponent<Camera>();
   }
+}
+
+MotionBlur* ProcessFactoryBase::FirstChildMotionBlur() const {
+  if (!_camFollowBullet || CamNode().ChildCount() == 0) return nullptr;
+  return CamNode().Child(0)->GetComponent<MotionBlur>().Get();
 }
 
 Node& ProcessFactoryBase::CamNode() const { return _camFollowBullet->GetNode(); }
@@ -75,7 +81,9 @@ glm::vec3 ProcessFactoryBase::GetVerticalVector(glm::vec3 initVec) {
 }
 
 BulletTimeProcessBase::BulletTimeProcessBase(ProcessFactoryBase* owner) : factory(owner) {
-  // TODO(MotionBlur): the motion-blur effect on the camera's first child is switched off here.
+  if (factory == nullptr) return;
+  motionBlurScript = factory->FirstChildMotionBlur();
+  if (motionBlurScript) motionBlurScript->SetEnabled(false);
 }
 
 void BulletTimeProcessBase::Reset() {

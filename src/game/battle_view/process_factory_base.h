@@ -11,6 +11,7 @@ namespace brisvane {
 
 class BulletBase;
 class Camera;
+class MotionBlur;
 class Node;
 
 class ProcessFactoryBase {
@@ -28,6 +29,9 @@ class ProcessFactoryBase {
   // After a frame's camera work: when scenery (ground, steel or wood) stands between the bullet
   // and the camera, or holds the camera, the camera comes forward to stand just before it.
   void KeepOutOfScenery();
+
+  // The motion-blur effect on the bullet-time camera's first child, if it has one.
+  MotionBlur* FirstChildMotionBlur() const;
 
   float BulletCameraFOV() const;
   void SetBulletCameraFOV(float fov);
@@ -78,6 +82,7 @@ class BulletTimeProcessBase {
   bool enableMotionBlur = true;
   ProcessFactoryBase* factory = nullptr;
   bool enableTail = false;
+  Ref<MotionBlur> motionBlurScript;
   BulletProcessType processType = BulletProcessType::CtlByTime;
   BulletTimeProcessBase* nextStep = nullptr;
   Ref<Node> center;

@@ -12,6 +12,7 @@
 #include "game/battle/bullet_special_tail.h"
 #include "game/battle_view/bullet_cam_ctl.h"
 #include "game/battle_view/follow_processes.h"
+#include "game/battle_view/motion_blur.h"
 #include "game/battle_view/time_mgr.h"
 #include "game/config/rows/weapon_rows.h"
 
@@ -326,6 +327,20 @@ TEST_F(BulletTimeTest, AShakeVisitsFourShrinkingAlternatingPoints) {
   EXPECT_NEAR(amplitudes[4], amplitudes[3], 1e-9f);  // stopped: the camera stays
   EXPECT_EQ(goesOn, (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(bulletCamera->GetNode().Position(), shake.camShakePos);
+}
+
+TEST_F(BulletTimeTest, AStepSwitchesOffTheMotionBlurOfTheCamerasFirstChild) {
+  MotionBlur* blur = blurCamera->GetNode().AddComponent<MotionBlur>();
+  ASSERT_TRUE(blur->Enabled());
+  ShakeOnly process(bulletCamera, 1);
+  BulletTimeProcessBase step(&process);
+  EXPECT_EQ(step.motionBlurScript.Get(), blur);
+  EXPECT_FALSE(blur->Enabled());
+  EXPECT_TRUE(step.enableMotionBlur);  // the step's own wish, which no follow process reads
+  // A camera whose first child carries no effect gives the step none.
+  ShakeOnly bare(mainCamera, 1);  // the main camera's first child is the bullet-time camera
+  EXPECT_FALSE(BulletTimeProcessBase(&bare).motionBlurScript);
+  EXPECT_FALSE(BulletTimeProcessBase(nullptr).motionBlurScript);
 }
 
 }  // namespace
