@@ -11,6 +11,7 @@
 #include "engine/host/display.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/pointers.h"
+#include "engine/host/text_input.h"
 #include "engine/host/window.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
@@ -171,43 +172,28 @@ class Events {
   bool paused_ = false;
 };
 
-// Starts and stops the keyboard and input method as the focused field asks, and tells them where
-// the field lies (in window points, from the top left).
-class TextInput {
+// The keyboard and input method are SDL's text input.
+class SdlTextInput : public TextInputPlatform {
  public:
-  explicit TextInput(Window& window) : window_(window) { SDL_StopTextInput(); }
-
-  void Follow() {
-    bool wanted = Input::TextInputWanted();
-    glm::vec4 area = Input::TextInputArea();
-    if (wanted && (!active_ || area != area_)) {
-      PixelRect game = Display::Game();
-      glm::vec2 scale = window_.PixelScale();
-      glm::ivec2 size = Display::WindowSize();
-      SDL_Rect rect;
-      rect.x = static_cast<int>((area.x + static_cast<float>(game.x)) / scale.x);
-      rect.y = static_cast<int>((static_cast<float>(size.y - game.y) - area.y - area.w) / scale.y);
-      rect.w = static_cast<int>(area.z / scale.x);
-      rect.h = static_cast<int>(area.w / scale.y);
-      SDL_SetTextInputRect(&rect);
-      area_ = area;
-    }
-    if (wanted && !active_) SDL_StartTextInput();
-    if (!wanted && active_) SDL_StopTextInput();
-    active_ = wanted;
+  explicit SdlTextInput(Window& window) : window_(window) {}
+  void Start() override { SDL_StartTextInput(); }
+  void Stop() override { SDL_StopTextInput(); }
+  void Place(glm::ivec4 rect) override {
+    SDL_Rect r{rect.x, rect.y, rect.z, rect.w};
+    SDL_SetTextInputRect(&r);
   }
+  glm::vec2 PixelScale() const override { return window_.PixelScale(); }
 
  private:
   Window& window_;
-  bool active_ = false;
-  glm::vec4 area_{-1};
 };
 
 }  // namespace
 
 void Run(Window& window) {
   Events events(window);
-  TextInput textInput(window);
+  SdlTextInput sdlTextInput(window);
+  TextInput textInput(sdlTextInput);
   Input::SetClipboardHooks({&ClipboardFromSystem, &ClipboardToSystem});
   Audio::Open();
   const Clock::time_point start = Clock::now();

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/host/display.h"
+#include "engine/host/text_input.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/text_edit.h"
@@ -135,6 +142,89 @@ TEST_F(TextField, FocusStartsAndStopsTheHostsTextInput) {
   Tap({0, 0});
   Key(Key::Enter);
   EXPECT_FALSE(Input::TextInputWanted());
+}
+
+// A platform keyboard that notes what the host asks of it.
+class FakeTextInputPlatform : public Host::TextInputPlatform {
+ public:
+  void Start() override { calls.push_back("start"); }
+  void Stop() override { calls.push_back("stop"); }
+  void Place(glm::ivec4 rect) override {
+    placed = rect;
+    calls.push_back("place");
+  }
+  glm::vec2 PixelScale() const override { return {2, 2}; }
+  std::vector<std::string> calls;
+  glm::ivec4 placed{-1};
+};
+
+TEST_F(TextField, TheHostStartsItsKeyboardOnceAtTheFieldAndStopsItWithTheFocus) {
+  glm::ivec2 window = Display::WindowSize();
+  Display::SetWindowSize(720, 1280);
+  FakeTextInputPlatform platform;
+  Host::TextInput host(platform);
+  auto frame = [&] {
+    Frames(1);
+    host.Follow();
+  };
+  using Calls = std::vector<std::string>;
+  frame();
+  EXPECT_EQ(platform.calls, Calls{"stop"});  // whatever the platform had on at first
+  Tap({0, 0});
+  frame();
+  frame();
+  EXPECT_EQ(platform.calls, (Calls{"stop", "place", "start"}));
+  // The field, in window points from the top left: 400 units wide about the window's middle.
+  float points = 400 * root->GetComponent<UIRoot>()->PixelsPerUnit() / 2;
+  EXPECT_NEAR(platform.placed.z, points, 1);
+  EXPECT_NEAR(platform.placed.x + platform.placed.z / 2.0f, 180, 1);
+  EXPECT_NEAR(platform.placed.y + platform.placed.w / 2.0f, 320, 1);
+  Tap({0, 300});
+  frame();
+  EXPECT_EQ(platform.calls.back(), "stop");
+  platform.calls.clear();
+  Tap({0, 0});
+  frame();
+  Key(Key::Enter);
+  frame();
+  EXPECT_EQ(platform.calls, (Calls{"place", "start", "stop"}));
+  Display::SetWindowSize(window.x, window.y);
+}
+
+TEST_F(TextField, APasteGoesThroughTheKindAndTheCap) {
+  struct Case {
+    UIInputKind kind;
+    int limit;
+    const char* before;
+    const char* clipboard;
+    const char* after;
+  } cases[] = {
+      {UIInputKind::EmailAddress, 20, "", "Ana Lee <ana.lee@range.example>\n",
+       "AnaLeeana.lee@range."},
+      {UIInputKind::Digits, 6, "12", "+44 (0) 20-7946", "124402"},
+      {UIInputKind::Name, 8, "Ana ", "山田 太郎さん", "Ana 山田 太"},
+      {UIInputKind::Standard, 5, "ab", "c\td\ne", "abc d"},
+      {UIInputKind::Digits, 4, "1234", "5", "1234"},
+  };
+  std::vector<std::string> logged;  // every channel: typed text is never written to the log
+  Log::Sink previous =
+      Log::SetSink([&](LogChannel, std::string_view line) { logged.emplace_back(line); });
+  for (const Case& c : cases) {
+    input->kind = c.kind;
+    input->characterLimit = c.limit;
+    input->SetValue(c.before);
+    Tap({0, 0});
+    Key(Key::End);
+    Input::SetClipboard(c.clipboard);
+    Key(Key::Paste);
+    EXPECT_EQ(input->Value(), c.after) << c.clipboard;
+    Tap({0, 300});
+    Frames(15);  // no double tap on the next case's tap
+  }
+  Log::SetSink(std::move(previous));
+  for (const std::string& line : logged) {
+    for (const Case& c : cases) EXPECT_EQ(line.find(c.after), std::string::npos) << line;
+  }
 }
 
 TEST_F(TextField, TheCaretFollowsTheFingerAndKeysAndADragSelects) {
