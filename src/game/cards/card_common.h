@@ -72,6 +72,11 @@ class CardCommonView : public CardCommon {
   void SetPart(const PartCfgItem& partInfo) override;
   void SetBox(const BoxCfgItem& boxInfo) override;
 
+ protected:
+  Ref<UILabel> labFreeAndNew, labGradeNum, labCardRate;
+  Ref<Node> tCardGrade;
+  Ref<UISlider> sldCard;
+
  private:
   // New goods, or the level and the cards toward the next; `cardCost` is the cost row's, if any.
   void ShowStanding(bool owned, int32_t level, int32_t cards, const ComItem* cardCost);
@@ -79,10 +84,6 @@ class CardCommonView : public CardCommon {
   void ShowStandingOf(const Row& row,
                       UserItem::WeaponItem (PlayerAssetData::*record)(int32_t) const);
   void ShowNew(bool on);
-
-  Ref<UILabel> labFreeAndNew, labGradeNum, labCardRate;
-  Ref<Node> tCardGrade;
-  Ref<UISlider> sldCard;
 };
 
 }  // namespace brisvane

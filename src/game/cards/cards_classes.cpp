@@ -2,7 +2,10 @@
 
 #include "engine/scene/class_info.h"
 #include "game/cards/card_common.h"
+#include "game/cards/card_store_box.h"
 #include "game/cards/card_store_bullet.h"
+#include "game/cards/card_store_pack.h"
+#include "game/cards/card_store_special_offer.h"
 #include "game/cards/match_field_card.h"
 #include "game/cards/weapon/card_weapon.h"
 #include "game/cards/weapon/card_weapon_popover.h"
@@ -23,6 +26,11 @@ void RegisterCardsClasses() {
   Classes::Register<CardWeaponEquiped>("CardWeaponEquiped");
   Classes::Register<CardWeaponPopover>("CardWeaponPopover");
   Classes::Register<CardStoreBullet>("CardStoreBullet");
+  Classes::Register<CardStorePack>("CardStorePack");
+  Classes::Register<CardStoreCoin>("CardStoreCoin");
+  Classes::Register<CardStoreGem>("CardStoreGem");
+  Classes::Register<CardStoreBox>("CardStoreBox");
+  Classes::Register<CardStoreSpecialOffer>("CardStoreSpecialOffer");
 }
 
 }  // namespace brisvane

@@ -7,6 +7,7 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/cards/card_store_bullet.h"
+#include "game/cards/card_store_special_offer.h"
 #include "game/cards/weapon/card_weapon_popover.h"
 #include "game/cards/weapon/weapon_info.h"
 #include "game/cards/weapon/weapon_rules.h"
@@ -48,6 +49,7 @@ void Show(const Ref<Node>& node, bool on) {
 
 void UIBulletBase::Describe(Class<UIBulletBase>& c) {
   c.Base<UIDialog>()
+      .Required("cardStoreSpecialOffer", &UIBulletBase::cardStoreSpecialOffer)
       .Required("cardWeaponPopover", &UIBulletBase::cardWeaponPopover)
       .Required("weaponInfo", &UIBulletBase::weaponInfo)
       .Required("labTitle", &UIBulletBase::labTitle)
@@ -65,21 +67,58 @@ void UIBulletBase::PanelOnEnable() {
   }
   CardWeaponPopover& card = *cardWeaponPopover;
   card.onSelect = [this] { UIDialog::OnEscapeKeyPressed(); };
-  Show(tSelect, mode_ == PopoverMode::ArsenalInfo);
+  CardStoreSpecialOffer& offerCard = *cardStoreSpecialOffer;
+  offerCard.OnPurchase = [this](CardStoreSpecialOffer*,
+                                const UserItem::StoreSpecialOfferItem& offer,
+                                const StoreSpecialOfferCfgItem& row, State::ConsumeResult result) {
+    OnClickPurchase(offer, row, result);
+  };
+  const bool arsenal = mode_ == PopoverMode::ArsenalInfo;
+  Show(tSelect, arsenal);
   Show(tBtnPurchase, mode_ == PopoverMode::Purchase);
+  card.GetNode().SetActive(false);
+  offerCard.GetNode().SetActive(false);
   int32_t bulletId = -1;
-  if (mode_ == PopoverMode::ArsenalInfo) {
+  if (arsenal) {
     bulletId = Game_InteractData().m_SelectedWeaponItem().m_Bullet.m_Id;
-  } else if (const std::optional<ComItem>& shown = Game_InteractData().M_ConItem_CommonView();
-             mode_ == PopoverMode::CommonView && shown) {
+    if (CfgRow<BulletCfgItem> bullet = BulletRow(bulletId)) {
+      card.GetNode().SetActive(true);
+      card.SetArsenalCollectionInfo(bullet);
+    }
+  } else if (mode_ == PopoverMode::Purchase) {
+    // An offer gone since the store showed it leaves the dialog empty.
+    const auto [offer, row] =
+        CardStoreSpecialOffer::OfferAt(Game_InteractData().Purchase_UserStoreSpecialOfferId());
+    if (row) {
+      offerCard.GetNode().SetActive(true);
+      offerCard.SetStoreSpecialOfferID(*offer);
+      bulletId = row->m_GoodsItem.m_Id;
+    }
+    Show(tBtnPurchase, static_cast<bool>(row));
+  } else if (const std::optional<ComItem>& shown = Game_InteractData().M_ConItem_CommonView()) {
+    offerCard.GetNode().SetActive(true);
+    offerCard.SetComItem(&*shown);
     bulletId = shown->m_Id;
   }
-  CfgRow<BulletCfgItem> bullet = BulletRow(bulletId);
-  card.GetNode().SetActive(static_cast<bool>(bullet));
-  if (bullet) card.SetArsenalCollectionInfo(bullet);
   weaponInfo->SetBulletInfo(bulletId);
   // The standard bullet has no block of its own: the card stands in the middle.
   tCell1->SetLocalPosition(weaponInfo->BULLET_ACCESS_MODE() == 0 ? glm::vec3(0) : cell1Position_);
+}
+
+void UIBulletBase::UpdateVal() {
+  if (mode_ != PopoverMode::Purchase) return;
+  // The offers were rebuilt: show the one at the same place again, if it is still there.
+  const auto [offer, row] =
+      CardStoreSpecialOffer::OfferAt(Game_InteractData().Purchase_UserStoreSpecialOfferId());
+  if (row) cardStoreSpecialOffer->SetStoreSpecialOfferID(*offer);
+}
+
+void UIBulletBase::OnClickPurchase(const UserItem::StoreSpecialOfferItem& offer,
+                                   const StoreSpecialOfferCfgItem& row,
+                                   State::ConsumeResult result) {
+  // The last purchase the offer allows closes the dialog; the card shows the mark meanwhile.
+  if (result == State::ConsumeResult::OK && offer.m_BuyCount + 1 >= row.m_LimitBuyCnt)
+    UIDialog::OnEscapeKeyPressed();
 }
 
 void UIBulletBase::UpdateLanguage() {

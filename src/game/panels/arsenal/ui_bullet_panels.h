@@ -10,13 +10,20 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "game/config/config_file.h"
+#include "game/frame/state.h"
 #include "game/ui/ui_dialog.h"
 
 namespace brisvane {
 
+namespace UserItem {
+class StoreSpecialOfferItem;
+}
+
 class BulletCfgItem;
 class CardStoreBullet;
 class CardWeaponPopover;
+class CardStoreSpecialOffer;
+class StoreSpecialOfferCfgItem;
 class UILabel;
 class UISprite;
 class WeaponInfo;
@@ -29,8 +36,12 @@ class UIBulletBase : public UIDialog {
   static void Describe(Class<UIBulletBase>& c);
 
   void PanelOnEnable() override;
+  void UpdateVal() override;
   void UpdateLanguage() override;
+  void OnClickPurchase(const UserItem::StoreSpecialOfferItem& offer,
+                       const StoreSpecialOfferCfgItem& row, State::ConsumeResult result);
 
+  Ref<CardStoreSpecialOffer> cardStoreSpecialOffer;
   Ref<CardWeaponPopover> cardWeaponPopover;
   Ref<WeaponInfo> weaponInfo;
   Ref<Node> tCell1, tSelect, tBtnPurchase;

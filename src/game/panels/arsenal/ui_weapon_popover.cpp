@@ -4,11 +4,13 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
+#include "game/cards/card_store_special_offer.h"
 #include "game/cards/weapon/card_weapon_popover.h"
 #include "game/cards/weapon/weapon_info.h"
 #include "game/cards/weapon/weapon_rules.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/language_util.h"
+#include "game/config/rows/store_rows.h"
 #include "game/config/rows/weapon_rows.h"
 #include "game/frame/scene_name_util.h"
 #include "game/model/interact_data.h"
@@ -53,6 +55,7 @@ void UIWeaponPopover1::Describe(Class<UIWeaponPopover1>& c) {
   c.Base<UIDialog>()
       .Required("labTitle", &UIWeaponPopover1::labTitle)
       .Required("weaponInfo", &UIWeaponPopover1::weaponInfo)
+      .Required("cardStoreSpecialOffer", &UIWeaponPopover1::cardStoreSpecialOffer)
       .Required("cardWeaponPopover", &UIWeaponPopover1::cardWeaponPopover)
       .Field("tUpgrade", &UIWeaponPopover1::tUpgrade)
       .Field("tBtnPurchase", &UIWeaponPopover1::tBtnPurchase)
@@ -63,6 +66,12 @@ void UIWeaponPopover1::PanelOnEnable() {
   // Each showing reads the modes its opener set: a pop-over kept for reuse shows the new item.
   mode_ = POPOVERMODE;
   m_IsFadeOut(true);
+  if (tBackground) {
+    // Without a button row the background sits lower; a reused pop-over starts from its place.
+    if (!backgroundPosition_) backgroundPosition_ = tBackground->LocalPosition();
+    const float drop = mode_ == PopoverMode::CommonView ? 56.0f : 0.0f;
+    tBackground->SetLocalPosition(*backgroundPosition_ - glm::vec3(0, drop, 0));
+  }
   CardWeaponPopover& card = *cardWeaponPopover;
   card.onUpgrade = [this](CardWeaponPopover*, State::ConsumeResult result) {
     OnClickUpdate(result);
@@ -71,6 +80,7 @@ void UIWeaponPopover1::PanelOnEnable() {
   card.onGetFromChest = [] {};
   const bool arsenal = mode_ == PopoverMode::ArsenalInfo;
   card.GetNode().SetActive(arsenal);
+  cardStoreSpecialOffer->GetNode().SetActive(!arsenal);
   Show(tUpgrade, arsenal);
   Show(tBtnPurchase, mode_ == PopoverMode::Purchase);
   const UserWeaponItem& equipped = Game_PlayerData().m_EquippedWeaponItem();
@@ -93,40 +103,71 @@ void UIWeaponPopover1::PanelOnEnable() {
     return;
   }
   // The offered item in its slot of a copy of the equipped loadout, at its top level's reach.
-  const std::optional<ComItem> shown = Game_InteractData().M_ConItem_CommonView();
+  CardStoreSpecialOffer& offerCard = *cardStoreSpecialOffer;
+  offerCard.OnPurchase = [this](CardStoreSpecialOffer*,
+                                const UserItem::StoreSpecialOfferItem& offer,
+                                const StoreSpecialOfferCfgItem& row, State::ConsumeResult result) {
+    OnClickPurchase(offer, row, result);
+  };
+  std::optional<ComItem> goods;
+  if (mode_ == PopoverMode::Purchase) {
+    // An offer gone since the store showed it leaves the pop-over empty.
+    const auto [offer, row] =
+        CardStoreSpecialOffer::OfferAt(Game_InteractData().Purchase_UserStoreSpecialOfferId());
+    offerCard.GetNode().SetActive(static_cast<bool>(row));
+    Show(tBtnPurchase, static_cast<bool>(row));
+    if (row) {
+      offerCard.SetStoreSpecialOfferID(*offer);
+      goods = row->m_GoodsItem;
+    }
+  } else if (mode_ == PopoverMode::CommonView) {
+    goods = Game_InteractData().M_ConItem_CommonView();
+    offerCard.GetNode().SetActive(static_cast<bool>(goods));
+    if (goods) offerCard.SetComItem(&*goods);
+  }
   UserWeaponItem copy = equipped.Copy();
   m_InfoEffectType = InfoEffectType::Null;
-  if (mode_ == PopoverMode::CommonView && shown) {
-    const auto kind = static_cast<Item::ItemType>(shown->m_Type);
+  if (goods) {
+    const auto kind = static_cast<Item::ItemType>(goods->m_Type);
     if (kind == Item::ItemType::Gun) {
-      copy.m_Gun.m_Id = shown->m_Id;
+      copy.m_Gun.m_Id = goods->m_Id;
       m_InfoEffectType = InfoEffectType::Gun;
-      if (CfgRow<GunCfgItem> gun = RowOf(tables.GunCfg(), shown->m_Id)) {
-        card.GetNode().SetActive(true);
-        card.SetArsenalCollectionInfo(gun);
-      }
     } else if (kind >= Item::ItemType::Sight && kind <= Item::ItemType::Muzzle) {
       const int32_t partType = static_cast<int32_t>(kind) - 1;
-      if (WeaponItem* slot = WeaponRules::PartSlot(copy, partType)) slot->m_Id = shown->m_Id;
+      if (WeaponItem* slot = WeaponRules::PartSlot(copy, partType)) slot->m_Id = goods->m_Id;
       m_InfoEffectType = EffectOfPartType(partType);
-      if (CfgRow<PartCfgItem> part = RowOf(tables.PartCfg(), shown->m_Id)) {
-        card.GetNode().SetActive(true);
-        card.SetArsenalCollectionInfo(part);
-      }
-    }
-    if (tBackground) {
-      // No button row: the background sits lower.
-      glm::vec3 p = tBackground->LocalPosition();
-      tBackground->SetLocalPosition({p.x, p.y - 56, p.z});
     }
   }
   weaponInfo->SetWeaponInfoTop(copy, m_InfoEffectType, false);
 }
 
 void UIWeaponPopover1::UpdateVal() {
+  if (mode_ == PopoverMode::Purchase) {
+    // The offers were rebuilt: show the one at the same place again, if it is still there.
+    const auto [offer, row] =
+        CardStoreSpecialOffer::OfferAt(Game_InteractData().Purchase_UserStoreSpecialOfferId());
+    if (row) cardStoreSpecialOffer->SetStoreSpecialOfferID(*offer);
+    return;
+  }
   if (mode_ != PopoverMode::ArsenalInfo) return;
   cardWeaponPopover->UpdateVal();
   weaponInfo->SetWeaponInfoExtra(Game_PlayerData().m_EquippedWeaponItem(), m_InfoEffectType, true);
+}
+
+void UIWeaponPopover1::OnClickPurchase(const UserItem::StoreSpecialOfferItem& offer,
+                                       const StoreSpecialOfferCfgItem& row,
+                                       State::ConsumeResult result) {
+  if (mode_ != PopoverMode::Purchase || result != State::ConsumeResult::OK) return;
+  // The tutorial's offer closes after its one purchase; any offer closes at its limit.
+  if (InTutorial({TutorialStep::tutorial_buy_specialoffer}) ||
+      offer.m_BuyCount + 1 >= row.m_LimitBuyCnt)
+    UIDialog::OnEscapeKeyPressed();
+}
+
+void UIWeaponPopover1::UpdateTutorial() {
+  // TODO(TutorialCtrl): show the mask "Adapte_F/TutorialMask" exactly in the lesson
+  // tutorial_buy_specialoffer, and at its step purchase raise the offer card's "BtnPurchase"
+  // above it.
 }
 
 void UIWeaponPopover1::UpdateLanguage() {

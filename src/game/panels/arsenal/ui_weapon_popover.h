@@ -6,6 +6,8 @@
 // openers set the static modes first; a pop-over reads them when it starts.
 
 #include <array>
+#include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,14 @@
 
 namespace brisvane {
 
+namespace UserItem {
+class StoreSpecialOfferItem;
+}
+
 class BubbleMgr;
+class CardStoreSpecialOffer;
 class CardWeaponPopover;
+class StoreSpecialOfferCfgItem;
 class UILabel;
 class UISprite;
 class WeaponInfo;
@@ -38,16 +46,21 @@ class UIWeaponPopover1 : public UIDialog {
   void UpdateVal() override;
   void UpdateLanguage() override;
   void OnEscapeKeyPressed() override;
+  void UpdateTutorial() override;
   void OnClickUpdate(State::ConsumeResult result);
+  void OnClickPurchase(const UserItem::StoreSpecialOfferItem& offer,
+                       const StoreSpecialOfferCfgItem& row, State::ConsumeResult result);
 
   Ref<UILabel> labTitle;
   Ref<WeaponInfo> weaponInfo;
+  Ref<CardStoreSpecialOffer> cardStoreSpecialOffer;
   Ref<CardWeaponPopover> cardWeaponPopover;
   Ref<Node> tUpgrade, tBtnPurchase, tBackground;
   InfoEffectType m_InfoEffectType = InfoEffectType::Null;
 
  private:
   PopoverMode mode_ = PopoverMode::ArsenalInfo;
+  std::optional<glm::vec3> backgroundPosition_;  // where the template places it
 };
 
 class UIWeaponPopover2 : public UIDialog {
