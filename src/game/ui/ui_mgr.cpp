@@ -144,16 +144,21 @@ void UIMgr::OnFrame() {
       disablePanelOtherQueue.pop_front();
       DoDisablePanel(type, dontDestroy);
     } else if (!enablePanelQueue.empty()) {
-      // A page that fills the window replaces the one shown, whoever asked: that one closes
-      // first, kept for its next opening, as the queue's closings go before its openings.
-      if (!enablePanelOtherQueue.front() && QueueCloseOtherPages(enablePanelQueue.front()))
-        continue;
       locked = true;
       UIPanelType type = enablePanelQueue.front();
       bool isSubPanel = enablePanelOtherQueue.front();
       enablePanelQueue.pop_front();
       enablePanelOtherQueue.pop_front();
+      // A page that fills the window replaces the one shown, whoever asked: that one closes,
+      // kept for its next opening, as this one opens in the same frame, and the queue waits for
+      // the longer of the two. Waiting out the exit first would hold the new page back for it.
+      if (!isSubPanel) replacedFade = CloseOtherPages(type);
       DoEnablePanel(type, isSubPanel);
+      // An opening over at once that took no unlock still waits for the replaced page's exit.
+      if (replacedFade > 0) {
+        locked = true;
+        StartUnlock(type, 0);
+      }
     } else {
       break;
     }
@@ -164,19 +169,19 @@ void UIMgr::OnFrame() {
     LowerBlocker();
 }
 
-bool UIMgr::QueueCloseOtherPages(UIPanelType type) {
-  if (!FillsWindow(type)) return false;
-  bool queued = false;
-  for (const Ref<PanelBase>& panel : panelList) {
+float UIMgr::CloseOtherPages(UIPanelType type) {
+  if (!FillsWindow(type)) return 0;
+  float seconds = 0;
+  for (Ref<PanelBase> panel : PanelList(panelList)) {
     if (!panel || panel->type == type || !FillsWindow(panel->type)) continue;
     if (panel->isDisabled || panel->isStatic) continue;
-    QueueClose(panel->type, true);
-    queued = true;
+    seconds = std::max(seconds, StartClose(panelList, *panel, true));
   }
-  return queued;
+  return seconds;
 }
 
 void UIMgr::StartUnlock(UIPanelType type, float seconds) {
+  seconds = std::max(seconds, std::exchange(replacedFade, 0.0f));
   // A panel still queued again waits for the frame after: its own removal, due then, must not
   // undo the next operation on it.
   if (seconds <= 0 && !Waiting(disablePanelQueue, type) && !Waiting(enablePanelQueue, type)) {
@@ -285,6 +290,10 @@ void UIMgr::DoDisablePanel(UIPanelType type, bool dontDestroy) {
 }
 
 void UIMgr::Close(PanelList& list, PanelBase& panel, bool dontDestroy) {
+  StartUnlock(panel.type, StartClose(list, panel, dontDestroy));
+}
+
+float UIMgr::StartClose(PanelList& list, PanelBase& panel, bool dontDestroy) {
   RaiseBlocker();
   // A panel hidden by an earlier retained close can no longer remove itself: its removal step
   // does nothing on a switched-off node. Closed for good, the manager destroys it.
@@ -297,7 +306,7 @@ void UIMgr::Close(PanelList& list, PanelBase& panel, bool dontDestroy) {
     seconds = panel.FadeOut(dontDestroy);
   if (panel.isEscapeKey) RemoveEscape(Bind(&panel, &PanelBase::OnEscapeKeyPressed));
   if (!dontDestroy) std::erase(list, Ref<PanelBase>(&panel));
-  StartUnlock(panel.type, seconds);
+  return seconds;
 }
 
 // The blocker and the depths.

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -115,12 +116,14 @@ class UIMgr : public UIEventReceiver {
   bool Waiting(const std::deque<UIPanelType>& queue, UIPanelType type) const;
   void QueueOpen(UIPanelType type, bool isSubPanel);
   void QueueClose(UIPanelType type, bool dontDestroy);
-  // Queues the closing of every shown page but `type` when `type` fills the window; true when
-  // it queued one.
-  bool QueueCloseOtherPages(UIPanelType type);
+  // Closes every shown page but `type`, kept, when `type` fills the window, without holding the
+  // queue; the seconds of the longest exit.
+  float CloseOtherPages(UIPanelType type);
   Ref<PanelBase> Create(UIPanelType type);
   bool Reopen(PanelBase& panel);
   void Close(PanelList& list, PanelBase& panel, bool dontDestroy);
+  // Starts a panel's exit; the seconds it takes.
+  float StartClose(PanelList& list, PanelBase& panel, bool dontDestroy);
   void RaiseBlocker();
   void LowerBlocker();
   void UpdateDepth();
@@ -139,6 +142,8 @@ class UIMgr : public UIEventReceiver {
   Event<Node*> onAllClick;
   Event<Node*, bool> onAllPress;
   bool locked = false;
+  // The exit of the page that an opening page replaced, which the opening's unlock waits for.
+  float replacedFade = 0;
   std::vector<Handler> stack_OnEscapeKeys;  // most recent at the back
   std::optional<Handler> m_OnEscapeKey;
 };

@@ -307,6 +307,36 @@ TEST_F(LobbyTest, AnyWalkOfOpeningsAndBackKeysLeavesOnePageShown) {
   }
 }
 
+// A page that replaces another shows in the frame that asks for it, while the one it replaces
+// makes its exit; the queue takes nothing else until that exit is over.
+TEST_F(LobbyTest, APageOpeningOverAnotherShowsInItsOwnFrameAndTheQueueWaitsForTheExit) {
+  OpenLobby(State::MainUIMode::Home);
+  UIMgr& mgr = *UIMgr::Instance();
+  UIMainMenu::Instance()->OnOfflineClick();
+  Frames(60);
+  ASSERT_FALSE(mgr.Locked());
+  Node* levels = mgr.GetPanelObj(UIPanelType::UILevelSelect);
+  ASSERT_NE(levels, nullptr);
+  ASSERT_TRUE(levels->ActiveInHierarchy());
+
+  mgr.EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
+  Frames(1);
+  Node* home = mgr.GetPanelObj(UIPanelType::UIHomePage);
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->ActiveInHierarchy());
+  EXPECT_TRUE(mgr.IsShowing(UIPanelType::UIHomePage));
+  EXPECT_FALSE(mgr.IsShowing(UIPanelType::UILevelSelect));
+  EXPECT_TRUE(levels->ActiveInHierarchy()) << "the level pages pop out rather than vanish";
+  EXPECT_TRUE(mgr.Locked());
+
+  int frames = 1;
+  for (; mgr.Locked() && frames < 120; ++frames) Frames(1);
+  EXPECT_GT(frames, 10) << "the queue waits out the level pages' exit";
+  EXPECT_FALSE(mgr.Locked());
+  EXPECT_FALSE(levels->ActiveInHierarchy());
+  EXPECT_TRUE(home->ActiveInHierarchy());
+}
+
 using SceneMgrTest = UITest;
 
 TEST_F(SceneMgrTest, ADisplayWithoutItsComponentIsLoadedOnceAndToldOnce) {
