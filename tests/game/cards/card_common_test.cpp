@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/cards/card_fixture.h"
+
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
@@ -9,7 +11,6 @@
 #include "game/config/language_util.h"
 #include "game/config/rows/weapon_rows.h"
 #include "game/frame/game_data.h"
-#include "game/front/front_fixture.h"
 #include "game/model/player_asset_data.h"
 #include "game/ui/button_base.h"
 #include "game/wire/player_data.wire.h"
@@ -19,21 +20,8 @@ namespace {
 
 constexpr int32_t kGun = 1000;  // its first upgrade costs 2 cards
 
-class CardTest : public FrontTest {
+class CardTest : public CardFixture {
  protected:
-  template <class T>
-  T& Card(std::string_view name) {
-    Ref<Node> node = Scenes::Instantiate(std::string("UIPanel/") + std::string(name));
-    EXPECT_TRUE(node);
-    Frames(1);
-    return *node->GetComponent<T>();
-  }
-  static std::string Text(Node& card, std::string_view path) {
-    return card.Find(path)->GetComponent<UILabel>()->Text();
-  }
-  static std::string Sprite(Node& card, std::string_view path) {
-    return card.Find(path)->GetComponent<UISprite>()->SpriteName();
-  }
   static void Own(int32_t gun, int32_t lv, int32_t cards) {
     auto item = wire::CCWeaponItem::CreateBuilder().SetId(gun).SetLv(lv).SetNum(cards).Build();
     auto assets = wire::CCAssetData::CreateBuilder().AddGuns(item).Build();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/cards/card_fixture.h"
+
 #include <memory>
 
 #include "engine/scene/node.h"
@@ -14,7 +16,6 @@
 #include "game/config/language_util.h"
 #include "game/config/rows/store_rows.h"
 #include "game/frame/game_data.h"
-#include "game/front/front_fixture.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/store_mgr.h"
 #include "game/model/player_asset_data.h"
@@ -30,21 +31,8 @@ namespace {
 using UserItem::StoreSpecialOfferItem;
 
 // Offers 6401 (a coin gift), 6402 (a sight, 3 a day), 6403 (bullet 5040) of the offer table.
-class StoreCardTest : public FrontTest {
+class StoreCardTest : public CardFixture {
  protected:
-  template <class T>
-  T& Card(std::string_view name) {
-    Ref<Node> node = Scenes::Instantiate(std::string("UIPanel/") + std::string(name));
-    EXPECT_TRUE(node);
-    Frames(1);
-    return *node->GetComponent<T>();
-  }
-  static std::string Text(Node& card, std::string_view path) {
-    return card.Find(path)->GetComponent<UILabel>()->Text();
-  }
-  static bool Shown(Node& card, std::string_view path) {
-    return card.Find(path)->ActiveInHierarchy();
-  }
   struct OfferSpec {
     int32_t id, bought;
     ComItem price;

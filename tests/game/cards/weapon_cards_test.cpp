@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/cards/card_fixture.h"
+
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
@@ -13,7 +15,6 @@
 #include "game/config/rows/language_rows.h"
 #include "game/config/rows/weapon_rows.h"
 #include "game/frame/game_data.h"
-#include "game/front/front_fixture.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/records/progress_records.h"
 #include "game/wire/player_data.wire.h"
@@ -22,21 +23,8 @@ namespace brisvane::testing {
 namespace {
 
 // The starting rifle, 1000: its steps take 2, 5, 10, 17 ... cards and 200, 600, 1200 ... coins.
-class WeaponCardTest : public FrontTest {
+class WeaponCardTest : public CardFixture {
  protected:
-  template <class T>
-  T& Card(std::string_view name) {
-    Ref<Node> node = Scenes::Instantiate(std::string("UIPanel/") + std::string(name));
-    EXPECT_TRUE(node);
-    Frames(1);
-    return *node->GetComponent<T>();
-  }
-  static std::string Text(Node& card, std::string_view path) {
-    return card.Find(path)->GetComponent<UILabel>()->Text();
-  }
-  static bool Shown(Node& card, std::string_view path) {
-    return card.Find(path)->ActiveInHierarchy();
-  }
   static wire::CCWeaponItem Item(int32_t id, int32_t lv, int32_t num) {
     return wire::CCWeaponItem::CreateBuilder().SetId(id).SetLv(lv).SetNum(num).Build();
   }
