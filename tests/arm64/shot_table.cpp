@@ -9,9 +9,9 @@
 
 #include "engine/core/convert.h"
 #include "engine/core/random.h"
-#include "game/battle/bullet_properties.h"
-#include "game/battle/carrier_math.h"
-#include "game/frame/net_helper.h"
+#include "game/battle/bullet/bullet_properties.h"
+#include "game/battle/carriers/carrier_math.h"
+#include "game/frame/base/net_helper.h"
 
 namespace brisvane {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "durability/store_fixture.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/model/offline_data.h"
 #include "game/model/player_data.h"
 

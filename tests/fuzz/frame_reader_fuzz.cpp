@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "game/net/frame_reader.h"
-#include "game/net/net_utils.h"
+#include "game/net/transport/frame_reader.h"
+#include "game/net/transport/net_utils.h"
 
 namespace {
 

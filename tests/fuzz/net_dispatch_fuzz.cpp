@@ -9,11 +9,11 @@
 #include "engine/scene/loop.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
-#include "game/net/frame_reader.h"
-#include "game/net/net_message.h"
-#include "game/net/rec_msg_handler_global.h"
-#include "game/net/rec_msg_handler_play_scene.h"
+#include "game/net/messages/rec_msg_handler_global.h"
+#include "game/net/messages/rec_msg_handler_play_scene.h"
 #include "game/net/tavrin_net_work.h"
+#include "game/net/transport/frame_reader.h"
+#include "game/net/transport/net_message.h"
 
 using namespace brisvane;
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/store.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/model/offline_data.h"
 #include "game/model/player_data.h"
 

@@ -1,7 +1,7 @@
 #include "showroom/burst_cue.h"
 
 #include "engine/scene/scene.h"
-#include "game/battle/carrier_parts.h"
+#include "game/battle/carriers/carrier_parts.h"
 
 namespace brisvane::showroom {
 

@@ -1,6 +1,6 @@
 #include "showroom/chat_showroom.h"
 
-#include "game/frame/time_util.h"
+#include "game/frame/time/time_util.h"
 #include "game/panels/chat/quick_chat.h"
 #include "game/panels/pause/ui_battle_scene_waitting_game_start.h"
 

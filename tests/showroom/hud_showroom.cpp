@@ -2,7 +2,7 @@
 
 #include "engine/core/store.h"
 #include "engine/scene/routine.h"
-#include "game/battle_view/wind_state.h"
+#include "game/battle_view/hud/wind_state.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/clock.h"
-#include "game/battle/play_scene_data.h"
-#include "game/battle_view/match_finish.h"
+#include "game/battle/play/play_scene_data.h"
+#include "game/battle_view/scores/match_finish.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 
 namespace brisvane::showroom {
 

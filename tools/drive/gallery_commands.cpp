@@ -9,7 +9,7 @@
 #include "driver.h"
 #include "engine/core/enum_names.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/net/net_data.h"
 #include "game/ui/ui_mgr.h"
 #include "script.h"

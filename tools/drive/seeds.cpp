@@ -14,10 +14,10 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/host/startup.h"
-#include "game/battle/play_scene_data.h"
+#include "game/battle/play/play_scene_data.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
-#include "game/frame/time_util.h"
+#include "game/frame/time/time_util.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/version_mgr.h"
 #include "game/model/player_data.h"

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 #include "game/wire/login.wire.h"
 #include "game/wire/match.wire.h"
 #include "game/wire/player_data.wire.h"

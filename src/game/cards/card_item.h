@@ -15,7 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 #include "game/model/item.h"
 #include "game/ui/util/text_color_util.h"
 

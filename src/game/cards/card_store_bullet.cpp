@@ -11,7 +11,7 @@
 #include "game/config/rows/name_rows.h"
 #include "game/config/rows/store_rows.h"
 #include "game/config/rows/weapon_rows.h"
-#include "game/frame/scene_name_util.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/deal_mgr.h"
 #include "game/model/managers/store_mgr.h"

@@ -7,7 +7,7 @@
 
 #include "game/cards/card_item.h"
 #include "game/config/config_file.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 
 namespace brisvane {
 

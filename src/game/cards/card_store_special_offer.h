@@ -11,7 +11,7 @@
 
 #include "game/cards/card_common.h"
 #include "game/config/config_file.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 #include "game/model/records/offer_records.h"
 
 namespace brisvane {

@@ -12,7 +12,7 @@
 #include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/ui_texture.h"
-#include "game/battle_view/second_order_bezzier.h"
+#include "game/battle_view/flight/second_order_bezzier.h"
 #include "game/config/assets/texture_util.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/language_util.h"

@@ -7,7 +7,7 @@
 #include "game/config/columns.h"
 #include "game/config/csv_reader.h"
 #include "game/config/resources_mgr.h"
-#include "game/frame/debugger_util.h"
+#include "game/frame/dev/debugger_util.h"
 
 namespace brisvane {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/config/file_info.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 
 namespace brisvane {
 

@@ -4,7 +4,7 @@
 #include "engine/core/store.h"
 #include "game/config/file_info.h"
 #include "game/config/file_util.h"
-#include "game/frame/mono_helper.h"
+#include "game/frame/time/mono_helper.h"
 #include "game/net/startup/net_sm.h"
 #include "game/services/platform.h"
 

@@ -10,7 +10,7 @@
 #include "engine/scene/routine.h"
 #include "game/config/file_util.h"
 #include "game/config/resources_mgr.h"
-#include "game/frame/mono_helper.h"
+#include "game/frame/time/mono_helper.h"
 
 namespace brisvane {
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "engine/core/paths.h"
 #include "engine/render/assets/texture.h"
 #include "engine/scene/routine.h"
-#include "game/frame/mono_helper.h"
+#include "game/frame/time/mono_helper.h"
 
 namespace brisvane {
 namespace fs = std::filesystem;

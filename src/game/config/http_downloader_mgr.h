@@ -12,7 +12,7 @@
 #include <mutex>
 #include <string>
 
-#include "game/frame/singleton.h"
+#include "game/frame/base/singleton.h"
 
 namespace brisvane {
 

@@ -6,7 +6,7 @@
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {

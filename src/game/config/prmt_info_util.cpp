@@ -12,7 +12,7 @@
 #include "game/config/file_info.h"
 #include "game/config/resources_mgr.h"
 #include "game/frame/game_data.h"
-#include "game/frame/time_util.h"
+#include "game/frame/time/time_util.h"
 
 namespace brisvane {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
-#include "game/frame/singleton.h"
+#include "game/frame/base/singleton.h"
 
 namespace brisvane {
 

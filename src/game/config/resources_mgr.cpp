@@ -6,8 +6,8 @@
 #include "game/config/download_util.h"
 #include "game/config/file_info.h"
 #include "game/config/file_util.h"
-#include "game/frame/debugger_util.h"
-#include "game/frame/game_setting.h"
+#include "game/frame/dev/debugger_util.h"
+#include "game/frame/records/game_setting.h"
 #include "game/net/startup/net_sm.h"
 
 namespace brisvane {

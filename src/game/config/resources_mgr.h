@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 #include "engine/core/enum_names.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 
 namespace brisvane {
 

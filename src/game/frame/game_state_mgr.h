@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 
 namespace brisvane {
 

@@ -5,7 +5,7 @@
 #include "game/config/config_file_data_mgr.h"
 
 #include "game/frame/game_data.h"
-#include "game/frame/time_util.h"
+#include "game/frame/time/time_util.h"
 #include "game/model/offline_data.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"

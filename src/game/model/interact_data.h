@@ -13,7 +13,7 @@
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "game/config/config_item.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 
 namespace brisvane {
 

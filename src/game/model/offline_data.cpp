@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
-#include "game/frame/game_setting.h"
-#include "game/frame/record_json.h"
+#include "game/frame/records/game_setting.h"
+#include "game/frame/records/record_json.h"
 #include "game/net/tavrin_net_work.h"
 #include "game/wire/match.wire.h"
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/frame/record_members.h"
-#include "game/frame/rw_data.h"
+#include "game/frame/records/record_members.h"
+#include "game/frame/records/rw_data.h"
 #include "game/model/records/progress_records.h"
 
 namespace brisvane {

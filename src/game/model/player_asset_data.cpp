@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "engine/core/log.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 #include "game/net/net_data.h"
 #include "game/wire/messages.wire.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/log.h"
 #include "game/frame/game_data.h"
-#include "game/frame/game_setting.h"
+#include "game/frame/records/game_setting.h"
 #include "game/model/item.h"
 #include "game/net/net_data.h"
 #include "game/ui/ui_mgr.h"

@@ -6,7 +6,7 @@
 #include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
-#include "game/frame/record_json.h"
+#include "game/frame/records/record_json.h"
 #include "game/model/managers/role_mgr.h"
 #include "game/model/player_asset_data.h"
 #include "game/net/net_data.h"

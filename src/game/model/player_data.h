@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/frame/rw_data.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
+#include "game/frame/records/rw_data.h"
 #include "game/model/records/account_records.h"
 #include "game/model/records/user_base_item.h"
 

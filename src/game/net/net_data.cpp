@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/model/offline_data.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/player_com_data.h"

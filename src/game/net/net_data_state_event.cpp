@@ -1,6 +1,6 @@
 #include "game/net/net_data_state_event.h"
 
-#include "game/frame/time_util.h"
+#include "game/frame/time/time_util.h"
 
 namespace brisvane {
 

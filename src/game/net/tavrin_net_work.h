@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "game/frame/state.h"
-#include "game/net/delay_event_manager.h"
-#include "game/net/net_mgr.h"
+#include "game/frame/base/state.h"
+#include "game/net/messages/delay_event_manager.h"
+#include "game/net/messages/net_mgr.h"
 
 namespace brisvane {
 

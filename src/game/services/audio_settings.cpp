@@ -1,7 +1,7 @@
 #include "game/services/audio_settings.h"
 
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 
 namespace brisvane {
 

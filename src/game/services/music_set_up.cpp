@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/scene.h"
-#include "game/frame/scene_name_util.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_var.h"
 

@@ -9,11 +9,11 @@
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/frame/game_data.h"
-#include "game/frame/scene_name_util.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/notification_mgr.h"
-#include "game/net/net_mgr.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/net/tavrin_net_work.h"
 #include "game/single/zelnik_preferences.h"
 

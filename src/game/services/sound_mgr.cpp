@@ -1,7 +1,7 @@
 #include "game/services/sound_mgr.h"
 
 #include "engine/core/store.h"
-#include "game/battle/bullet_hit_effect.h"
+#include "game/battle/bullet/bullet_hit_effect.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/audio_var.h"
 #include "game/services/vibration.h"

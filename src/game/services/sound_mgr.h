@@ -8,7 +8,8 @@
 
 namespace brisvane {
 
-enum class HitEffectType : int32_t;  // what a bullet struck (game/battle/bullet_hit_effect.h)
+enum class HitEffectType : int32_t;  // what a bullet struck
+                                     // (game/battle/bullet/bullet_hit_effect.h)
 
 class Sound_Collect {
  public:

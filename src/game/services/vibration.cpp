@@ -2,8 +2,8 @@
 
 #include "engine/scene/routine.h"
 #include "game/frame/game_data.h"
-#include "game/frame/mono_helper.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
+#include "game/frame/time/mono_helper.h"
 #include "game/services/platform.h"
 
 namespace brisvane {

@@ -4,8 +4,8 @@
 #include "engine/scene/scene.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/rows/stage_rows.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/frame/game_data.h"
-#include "game/frame/scene_name_util.h"
 
 namespace brisvane {
 

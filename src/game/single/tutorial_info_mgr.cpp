@@ -7,8 +7,8 @@
 
 #include "engine/core/random.h"
 #include "game/frame/game_data.h"
-#include "game/frame/game_setting.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/game_setting.h"
+#include "game/frame/records/setting_data.h"
 #include "game/model/player_data.h"
 #include "game/services/platform.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 
 namespace brisvane {
 

@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
-#include "game/battle_view/ui_play.h"
+#include "game/battle_view/hud/ui_play.h"
 
 namespace brisvane {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/store.h"
 #include "engine/scene/scene.h"
-#include "game/frame/scene_name_util.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/single/stage_exit.h"
 
 namespace brisvane {

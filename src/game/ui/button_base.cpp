@@ -4,7 +4,7 @@
 #include "engine/motion/tweener.h"
 #include "engine/widgets/ui_event_listener.h"
 #include "engine/widgets/ui_sprite.h"
-#include "game/frame/debugger_util.h"
+#include "game/frame/dev/debugger_util.h"
 
 namespace brisvane {
 

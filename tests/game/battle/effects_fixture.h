@@ -6,10 +6,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
-#include "game/battle/bullet_base.h"
-#include "game/battle/bullet_hit_effect.h"
-#include "game/battle/target_base.h"
-#include "game/frame/scene_name_util.h"
+#include "game/battle/bullet/bullet_base.h"
+#include "game/battle/bullet/bullet_hit_effect.h"
+#include "game/battle/targets/target_base.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/sound_fixture.h"
 

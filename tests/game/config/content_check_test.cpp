@@ -19,9 +19,9 @@
 #include "game/config/file_util.h"
 #include "game/config/language_util.h"
 #include "game/config/load_file_util.h"
+#include "game/frame/base/scene_name_util.h"
+#include "game/frame/base/var.h"
 #include "game/frame/game_data.h"
-#include "game/frame/scene_name_util.h"
-#include "game/frame/var.h"
 
 namespace brisvane {
 namespace {
@@ -621,7 +621,7 @@ TEST_F(ContentCheck, EveryTextIsThereInEveryLanguage) {
 // home; the prefixes to which screens append a number are checked with the numbers they use.
 TEST_F(ContentCheck, EveryKeyTheCodeNamesIsThere) {
   std::filesystem::path source = std::filesystem::canonical(testing::ContentFolder()).parent_path();
-  std::ifstream header(source / "src/game/frame/language_var.h");
+  std::ifstream header(source / "src/game/frame/base/language_var.h");
   ASSERT_TRUE(header) << "the key constants are read from the source tree";
   std::stringstream text;
   text << header.rdbuf();

@@ -9,7 +9,7 @@
 #include "game/config/language_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 
 namespace brisvane {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/store.h"
 #include "game/config/config_test_util.h"
 #include "game/frame/game_state_mgr.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/model/interact_data.h"
 #include "game/model/offline_data.h"
 #include "game/model/player_data.h"

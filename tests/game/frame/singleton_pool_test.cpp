@@ -3,10 +3,10 @@
 
 #include "engine/scene/scene_fixture.h"
 #include "engine/scene/scene_graph.h"
-#include "game/frame/m_array.h"
-#include "game/frame/mono_helper.h"
-#include "game/frame/object_pool.h"
-#include "game/frame/singleton.h"
+#include "game/frame/base/m_array.h"
+#include "game/frame/base/object_pool.h"
+#include "game/frame/base/singleton.h"
+#include "game/frame/time/mono_helper.h"
 
 namespace brisvane::testing {
 namespace {

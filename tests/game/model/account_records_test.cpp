@@ -1,7 +1,7 @@
 // The account record: what a server's account data change, social ids and the saved form.
 #include <gmock/gmock.h>
 
-#include "game/frame/record_json.h"
+#include "game/frame/records/record_json.h"
 #include "game/model/model_fixture.h"
 #include "game/model/records/account_records.h"
 #include "game/wire/login.wire.h"

@@ -2,7 +2,7 @@
 // computer opponents' names and the saved form.
 #include <gmock/gmock.h>
 
-#include "game/frame/record_json.h"
+#include "game/frame/records/record_json.h"
 #include "game/model/model_fixture.h"
 #include "game/model/records/user_base_item.h"
 #include "game/wire/player_data.wire.h"

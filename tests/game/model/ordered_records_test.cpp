@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/frame/record_json.h"
+#include "game/frame/records/record_json.h"
 #include "game/model/model_fixture.h"
 #include "game/model/records/leaderboard_records.h"
 #include "game/model/records/match_records.h"

@@ -13,7 +13,7 @@
 #include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
-#include "game/frame/time_util.h"
+#include "game/frame/time/time_util.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/player_com_data.h"

@@ -4,10 +4,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "game/frame/time_util.h"
-#include "game/net/frame_reader.h"
-#include "game/net/net_message.h"
-#include "game/net/net_utils.h"
+#include "game/frame/time/time_util.h"
+#include "game/net/transport/frame_reader.h"
+#include "game/net/transport/net_message.h"
+#include "game/net/transport/net_utils.h"
 
 namespace brisvane::testing {
 namespace {

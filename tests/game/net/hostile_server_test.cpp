@@ -19,10 +19,10 @@
 #include "engine/scene/scene_fixture.h"
 #include "game/config/config_test_util.h"
 #include "game/frame/game_data.h"
-#include "game/frame/rw_data.h"
+#include "game/frame/records/rw_data.h"
 #include "game/model/player_data.h"
-#include "game/net/net_utils.h"
 #include "game/net/startup/sm_states.h"
+#include "game/net/transport/net_utils.h"
 #include "support/net/net_seam.h"
 #include "support/net/server_records.h"
 

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "engine/core/clock.h"
-#include "game/frame/time_util.h"
-#include "game/net/config.h"
-#include "game/net/net_quality_mgr_by_heartbeat.h"
+#include "game/frame/time/time_util.h"
+#include "game/net/messages/net_quality_mgr_by_heartbeat.h"
+#include "game/net/transport/config.h"
 
 namespace brisvane::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "game/net/net_utils.h"
+#include "game/net/transport/net_utils.h"
 
 namespace brisvane::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/base_net_mgr.h"
+#include "game/net/transport/base_net_mgr.h"
 
 namespace brisvane::testing {
 

@@ -6,9 +6,9 @@
 
 #include "engine/scene/scene.h"
 #include "game/config/config_test_util.h"
-#include "game/net/delay_event_manager.h"
+#include "game/net/messages/delay_event_manager.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/net/net_data_state_event.h"
-#include "game/net/net_mgr.h"
 #include "game/net/recording_net_mgr.h"
 #include "game/net/tavrin_net_work.h"
 

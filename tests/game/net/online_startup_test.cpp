@@ -14,7 +14,7 @@
 #include "game/config/config_test_util.h"
 #include "game/config/file_util.h"
 #include "game/frame/game_data.h"
-#include "game/frame/game_setting.h"
+#include "game/frame/records/game_setting.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_data.h"
 #include "startup_server.h"

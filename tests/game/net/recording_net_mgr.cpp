@@ -1,6 +1,6 @@
 #include "game/net/recording_net_mgr.h"
 
-#include "game/battle/target_properties.h"
+#include "game/battle/targets/target_properties.h"
 #include "game/model/records/progress_records.h"
 #include "game/wire/match.wire.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/net/net_mgr.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/net/tavrin_net_work.h"
 
 namespace brisvane::testing {

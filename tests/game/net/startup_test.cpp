@@ -13,7 +13,7 @@
 #include "game/model/interact_data.h"
 #include "game/model/managers/version_mgr.h"
 #include "game/model/player_data.h"
-#include "game/net/net_mgr.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/net/startup/net_sm.h"
 #include "game/single/stage_exit.h"
 #include "game/ui/tweens/tween_text_point.h"

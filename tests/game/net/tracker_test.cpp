@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
-#include "game/net/base_net_mgr.h"
-#include "game/net/waitting_response_message.h"
+#include "game/net/transport/base_net_mgr.h"
+#include "game/net/transport/waitting_response_message.h"
 #include "loopback_peer.h"
 
 namespace brisvane::testing {

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "game/net/base_net_mgr.h"
-#include "game/net/net_utils.h"
+#include "game/net/transport/base_net_mgr.h"
+#include "game/net/transport/net_utils.h"
 #include "loopback_peer.h"
 
 namespace brisvane::testing {

@@ -7,7 +7,7 @@
 #include "engine/core/store.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/config/config_test_util.h"
-#include "game/frame/rw_data.h"
+#include "game/frame/records/rw_data.h"
 #include "game/services/platform.h"
 #include "game/services/video/video_mgr.h"
 #include "game/wire/messages.wire.h"

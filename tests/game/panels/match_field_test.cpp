@@ -16,7 +16,7 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_slider.h"
-#include "game/battle/play_scene_data.h"
+#include "game/battle/play/play_scene_data.h"
 #include "game/cards/match_field_card.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/config_test_util.h"

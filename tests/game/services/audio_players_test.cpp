@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/store.h"
-#include "game/battle/bullet_hit_effect.h"
-#include "game/frame/scene_name_util.h"
+#include "game/battle/bullet/bullet_hit_effect.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/audio_var.h"

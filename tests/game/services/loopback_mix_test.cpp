@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/audio/audio_device.h"
-#include "game/battle/bullet_hit_effect.h"
+#include "game/battle/bullet/bullet_hit_effect.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
 #include "game/services/audio_var.h"

@@ -4,7 +4,7 @@
 
 #include "engine/widgets/canvas/canvas_controls.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/single/ui_pause_single.h"
 #include "game/single/uui_setting.h"
 #include "game/ui/ui_fixture.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/store.h"
 #include "engine/scene/input.h"
-#include "game/battle_view/camera_ctl.h"
+#include "game/battle_view/aim/camera_ctl.h"
 #include "game/model/managers/match_event_mgrs.h"
 #include "game/model/offline_data.h"
 #include "game/services/native_util.h"

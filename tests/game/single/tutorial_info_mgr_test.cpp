@@ -10,7 +10,7 @@
 
 #include "engine/core/store.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/net/recording_net_mgr.h"
 
 namespace brisvane {

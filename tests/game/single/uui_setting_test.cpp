@@ -9,7 +9,7 @@
 #include "engine/widgets/canvas/canvas_controls.h"
 #include "engine/widgets/ui_label.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/services/vibration.h"
 
 namespace brisvane {

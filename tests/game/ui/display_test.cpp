@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_fixture.h"
-#include "game/battle_view/player_ani_mgr.h"
+#include "game/battle_view/shooter/player_ani_mgr.h"
 #include "game/config/config_test_util.h"
 #include "game/config/load_file_util.h"
 #include "game/game_classes.h"

@@ -145,7 +145,7 @@ TEST_F(PanelBaseTest, BackKeyClosesOnlyTheTopDialog) {
 
 #include "engine/core/store.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 #include "game/model/player_data.h"
 
 namespace brisvane::testing {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "game/frame/time_util.h"
+#include "game/frame/time/time_util.h"
 #include "game/wire/messages.wire.h"
 #include "support/net/server_records.h"
 

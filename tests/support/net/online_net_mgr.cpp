@@ -1,13 +1,13 @@
 #include "support/net/online_net_mgr.h"
 
 #include "engine/core/log.h"
-#include "game/battle/target_properties.h"
+#include "game/battle/targets/target_properties.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
 #include "game/model/records/progress_records.h"
-#include "game/net/net_message.h"
+#include "game/net/transport/net_message.h"
 #include "game/wire/messages.wire.h"
 
 namespace brisvane::testing {

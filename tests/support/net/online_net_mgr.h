@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <string>
 
-#include "game/net/net_mgr.h"
-#include "game/net/net_quality_mgr_by_heartbeat.h"
-#include "game/net/rec_msg_handler_global.h"
-#include "game/net/rec_msg_handler_play_scene.h"
-#include "game/net/send_msg_handle.h"
+#include "game/net/messages/net_mgr.h"
+#include "game/net/messages/net_quality_mgr_by_heartbeat.h"
+#include "game/net/messages/rec_msg_handler_global.h"
+#include "game/net/messages/rec_msg_handler_play_scene.h"
+#include "game/net/messages/send_msg_handle.h"
 #include "game/net/startup/net_sm.h"
-#include "game/net/waitting_response_message.h"
+#include "game/net/transport/waitting_response_message.h"
 
 namespace brisvane::testing {
 

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "game/net/net_utils.h"
+#include "game/net/transport/net_utils.h"
 #include "game/wire/login.wire.h"
 
 namespace brisvane::testing {

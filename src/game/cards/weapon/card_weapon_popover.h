@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "game/cards/weapon/card_weapon.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 
 namespace brisvane {
 

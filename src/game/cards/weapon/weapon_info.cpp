@@ -11,7 +11,7 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_sprite.h"
-#include "game/battle_view/equipment_rows.h"
+#include "game/battle_view/shooter/equipment_rows.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/language_util.h"
 #include "game/config/rows/language_rows.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/enum_names.h"
 #include "game/config/config_item.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 #include "game/model/item.h"
 
 namespace brisvane {

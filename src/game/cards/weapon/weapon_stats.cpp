@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "game/battle_view/equipment_rows.h"
+#include "game/battle_view/shooter/equipment_rows.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/rows/weapon_rows.h"
 #include "game/model/player_asset_data.h"

@@ -1,6 +1,6 @@
 #include "game/config/rows/language_rows.h"
 
-#include "game/frame/setting_data.h"
+#include "game/frame/records/setting_data.h"
 
 namespace brisvane {
 

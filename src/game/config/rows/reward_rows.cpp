@@ -1,7 +1,7 @@
 #include "game/config/rows/reward_rows.h"
 
 #include "engine/core/convert.h"
-#include "game/frame/debugger_util.h"
+#include "game/frame/dev/debugger_util.h"
 
 namespace brisvane {
 const Columns<BoxCfgItem>& BoxCfgItem::ColumnList() {

@@ -1,6 +1,6 @@
 #include "game/config/rows/stage_rows.h"
 
-#include "game/frame/debugger_util.h"
+#include "game/frame/dev/debugger_util.h"
 
 namespace brisvane {
 

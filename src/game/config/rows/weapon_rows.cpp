@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/convert.h"
-#include "game/frame/debugger_util.h"
+#include "game/frame/dev/debugger_util.h"
 
 namespace brisvane {
 

@@ -6,7 +6,7 @@
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_sprite.h"
-#include "game/frame/language_var.h"
+#include "game/frame/base/language_var.h"
 #include "game/front/front_motion.h"
 
 namespace brisvane {

@@ -15,8 +15,8 @@
 #include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_texture.h"
 #include "engine/widgets/ui_widget.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/frame/game_data.h"
-#include "game/frame/scene_name_util.h"
 #include "game/front/front_motion.h"
 #include "game/model/player_data.h"
 

@@ -8,7 +8,7 @@
 #include "engine/scene/node.h"
 #include "game/config/language_util.h"
 #include "game/config/load_file_util.h"
-#include "game/frame/scene_name_util.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {

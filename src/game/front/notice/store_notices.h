@@ -12,7 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/store.h"
 #include "engine/scene/class_info.h"
-#include "game/frame/singleton.h"
+#include "game/frame/base/singleton.h"
 #include "game/ui/ui_dialog.h"
 
 namespace brisvane {

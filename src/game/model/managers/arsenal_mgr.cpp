@@ -1,7 +1,7 @@
 #include "game/model/managers/arsenal_mgr.h"
 
 #include "game/frame/game_data.h"
-#include "game/frame/mono_helper.h"
+#include "game/frame/time/mono_helper.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"

@@ -1,12 +1,12 @@
 #include "game/model/managers/box_mgr.h"
 
 #include "game/config/config_file_data_mgr.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/frame/game_data.h"
-#include "game/frame/mono_helper.h"
-#include "game/frame/scene_name_util.h"
+#include "game/frame/time/mono_helper.h"
 #include "game/model/player_asset_data.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/net/net_data.h"
-#include "game/net/net_mgr.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/player_data.wire.h"
 

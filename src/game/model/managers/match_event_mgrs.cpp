@@ -4,14 +4,14 @@
 
 #include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"
-#include "game/frame/global_data.h"
+#include "game/frame/records/global_data.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
 #include "game/model/records/user_base_item.h"
 #include "game/model/tables.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/net/net_data.h"
-#include "game/net/net_mgr.h"
 
 namespace brisvane::Mgr {
 

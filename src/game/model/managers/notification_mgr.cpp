@@ -5,8 +5,8 @@
 
 #include "engine/core/random.h"
 #include "game/frame/game_data.h"
-#include "game/frame/setting_data.h"
-#include "game/frame/time_util.h"
+#include "game/frame/records/setting_data.h"
+#include "game/frame/time/time_util.h"
 #include "game/model/managers/store_mgr.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/player_com_data.h"

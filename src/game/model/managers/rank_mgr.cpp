@@ -5,7 +5,7 @@
 #include "engine/core/convert.h"
 #include "engine/core/store.h"
 #include "game/frame/game_data.h"
-#include "game/frame/time_util.h"
+#include "game/frame/time/time_util.h"
 #include "game/model/managers/match_event_mgrs.h"
 #include "game/model/player_com_data.h"
 #include "game/net/net_data.h"

@@ -1,7 +1,7 @@
 #include "game/model/managers/rate_mgr.h"
 
-#include "game/frame/record_json.h"
-#include "game/frame/time_util.h"
+#include "game/frame/records/record_json.h"
+#include "game/frame/time/time_util.h"
 #include "game/model/managers/match_event_mgrs.h"
 #include "game/single/tutorial_info_mgr.h"
 

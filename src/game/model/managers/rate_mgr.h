@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/frame/base_mgr.h"
-#include "game/frame/rw_data.h"
+#include "game/frame/records/rw_data.h"
 
 namespace brisvane::Mgr {
 

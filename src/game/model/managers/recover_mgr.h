@@ -3,8 +3,8 @@
 // the server reports such a match, cancelled when a match finishes, and the wait overlay cleared
 // when the recovery request timed out.
 
+#include "game/frame/base/state.h"
 #include "game/frame/base_mgr.h"
-#include "game/frame/state.h"
 
 namespace brisvane::Mgr {
 

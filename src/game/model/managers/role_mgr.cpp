@@ -6,7 +6,7 @@
 
 #include "engine/core/convert.h"
 #include "engine/core/random.h"
-#include "game/frame/global_data.h"
+#include "game/frame/records/global_data.h"
 #include "game/model/tables.h"
 
 namespace brisvane::Mgr {

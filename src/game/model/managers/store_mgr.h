@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
+#include "game/frame/base/state.h"
 #include "game/frame/base_mgr.h"
-#include "game/frame/state.h"
 #include "game/model/managers/listeners.h"
 #include "game/model/records/user_items.h"
 

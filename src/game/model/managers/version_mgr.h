@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/frame/base/state.h"
 #include "game/frame/base_mgr.h"
-#include "game/frame/state.h"
 #include "game/model/records/user_items.h"
 
 namespace brisvane {

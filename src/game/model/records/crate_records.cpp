@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/convert.h"
-#include "game/frame/state.h"
-#include "game/frame/time_util.h"
+#include "game/frame/base/state.h"
+#include "game/frame/time/time_util.h"
 #include "game/model/records/guard.h"
 #include "game/model/tables.h"
 #include "game/wire/player_data.wire.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/frame/scene_name_util.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/model/tables.h"
 #include "game/panels/notify/ui_notify.h"
 #include "game/wire/rewards.wire.h"

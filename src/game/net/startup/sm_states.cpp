@@ -9,11 +9,11 @@
 #include "game/config/load_file_util.h"
 #include "game/config/resources_mgr.h"
 #include "game/frame/game_data.h"
-#include "game/frame/game_setting.h"
+#include "game/frame/records/game_setting.h"
 #include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_data.h"
-#include "game/net/net_mgr.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/net/startup/net_sm.h"
 #include "game/ui/ui_mgr.h"
 

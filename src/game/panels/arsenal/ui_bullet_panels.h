@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "game/config/config_file.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 #include "game/ui/ui_dialog.h"
 
 namespace brisvane {

@@ -12,7 +12,7 @@
 #include "game/config/language_util.h"
 #include "game/config/rows/store_rows.h"
 #include "game/config/rows/weapon_rows.h"
-#include "game/frame/scene_name_util.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_asset_data.h"
 #include "game/model/player_data.h"

@@ -15,7 +15,7 @@
 #include "engine/scene/class_info.h"
 #include "game/cards/weapon/card_weapon.h"
 #include "game/cards/weapon/weapon_stats.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 #include "game/ui/ui_dialog.h"
 
 namespace brisvane {

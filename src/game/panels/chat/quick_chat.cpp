@@ -1,10 +1,10 @@
 #include "game/panels/chat/quick_chat.h"
 
 #include "engine/core/log.h"
-#include "game/battle/play_scene_data.h"
+#include "game/battle/play/play_scene_data.h"
 #include "game/frame/game_data.h"
-#include "game/frame/time_util.h"
-#include "game/net/net_mgr.h"
+#include "game/frame/time/time_util.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/net/tavrin_net_work.h"
 #include "game/panels/chat/social_contact_receive.h"
 #include "game/wire/match.wire.h"

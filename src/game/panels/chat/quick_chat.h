@@ -8,7 +8,7 @@
 #include <deque>
 
 #include "engine/core/ref.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 
 namespace brisvane {
 

@@ -13,7 +13,7 @@
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/config/language_util.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 #include "game/panels/play/ui_play_game.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/button_base.h"

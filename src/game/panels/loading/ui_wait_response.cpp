@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/scene/node.h"
-#include "game/frame/scene_name_util.h"
-#include "game/frame/time_util.h"
+#include "game/frame/base/scene_name_util.h"
+#include "game/frame/time/time_util.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {

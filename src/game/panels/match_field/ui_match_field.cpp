@@ -23,7 +23,7 @@
 #include "game/model/player_asset_data.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
-#include "game/net/net_mgr.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/match_field/ui_match_field_display.h"
 #include "game/services/video/video_mgr.h"

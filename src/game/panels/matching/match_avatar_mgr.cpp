@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/net/net_data.h"
-#include "game/net/net_mgr.h"
 #include "game/services/avatar/avatar_mgr.h"
 #include "game/wire/social.wire.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/routine.h"
-#include "game/frame/scene_name_util.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/ui/panel_base.h"
 
 namespace brisvane {

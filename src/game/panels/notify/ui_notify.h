@@ -13,7 +13,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 #include "game/panels/notify/notify_widgets.h"
 #include "game/ui/panel_base.h"
 

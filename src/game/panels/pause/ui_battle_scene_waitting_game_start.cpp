@@ -7,7 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/widgets/ui_label.h"
 #include "game/config/language_util.h"
-#include "game/frame/time_util.h"
+#include "game/frame/time/time_util.h"
 
 namespace brisvane {
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/routine.h"
-#include "game/battle_view/ui_play.h"
-#include "game/frame/state.h"
+#include "game/battle_view/hud/ui_play.h"
+#include "game/frame/base/state.h"
 
 namespace brisvane {
 

@@ -6,7 +6,7 @@
 #include "game/frame/game_state_mgr.h"
 #include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
-#include "game/net/net_mgr.h"
+#include "game/net/messages/net_mgr.h"
 #include "game/net/startup/net_sm.h"
 #include "game/net/startup/sm_states.h"
 #include "game/net/tavrin_net_work.h"

@@ -16,7 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/routine.h"
-#include "game/frame/state.h"
+#include "game/frame/base/state.h"
 #include "game/ui/panel_base.h"
 
 namespace brisvane {

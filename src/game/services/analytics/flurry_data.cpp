@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/frame/record_json.h"
+#include "game/frame/records/record_json.h"
 
 namespace brisvane {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/frame/timer_scheduler.h"
+#include "game/frame/time/timer_scheduler.h"
 
 namespace brisvane {
 

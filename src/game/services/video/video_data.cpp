@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/store.h"
-#include "game/frame/record_json.h"
+#include "game/frame/records/record_json.h"
 
 namespace brisvane {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/frame/rw_data.h"
+#include "game/frame/records/rw_data.h"
 #include "game/model/item.h"
 #include "game/model/records/user_items.h"
 

@@ -4,7 +4,7 @@
 #include "engine/motion/tweener.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "game/battle_view/player_ani_mgr.h"
+#include "game/battle_view/shooter/player_ani_mgr.h"
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/frame/game_data.h"

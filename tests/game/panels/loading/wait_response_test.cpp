@@ -2,9 +2,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
-#include "game/net/net_message.h"
-#include "game/net/rec_msg_handler_global.h"
+#include "game/net/messages/rec_msg_handler_global.h"
 #include "game/net/tavrin_net_work.h"
+#include "game/net/transport/net_message.h"
 #include "game/panels/loading/ui_wait_response.h"
 #include "game/ui/ui_fixture.h"
 #include "game/wire/messages.wire.h"

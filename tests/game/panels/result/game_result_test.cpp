@@ -7,7 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_label.h"
-#include "game/battle/play_scene_data.h"
+#include "game/battle/play/play_scene_data.h"
 #include "game/config/language_util.h"
 #include "game/model/managers/box_mgr.h"
 #include "game/panels/result/match_end_fixture.h"

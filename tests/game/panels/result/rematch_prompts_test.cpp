@@ -4,7 +4,7 @@
 
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_label.h"
-#include "game/frame/time_util.h"
+#include "game/frame/time/time_util.h"
 #include "game/model/interact_data.h"
 #include "game/panels/reconnect/ui_reconnect.h"
 #include "game/panels/result/match_end_fixture.h"

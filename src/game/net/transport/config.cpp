@@ -1,0 +1,31 @@
+#include "game/net/transport/config.h"
+
+namespace brisvane {
+
+Config& Config::Instance() {
+  static Config m_oInstance;
+  return m_oInstance;
+}
+
+void Config::HeartMaxUnreachableTimes(int32_t value) {
+  if (value > 0) m_iHeartMaxUnreachableTime = value;
+}
+void Config::HeartCheckInterval(float value) {
+  if (value > 0) m_fHeartCheckInterval = value;
+}
+void Config::TcpThreadSleepTime(int32_t value) {
+  if (value > 0) m_iTcpThreadSleepTime = value;
+}
+void Config::HeartUnReachableCheckInterval(float value) {
+  if (value > 0) m_fHeartUnReachableCheckInterval = value;
+}
+
+void Config::InitData(int32_t heartMaxUnreachableTimes, float heartCheckInterval,
+                      int32_t tcpSleepTime, float heartUnReachableCheckInterval) {
+  HeartMaxUnreachableTimes(heartMaxUnreachableTimes);
+  HeartCheckInterval(heartCheckInterval);
+  TcpThreadSleepTime(tcpSleepTime);
+  HeartUnReachableCheckInterval(heartUnReachableCheckInterval);
+}
+
+}  // namespace brisvane
