@@ -693,6 +693,22 @@ glm::mat4 DrawNearShadows(std::span<const DrawItem> items, const View& view, flo
   return light;
 }
 
+// The far map's filter: one linear tap where a texel covers a pixel or two, as it does in the
+// standing view; four taps half a texel apart where the view magnifies it, as a scope does,
+// which spreads an edge over two texels so that it is soft, not stepped. In the map's units.
+float FarSpread(const View& view, const glm::mat4& light) {
+  const State& s = S();
+  const float rows =
+      static_cast<float>(view.target != nullptr ? view.target->Height() : s.screen.y) * view.rect.w;
+  const float shadowDistance =
+      view.shadowDistance >= 0 ? view.shadowDistance : s.environment.shadowDistance;
+  // Metres a pixel spans halfway along the shadowed part of the view, and a texel of the map.
+  const float pixel = shadowDistance / (std::abs(view.projection[1][1]) * std::max(rows, 1.f));
+  const float texel = NormalBias(light, s.shadowSize) / 1.5f;
+  const float mapTexel = 1.f / static_cast<float>(std::max(s.shadowSize, 1));
+  return texel > 3 * pixel ? 0.5f * mapTexel : 0.f;
+}
+
 void SetViewUniforms(ProgramInfo& info, const View& view, const glm::mat4& viewProj,
                      const glm::mat4& light, const glm::mat4& nearLight, float shadowStrength) {
   if (info.viewStamp == S().viewStamp) return;
@@ -709,9 +725,8 @@ void SetViewUniforms(ProgramInfo& info, const View& view, const glm::mat4& viewP
   Uniform(info.skyHorizon, env.skyHorizon);
   Uniform(info.fogColor, env.fogColor);
   Uniform(info.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fogStrength));
-  const float texel = 1.f / static_cast<float>(std::max(S().shadowSize, 1));
-  Uniform(info.shadowParams,
-          glm::vec4(shadowStrength, texel, 0.0005f, NormalBias(light, S().shadowSize)));
+  Uniform(info.shadowParams, glm::vec4(shadowStrength, FarSpread(view, light), 0.0005f,
+                                       NormalBias(light, S().shadowSize)));
   Uniform(info.nearLightViewProj, nearLight);
   // Points within a texel and a half of the near map's edge take the far map, so that the near
   // one's filter never reads past its edge; with no near map, none take it.

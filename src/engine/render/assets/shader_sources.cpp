@@ -16,7 +16,7 @@ uniform sampler2D _MainTex;
 uniform vec3 u_SunDir, u_SunColor, u_SkyAmbient, u_GroundAmbient;
 uniform vec3 u_SkyTop, u_SkyHorizon, u_FogColor;
 uniform vec3 u_FogParams;  // start, end, strength at the end
-uniform vec4 u_ShadowParams;  // strength, texel size, depth bias, normal bias
+uniform vec4 u_ShadowParams;  // strength, the far map's tap spread, depth bias, normal bias
 uniform highp sampler2DShadow u_ShadowMap;
 uniform vec2 u_NearShadowParams;  // the margin at the near map's edge, its normal bias
 uniform highp sampler2DShadow u_NearShadowMap;
@@ -84,7 +84,14 @@ float Shadow() {
   }
   vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  return mix(1.0, texture(u_ShadowMap, vec3(p.xy, p.z - u_ShadowParams.z)), u_ShadowParams.x);
+  float z = p.z - u_ShadowParams.z;
+  float d = u_ShadowParams.y;
+  if (d <= 0.0) return mix(1.0, texture(u_ShadowMap, vec3(p.xy, z)), u_ShadowParams.x);
+  float lit = texture(u_ShadowMap, vec3(p.xy + vec2(-d, -d), z)) +
+              texture(u_ShadowMap, vec3(p.xy + vec2(d, -d), z)) +
+              texture(u_ShadowMap, vec3(p.xy + vec2(-d, d), z)) +
+              texture(u_ShadowMap, vec3(p.xy + vec2(d, d), z));
+  return mix(1.0, lit * 0.25, u_ShadowParams.x);
 #else
   return 1.0;
 #endif
