@@ -19,6 +19,7 @@
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/time/time_util.h"
 #include "game/model/interact_data.h"
+#include "game/model/managers/box_mgr.h"
 #include "game/model/managers/version_mgr.h"
 #include "game/model/player_data.h"
 #include "game/net/net_data.h"
@@ -112,6 +113,15 @@ SeedUpdate ReadUpdate(const pb::Message& update) {
             Decode<wire::CCPromotionItem>(fields.GetRepeatedMessage(record, items, i)));
       return promotions;
     }
+    if (name == "opened_crate") {
+      auto response = wire::CCOpenBoxResponse::CreateBuilder();
+      response.SetResult(0);
+      const pb::FieldDescriptor* rewards = type.FindFieldByName("rewards");
+      for (int i = 0; i < fields.FieldSize(record, rewards); ++i)
+        response.AddRitems(
+            Decode<wire::CCRewardItem>(fields.GetRepeatedMessage(record, rewards, i)));
+      return OpenedCrate{Decode<wire::CCItem>(sub("crate")), response.Build()};
+    }
     if (name == "match_end") {
       const std::string mode = fields.GetString(record, type.FindFieldByName("game_mode"));
       std::optional<State::GameMode> parsed = TryParseEnum<State::GameMode>(mode);
@@ -182,6 +192,14 @@ struct Apply {
     ResetRematch(offer.arenaId);
     GameData::Instance().InteractData().SetRematchEndTime(
         Now() + GameData::Instance().GameStateManager().RematchWaitTime());
+  }
+  // As the opening's answer is handled: the crate asked for, the answer's result, its rewards.
+  void operator()(const OpenedCrate& opened) {
+    Mgr::CrateOpenMgr& crates = Mgr::CrateOpenMgr::Instance();
+    crates.currentOpenBoxItem.UpdateData(opened.crate.Type(), opened.crate.Id(),
+                                         static_cast<int32_t>(opened.crate.Num()));
+    crates.Handle_OpenBox(State::ResponseResult::Ok);
+    net.UpdateOpenBoxResponse(opened.response);
   }
   void operator()(const MatchEnd& end) {
     const std::string self = SelfId();

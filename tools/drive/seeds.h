@@ -48,9 +48,14 @@ struct MatchEnd {
   wire::CCGameResultStatus result;
 };
 
+struct OpenedCrate {
+  wire::CCItem crate;
+  wire::CCOpenBoxResponse response;
+};
+
 using SeedUpdate =
     std::variant<wire::CCBaseData, wire::CCAssetData, wire::CCArenaStatus, PromotionsUpdate,
-                 wire::CCVersionInf, WaitResponse, MatchFound, RematchOffer, MatchEnd>;
+                 wire::CCVersionInf, WaitResponse, MatchFound, RematchOffer, MatchEnd, OpenedCrate>;
 
 struct Seed {
   std::string name;   // the file's stem

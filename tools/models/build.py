@@ -1,8 +1,9 @@
-"""Builds the shooters and rifles in Blender and writes them as glTF to content/Models.
+"""Builds the shooters, rifles and crates in Blender and writes them as glTF to content/Models.
 
     blender --background --factory-startup --python tools/models/build.py
 
-(tools/models/regenerate runs it, then the templates and clips.) people.py and rifles.py describe
+(tools/models/regenerate runs it, then the templates and clips.) people.py, rifles.py and crates.py
+describe
 the meshes as parts in the game's space (kit.py); here each mesh becomes one Blender object: its
 parts joined, their edges bevelled where asked, cut by planes, turned outward, shaded smooth with
 sharp edges kept, and one material per colour. The exporter writes Blender's space with +y up;
@@ -20,6 +21,7 @@ from mathutils import Vector
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import digest  # noqa: E402
+import crates  # noqa: E402
 import people  # noqa: E402
 import rifles  # noqa: E402
 
@@ -134,6 +136,7 @@ def main():
     os.makedirs(MODELS, exist_ok=True)
     export("Shooters", people.meshes(), digest.SOURCES["Shooters"])
     export("Rifles", rifles.meshes(), digest.SOURCES["Rifles"])
+    export("Crates", crates.meshes(), digest.SOURCES["Crates"])
 
 
 main()

@@ -16,6 +16,8 @@ COMMON = ["tools/models/build.py", "tools/models/kit.py", "tools/figures/shooter
 SOURCES = {
     "Shooters": COMMON + ["tools/models/people.py"],
     "Rifles": COMMON + ["tools/models/rifles.py"],
+    # The crates stand on no figure.
+    "Crates": ["tools/models/build.py", "tools/models/kit.py", "tools/models/crates.py"],
 }
 
 

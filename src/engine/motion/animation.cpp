@@ -40,7 +40,13 @@ void Animation::Describe(Class<Animation>& c) {
 
 void Animation::OnCreated() {
   for (const std::string& name : clips) {
-    if (AnimationClipPtr loaded = AnimationClip::Load(name)) AddClip(loaded, name);
+    // A model's own clips sit in its folder and go by their file names there ("Crates/Crate_0/
+    // Take 001" plays as "Take 001"), so that models of a family share their clips' names.
+    const size_t slash = name.rfind('/');
+    const std::string_view shortName = slash == std::string::npos
+                                           ? std::string_view(name)
+                                           : std::string_view(name).substr(slash + 1);
+    if (AnimationClipPtr loaded = AnimationClip::Load(name)) AddClip(loaded, shortName);
   }
 }
 

@@ -42,7 +42,7 @@ class Animation : public Component {
  public:
   static void Describe(Class<Animation>& c);
 
-  std::vector<std::string> clips;  // loaded by name when created
+  std::vector<std::string> clips;  // loaded by name when created; one in a folder by its file name
   std::string clip;                // the default, played first when playAutomatically
   bool playAutomatically = true;
 

@@ -7,6 +7,8 @@
 #include "game/cards/card_store_pack.h"
 #include "game/cards/card_store_special_offer.h"
 #include "game/cards/match_field_card.h"
+#include "game/cards/rewards/card_crate_reward.h"
+#include "game/cards/rewards/crate_reward_info.h"
 #include "game/cards/weapon/card_weapon.h"
 #include "game/cards/weapon/card_weapon_popover.h"
 #include "game/cards/weapon/weapon_display_single.h"
@@ -31,6 +33,9 @@ void RegisterCardsClasses() {
   Classes::Register<CardStoreGem>("CardStoreGem");
   Classes::Register<CardStoreBox>("CardStoreBox");
   Classes::Register<CardStoreSpecialOffer>("CardStoreSpecialOffer");
+  Classes::Register<CardCrateReward>("CardCrateReward");
+  Classes::Register<CardCrateRewardExhibition>("CardCrateRewardExhibition");
+  Classes::Register<CrateRewardInfo>("CrateRewardInfo");
 }
 
 }  // namespace brisvane

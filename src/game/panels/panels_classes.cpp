@@ -16,6 +16,9 @@
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
 #include "game/panels/menu/ui_top_info_bar.h"
+#include "game/panels/opening/crate_base.h"
+#include "game/panels/opening/ui_crate_display.h"
+#include "game/panels/opening/ui_open_crate.h"
 #include "game/panels/play/ui_play_game.h"
 #include "game/panels/reconnect/ui_reconnect.h"
 #include "game/panels/result/result_side.h"
@@ -62,6 +65,10 @@ void RegisterPanelsClasses() {
   Classes::Register<ResultSide>("ResultSide");
   Classes::Register<UIRematch>("UIRematch");
   Classes::Register<UIRematchReject>("UIRematchReject");
+  Classes::Register<UIOpenCrate>("UIOpenCrate");
+  Classes::Register<UIAwardList>("UIAwardList");
+  Classes::Register<UICrateDisplay>("UICrateDisplay");
+  Classes::Register<CrateBase>("CrateBase");
 }
 
 }  // namespace brisvane

@@ -288,11 +288,33 @@ class ContentCheck : public ::testing::Test {
         Template(value, where, row);
       } else if (kind == "material") {
         File("Materials/" + value + ".mat", where, row, "material");
-      } else {
-        std::stringstream clips(value);
-        for (std::string clip; clips >> clip;) File("Clips/" + clip + ".xml", where, row, "clip");
+      } else if (kind == "clips") {
+        for (const std::string& clip : ClipList(value))
+          File("Clips/" + clip + ".xml", where, row, "clip");
+      } else if (!OwnClip(xml, value)) {
+        File("Clips/" + value + ".xml", where, row, "clip");
       }
     }
+  }
+  // A list of clips: names separated by commas, each of which may hold blanks.
+  static std::vector<std::string> ClipList(const std::string& value) {
+    std::vector<std::string> names;
+    std::stringstream list(value);
+    for (std::string name; std::getline(list, name, ',');) {
+      const size_t first = name.find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      names.push_back(name.substr(first, name.find_last_not_of(' ') - first + 1));
+    }
+    return names;
+  }
+  // A default clip named by the file name of one of the template's clips in a model's folder.
+  static bool OwnClip(const std::string& xml, const std::string& name) {
+    static const std::regex kClips(R"re(\bclips="([^"]+)")re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kClips);
+         it != std::sregex_iterator(); ++it)
+      for (const std::string& clip : ClipList((*it)[1]))
+        if (clip.size() > name.size() && clip.ends_with("/" + name)) return true;
+    return false;
   }
   void File(const std::string& path, std::string_view from, int64_t row, std::string_view what) {
     if (!std::filesystem::is_regular_file(testing::ContentFolder() / path))

@@ -6,6 +6,7 @@
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/panels/arsenal/ui_weapon_display.h"
 #include "game/panels/match_field/ui_match_field_display.h"
+#include "game/panels/opening/ui_crate_display.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -40,6 +41,10 @@ Node* UISceneMgr::DisplayObject(UISceneType type) {
 
 UIWeaponDisplay* UISceneMgr::m_uiWeaponDisplay() {
   return Display<UIWeaponDisplay>(UISceneType::UIWeaponDisplay);
+}
+
+UICrateDisplay* UISceneMgr::m_uiCrateDisplay() {
+  return Display<UICrateDisplay>(UISceneType::UICrateDisplay);
 }
 
 UIMatchFieldDisplay* UISceneMgr::m_uiMatchFieldDisplay() {

@@ -14,6 +14,7 @@
 
 namespace brisvane {
 
+class UICrateDisplay;
 class UIMatchFieldDisplay;
 class UIWeaponDisplay;
 
@@ -41,7 +42,8 @@ class UISceneMgr : public Component {
   }
   // The weapon showcase stages, or null.
   UIWeaponDisplay* m_uiWeaponDisplay();
-  // TODO(UICrateDisplay): m_uiCrateDisplay() returns Display<UICrateDisplay>(UICrateDisplay).
+  // The crate stage, or null.
+  UICrateDisplay* m_uiCrateDisplay();
   // The arena chooser's lock, or null.
   UIMatchFieldDisplay* m_uiMatchFieldDisplay();
   // TODO(UIRoleDisplay): m_uiRoleDisplay() returns Display<UIRoleDisplay>(UIRoleDisplay).

@@ -10,10 +10,12 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_widget.h"
+#include "game/cards/rewards/crate_reward_info.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/language_util.h"
 #include "game/config/rows/reward_rows.h"
 #include "game/frame/game_data.h"
+#include "game/model/player_com_data.h"
 #include "game/model/records/progress_records.h"
 #include "game/services/sound_mgr.h"
 #include "game/ui/bubble_cell_base.h"
@@ -126,13 +128,29 @@ void UINotify::EnableCrateReward(CrateRewardType type, Node* target, const BoxCf
   if (lockCrateReward || target == nullptr) return;
   // One card a target.
   if (target->ChildCount() > 0 && Holds(crateInUse, target->Child(0))) return;
+  const bool made = crateFree.empty() || std::ranges::none_of(crateFree, [](const Ref<Node>& n) {
+                      return static_cast<bool>(n);
+                    });
   Ref<Node> card = Take(crateFree, *crateRewardTemplate);
   crateInUse.push_back(card);
-  // TODO(CrateRewardInfo): SetCrateRewardInfo fills the card from the crate row: `box` for
-  // ComCrate, else the AccWinBoxCfg (AccWinCrate) or FreeBoxCfg (FreeCrate) row whose tier is
-  // PlayerComData::ArenaTier().
-  (void)type;
-  (void)box;
+  if (Ref<CrateRewardInfo> info = card->GetComponent<CrateRewardInfo>()) {
+    if (made) info->Init();
+    // The winner and free crates are the player's tier's.
+    ConfigFileDataMgr& tables = GameData::Instance().ConfigFileMgr();
+    const int32_t tier = PlayerComData::ArenaTier();
+    if (type == CrateRewardType::ComCrate) {
+      info->SetCrateRewardInfo(box);
+    } else if (type == CrateRewardType::AccWinCrate) {
+      CfgRow<AccWinBoxCfgItem> row = tables.AccWinBoxCfg()
+                                         ? tables.AccWinBoxCfg()->IndexOfTier(tier)
+                                         : CfgRow<AccWinBoxCfgItem>();
+      info->SetCrateRewardInfo(row.Get());
+    } else {
+      CfgRow<FreeBoxCfgItem> row =
+          tables.FreeBoxCfg() ? tables.FreeBoxCfg()->IndexOfTier(tier) : CfgRow<FreeBoxCfgItem>();
+      info->SetCrateRewardInfo(row.Get());
+    }
+  }
   Place(*card, *target);
   // Drawn in the overlay, where it stands on screen.
   if (mode == CrateRewardAdapteMode::SetPos) card->SetParent(container.Get(), true);
