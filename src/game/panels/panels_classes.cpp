@@ -1,6 +1,7 @@
 #include "game/panels/panels_classes.h"
 
 #include "engine/scene/class_info.h"
+#include "game/panels/account/account_classes.h"
 #include "game/panels/arsenal/ui_arsenal.h"
 #include "game/panels/arsenal/ui_bullet_panels.h"
 #include "game/panels/arsenal/ui_weapon_display.h"
@@ -24,6 +25,7 @@
 #include "game/panels/result/result_side.h"
 #include "game/panels/result/ui_game_result.h"
 #include "game/panels/result/ui_rematch.h"
+#include "game/panels/settings/settings_classes.h"
 
 namespace brisvane {
 
@@ -69,6 +71,8 @@ void RegisterPanelsClasses() {
   Classes::Register<UIAwardList>("UIAwardList");
   Classes::Register<UICrateDisplay>("UICrateDisplay");
   Classes::Register<CrateBase>("CrateBase");
+  RegisterSettingsClasses();
+  RegisterAccountClasses();
 }
 
 }  // namespace brisvane

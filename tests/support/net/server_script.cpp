@@ -50,6 +50,16 @@ Bytes Chat(int32_t type, int32_t id) {
       .ToByteArray();
 }
 
+// The account road's answers: RESULT and the account kind (0 social, 1 e-mail, 2 phone).
+template <class Response>
+Bytes AccountAnswer(int32_t result, int32_t type) {
+  return Response::CreateBuilder()
+      .SetResult(result)
+      .SetItem(wire::CCThirdAccountItem::CreateBuilder().SetType(type))
+      .Build()
+      .ToByteArray();
+}
+
 const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>>& Kinds() {
   static const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>> kinds = {
       {"checkrs", [](const Args& a) { return records::CheckRs(Arg(a, 0, 0), Arg(a, 1, 0)); }},
@@ -82,6 +92,18 @@ const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>>& Kin
       {"notice", [](const Args&) { return Notice(); }},
       {"empty", [](const Args&) { return Bytes{}; }},
       {"chat", [](const Args& a) { return Chat(Arg(a, 0, 1), Arg(a, 1, 1)); }},
+      {"token",
+       [](const Args& a) {
+         return AccountAnswer<wire::CCGetThirdTokenResponse>(Arg(a, 0, 0), Arg(a, 1, 1));
+       }},
+      {"link",
+       [](const Args& a) {
+         return AccountAnswer<wire::CCLinkThirdAccountResponse>(Arg(a, 0, 0), Arg(a, 1, 1));
+       }},
+      {"restore",
+       [](const Args& a) {
+         return AccountAnswer<wire::CCRestoreAccountResponse>(Arg(a, 0, 0), Arg(a, 1, 1));
+       }},
   };
   return kinds;
 }

@@ -20,7 +20,7 @@ void UIPause::OnClickResume() {
 
 void UIPause::OnClickSetting() {
   if (UIMgr* mgr = UIMgr::Instance())
-    mgr->EnablePanel(UIPanelType::UUISetting, UIPanelMode::SubPanel_NoCache);
+    mgr->EnablePanel(UIPanelType::UISet, UIPanelMode::SubPanel_NoCache);
 }
 
 float UIPause::FadeOut(bool dontDestroy) { return PopOut(Bubbles(), dontDestroy, fadeTime); }

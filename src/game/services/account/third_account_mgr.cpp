@@ -212,8 +212,7 @@ void ThirdAccountMgr::HandleLinkThirdAccountResponse(
   } else if (result != kOk || !social) {
     OpenSingle();
   } else {
-    // TODO(UISecuredSuccess): UIMgr::EnablePanel(UISecuredSuccess, SubPanel_Cache) unless it is
-    // open: the page that says the social account is linked.
+    Open(UIPanelType::UISecuredSuccess);
   }
 }
 
@@ -276,9 +275,11 @@ void ThirdAccountMgr::On_To_RecoverAccount_YesBefore() {
 }
 
 void ThirdAccountMgr::On_To_RecoverAccount_YesAfter() {
-  // TODO(UIRecoveryMethod): unless UIRecoveryMethod is open, UIMgr::EnablePanel(UIRecoveryMethod,
-  // SubPanel_NoCache), then UIMgr::EnableCachePanel(UISet) so that closing it returns to the
-  // settings.
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr == nullptr || mgr->IsShowing(UIPanelType::UIRecoveryMethod)) return;
+  mgr->EnablePanel(UIPanelType::UIRecoveryMethod, UIPanelMode::SubPanel_NoCache);
+  // Closing the recovery page then returns to the settings.
+  mgr->EnableCachePanel(UIPanelType::UISet);
 }
 
 void ThirdAccountMgr::On_To_LinkSuccessAccount() { UILoadingLogic::ReloadGame(); }

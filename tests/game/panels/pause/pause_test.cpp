@@ -63,11 +63,11 @@ TEST_F(PauseTest, ResumeClosesThePauseAndTheLeaveButtonSpeaksTheLanguage) {
 TEST_F(PauseTest, SettingsAndTheLeaveQuestionReplaceThePauseForGood) {
   ASSERT_NE(OpenPause(), nullptr);
   Tap(UIPanelType::UIPauseMulti, "Adapte_S/Container/SettingBtn");
-  EXPECT_TRUE(Showing(UIPanelType::UUISetting));
+  EXPECT_TRUE(Showing(UIPanelType::UISet));
   EXPECT_FALSE(Showing(UIPanelType::UIPauseMulti));
   PressBack();
   Settle();
-  EXPECT_FALSE(Showing(UIPanelType::UUISetting));
+  EXPECT_FALSE(Showing(UIPanelType::UISet));
   EXPECT_FALSE(Showing(UIPanelType::UIPauseMulti));
   EXPECT_TRUE(mgr->IsSubPanelEmtpy());
 
