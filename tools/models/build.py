@@ -3,10 +3,9 @@
     blender --background --factory-startup --python tools/models/build.py
 
 (tools/models/regenerate runs it, then the templates and clips.) people.py, rifles.py and crates.py
-describe
-the meshes as parts in the game's space (kit.py); here each mesh becomes one Blender object: its
-parts joined, their edges bevelled where asked, cut by planes, turned outward, shaded smooth with
-sharp edges kept, and one material per colour. The exporter writes Blender's space with +y up;
+describe the meshes as parts in the game's space (kit.py); here each mesh becomes one Blender
+object: its parts joined, their edges bevelled where asked, cut by planes, turned outward, shaded
+smooth with sharp edges kept, and one material per colour. The exporter writes Blender's space with +y up;
 the game mirrors z on reading (src/engine/render/assets/model.h). Each file records the digest of
 the scripts it came from (digest.py), which a test compares.
 """

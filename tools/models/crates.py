@@ -140,7 +140,9 @@ def lid(tier):
     forward (-z) from it."""
     name, quality, wood, plank, trim, metal, glow, f = CRATES[tier]
     zc = -D / 2
-    parts = [bevelled("Lid", (0, HL / 2, zc), (W + 0.012, HL, D + 0.012), wood, 0.012),
+    # The lid's underside is the rim's: the lid stands a little above it, so that no two faces
+    # lie in one plane.
+    parts = [bevelled("Lid", (0, HL / 2 + 0.003, zc), (W + 0.012, HL - 0.006, D + 0.012), wood, 0.012),
              bevelled("Lid Rim", (0, 0.014, zc), (W + 0.03, 0.028, D + 0.03), trim, 0.006)]
     if quality >= 2:
         # A raised panel on top.
@@ -172,11 +174,13 @@ def lid(tier):
 
 
 def glow():
-    """A beam rising out of the open crate, wide at the top; white, for the glow material to
-    tint."""
-    beam = lathe("Beam", (0, HB - 0.04, 0), (0, 1, 0), [(0.2, 0), (0.3, 0.35), (0.42, 0.9)], "#ffffff", n=20, caps=False)
-    core = box("Core", (0, HB - 0.05, 0), (W - 0.08, 0.004, D - 0.08), "#ffffff")
-    return [beam, core]
+    """Light rising out of the open crate: three open cones one inside another, the inner ones
+    narrower and taller, so that the seen-through glow is densest at its heart and fades to its
+    edge; and a bright floor inside. White, for the glow material to tint."""
+    parts = [box("Core", (0, HB - 0.05, 0), (W - 0.08, 0.004, D - 0.08), "#ffffff")]
+    for k, (base, top, height) in enumerate([(0.24, 0.42, 0.4), (0.18, 0.3, 0.55), (0.1, 0.16, 0.7)]):
+        parts.append(lathe("Beam %d" % k, (0, HB - 0.04, 0), (0, 1, 0), [(base, 0), (top, height)], "#ffffff", n=20, caps=False))
+    return parts
 
 
 def meshes():
@@ -237,9 +241,9 @@ def template(tier):
         '  <Animation clips="Crates/%s/Take 001" clip="Take 001"/>' % n,
         '  <CrateBase tLight="Crate/Light" tCardBlowUp="Crate/FX_KaPianBaoPo" animationOpenCrate="."/>',
         '  <Node name="Crate" layer="%d">' % LAYER,
-        '    <Node name="Body" layer="%d"><ModelShape model="Crates" mesh="%s Body"/><MeshRenderer material="Mat/Crate"/></Node>' % (LAYER, n),
+        '    <Node name="Body" layer="%d"><ModelShape model="Crates" mesh="%s Body"/><MeshRenderer material="Mat/Crate" castShadows="false" receiveShadows="false"/></Node>' % (LAYER, n),
         '    <Node name="Lid" layer="%d" position="0 %s %s">' % (LAYER, f(HB), f(D / 2)),
-        '      <Node name="Mesh" layer="%d"><ModelShape model="Crates" mesh="%s Lid"/><MeshRenderer material="Mat/Crate"/></Node>' % (LAYER, n),
+        '      <Node name="Mesh" layer="%d"><ModelShape model="Crates" mesh="%s Lid"/><MeshRenderer material="Mat/Crate" castShadows="false" receiveShadows="false"/></Node>' % (LAYER, n),
         '    </Node>',
         '    <Node name="Light" layer="%d" active="false">' % LAYER,
         '      <ModelShape model="Crates" mesh="Crate Glow"/><MeshRenderer material="Mat/Crate_Glow_%d"/>' % quality,

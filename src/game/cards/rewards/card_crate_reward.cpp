@@ -193,7 +193,8 @@ void CardCrateReward::ShowCurrency(const UserItem::ComItem& goods) {
   labMoneyNum->SetText(std::to_string((diamonds ? player.gem() : player.coin()) - goods.m_Num));
   sprQualityFloor->SetSpriteName(strQualityCoinName);
   sprBackground->SetSpriteName(strQualityCoinBackName);
-  labItemName->SetText(labName->Text());
+  // The name above the card is the card's own, by its key, so that both follow the language.
+  LanguageUtil::SetText(labItemName.Get(), diamonds ? "Topic_Cash" : "Topic_Coin");
   LanguageUtil::SetText(labCardQuality.Get(), "Topic_CardQuality_Normal");
   labCardQuality->SetColor(colorCurrency);
   ShowBlocks(false, true, false);
@@ -206,7 +207,7 @@ void CardCrateReward::ShowWeapon(const Row& row, const UserItem::WeaponItem& hel
   const size_t q = static_cast<size_t>(QualityIndex(row.m_Quality));
   sprQualityFloor->SetSpriteName(strQualityName[q]);
   sprBackground->SetSpriteName(strQualityBackName[q]);
-  labItemName->SetText(labName->Text());
+  LanguageUtil::SetText(labItemName.Get(), row.m_Name);
   const size_t shade = static_cast<size_t>(std::clamp(row.m_Quality, 0, 3));
   LanguageUtil::SetText(labCardQuality.Get(), strCardQualityName[shade]);
   labCardQuality->SetColor(colorQuality[shade]);
@@ -321,6 +322,8 @@ void CardCrateReward::Arrive() {
     if (TweenNumberScroll* roll =
             TweenNumber::StartScroll(labCardGradeRate.Get(), held.m_Num, before, 1)) {
       roll->SetFormat("{0}/" + std::to_string(needed));
+      // The roll writes only when the number moves.
+      labCardGradeRate->SetText(std::to_string(before) + "/" + std::to_string(needed));
       Once(
           roll->OnFinishScroll, [this] { Pulse(false, false); }, this);
     }
@@ -340,7 +343,8 @@ void CardCrateReward::Arrive() {
          tCardParticle->GetComponentsInChildren<ParticleSystem>(true))
       system->startColor = colour;
     tCardParticle->SetActive(true);
-    if (Ref<ParticleSystem> burst = tCardParticle->GetComponent<ParticleSystem>()) burst->Play();
+    if (Ref<ParticleSystem> burst = tCardParticle->GetComponentInChildren<ParticleSystem>(true))
+      burst->Play();
   }
 }
 

@@ -307,7 +307,9 @@ TEST_F(CrateOpeningTest, AnEpicRifleBurstsInItsColourAndABulletHidesTheBlocksBef
   Ref<Node> particle = card.GetNode().Find("CardReward/CardParticle");
   EXPECT_TRUE(particle->ActiveSelf());
   const Color epic = CardCrateReward::colorQuality[3];
-  EXPECT_EQ(particle->GetComponent<ParticleSystem>()->startColor, epic);
+  ParticleSystem& burst = *particle->GetComponentInChildren<ParticleSystem>();
+  EXPECT_EQ(burst.startColor, epic);
+  EXPECT_GT(burst.ParticleCount(), 0);
   EXPECT_EQ(card.GetNode().Find("InfoQuality/CardQuality")->GetComponent<UILabel>()->Text(),
             "Epic");
   Seconds(1.2f);
