@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/motion/animation.h"
 #include "engine/motion/particle_system.h"
@@ -25,7 +26,9 @@
 #include "game/panels/opening/crate_base.h"
 #include "game/panels/opening/ui_crate_display.h"
 #include "game/panels/opening/ui_open_crate.h"
+#include "game/services/audio_sound_ctrl.h"
 #include "game/ui/bubble_cell_base.h"
+#include "game/ui/bubble_mgr.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/player_data.wire.h"
 
@@ -96,6 +99,12 @@ class CrateOpeningTest : public FrontTest {
                 ->GetComponent<CardCrateReward>();
   }
   static UICrateDisplay* Stage() { return UISceneMgr::Instance()->m_uiCrateDisplay(); }
+  static bool Sounding(std::string_view clip) {
+    for (const Ref<AudioSource>& source :
+         AudioSoundCtrl::Instance()->GetNode().GetComponentsInChildren<AudioSource>())
+      if (source->IsPlaying() && source->GetNode().Name() == clip) return true;
+    return false;
+  }
 };
 
 TEST_F(CrateOpeningTest, ThreeRewardsCountDownTapByTapThenTheSummaryThenTheScreenCloses) {
@@ -240,10 +249,18 @@ TEST_F(CrateOpeningTest, ACrateModelWithoutItsClipOpensAtOnceAndPopsWithoutABurs
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(CrateOpeningTest, EachPopReplaysTheLastFifthOfTheClip) {
-  Queue(kEpicCrate, {Reward(0, 0, 10), Reward(0, 0, 10)});
+TEST_F(CrateOpeningTest, EachPopReplaysTheLastFifthOfTheClipWithTheSoundOfANewOrAKnownCard) {
+  Holdings(2500, 120);
+  Queue(kEpicCrate, {Reward(1, 1006, 2), Reward(0, 0, 10)});
   UIOpenCrate* screen = Open();
-  Seconds(2.3f);
+  Seconds(0.3f);
+  EXPECT_TRUE(Sounding("chest_fall"));
+  Seconds(1.5f);
+  EXPECT_TRUE(Sounding("chest_open"));
+  EXPECT_TRUE(screen->Shown()->m_OpenBox_RewardItems->at(0).m_IsNewCard);
+  Seconds(0.5f);
+  EXPECT_TRUE(Sounding("chest_newcard"));
+  EXPECT_FALSE(Sounding("chest_card"));
   CrateBase* crate = screen->Crate();
   ASSERT_NE(crate, nullptr);
   AnimationState* clip = crate->animationOpenCrate->State(CrateBase::strAnimationOpenCrateName);
@@ -251,10 +268,32 @@ TEST_F(CrateOpeningTest, EachPopReplaysTheLastFifthOfTheClip) {
   screen->OnTap();
   Frames(1);
   EXPECT_NEAR(clip->time, 2.0f + 1.0f / 30, 1e-3f);
+  EXPECT_TRUE(Sounding("chest_card"));
   Ref<Node> burst = crate->GetNode().Child(0)->Find("FX_KaPianBaoPo");
   ASSERT_TRUE(burst);
   EXPECT_TRUE(burst->ActiveSelf());
   EXPECT_GT(burst->GetComponent<ParticleSystem>()->ParticleCount(), 0);
+}
+
+TEST_F(CrateOpeningTest, TheAwardListPopsTheAwardFirstThenTheOthersFromTheTopDown) {
+  Node* list = NewNode("Award List");
+  list->SetActive(false);
+  UIAwardList* panel = list->AddComponent<UIAwardList>();
+  panel->bubbleMgr = list->AddComponent<BubbleMgr>();
+  for (auto [name, y] : {std::pair{"Low", -200.0f}, {"Award", -100.0f}, {"High", 150.0f}}) {
+    Node* cell = NewNode(name);
+    cell->SetParent(list);
+    cell->SetLocalPosition({0, y, 0});
+    panel->bubbleMgr->bubbleList.push_back(cell->AddComponent<BubbleCell>());
+  }
+  list->SetActive(true);
+  Frames(1);
+  panel->FadeIn();
+  std::vector<std::pair<std::string, float>> order;
+  for (const Ref<BubbleCell>& cell : panel->bubbleMgr->bubbleList)
+    order.emplace_back(cell->GetNode().Name(), cell->delayTime);
+  EXPECT_EQ(order, (std::vector<std::pair<std::string, float>>{
+                       {"Award", 0.0f}, {"High", 0.25f}, {"Low", 0.3f}}));
 }
 
 // The big card.
