@@ -69,15 +69,11 @@ const std::array<std::string, 4> CardCrateReward::strCardQualityName = {
 const std::array<Color, 4> CardCrateReward::colorQuality = {Rgb(190, 255, 41), Rgb(190, 255, 41),
                                                             Rgb(41, 220, 255), Rgb(255, 196, 41)};
 
-std::optional<glm::vec3> CardCrateReward::BoxTypePopPosition(int32_t boxType) {
-  switch (static_cast<Kind>(boxType)) {
-    case Kind::VsBox:
-    case Kind::ComBox: return glm::vec3(0, -300, 0);
-    case Kind::AccWinBox:
-    case Kind::FreeBox: return glm::vec3(0, -240, 0);
-    default: return std::nullopt;
-  }
-}
+const std::map<int32_t, glm::vec3> CardCrateReward::map_BoxTypePopPosition = {
+    {static_cast<int32_t>(Kind::VsBox), {0, -300, 0}},
+    {static_cast<int32_t>(Kind::AccWinBox), {0, -240, 0}},
+    {static_cast<int32_t>(Kind::FreeBox), {0, -240, 0}},
+    {static_cast<int32_t>(Kind::ComBox), {0, -300, 0}}};
 
 void CardCrateReward::Describe(Class<CardCrateReward>& c) {
   using C = CardCrateReward;
@@ -125,14 +121,18 @@ void CardCrateReward::SetBoxInfo(const BoxCfgItem* box) {
   }
   // The card leaps from the crate, which stands at the same place on every screen: the offset
   // from the top anchor's place on a 1280-unit screen moves the start with the anchor.
-  const UIWidget* anchor = nullptr;
+  UIWidget* anchor = nullptr;
   for (Node* node = &GetNode(); node != nullptr && anchor == nullptr; node = node->Parent())
     for (const Ref<UIWidget>& widget : node->GetComponents<UIWidget>())
       if (widget->IsAnchored()) anchor = widget.Get();
-  std::optional<glm::vec3> start = BoxTypePopPosition(box->m_BoxType);
-  if (!start) return;
-  if (anchor != nullptr) *start -= anchor->GetNode().LocalPosition() - glm::vec3(0, 640, 0);
-  bubblePosition->from = *start;
+  // Anchors follow the screen as they are drawn; a screen still making its first frame has not
+  // been drawn yet.
+  if (anchor != nullptr) anchor->UpdateAnchors();
+  const auto found = map_BoxTypePopPosition.find(box->m_BoxType);
+  if (found == map_BoxTypePopPosition.end()) return;
+  glm::vec3 start = found->second;
+  if (anchor != nullptr) start -= anchor->GetNode().LocalPosition() - glm::vec3(0, 640, 0);
+  bubblePosition->from = start;
 }
 
 void CardCrateReward::SetCrateRewardInfo(const UserItem::RewardItem* reward) {

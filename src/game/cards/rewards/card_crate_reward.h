@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +35,8 @@ class CardCrateReward : public CardItem {
   static const std::array<std::string, 4> strCardQualityName;
   static const std::array<Color, 4> colorQuality;
   static inline const Color colorCurrency = Color::White();
-  // Where the card leaps from, by crate kind, in a screen 1280 units tall.
-  static std::optional<glm::vec3> BoxTypePopPosition(int32_t boxType);
+  // Where the card leaps from, by crate kind (Item::ItemType), in a screen 1280 units tall.
+  static const std::map<int32_t, glm::vec3> map_BoxTypePopPosition;
 
   void Init() override;
   // Once per opened crate: where the card leaps from.

@@ -33,13 +33,13 @@ constexpr int kCardsInLowTable = 6;
 void UIOpenCrate::Describe(Class<UIOpenCrate>& c) {
   using U = UIOpenCrate;
   c.Base<PanelBase>()
-      .Bind("cardCrateReward", &U::cardCrateReward, "Anchor_Top/CardCrateReward")
+      .Bind("cardCrateReward", &U::cardCrateReward, "Adapte_S/Anchor_Top/CardCrateReward")
       .Bind("tRewardExhibition", &U::tRewardExhibition, "Anchor_Top/RewardExhibition")
       .Bind("tTableRewardExhibition", &U::tTableRewardExhibition,
             "RewardExhibition/TableRewardExhibition")
       .Bind("table_BubbleMgr", &U::table_BubbleMgr, "RewardExhibition/TableRewardExhibition")
       .Bind("labYouGet", &U::labYouGet, "RewardExhibition/YOUGET")
-      .Bind("tCardNum", &U::tCardNum, "Anchor_BottomR/CardNum")
+      .Bind("tCardNum", &U::tCardNum, "Adapte_S/Anchor_BottomR/CardNum")
       .Bind("labCardNum", &U::labCardNum, "Anchor_BottomR/CardNum/CardFloor/CardNum")
       .Bind("crateView", &U::crateView, "CrateView")
       .Action("OnTap", &U::OnTap);
@@ -107,9 +107,12 @@ void UIOpenCrate::StartCrate() {
   TemplateCells& cells = TemplateCells::Of(*tTableRewardExhibition);
   const std::vector<Node*>& shown = cells.Fill(cardCount);
   cells.AddPopCells(*table_BubbleMgr);
+  list_CardCrateRewardExhibition.clear();
   for (size_t i = 0; i < shown.size() && i < rewards.size(); ++i)
-    if (Ref<CardCrateRewardExhibition> tile = shown[i]->GetComponent<CardCrateRewardExhibition>())
+    if (Ref<CardCrateRewardExhibition> tile = shown[i]->GetComponent<CardCrateRewardExhibition>()) {
       tile->SetCrateRewardInfo(&rewards[i]);
+      list_CardCrateRewardExhibition.push_back(tile);
+    }
   tTableRewardExhibition->SetLocalPosition(cardCount < kCardsInLowTable ? kTableLow : kTableHigh);
   BubbleTools::SetActive(tRewardExhibition.Get(), false);
   cardCrateReward->CardDisappear();
@@ -181,7 +184,9 @@ void UIOpenCrate::ShowSummary() {
 void UIOpenCrate::Clear() {
   if (UICrateDisplay* display = Display()) display->DestroyCrate(crateBase.Get());
   crateBase = Ref<CrateBase>();
+  // The copies are kept hidden for the next crate's summary.
   TemplateCells::Of(*tTableRewardExhibition).Fill(0);
+  list_CardCrateRewardExhibition.clear();
   table_BubbleMgr->bubbleList.clear();
 }
 

@@ -23,6 +23,7 @@ namespace brisvane {
 
 class BubbleMgr;
 class CardCrateReward;
+class CardCrateRewardExhibition;
 class CrateBase;
 class UICrateDisplay;
 class UILabel;
@@ -69,6 +70,7 @@ class UIOpenCrate : public PanelBase {
   Ref<Node> tCardNum;
   Ref<UILabel> labCardNum, labYouGet;
   Ref<UIModelView> crateView;
+  std::vector<Ref<CardCrateRewardExhibition>> list_CardCrateRewardExhibition;  // shown, in order
 
   std::optional<Mgr::CrateOpenMgr::CrateOpenItem> m_CrateOpenItem;
   std::optional<BoxCfgItem> boxInfo_;

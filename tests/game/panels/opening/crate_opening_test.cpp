@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_slider.h"
+#include "engine/widgets/ui_widget.h"
 #include "game/cards/rewards/card_crate_reward.h"
 #include "game/cards/rewards/crate_reward_info.h"
 #include "game/config/config_file_data_mgr.h"
@@ -367,10 +368,14 @@ TEST_F(CrateOpeningTest, TheCardLeapsFromTheCrateWhereverTheTopAnchorIs) {
   auto from = [&] {
     return card.GetNode().Find("CardReward")->GetComponent<BubbleCellPosition>()->from;
   };
-  anchor->SetLocalPosition(glm::vec3(0, 640, 0));
+  // The top anchor of a 1280-unit screen, and of one 200 units taller, before either is drawn.
+  UIWidget& widget = *anchor->GetComponent<UIWidget>();
+  ASSERT_TRUE(widget.IsAnchored());
+  anchor->SetLocalPosition(glm::vec3(0));
   card.SetBoxInfo(&freeCrate);
+  EXPECT_EQ(anchor->LocalPosition(), glm::vec3(0, 640, 0));
   EXPECT_EQ(from(), glm::vec3(0, -240, 0));
-  anchor->SetLocalPosition(glm::vec3(0, 840, 0));
+  widget.topAnchor.absolute = widget.bottomAnchor.absolute = 200;
   card.SetBoxInfo(&freeCrate);
   EXPECT_EQ(from(), glm::vec3(0, -440, 0));
 }
