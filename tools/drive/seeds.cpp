@@ -103,6 +103,7 @@ SeedUpdate ReadUpdate(const pb::Message& update) {
     if (name == "asset_data") return Decode<wire::CCAssetData>(record);
     if (name == "arena_status") return Decode<wire::CCArenaStatus>(record);
     if (name == "version_inf") return Decode<wire::CCVersionInf>(record);
+    if (name == "user_account") return Decode<wire::CCUserAccount>(record);
     if (name == "match_found") return MatchFound{Decode<wire::CCRoomStatus>(record)};
     if (name == "rematch_offer") return RematchOffer{int32("arena_id")};
     if (name == "promotions") {
@@ -166,6 +167,7 @@ struct Apply {
   void operator()(const wire::CCBaseData& base) { net.UpdateBaseData(&base); }
   void operator()(const wire::CCAssetData& assets) { net.UpdateAssertData(&assets); }
   void operator()(const wire::CCArenaStatus& status) { net.UpdateArenaStatus(&status); }
+  void operator()(const wire::CCUserAccount& account) { net.UpdateUserAccount(&account); }
   void operator()(const PromotionsUpdate& promotions) {
     const int64_t now = Now();
     std::vector<wire::CCPromotionItem> items;

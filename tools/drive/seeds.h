@@ -53,9 +53,9 @@ struct OpenedCrate {
   wire::CCOpenBoxResponse response;
 };
 
-using SeedUpdate =
-    std::variant<wire::CCBaseData, wire::CCAssetData, wire::CCArenaStatus, PromotionsUpdate,
-                 wire::CCVersionInf, WaitResponse, MatchFound, RematchOffer, MatchEnd, OpenedCrate>;
+using SeedUpdate = std::variant<wire::CCBaseData, wire::CCAssetData, wire::CCArenaStatus,
+                                PromotionsUpdate, wire::CCVersionInf, WaitResponse, MatchFound,
+                                RematchOffer, MatchEnd, OpenedCrate, wire::CCUserAccount>;
 
 struct Seed {
   std::string name;   // the file's stem

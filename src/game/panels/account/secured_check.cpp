@@ -10,6 +10,7 @@
 #include "game/config/language_util.h"
 #include "game/frame/base/input_util.h"
 #include "game/frame/game_data.h"
+#include "game/frame/time/mono_helper.h"
 #include "game/frame/time/time_util.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_com_data.h"
@@ -22,6 +23,14 @@
 #include "game/ui/util/text_color_util.h"
 
 namespace brisvane {
+namespace {
+
+Routine TakeOffReopenStack(UIPanelType page) {
+  co_await Seconds(0);
+  if (UIMgr* mgr = UIMgr::Instance()) mgr->DisableCachePanel(page);
+}
+
+}  // namespace
 
 void SecuredCheck::Describe(Class<SecuredCheck>& c) {
   using U = SecuredCheck;
@@ -135,9 +144,9 @@ void SecuredCheck::OnClickSecureYourAccount() {
 }
 
 void SecuredCheck::OnLinkSuccess() {
-  // The page must not come back over the success hint, whose OK reloads the game.
-  if (UIMgr* mgr = UIMgr::Instance(); mgr != nullptr && page != nullptr)
-    mgr->DisableCachePanel(page->PageType());
+  // The page must not come back when the success hint closes (its OK reloads the game). The hint
+  // opens after this event and puts the page on the reopen stack, so it is taken off a frame later.
+  if (page != nullptr) MonoHelper::MyStartCoroutine(TakeOffReopenStack(page->PageType()));
 }
 
 void SecuredCheck::OnRestoreSuccess() { OnLinkSuccess(); }

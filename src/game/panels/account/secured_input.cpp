@@ -161,10 +161,8 @@ void PhoneInput::Init() {
   list_IDDCfgItem.clear();
   if (const IDDCfg* codes = Game_ConfigFileMgr().IDDCfg()) {
     for (const auto& [id, row] : codes->Dict()) list_IDDCfgItem.emplace_back(row);
-    m_IDDCfgItem = codes->IndexOfDes(Platform::GetCountry());
+    m_IDDCfgItem = StartRow(*codes, Platform::GetCountry());
   }
-  // A device in a country the table lacks starts on the table's first code.
-  if (!m_IDDCfgItem && !list_IDDCfgItem.empty()) m_IDDCfgItem = list_IDDCfgItem.front();
   ShowChosen();
 
   list_CodeItem.clear();
@@ -185,6 +183,12 @@ void PhoneInput::Init() {
   scrollBar->ItemNum = static_cast<int>(list_IDDCfgItem.size());
   scrollBar->ResetScrollBar();
   SetCodeListStatus(ListStatus::Shrink);
+}
+
+CfgRow<IDDCfgItem> PhoneInput::StartRow(const IDDCfg& codes, std::string_view country) {
+  if (CfgRow<IDDCfgItem> row = codes.IndexOfDes(country)) return row;
+  return codes.Dict().empty() ? CfgRow<IDDCfgItem>()
+                              : CfgRow<IDDCfgItem>(codes.Dict().begin()->second);
 }
 
 void PhoneInput::UpdateLanguage() {

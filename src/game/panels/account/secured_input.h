@@ -4,6 +4,7 @@
 // code from a list of the dialling-code table, in six recycled cells (CodeItem).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -93,6 +94,9 @@ class PhoneInput : public SecuredInput {
   // The list's cell at a place shows the row at realIndex.
   void SetCodeItemInfo(Node* cell, int wrapIndex, int realIndex);
   const IDDCfgItem* Chosen() const { return m_IDDCfgItem.Get(); }
+  // The first row whose description holds the country; a country the table lacks takes the
+  // table's first row.
+  static CfgRow<IDDCfgItem> StartRow(const IDDCfg& codes, std::string_view country);
   ListStatus CODE_LIST_STATUS = ListStatus::Shrink;
 
  protected:
