@@ -3,6 +3,7 @@
 #include "showroom/burst_cue.h"
 #include "showroom/card_showroom.h"
 #include "showroom/chat_showroom.h"
+#include "showroom/crate_contents_showroom.h"
 #include "showroom/display_showroom.h"
 #include "showroom/hud_showroom.h"
 #include "showroom/lens_view.h"
@@ -20,6 +21,7 @@ void Register() {
   Classes::Register<DisplayShowroom>("DisplayShowroom");
   Classes::Register<CardShowroom>("CardShowroom");
   Classes::Register<ChatShowroom>("ChatShowroom");
+  Classes::Register<CrateContentsShowroom>("CrateContentsShowroom");
   Classes::Register<HudShowroom>("HudShowroom");
   Classes::Register<LensView>("LensView");
   Classes::Register<ListShowroom>("ListShowroom");
