@@ -32,6 +32,25 @@ using Kind = Item::ItemType;
 Kind KindOf(const UserItem::ComItem& goods) { return static_cast<Kind>(goods.m_Type); }
 bool IsPart(Kind kind) { return kind >= Kind::Sight && kind <= Kind::Muzzle; }
 
+// What the tables give a rifle, a part or a round for its look: its picture and its quality.
+struct Look {
+  int32_t iconId = 0;
+  int32_t quality = 0;
+};
+std::optional<Look> LookOf(const UserItem::ComItem& goods) {
+  ConfigFileDataMgr& tables = GameData::Instance().ConfigFileMgr();
+  const Kind kind = KindOf(goods);
+  auto look = [](const auto& row) { return Look{row->m_IconId, row->m_Quality}; };
+  if (kind == Kind::Gun && tables.GunCfg() != nullptr) {
+    if (CfgRow<GunCfgItem> row = (*tables.GunCfg())[goods.m_Id]) return look(row);
+  } else if (IsPart(kind) && tables.PartCfg() != nullptr) {
+    if (CfgRow<PartCfgItem> row = (*tables.PartCfg())[goods.m_Id]) return look(row);
+  } else if (kind == Kind::Bullet && tables.BulletCfg() != nullptr) {
+    if (CfgRow<BulletCfgItem> row = (*tables.BulletCfg())[goods.m_Id]) return look(row);
+  }
+  return std::nullopt;
+}
+
 Color Rgb(int r, int g, int b) { return Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
 
 // The picture of a table's icon id, or nothing.
@@ -275,14 +294,9 @@ void CardCrateReward::OnAfterFrame() {
 }
 
 std::optional<int32_t> CardCrateReward::Quality() const {
-  if (!m_RewardItem) return std::nullopt;
-  const UserItem::ComItem& goods = m_RewardItem->m_WantComItem();
-  ConfigFileDataMgr& tables = Game_ConfigFileMgr();
-  if (KindOf(goods) == Kind::Gun && tables.GunCfg() != nullptr)
-    if (CfgRow<GunCfgItem> row = (*tables.GunCfg())[goods.m_Id]) return row->m_Quality;
-  if (IsPart(KindOf(goods)) && tables.PartCfg() != nullptr)
-    if (CfgRow<PartCfgItem> row = (*tables.PartCfg())[goods.m_Id]) return row->m_Quality;
-  return std::nullopt;
+  if (!m_RewardItem || KindOf(m_RewardItem->m_WantComItem()) == Kind::Bullet) return std::nullopt;
+  const std::optional<Look> look = LookOf(m_RewardItem->m_WantComItem());
+  return look ? std::optional<int32_t>(look->quality) : std::nullopt;
 }
 
 void CardCrateReward::Arrive() {
@@ -374,24 +388,14 @@ void CardCrateRewardExhibition::SetCrateRewardInfo(const UserItem::RewardItem* r
   labGoodsNum->GetNode().SetActive(!reward->m_IsNewCard);
   if (!reward->m_IsNewCard) labGoodsNum->SetText("x" + std::to_string(goods.m_Num));
   const Kind kind = KindOf(goods);
-  ConfigFileDataMgr& tables = Game_ConfigFileMgr();
-  auto show = [this](int32_t iconId, int32_t quality) {
-    SetIcon(sprGoodsIcon.Get(), atlGun, PictureName(iconId));
-    sprQualityFloor->SetSpriteName(strQualityName[static_cast<size_t>(QualityIndex(quality))]);
-  };
   if (kind == Kind::Currency) {
     SetIcon(sprGoodsIcon.Get(), atlStore,
             goods.m_Id == 1 ? GetStrDiamondName(goods.m_Num) : GetStrGoldName(goods.m_Num));
     sprQualityFloor->SetSpriteName(strQualityCoinName);
-  } else if (kind == Kind::Gun && tables.GunCfg() != nullptr) {
-    if (CfgRow<GunCfgItem> row = (*tables.GunCfg())[goods.m_Id])
-      show(row->m_IconId, row->m_Quality);
-  } else if (IsPart(kind) && tables.PartCfg() != nullptr) {
-    if (CfgRow<PartCfgItem> row = (*tables.PartCfg())[goods.m_Id])
-      show(row->m_IconId, row->m_Quality);
-  } else if (kind == Kind::Bullet && tables.BulletCfg() != nullptr) {
-    if (CfgRow<BulletCfgItem> row = (*tables.BulletCfg())[goods.m_Id])
-      show(row->m_IconId, row->m_Quality);
+  } else if (const std::optional<Look> look = LookOf(goods)) {
+    SetIcon(sprGoodsIcon.Get(), atlGun, PictureName(look->iconId));
+    sprQualityFloor->SetSpriteName(
+        strQualityName[static_cast<size_t>(QualityIndex(look->quality))]);
   }
   CardItemUtil::SetGoodsIconOffsetAngle(sprGoodsIcon.Get(), kind);
 }
