@@ -69,11 +69,13 @@ void SecuredCheck::UpdateLanguage() {
   SetText(vertCodeTopic.Get(), "Topic_EnterVertCode");
   SetText(tips.Get(), "Info_Secured_NeverMarketing_Add_NeverSell");
   SetText(secureInfo.Get(), "BT_Secure_Your_Account");
-  labSendAgain->SetText(timingEnd ? LanguageUtil::GetValue("BT_Send_Again") : SendAgainText());
+  labSendAgain->SetText(timingEnd ? strSendAgain() : SendAgainText());
 }
 
+std::string SecuredCheck::strSendAgain() { return LanguageUtil::GetValue("BT_Send_Again"); }
+
 std::string SecuredCheck::SendAgainText() const {
-  return Format("{0} ({1}s)", LanguageUtil::GetValue("BT_Send_Again"), intRemainingTime);
+  return Format("{0} ({1}s)", strSendAgain(), intRemainingTime);
 }
 
 void SecuredCheck::StartTiming() {
@@ -103,7 +105,7 @@ void SecuredCheck::PanelUpdate() {
 
 void SecuredCheck::FinishTiming() {
   timingEnd = true;
-  labSendAgain->SetText(LanguageUtil::GetValue("BT_Send_Again"));
+  labSendAgain->SetText(strSendAgain());
   WidgetUtil::SetButtonActive(btnSendAgain.Get(), true, TextColorUtil::IconColorType::Yellow,
                               TextColorUtil::IconColorType::Yellow_Gray);
   sendAgainIcon->SetColor(colSendAgain);

@@ -52,6 +52,8 @@ class SecuredCheck : public PanelBase {
  private:
   void FinishTiming();
   std::string SendAgainText() const;
+  // "SEND AGAIN" in the language of the moment.
+  static std::string strSendAgain();
   void Unlisten();
 
   Ref<UIInput> inputVertCode;

@@ -53,7 +53,7 @@ void SecuredInput::RequestCode(State::EuThirdAccountType type, const std::string
 
 void SecuredInput::OnTokenSuccess() {
   if (page == nullptr) {
-    Log::Error("the input view has no page to turn to its check view");
+    Log::Error(MissingPage());
     return;
   }
   page->Input_To_Check();

@@ -39,6 +39,8 @@ class SecuredInput : public PanelBase {
   void OnDisabled() override;
   // Asks for a code for the address, with one listener for the answer however often it is asked.
   void RequestCode(State::EuThirdAccountType type, const std::string& address);
+  // The log's line for a view that has no page.
+  virtual std::string_view MissingPage() const = 0;
 
   UISecuredEntry* page = nullptr;
   Ref<Node> statement, tips, sendInfo;
@@ -50,6 +52,7 @@ class EmailInput : public SecuredInput {
   void OnClickSendEmail();
 
  protected:
+  std::string_view MissingPage() const override { return "m_UISecuredEmail is null !!!"; }
   void Init() override;
   void UpdateLanguage() override;
 
@@ -94,6 +97,7 @@ class PhoneInput : public SecuredInput {
   // The list's cell at a place shows the row at realIndex.
   void SetCodeItemInfo(Node* cell, int wrapIndex, int realIndex);
   const IDDCfgItem* Chosen() const { return m_IDDCfgItem.Get(); }
+  std::string_view MissingPage() const override { return "m_UISecuredPhone is null !!!"; }
   // The first row whose description holds the country; a country the table lacks takes the
   // table's first row.
   static CfgRow<IDDCfgItem> StartRow(const IDDCfg& codes, std::string_view country);

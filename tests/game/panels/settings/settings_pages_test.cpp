@@ -20,6 +20,7 @@
 #include "game/model/player_data.h"
 #include "game/panels/account/secured_check.h"
 #include "game/panels/account/secured_input.h"
+#include "game/panels/account/ui_secured_account.h"
 #include "game/panels/account/ui_secured_entry.h"
 #include "game/panels/hint/ui_hint.h"
 #include "game/panels/settings/ui_contact_us.h"
@@ -205,6 +206,24 @@ TEST_F(SettingsPagesTest, ACountryWithoutADiallingCodeStartsOnTheTablesFirst) {
   const IDDCfg& codes = *GameData::Instance().ConfigFileMgr().IDDCfg();
   EXPECT_EQ(PhoneInput::StartRow(codes, "JP")->m_IDD, "+81");
   EXPECT_EQ(PhoneInput::StartRow(codes, "ZZ")->m_IDD, codes.Dict().begin()->second->m_IDD);
+}
+
+TEST_F(SettingsPagesTest, AGuestAccountIsOnlyMadeOfALinkedOne) {
+  UIRecoveryMethod* page = Open<UIRecoveryMethod>(UIPanelType::UIRecoveryMethod);
+  ASSERT_NE(page, nullptr);
+  LogCapture log;
+  page->OnClickRecoverGuestAccount();
+  Settle();
+  EXPECT_EQ(UIHint::strHintInfo_1(), Key("Info_Guest_Already"));
+  EXPECT_FALSE(log.Has("LoadToMainScene") || log.Has("ReloadGame"));
+
+  UserItem::UserAccountItem& account = GameData::Instance().PlayerData().Account();
+  account.m_Id = "1000042";
+  account.m_MailAddr = "ada@range.org";
+  page->OnClickRecoverGuestAccount();
+  EXPECT_TRUE(account.IsNotBindAnyThirdAct());
+  EXPECT_EQ(account.m_Id, "");
+  EXPECT_TRUE(log.Has("Recover Guest Account"));
 }
 
 }  // namespace
