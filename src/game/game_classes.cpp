@@ -15,6 +15,7 @@
 #include "game/panels/notify/notify_classes.h"
 #include "game/panels/panels_classes.h"
 #include "game/panels/pause/pause_classes.h"
+#include "game/panels/tutorial/tutorial_classes.h"
 #include "game/services/analytics/flurry_control.h"
 #include "game/services/audio_music_ctrl.h"
 #include "game/services/audio_sound_ctrl.h"
@@ -58,6 +59,7 @@ void RegisterGameClasses() {
   RegisterNotifyClasses();
   RegisterChatClasses();
   RegisterPauseClasses();
+  RegisterTutorialClasses();
 }
 
 }  // namespace brisvane

@@ -32,7 +32,7 @@ const CommandTable& CommandTable::All() {
   static const CommandTable all({SceneCommands(), TouchCommands(), StoreCommands(), StatsCommands(),
                                  WidgetCommands(), StageCommands(), MonkeyCommands(),
                                  GalleryCommands(), TextCommands(), ServerCommands(),
-                                 PictureCommands(), MatchCommands()});
+                                 PictureCommands(), MatchCommands(), TutorialCommands()});
   return all;
 }
 

@@ -27,11 +27,12 @@ std::span<const Command> StatsCommands();  // stats, screenshot
 std::span<const Command> StageCommands();  // stage, marksman
 std::span<const Command>
 WidgetCommands();  // tap, until shown, until hidden, expect hidden, expect text, dump, type
-std::span<const Command> MonkeyCommands();   // monkey, home
-std::span<const Command> GalleryCommands();  // open, seed, language
-std::span<const Command> TextCommands();     // key, compose, clipboard
-std::span<const Command> ServerCommands();   // server
-std::span<const Command> PictureCommands();  // pictures, until pictures
+std::span<const Command> MonkeyCommands();    // monkey, home
+std::span<const Command> GalleryCommands();   // open, seed, language
+std::span<const Command> TextCommands();      // key, compose, clipboard
+std::span<const Command> ServerCommands();    // server
+std::span<const Command> PictureCommands();   // pictures, until pictures
+std::span<const Command> TutorialCommands();  // tutorial
 std::span<const Command>
 MatchCommands();  // match, turn, shot, until match over, match totals, threads
 

@@ -25,6 +25,7 @@
 #include "game/battle/targets/target_base.h"
 #include "game/battle/targets/targets_mgr.h"
 #include "game/battle_view/aim/camera_ctl.h"
+#include "game/battle_view/aim/camera_ctl_variants.h"
 #include "game/battle_view/aim/gesture_recognition_shoot.h"
 #include "game/battle_view/aim/sight.h"
 #include "game/battle_view/shooter/gun_base.h"
@@ -38,6 +39,7 @@
 #include "game/model/player_data.h"
 #include "game/panels/levels/ui_level_select.h"
 #include "game/panels/menu/front_chooser.h"
+#include "game/panels/tutorial/ui_tutorial_play.h"
 #include "game/single/stage_exit.h"
 #include "game/single/ui_single_game.h"
 #include "script.h"
@@ -74,12 +76,17 @@ CameraCtl* Aim() {
   return root != nullptr ? root->MainCamCtl() : nullptr;
 }
 
+// A stage's display, or the shooting lesson's play panel in its place.
+bool InStage() { return UISingleGame::Instance() != nullptr || UITutorial_Play::Find() != nullptr; }
+
 bool MayShoot() {
   CameraCtl* aim = Aim();
   UISingleGame* hud = UISingleGame::Instance();
-  return aim != nullptr && hud != nullptr && aim->CanCtl() && aim->ControlButtonBase &&
+  const auto* single = dynamic_cast<const SingleCamCtl*>(aim);
+  return aim != nullptr && InStage() && aim->CanCtl() && aim->ControlButtonBase &&
          aim->ControlButtonBase->isActive() && aim->playerMgr &&
-         aim->playerMgr->curState() == AnimState::Stand && !hud->Ended();
+         aim->playerMgr->curState() == AnimState::Stand && !(hud != nullptr && hud->Ended()) &&
+         !(single != nullptr && single->IsProhibitOperate());
 }
 
 void Stage(Driver& driver, Arguments arguments) {
@@ -271,8 +278,7 @@ glm::vec2 Aside(Arguments arguments) {
 // shoot [YAW [PITCH]]: one shot as the marksman takes it, aimed that many degrees right of (and
 // above) the centre; returns as the finger lifts, so that the next lines watch the flight.
 void ShootOnce(Driver& driver, Arguments arguments) {
-  if (Aim() == nullptr || UISingleGame::Instance() == nullptr)
-    throw LineFailed("no stage is being played");
+  if (Aim() == nullptr || !InStage()) throw LineFailed("no stage is being played");
   driver.RunUntil("a shot", MayShoot);
   Hand steady(0, 1);
   Shoot(driver, steady, Aside(arguments));
@@ -280,8 +286,7 @@ void ShootOnce(Driver& driver, Arguments arguments) {
 
 // aim [YAW [PITCH]]: the same aim, held: returns with the finger still down.
 void AimOnce(Driver& driver, Arguments arguments) {
-  if (Aim() == nullptr || UISingleGame::Instance() == nullptr)
-    throw LineFailed("no stage is being played");
+  if (Aim() == nullptr || !InStage()) throw LineFailed("no stage is being played");
   driver.RunUntil("stage ready to aim", MayShoot);
   Hand steady(0, 1);
   Steer(driver, steady, Aside(arguments));

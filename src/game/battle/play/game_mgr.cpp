@@ -31,6 +31,7 @@
 #include "game/net/messages/net_mgr.h"
 #include "game/net/tavrin_net_work.h"
 #include "game/panels/pause/ui_battle_scene_waitting_game_start.h"
+#include "game/single/tutorial_info_mgr.h"
 #include "game/single/ui_single_game.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/ui_panel_type.h"
@@ -116,8 +117,9 @@ void GameMgr::OnCreated() {
       light->Apply();
     }
   }
-  // The tutorial never reaches its shooting lesson here, so a stage always takes the stage set-up.
-  if (_oGameStateMgr->GameMode() == State::GameMode::Single) {
+  if (IsTutorialShoot()) {
+    SetUpTutorial();
+  } else if (_oGameStateMgr->GameMode() == State::GameMode::Single) {
     SetUpStage();
   } else if (SetUpMatch()) {
     m_oBattleNetMsgHandler =
@@ -155,6 +157,45 @@ void GameMgr::SetUpStage() {
   if (MainCameraControl) MainCameraControl->StartCtl();
   Mgr::OfflineMgr::Instance().OnEnterOfflineGame(row->m_Id);
   setUp_ = true;
+}
+
+bool GameMgr::IsTutorialShoot() const {
+  return _oGameStateMgr->GameMode() == State::GameMode::Single &&
+         TutorialInfoMgr::GetTutorialStep() == TutorialStep::tutorial_shoot;
+}
+
+void GameMgr::SetUpTutorial() {
+  // The lesson's own heads-up panel takes the stage display's place: it reports itself as it is
+  // made (UsePlayPanel).
+  if (uiPlayGame) uiPlayGame->GetNode().SetActive(false);
+  uiPlayGame = nullptr;
+  if (UIMgr* panels = UIMgr::Instance()) {
+    panels->EnablePanel(UIPanelType::UITutorial_Welcome, UIPanelMode::SubPanel_Cache);
+    panels->EnablePanel(UIPanelType::UITutorial_Play, UIPanelMode::Panel);
+  }
+  playerEuler = Seat(sceneInfo->playerEulerAngle, 0);
+  const glm::vec3 seat = Seat(sceneInfo->playerPos, 0);
+  playEquippedMgr->InitPlayer(seat, playerEuler);
+  m_euSceneType = static_cast<SceneNameUtil::SceneType>(TutorialVar::m_Scene);
+  TargetsMgr::Shooters shooters;
+  shooters.playerPos = seat;
+  if (MainPlayerDirection) {
+    shooters.playerForward = MainPlayerDirection->Forward();
+    shooters.playerRight = MainPlayerDirection->Right();
+  }
+  MainTargetMrg->SetShooters(shooters);
+  // Here the speed is given as it is, not in hundredths.
+  MainTargetMrg->InitTargets(TutorialVar::m_Target, TutorialVar::m_Carrier, TutorialVar::m_Offset,
+                             TutorialVar::m_InitDis, TutorialVar::m_MovSpeed, TutorialVar::m_MovDir,
+                             m_euSceneType, 1);
+  g_euPlayerPos = EuPlayerPos::Left;
+  GameData::Instance().SetG_euGameState(EuCameraState::eu_gaming_state);
+  if (MainCameraControl) MainCameraControl->StartCtl();
+  setUp_ = true;
+}
+
+void GameMgr::UsePlayPanel(UIPlay* panel) {
+  if (IsTutorialShoot()) uiPlayGame = panel;
 }
 
 bool GameMgr::SetUpMatch() {
@@ -276,7 +317,9 @@ void GameMgr::SendSceneInfoData() {
 
 void GameMgr::OnStarted() {
   if (!setUp_) return;
-  if (_oGameStateMgr->GameMode() == State::GameMode::Single) {
+  if (IsTutorialShoot()) {
+    // The lesson sets the wind of each of its shots itself.
+  } else if (_oGameStateMgr->GameMode() == State::GameMode::Single) {
     playSceneMgr->InitWindDataSingle();
     EnableSightCamera(true);
     // The scope's camera draws only while its lens is looked through; the aim turns it on.

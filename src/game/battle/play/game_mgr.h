@@ -68,6 +68,8 @@ class GameMgr : public Component {
   PlayEquippedMgr* PlayEquipped() const { return playEquippedMgr.get(); }
   PlaySceneMgr* m_PlaySceneMgr() const { return playSceneMgr.get(); }
   UIPlay* UIPlayGameCtl() const;
+  // The shooting lesson's heads-up panel, opened by the panel manager, reports itself here.
+  void UsePlayPanel(UIPlay* panel);
   // The opponent's replay controller of a match, set by the loadout; none in a stage.
   OppoPlayerCtl* OppoCtl() const;
   // The network sync of a match; none in a stage.
@@ -196,6 +198,9 @@ class GameMgr : public Component {
 
  private:
   void SetUpStage();
+  // The shooting lesson: a single-player battle on the lesson's own target, without a stage.
+  void SetUpTutorial();
+  bool IsTutorialShoot() const;
   // A match's set-up from the start data; false when the room cannot be set up.
   bool SetUpMatch();
   void SingleModeBulletTimeEnd();

@@ -80,14 +80,22 @@ Routine RoundScoreSingle::HideSequence(ShootQuality quality) {
   PopOut(this, Element(ShowupObjScore, 0), Speed, EaseOutType);
   PopOut(this, Companion(quality), Speed, EaseOutType);
   co_await Seconds{1.0f};
-  if (_UISingleGame) _UISingleGame->UpdateRound();
+  Gone();
 }
 
 Routine RoundScoreSingle::MissSequence() {
   co_await Seconds{1.0f};
   PopOut(this, ShowupObjMissed.Get(), Speed, EaseOutType);
   co_await Seconds{1.0f};
-  if (_UISingleGame) _UISingleGame->UpdateRound();
+  Gone();
+}
+
+void RoundScoreSingle::Gone() {
+  // Without a stage display (the shooting lesson) whoever listens to the end goes on.
+  if (_UISingleGame)
+    _UISingleGame->UpdateRound();
+  else
+    HideUp();
 }
 
 Node* RoundScoreSingle::Companion(ShootQuality quality) const {

@@ -39,6 +39,7 @@ class RoundScoreSingle : public RoundScore {
  private:
   Routine HideSequence(ShootQuality quality);
   Routine MissSequence();
+  void Gone();
   // The part shown beside the score for this streak, if any.
   Node* Companion(ShootQuality quality) const;
 };

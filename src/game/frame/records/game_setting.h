@@ -20,7 +20,7 @@ class GameSetting {
   static ArenaState ARENA_STATE() { return ArenaState::Normal; }
   static Decompression DECOMPRESSION() { return Decompression::Normal; }
   static ResourcesState RESOURCESSTATE() { return resourcesState_; }
-  static TutorialState TUTORIALSTATE() { return TutorialState::Close; }
+  static TutorialState TUTORIALSTATE() { return tutorialState_; }
 
   static void SetHOST_IP_MODE(HostIpMode value);
   static void SetSTAGE_STATE(StageState value);
@@ -33,9 +33,12 @@ class GameSetting {
   // For the online road's tests, which fetch their resources from a server: the process reads the
   // switch as this value from now on. The store is not touched.
   static void OverrideRESOURCESSTATE(ResourcesState value) { resourcesState_ = value; }
+  // For the tutorial's tests and the driver's "tutorial" line, the one way to open the tutorial.
+  static void OverrideTUTORIALSTATE(TutorialState value) { tutorialState_ = value; }
 
  private:
   static inline ResourcesState resourcesState_ = ResourcesState::Local;
+  static inline TutorialState tutorialState_ = TutorialState::Close;
 };
 
 }  // namespace brisvane

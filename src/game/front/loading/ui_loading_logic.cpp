@@ -25,6 +25,7 @@
 #include "game/frame/game_state_mgr.h"
 #include "game/model/interact_data.h"
 #include "game/panels/notify/ui_notify.h"
+#include "game/panels/tutorial/tutorial_trackers.h"
 #include "game/single/stage_exit.h"
 #include "game/ui/tweens/tween_text_point.h"
 #include "game/ui/ui_mgr.h"
@@ -204,7 +205,7 @@ void UILoadingLogic::SetLoadStep(LoadStep step) {
     if (tProgress) tProgress->SetActive(shown.progress);
   }
   if (tweenTextPoint_Des) tweenTextPoint_Des->IsInfoEnalbe(step != LoadStep::LoadScene);
-  // TODO(TutorialLoading): SetLoadStep(step) moves the loading tracker on.
+  TutorialLoading::Instance().SetLoadStep(step);
   if (step == LoadStep::LoadScene) PrmtInfoUtil::DownloadAllPrmtRs();
 }
 

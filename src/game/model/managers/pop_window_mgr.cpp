@@ -12,6 +12,7 @@
 #include "game/model/tables.h"
 #include "game/net/net_data.h"
 #include "game/net/tavrin_net_work.h"
+#include "game/panels/tutorial/tutorial_ctrl.h"
 #include "game/single/tutorial_info_mgr.h"
 #include "game/ui/panel_base.h"
 #include "game/ui/ui_mgr.h"
@@ -74,7 +75,8 @@ void PopWindowMgr::Init_To_AlterName() {
   currentPopoverStep = PopoverStep::AlterName;
   if (TutorialInfoMgr::GetTutorialStep() == TutorialStep::tutorial_alter_name) {
     isTutorialing = true;
-    // TODO(TutorialCtrl): Go_AlterName runs the naming step; the chain waits for the profile.
+    // The naming step runs the lesson; the chain waits for the profile.
+    if (Ref<TutorialCtrl> ctrl = TutorialCtrl::Instance()) ctrl->Go_AlterName();
   } else if (NoTutorial()) {
     isTutorialing = false;
     AlterName_To_Rate();

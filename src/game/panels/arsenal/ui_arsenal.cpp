@@ -26,6 +26,7 @@
 #include "game/model/player_data.h"
 #include "game/panels/arsenal/ui_weapon_display.h"
 #include "game/panels/main/ui_scene_mgr.h"
+#include "game/panels/tutorial/tutorial_ctrl.h"
 #include "game/single/tutorial_info_mgr.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/bubble_mgr.h"
@@ -209,8 +210,12 @@ void UIArsenal::BackToEquipped() {
 }
 
 void UIArsenal::SetWeaponWindowPosition() {
-  // TODO(TutorialCtrl): in the equip-upgrade lesson, 0.5 s later each exhibit list points the
-  // lesson's weapon window at the card of the lesson's sight.
+  if (!InEquipUpgradeLesson()) return;
+  // Half a second for the lists to lay their cells out after the sort.
+  After(0.5f, [this] {
+    for (const auto& [kind, exhibit] : map_Exhibit)
+      if (exhibit) exhibit->SetWeaponWindowPosition();
+  });
 }
 
 void UIArsenal::UpdateRemainTime(float timeRemain, float totalTime, int32_t gameMode,
@@ -438,6 +443,18 @@ void UIArsenalEquipped::OnClickCard(ArsenalMode mode, const CfgRow<PartCfgItem>&
 }
 
 // ---- every item of one kind
+
+void UIArsenalExhibit::SetWeaponWindowPosition() {
+  if (ITEM_TYPE != Item::ItemType::Sight || !initCelled) return;
+  Ref<TutorialCtrl> ctrl = TutorialCtrl::Instance();
+  if (!ctrl) return;
+  for (const Ref<CardWeapon>& card : list_CardWeapon) {
+    if (card && card->m_PartsInfo && card->m_PartsInfo->m_Id == TutorialVar::EpuipUpgrade_SightId) {
+      ctrl->SetWeaponWindowPosition(&card->GetNode());
+      return;
+    }
+  }
+}
 
 void UIArsenalExhibit::Describe(Class<UIArsenalExhibit>& c) {
   c.Base<PanelBase>()

@@ -131,6 +131,8 @@ class UIArsenalExhibit : public PanelBase {
   void UpdateNotify() override;
   float FadeIn() override;
   float FadeOut(bool dontDestroy) override;
+  // In the equip lesson the sight list shows the lesson where the card of its sight is.
+  void SetWeaponWindowPosition();
 
   Item::ItemType ITEM_TYPE = Item::ItemType::Gun;
   Ref<UILabel> labTitle;

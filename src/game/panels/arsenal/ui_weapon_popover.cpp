@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
+#include "engine/widgets/ui_widget.h"
 #include "game/cards/card_store_special_offer.h"
 #include "game/cards/weapon/card_weapon_popover.h"
 #include "game/cards/weapon/weapon_info.h"
@@ -18,6 +19,7 @@
 #include "game/model/player_data.h"
 #include "game/model/records/user_items.h"
 #include "game/single/tutorial_info_mgr.h"
+#include "game/ui/util/mask_util.h"
 
 namespace brisvane {
 
@@ -59,7 +61,8 @@ void UIWeaponPopover1::Describe(Class<UIWeaponPopover1>& c) {
       .Required("cardWeaponPopover", &UIWeaponPopover1::cardWeaponPopover)
       .Field("tUpgrade", &UIWeaponPopover1::tUpgrade)
       .Field("tBtnPurchase", &UIWeaponPopover1::tBtnPurchase)
-      .Field("tBackground", &UIWeaponPopover1::tBackground);
+      .Field("tBackground", &UIWeaponPopover1::tBackground)
+      .Bind("TutorialMask", &UIWeaponPopover1::TutorialMask);
 }
 
 void UIWeaponPopover1::PanelOnEnable() {
@@ -165,9 +168,17 @@ void UIWeaponPopover1::OnClickPurchase(const UserItem::StoreSpecialOfferItem& of
 }
 
 void UIWeaponPopover1::UpdateTutorial() {
-  // TODO(TutorialCtrl): show the mask "Adapte_F/TutorialMask" exactly in the lesson
-  // tutorial_buy_specialoffer, and at its step purchase raise the offer card's "BtnPurchase"
-  // above it.
+  const bool lesson = InTutorial({TutorialStep::tutorial_buy_specialoffer});
+  TutorialMask->SetActive(lesson);
+  if (!tBtnPurchase) return;
+  // At the purchase step the offer's buy button is the one way on, above the mask.
+  const Ref<UIWidget> mask = TutorialMask->GetComponent<UIWidget>();
+  const int above = mask ? mask->Depth() + 1 : 0;
+  if (lesson &&
+      TutorialInfoMgr::GetTutorialSpecialOfferStep() == TutorialSpecialOfferStep::purchase)
+    MaskUtil::SetWidgetDepth(tBtnPurchase.Get(), above);
+  else
+    MaskUtil::ResetWidgetDepth(tBtnPurchase.Get(), above);
 }
 
 void UIWeaponPopover1::UpdateLanguage() {

@@ -56,6 +56,7 @@ class UIWeaponPopover1 : public UIDialog {
   Ref<CardStoreSpecialOffer> cardStoreSpecialOffer;
   Ref<CardWeaponPopover> cardWeaponPopover;
   Ref<Node> tUpgrade, tBtnPurchase, tBackground;
+  Ref<Node> TutorialMask;  // over the whole dialog in the special-offer lesson
   InfoEffectType m_InfoEffectType = InfoEffectType::Null;
 
  private:

@@ -7,6 +7,7 @@
 #include "game/frame/game_data.h"
 #include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
+#include "game/panels/tutorial/tutorial_ctrl.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -35,6 +36,10 @@ void Follow(PanelBase* panel, Node& from, Node* to) {
 }  // namespace
 
 void FrontChooser::PanelAwake() {
+  // A stage of the tutorial is played where it belongs: the shooting lesson on its range, the
+  // match in its own scene, the menu lessons in the lobby.
+  if (TutorialCtrl::HandOver()) return;
+  if (TutorialCtrl::InLobbyStage()) chosen_ = FrontEnd::Lobby;
   Node* shown = nullptr;
   Node* hidden = nullptr;
   for (Node* root : Scenes::AllRoots()) {

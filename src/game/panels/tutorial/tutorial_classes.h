@@ -1,0 +1,8 @@
+#pragma once
+// Registers the tutorial's classes.
+
+namespace brisvane {
+
+void RegisterTutorialClasses();
+
+}  // namespace brisvane
