@@ -104,6 +104,8 @@ SeedUpdate ReadUpdate(const pb::Message& update) {
     if (name == "arena_status") return Decode<wire::CCArenaStatus>(record);
     if (name == "version_inf") return Decode<wire::CCVersionInf>(record);
     if (name == "user_account") return Decode<wire::CCUserAccount>(record);
+    if (name == "store_special")
+      return StoreSpecialUpdate{Decode<wire::CCStoreSpecialStatus>(record)};
     if (name == "match_found") return MatchFound{Decode<wire::CCRoomStatus>(record)};
     if (name == "rematch_offer") return RematchOffer{int32("arena_id")};
     if (name == "promotions") {
@@ -177,6 +179,11 @@ struct Apply {
                           .SetEndTime(now + item.EndTime())
                           .Build());
     net.UpdatePromotion(items, false);
+  }
+  void operator()(const StoreSpecialUpdate& special) {
+    const wire::CCStoreSpecialStatus status =
+        special.status.ToBuilder().SetRefreshTime(Now() + special.status.RefreshTime()).Build();
+    net.UpdateStoreSpecialStatus(&status, true);
   }
   void operator()(const wire::CCVersionInf& version) {
     Mgr::VersionMgr::Instance().Handle_VersionInf(version);

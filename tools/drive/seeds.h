@@ -32,6 +32,9 @@ class SeedError : public std::runtime_error {
 struct PromotionsUpdate {
   std::vector<wire::CCPromotionItem> items;  // times in ms from the moment the seed is applied
 };
+struct StoreSpecialUpdate {
+  wire::CCStoreSpecialStatus status;  // its refresh time in ms from the moment the seed is applied
+};
 struct WaitResponse {
   int32_t msgId;
 };
@@ -53,9 +56,10 @@ struct OpenedCrate {
   wire::CCOpenBoxResponse response;
 };
 
-using SeedUpdate = std::variant<wire::CCBaseData, wire::CCAssetData, wire::CCArenaStatus,
-                                PromotionsUpdate, wire::CCVersionInf, WaitResponse, MatchFound,
-                                RematchOffer, MatchEnd, OpenedCrate, wire::CCUserAccount>;
+using SeedUpdate =
+    std::variant<wire::CCBaseData, wire::CCAssetData, wire::CCArenaStatus, PromotionsUpdate,
+                 wire::CCVersionInf, WaitResponse, MatchFound, RematchOffer, MatchEnd, OpenedCrate,
+                 wire::CCUserAccount, StoreSpecialUpdate>;
 
 struct Seed {
   std::string name;   // the file's stem

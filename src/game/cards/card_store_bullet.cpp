@@ -18,6 +18,7 @@
 #include "game/model/player_data.h"
 #include "game/panels/arsenal/ui_bullet_panels.h"
 #include "game/panels/notify/ui_notify.h"
+#include "game/panels/store/ui_currency_not_enough.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -85,9 +86,7 @@ void CardStoreBullet::OnClickPurchase() {
                                         pack.m_Id, 1);
   } else if (result != State::ConsumeResult::Error) {
     if (SceneNameUtil::IsMianUI()) {
-      // TODO(UICurrencyNotEnough): UICurrencyNotEnough::SetInfo(result,
-      // pay_reason_buy_bullet), then, unless it is open, UIMgr::EnablePanel(UICurrencyNotEnough,
-      // UIPanelMode::SubPanel_NoCache).
+      UICurrencyNotEnough::Show(result, State::PayReasone::pay_reason_buy_bullet);
     } else if (UINotify* notify = UINotify::Instance()) {
       notify->EnableConsumeResult(result);
     }

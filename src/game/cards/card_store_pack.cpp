@@ -7,6 +7,7 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/config/config_file_data_mgr.h"
+#include "game/config/language_util.h"
 #include "game/config/rows/name_rows.h"
 #include "game/config/rows/store_rows.h"
 
@@ -23,7 +24,8 @@ void CardStorePack::Describe(Class<CardStorePack>& c) {
 }
 
 void CardStorePack::ShowPack(const StorePackCfgItem& pack) {
-  labName->SetText(pack.m_Name);  // shown as stored
+  // The table names its packs by text key; a name that is no key shows as it is stored.
+  LanguageUtil::SetText(labName.Get(), pack.m_Name);
   if (labGoodsNum) labGoodsNum->SetText(std::to_string(pack.m_GoodsItem.m_Num));
   labDiscount->SetEnabled(pack.m_Discount != 0);
   if (pack.m_Discount != 0) labDiscount->SetText(fmt::format("[0bccdd]+{}%", pack.m_Discount));

@@ -21,6 +21,7 @@
 #include "game/panels/arsenal/ui_bullet_panels.h"
 #include "game/panels/arsenal/ui_weapon_popover.h"
 #include "game/panels/notify/ui_notify.h"
+#include "game/panels/store/ui_currency_not_enough.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -209,9 +210,7 @@ void CardStoreSpecialOffer::OnClickPurchase() {
     case State::ConsumeResult::ShortageDiamond:
     case State::ConsumeResult::ShortageGold:
       Log::Info("{}", EnumName(result));
-      // TODO(UICurrencyNotEnough): UICurrencyNotEnough::SetInfo(result,
-      // pay_reason_buy_coin_specialoffer), then, unless it is open,
-      // UIMgr::EnablePanel(UICurrencyNotEnough, UIPanelMode::SubPanel_NoCache).
+      UICurrencyNotEnough::Show(result, State::PayReasone::pay_reason_buy_coin_specialoffer);
       break;
     default: Log::Error("Purchase StoreBoxCfgItem {} error!!!", row.m_Id); break;
   }

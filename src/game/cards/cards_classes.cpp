@@ -9,6 +9,7 @@
 #include "game/cards/match_field_card.h"
 #include "game/cards/rewards/card_crate_reward.h"
 #include "game/cards/rewards/crate_reward_info.h"
+#include "game/cards/store/card_super_sale.h"
 #include "game/cards/weapon/card_weapon.h"
 #include "game/cards/weapon/card_weapon_popover.h"
 #include "game/cards/weapon/weapon_display_single.h"
@@ -36,6 +37,7 @@ void RegisterCardsClasses() {
   Classes::Register<CardCrateReward>("CardCrateReward");
   Classes::Register<CardCrateRewardExhibition>("CardCrateRewardExhibition");
   Classes::Register<CrateRewardInfo>("CrateRewardInfo");
+  Classes::Register<CardSuperSale>("CardSuperSale");
 }
 
 }  // namespace brisvane

@@ -13,6 +13,8 @@
 #include "game/frame/records/game_setting.h"
 #include "game/model/item.h"
 #include "game/net/net_data.h"
+#include "game/panels/notify/ui_notify.h"
+#include "game/panels/store/ui_cash_and_gem.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/messages.wire.h"
 
@@ -232,9 +234,11 @@ void PlayerComData::UpdateRewardItem(const std::vector<wire::CCRewardItem>* rewa
     const UserItem::RewardItem& reward = User_Other_RewardItems->front();
     const UserItem::ComItem& item = reward.m_WantComItem();
     if (Item::IsItemCurrency(item.m_Type, item.m_Id)) {
-      // TODO(UICashAndGem): UINotify::Instance()->EnableCurrenryParticle flies the amount from the
-      // overlay's m_TOriginCurrenryParticle to the currency bar's m_TCoinIcon (coins) or
-      // m_TCashIcon (any other id).
+      // The amount flies from where it was bought to its counter on the currency bar.
+      if (UINotify* notify = UINotify::Instance())
+        notify->EnableCurrenryParticle(
+            item.m_Id, item.m_Num, notify->m_TOriginCurrenryParticle.Get(),
+            item.m_Id == 0 ? UICashAndGem::m_TCoinIcon() : UICashAndGem::m_TCashIcon());
     } else if (!Item::IsItemBox(item.m_Type, -1) && Item::IsItemShow(item.m_Type, item.m_Id)) {
       User_Other_Show_RewardItems->push_back(reward);
       wanted = true;

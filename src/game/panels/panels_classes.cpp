@@ -16,7 +16,6 @@
 #include "game/panels/matching/ui_matching.h"
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
-#include "game/panels/menu/ui_top_info_bar.h"
 #include "game/panels/opening/crate_base.h"
 #include "game/panels/opening/ui_crate_display.h"
 #include "game/panels/opening/ui_open_crate.h"
@@ -26,6 +25,12 @@
 #include "game/panels/result/ui_game_result.h"
 #include "game/panels/result/ui_rematch.h"
 #include "game/panels/settings/settings_classes.h"
+#include "game/panels/store/ui_cash_and_gem.h"
+#include "game/panels/store/ui_currency_not_enough.h"
+#include "game/panels/store/ui_currency_purchase.h"
+#include "game/panels/store/ui_store.h"
+#include "game/panels/store/ui_store_sections.h"
+#include "game/panels/store/ui_store_super_sale.h"
 
 namespace brisvane {
 
@@ -35,7 +40,6 @@ void RegisterPanelsClasses() {
   Classes::Register<FrontChooser>("FrontChooser");
   Classes::Register<FrontSwitch>("FrontSwitch");
   Classes::Register<UIMainMenu>("UIMainMenu");
-  Classes::Register<UITopInfoBar>("UITopInfoBar");
   Classes::Register<UIHomePage>("UIHomePage");
   Classes::Register<UILevelSelect>("UILevelSelect");
   Classes::Register<LevelTable>("LevelTable");
@@ -73,6 +77,17 @@ void RegisterPanelsClasses() {
   Classes::Register<CrateBase>("CrateBase");
   RegisterSettingsClasses();
   RegisterAccountClasses();
+  // The store, its sections and the currency bar and dialog.
+  Classes::Register<UICashAndGem>("UICashAndGem");
+  Classes::Register<UICurrencyNotEnough>("UICurrencyNotEnough");
+  Classes::Register<UIStore>("UIStore");
+  Classes::Register<UIStoreDaily>("UIStoreDaily");
+  Classes::Register<UIBattleFieldChest>("UIBattleFieldChest");
+  Classes::Register<UIStoreBullet>("UIStoreBullet");
+  Classes::Register<UIStoreSuperSale>("UIStoreSuperSale");
+  Classes::Register<UISuperSale>("UISuperSale");
+  Classes::Register<UICashPurchase>("UICashPurchase");
+  Classes::Register<UICoinPurchase>("UICoinPurchase");
 }
 
 }  // namespace brisvane

@@ -36,6 +36,7 @@
 #include "game/panels/matching/ui_matching.h"
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
+#include "game/panels/store/ui_currency_not_enough.h"
 #include "game/ui/button_base.h"
 #include "game/ui/layout_rect.h"
 #include "game/ui/ui_mgr.h"
@@ -298,6 +299,16 @@ TEST_F(MatchFieldTest,
     EXPECT_EQ(GameData::Instance().GameStateManager().RoomType(), 0);
     EXPECT_EQ(MatchingOpen(), c.opens) << c.coins;
     EXPECT_EQ(log.Has("ShortageGold"), !c.opens) << c.coins;
+    // A coin short, the shortage dialog offers coins for the fee.
+    UIMgr& mgr = *UIMgr::Instance();
+    EXPECT_EQ(mgr.IsPanelExist(UIPanelType::UICurrencyNotEnough), !c.opens) << c.coins;
+    if (!c.opens) {
+      EXPECT_EQ(UICurrencyNotEnough::CONSUME_RESULT, State::ConsumeResult::ShortageGold);
+      EXPECT_EQ(UICurrencyNotEnough::PurchaseDiamond_PayReasone,
+                State::PayReasone::pay_reason_buy_coin_match);
+      mgr.DisablePanel(UIPanelType::UICurrencyNotEnough, false);
+      Frames(20);
+    }
   }
 }
 

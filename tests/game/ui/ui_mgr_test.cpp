@@ -276,11 +276,11 @@ TEST_F(UIMgrTest, TemplateWithoutAPanelIsBuiltAndReportedOnce) {
 }
 
 TEST_F(UIMgrTest, MissingTemplateIsLoggedAndTheQueueGoesOn) {
-  mgr->EnablePanel(UIPanelType::UIStore, UIPanelMode::Panel);
+  mgr->EnablePanel(UIPanelType::UIEnergyPurchase, UIPanelMode::Panel);
   mgr->EnablePanel(UIPanelType::UISet, UIPanelMode::Panel);
   Settle();
   EXPECT_FALSE(errors.empty());
-  EXPECT_EQ(mgr->GetPanelObj(UIPanelType::UIStore), nullptr);
+  EXPECT_EQ(mgr->GetPanelObj(UIPanelType::UIEnergyPurchase), nullptr);
   EXPECT_TRUE(mgr->IsShowing(UIPanelType::UISet));
   EXPECT_FALSE(mgr->Locked());
 }

@@ -17,6 +17,7 @@
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
 #include "game/net/messages/net_mgr.h"
+#include "game/panels/store/ui_currency_not_enough.h"
 #include "game/services/sound_mgr.h"
 #include "game/ui/tweens/tween_roll.h"
 #include "game/ui/ui_mgr.h"
@@ -188,9 +189,7 @@ void CardWeaponPopover::OnClickUpgrade() {
   if (onUpgrade) onUpgrade(this, result);
   if (result != Result::ShortageDiamond && result != Result::ShortageGold) return;
   Log::Info("{}", EnumName(result));
-  // TODO(UICurrencyNotEnough): UICurrencyNotEnough::SetInfo(result,
-  // State::PayReasone::pay_reason_buy_coin_upgrade), then, unless it is open,
-  // UIMgr::EnablePanel(UICurrencyNotEnough, UIPanelMode::SubPanel_NoCache).
+  UICurrencyNotEnough::Show(result, State::PayReasone::pay_reason_buy_coin_upgrade);
 }
 
 void CardWeaponPopover::OnClickSelect() {

@@ -11,6 +11,7 @@
 #include "game/model/tables.h"
 #include "game/net/messages/net_mgr.h"
 #include "game/net/net_data.h"
+#include "game/panels/store/ui_currency_not_enough.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/player_data.wire.h"
 #include "game/wire/rewards.wire.h"
@@ -118,7 +119,7 @@ Routine StoreMgr::CloseDailyBonusLater(float seconds) {
 
 void StoreMgr::ResetPurchaseDiamondPayReasone() {
   purchaseDiamond_PayReasone = State::PayReasone::pay_reason_none;
-  // TODO(UICurrencyNotEnough): SetInfo with ConsumeResult OK and reason 0.
+  UICurrencyNotEnough::SetInfo(State::ConsumeResult::OK, State::PayReasone::pay_reason_none);
 }
 
 }  // namespace brisvane::Mgr

@@ -18,6 +18,7 @@
 #include "game/model/player_asset_data.h"
 #include "game/model/player_data.h"
 #include "game/model/records/user_items.h"
+#include "game/panels/store/ui_store.h"
 #include "game/single/tutorial_info_mgr.h"
 #include "game/ui/util/mask_util.h"
 
@@ -294,8 +295,8 @@ void UIWeaponPopover2::OnClickUpdate(State::ConsumeResult result) {
 }
 
 void UIWeaponPopover2::OnClickGetFromChest() {
-  // TODO(UIStore): UIStore::current_ItemUIType = Battle (2), so that the store opens on its
-  // crates.
+  // The store opens next on its crates.
+  UIStore::current_ItemUIType = UIStore::ItemUIType::Battle;
   m_IsFadeOut(false);
 }
 

@@ -14,6 +14,7 @@
 #include "game/model/managers/role_mgr.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
+#include "game/panels/store/ui_store.h"
 #include "game/services/avatar/avatar_node_sc.h"
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/ui_mgr.h"
@@ -151,9 +152,6 @@ void UIHomePage::OnDailyBonusBtnClick() {
   // UIPanelMode::SubPanel_Cache).
 }
 
-void UIHomePage::OnSaleBtnClick() {
-  // TODO(UIStore): UIStore::current_ItemUIType = UIStore::ItemUIType::SuperSale, the section the
-  // store shows when it opens next.
-}
+void UIHomePage::OnSaleBtnClick() { UIStore::current_ItemUIType = UIStore::ItemUIType::SuperSale; }
 
 }  // namespace brisvane

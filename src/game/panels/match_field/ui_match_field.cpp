@@ -26,6 +26,7 @@
 #include "game/net/messages/net_mgr.h"
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/match_field/ui_match_field_display.h"
+#include "game/panels/store/ui_currency_not_enough.h"
 #include "game/services/video/video_mgr.h"
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/button_base.h"
@@ -309,9 +310,9 @@ void UIMatchField::OnMatchFieldBtnClick(ButtonBase* button) {
     return;
   }
   Log::Info("{}", EnumName(State::ConsumeResult::ShortageGold));
-  // TODO(UICurrencyNotEnough): UICurrencyNotEnough::SetInfo(ShortageGold,
-  // pay_reason_buy_coin_match), then UIMgr::EnablePanel(UICurrencyNotEnough, SubPanel_NoCache)
-  // unless it is open: the offer of coins for the fee.
+  // The offer of coins for the fee.
+  UICurrencyNotEnough::Show(State::ConsumeResult::ShortageGold,
+                            State::PayReasone::pay_reason_buy_coin_match);
 }
 
 void UIMatchField::OnMatchFieldAdBtnClick(ButtonBase* button) {

@@ -56,9 +56,12 @@ void UIMainMenu::OnArsenalBtnClick() {
 
 void UIMainMenu::OnStoreBtnClick() {
   Log::Info("-----------Btn Store Clicked");
-  // TODO(UIStore): when IsBtnClickValid(button), UIMgr::DisableAllPanels() and then
-  // UIMgr::EnablePanel(UIPanelType::UIStore, UIPanelMode::Panel), on the section that
-  // UIStore::current_ItemUIType names.
+  if (!IsBtnClickValid(ButtonBase::Get(*BtnStore[0]))) return;
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr == nullptr) return;
+  mgr->DisableAllPanels();
+  // The store opens on the section that UIStore::current_ItemUIType names.
+  mgr->EnablePanel(UIPanelType::UIStore, UIPanelMode::Panel);
 }
 
 bool UIMainMenu::IsBtnClickValid(ButtonBase* button) {
