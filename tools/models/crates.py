@@ -41,6 +41,10 @@ CRATES = [
 
 
 def bevelled(name, centre, size, colour, b=0.008):
+    """A box with its edges rounded; a strap or plate thinner than a centimetre keeps its edges,
+    which at the crate's size no one sees, to keep the meshes small."""
+    if min(size) < 0.01:
+        return box(name, centre, size, colour)
     return box(name, centre, size, colour, bevel=min(b, 0.3 * min(size)))
 
 
