@@ -125,6 +125,19 @@ SeedUpdate ReadUpdate(const pb::Message& update) {
             Decode<wire::CCRewardItem>(fields.GetRepeatedMessage(record, rewards, i)));
       return OpenedCrate{Decode<wire::CCItem>(sub("crate")), response.Build()};
     }
+    if (name == "ach_status") return Decode<wire::CCGetAchStatusResponse>(record);
+    if (name == "mails") return Decode<wire::CCGetMailsResponse>(record);
+    if (name == "daily_login") return Decode<wire::CCDailyLoginRewardStatus>(record);
+    if (name == "video_rewards") return Decode<wire::CCVideoRewardStatus>(record);
+    if (name == "link_reward") return Decode<wire::CCLinkThirdRewardStatus>(record);
+    if (name == "rewards") {
+      RewardsUpdate rewards;
+      const pb::FieldDescriptor* items = type.FindFieldByName("items");
+      for (int i = 0; i < fields.FieldSize(record, items); ++i)
+        rewards.items.push_back(
+            Decode<wire::CCRewardItem>(fields.GetRepeatedMessage(record, items, i)));
+      return rewards;
+    }
     if (name == "match_end") {
       const std::string mode = fields.GetString(record, type.FindFieldByName("game_mode"));
       std::optional<State::GameMode> parsed = TryParseEnum<State::GameMode>(mode);
@@ -210,6 +223,18 @@ struct Apply {
     crates.Handle_OpenBox(State::ResponseResult::Ok);
     net.UpdateOpenBoxResponse(opened.response);
   }
+  void operator()(const wire::CCGetAchStatusResponse& status) {
+    net.UpdateGetAchStatusResponse(status);
+  }
+  void operator()(const wire::CCGetMailsResponse& mails) { net.UpdateGetMailsResponse(mails); }
+  void operator()(const wire::CCDailyLoginRewardStatus& daily) {
+    net.UpdateDailyLoginRewardStatus(&daily);
+  }
+  void operator()(const wire::CCVideoRewardStatus& videos) { net.UpdateVideoRewardStatus(&videos); }
+  void operator()(const wire::CCLinkThirdRewardStatus& link) {
+    net.UpdateLinkThirdRewardStatus(&link);
+  }
+  void operator()(const RewardsUpdate& rewards) { net.UpdateRewardItem(rewards.items); }
   void operator()(const MatchEnd& end) {
     const std::string self = SelfId();
     ResetRematch(end.arenaId);

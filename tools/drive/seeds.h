@@ -16,6 +16,8 @@
 #include "game/wire/login.wire.h"
 #include "game/wire/match.wire.h"
 #include "game/wire/player_data.wire.h"
+#include "game/wire/rewards.wire.h"
+#include "game/wire/social.wire.h"
 
 namespace brisvane {
 class NetData;
@@ -55,11 +57,16 @@ struct OpenedCrate {
   wire::CCItem crate;
   wire::CCOpenBoxResponse response;
 };
+struct RewardsUpdate {
+  std::vector<wire::CCRewardItem> items;
+};
 
 using SeedUpdate =
     std::variant<wire::CCBaseData, wire::CCAssetData, wire::CCArenaStatus, PromotionsUpdate,
                  wire::CCVersionInf, WaitResponse, MatchFound, RematchOffer, MatchEnd, OpenedCrate,
-                 wire::CCUserAccount, StoreSpecialUpdate>;
+                 wire::CCUserAccount, StoreSpecialUpdate, wire::CCGetAchStatusResponse,
+                 wire::CCGetMailsResponse, wire::CCDailyLoginRewardStatus,
+                 wire::CCVideoRewardStatus, wire::CCLinkThirdRewardStatus, RewardsUpdate>;
 
 struct Seed {
   std::string name;   // the file's stem

@@ -188,8 +188,12 @@ void CardCommon::SetBox(const BoxCfgItem& boxInfo) {
 
 void CardCommon::OnClickCard() {
   if (!m_IsViewInfo || !m_ComItem) return;
-  Game_InteractData().SetM_ConItem_CommonView(*m_ComItem);
-  const auto kind = static_cast<Item::ItemType>(m_ComItem->m_Type);
+  OpenDetailsOf(*m_ComItem);
+}
+
+void CardCommon::OpenDetailsOf(const ComItem& comItem) {
+  Game_InteractData().SetM_ConItem_CommonView(comItem);
+  const auto kind = static_cast<Item::ItemType>(comItem.m_Type);
   switch (kind) {
     case Item::ItemType::Gun:
     case Item::ItemType::Sight:

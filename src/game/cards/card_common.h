@@ -39,6 +39,9 @@ class CardCommon : public CardItem {
   virtual void SetPart(const PartCfgItem& partInfo);
   virtual void SetBox(const BoxCfgItem& boxInfo);
   void OnClickCard();
+  // Opens the details dialog of the goods' kind on them, as a click on a card does; coins and
+  // diamonds have none.
+  static void OpenDetailsOf(const ComItem& comItem);
 
   bool m_IsViewInfo = false;  // a click opens the goods' details
   const std::optional<ComItem>& ShownComItem() const { return m_ComItem; }

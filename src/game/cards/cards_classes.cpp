@@ -7,6 +7,10 @@
 #include "game/cards/card_store_pack.h"
 #include "game/cards/card_store_special_offer.h"
 #include "game/cards/match_field_card.h"
+#include "game/cards/mission/card_daily_bonus.h"
+#include "game/cards/mission/card_mail.h"
+#include "game/cards/mission/card_mission.h"
+#include "game/cards/mission/card_video_reward.h"
 #include "game/cards/rewards/card_crate_reward.h"
 #include "game/cards/rewards/crate_reward_info.h"
 #include "game/cards/store/card_super_sale.h"
@@ -38,6 +42,10 @@ void RegisterCardsClasses() {
   Classes::Register<CardCrateRewardExhibition>("CardCrateRewardExhibition");
   Classes::Register<CrateRewardInfo>("CrateRewardInfo");
   Classes::Register<CardSuperSale>("CardSuperSale");
+  Classes::Register<CardMission>("CardMission");
+  Classes::Register<CardMail>("CardMail");
+  Classes::Register<CardDailyBonus>("CardDailyBonus");
+  Classes::Register<CardVideoReward>("CardVideoReward");
 }
 
 }  // namespace brisvane

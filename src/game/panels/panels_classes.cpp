@@ -6,9 +6,13 @@
 #include "game/panels/arsenal/ui_bullet_panels.h"
 #include "game/panels/arsenal/ui_weapon_display.h"
 #include "game/panels/arsenal/ui_weapon_popover.h"
+#include "game/panels/bonus/ui_free_bonus.h"
+#include "game/panels/bonus/ui_get_reward.h"
 #include "game/panels/home/ui_home_page.h"
 #include "game/panels/levels/level_page_turns.h"
 #include "game/panels/levels/ui_level_select.h"
+#include "game/panels/mail/ui_mail_window.h"
+#include "game/panels/mail/ui_social_contact.h"
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/match_field/ui_match_field.h"
 #include "game/panels/match_field/ui_match_field_display.h"
@@ -16,6 +20,7 @@
 #include "game/panels/matching/ui_matching.h"
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
+#include "game/panels/mission/ui_mission.h"
 #include "game/panels/opening/crate_base.h"
 #include "game/panels/opening/ui_crate_display.h"
 #include "game/panels/opening/ui_open_crate.h"
@@ -88,6 +93,16 @@ void RegisterPanelsClasses() {
   Classes::Register<UISuperSale>("UISuperSale");
   Classes::Register<UICashPurchase>("UICashPurchase");
   Classes::Register<UICoinPurchase>("UICoinPurchase");
+  // The home page's mail, missions, free bonus and reward window.
+  Classes::Register<UIMission>("UIMission");
+  Classes::Register<UISocialContact>("UISocialContact");
+  Classes::Register<UIMailBox>("UIMailBox");
+  Classes::Register<UIConnectFacebook>("UIConnectFacebook");
+  Classes::Register<UIMailWindow>("UIMailWindow");
+  Classes::Register<UIFreeBonus>("UIFreeBonus");
+  Classes::Register<UIDailyBonus>("UIDailyBonus");
+  Classes::Register<UIFreeGift>("UIFreeGift");
+  Classes::Register<UIGetReward>("UIGetReward");
 }
 
 }  // namespace brisvane

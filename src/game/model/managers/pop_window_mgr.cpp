@@ -12,6 +12,7 @@
 #include "game/model/tables.h"
 #include "game/net/net_data.h"
 #include "game/net/tavrin_net_work.h"
+#include "game/panels/bonus/ui_free_bonus.h"
 #include "game/panels/tutorial/tutorial_ctrl.h"
 #include "game/single/tutorial_info_mgr.h"
 #include "game/ui/panel_base.h"
@@ -143,7 +144,7 @@ void PopWindowMgr::GiftPkg_To_DailyBonus() {
     currentPopoverStep = PopoverStep::None;
     return;
   }
-  // TODO(UIFreeBonus): FREE_BONUS_MODE is set to DailyBonus before the bonus screen opens.
+  UIFreeBonus::FREE_BONUS_MODE = UIFreeBonus::FreeBonusMode::DailyBonus;
   OpenUnlessThere(UIPanelType::UIFreeBonus, UIPanelMode::SubPanel_Cache);
   Interact().SetIsloadingPopDailyBonus(true);
 }

@@ -142,14 +142,16 @@ void UIHomePage::OnPlayerInfoBtnClick() {
 }
 
 void UIHomePage::OnSocialBtnClick() {
-  // TODO(UISocialContact): when UIMgr::IsPanelExist(UISocialContact) is false,
-  // UIMgr::EnablePanel(UIPanelType::UISocialContact, UIPanelMode::SubPanel_Cache).
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr != nullptr && !mgr->IsPanelExist(UIPanelType::UISocialContact))
+    mgr->EnablePanel(UIPanelType::UISocialContact, UIPanelMode::SubPanel_Cache);
 }
 
 void UIHomePage::OnDailyBonusBtnClick() {
-  // TODO(UIFreeBonus): unless a UIFreeBonus is open, UIFreeBonus::FREE_BONUS_MODE =
-  // DailyBonusMode(), then UIMgr::EnablePanel(UIPanelType::UIFreeBonus,
-  // UIPanelMode::SubPanel_Cache).
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr == nullptr || mgr->IsPanelExist(UIPanelType::UIFreeBonus)) return;
+  UIFreeBonus::FREE_BONUS_MODE = DailyBonusMode();
+  mgr->EnablePanel(UIPanelType::UIFreeBonus, UIPanelMode::SubPanel_Cache);
 }
 
 void UIHomePage::OnSaleBtnClick() { UIStore::current_ItemUIType = UIStore::ItemUIType::SuperSale; }

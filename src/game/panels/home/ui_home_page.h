@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/routine.h"
+#include "game/panels/bonus/ui_free_bonus.h"
 #include "game/ui/panel_base.h"
 
 namespace brisvane {
@@ -18,8 +19,7 @@ class UISprite;
 
 class UIHomePage : public PanelBase {
  public:
-  // The free-bonus dialog's tabs.
-  BRISVANE_MEMBER_ENUM(FreeBonusMode, DailyBonus = 0, FreeGift = 1)
+  using FreeBonusMode = UIFreeBonus::FreeBonusMode;
   static void Describe(Class<UIHomePage>& c);
 
   float FadeIn() override;
