@@ -11,6 +11,7 @@
 #include "game/model/player_data.h"
 #include "game/panels/store/ui_store.h"
 #include "game/single/tutorial_info_mgr.h"
+#include "game/ui/ui_mgr.h"
 #include "game/ui/util/ui_util.h"
 
 namespace brisvane {
@@ -94,8 +95,9 @@ void UICashAndGem::UpdateTutorial() {
 
 void UICashAndGem::OnClickSet() {
   Log::Info("-----------Btn Set Clicked");
-  // TODO(UISet): unless a UISet panel exists, UIMgr::EnablePanel(UIPanelType::UISet,
-  // UIPanelMode::SubPanel_Cache).
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr != nullptr && !mgr->IsPanelExist(UIPanelType::UISet))
+    mgr->EnablePanel(UIPanelType::UISet, UIPanelMode::SubPanel_Cache);
 }
 
 void UICashAndGem::OnClickAddCash() { UIStore::ChooseSection(UIStore::ItemUIType::Coin); }
