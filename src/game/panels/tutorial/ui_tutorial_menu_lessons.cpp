@@ -10,6 +10,7 @@
 #include "game/model/player_asset_data.h"
 #include "game/model/records/crate_records.h"
 #include "game/net/tavrin_net_work.h"
+#include "game/panels/store/ui_store.h"
 #include "game/panels/tutorial/tutorial_ctrl.h"
 #include "game/ui/ui_mgr.h"
 
@@ -266,8 +267,7 @@ void UITutorial_SpecialOffer::OnWindowClose(UIPanelType type) {
 }
 
 void UITutorial_SpecialOffer::Init_To_Store() {
-  // TODO(UIStore): UIStore::current_ItemUIType = UIStore::ItemUIType::Daily, the section the
-  // store opens on.
+  UIStore::current_ItemUIType = UIStore::ItemUIType::Daily;
   HoleAt(tPositionStore.Get(), glm::vec2(0));
   GlideTo(tPositionStore.Get(), mask_ExtentStore, 0.3f);
   Do_SetGesture(0.3f, tGestureStore.Get(), true);
