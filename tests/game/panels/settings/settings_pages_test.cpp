@@ -17,6 +17,7 @@
 #include "game/frame/records/setting_data.h"
 #include "game/front/loading/ui_loading_logic.h"
 #include "game/model/interact_data.h"
+#include "game/model/managers/rate_mgr.h"
 #include "game/model/player_data.h"
 #include "game/panels/account/secured_check.h"
 #include "game/panels/account/secured_input.h"
@@ -26,6 +27,7 @@
 #include "game/panels/settings/ui_contact_us.h"
 #include "game/panels/settings/ui_mode_info.h"
 #include "game/panels/settings/ui_net_work_error.h"
+#include "game/panels/settings/ui_rate.h"
 #include "game/panels/settings/ui_set.h"
 #include "game/services/account/third_account_mgr.h"
 #include "game/ui/ui_fixture.h"
@@ -85,6 +87,38 @@ TEST_F(SettingsPagesTest, OpeningStoresTheSwitchesButNotTheVolumesAndASliderCuts
   In<UISlider>(page, music + "MusicSlider")->SetValue(0.29f);
   EXPECT_EQ(Settings().MusicVolume, 28);
   EXPECT_EQ(Text(page, music + "MusicVal"), "28%");
+}
+
+// Yeah then the cross leaves the rating undone; OK marks it done although the device's rating
+// does nothing here; the back key on the first prompt records nothing.
+TEST_F(SettingsPagesTest, TheRatePromptsRecordWhatThePlayerChose) {
+  const Mgr::RateData& rate = Mgr::RateMgr::Instance().Data();
+  ASSERT_NE(Open<UIRate>(UIPanelType::UIRate), nullptr);
+  PressBack();
+  Settle();
+  EXPECT_FALSE(mgr->IsShowing(UIPanelType::UIRate));
+  EXPECT_FALSE(rate.m_SingleDayNotReallyState);
+  EXPECT_FALSE(Typed().IsClickOk_UIRate());
+
+  Open<UIRate>(UIPanelType::UIRate)->OnClickYeah();
+  Settle();
+  EXPECT_TRUE(Typed().IsClickOk_UIRate());
+  UIRateFiveStars* stars =
+      PanelOf(UIPanelType::UIRateFiveStars)
+          ? mgr->GetPanelObj(UIPanelType::UIRateFiveStars)->GetComponent<UIRateFiveStars>().Get()
+          : nullptr;
+  ASSERT_NE(stars, nullptr);
+  stars->OnClickCross();
+  Settle();
+  EXPECT_FALSE(rate.m_CompleteRateState);
+
+  Open<UIRate>(UIPanelType::UIRate)->OnClickNotReally();
+  Settle();
+  EXPECT_TRUE(rate.m_SingleDayNotReallyState);
+  Open<UIRateFiveStars>(UIPanelType::UIRateFiveStars)->OnClickOk();
+  Settle();
+  EXPECT_TRUE(rate.m_CompleteRateState);
+  EXPECT_FALSE(mgr->IsShowing(UIPanelType::UIRateFiveStars));
 }
 
 TEST_F(SettingsPagesTest, RetryWithNoStartUpMachinePlaysOffline) {
