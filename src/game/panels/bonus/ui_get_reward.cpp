@@ -11,6 +11,7 @@
 #include "game/model/managers/box_mgr.h"
 #include "game/model/player_com_data.h"
 #include "game/panels/notify/ui_notify.h"
+#include "game/panels/store/ui_cash_and_gem.h"
 #include "game/single/tutorial_info_mgr.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/bubble_mgr.h"
@@ -31,11 +32,12 @@ bool OnOfferConfirm() {
   return TutorialInfoMgr::GetTutorialStep() == TutorialStep::tutorial_buy_specialoffer;
 }
 
-// The currency bar's icon that a currency flies to; none while the lobby has no bar.
-Node* CurrencyBarIcon(int32_t /*currencyId*/) {
-  // TODO(UICashAndGem): the bar's m_TCashIcon for diamonds (id 1) and m_TCoinIcon for coins
-  // (id 0), when a UICashAndGem is open.
-  return nullptr;
+// The currency bar's icon that a currency flies to: diamonds to the gems, coins to the coins;
+// none before the bar has shown.
+Node* CurrencyBarIcon(int32_t currencyId) {
+  return currencyId == static_cast<int32_t>(Item::ItemId::Currency::Gem)
+             ? UICashAndGem::m_TCashIcon()
+             : UICashAndGem::m_TCoinIcon();
 }
 
 }  // namespace

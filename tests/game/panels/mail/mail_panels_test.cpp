@@ -186,6 +186,29 @@ TEST_F(HomeDialogTest, AKeptRewardWindowShowsTheNewRewardsAndClosesAgain) {
   EXPECT_EQ(RewardWindow(), nullptr);
 }
 
+TEST_F(HomeDialogTest, ConfirmedCoinsFlyToTheBarUnlessACrateCameWithThem) {
+  OpenLobby();
+  Rewards({Item(0, 0, 300), Item(1, 1001, 1)});
+  Frames(45);
+  UIGetReward* window = RewardWindow();
+  ASSERT_NE(window, nullptr);
+  window->OnClickConfirm();
+  EXPECT_EQ(window->FliesStarted(), 1) << "the coins fly, the rifle does not";
+  Frames(9);  // 0.3 s: the panel waits for the flight
+  EXPECT_NE(RewardWindow(), nullptr);
+  Frames(45);
+  EXPECT_EQ(RewardWindow(), nullptr);
+
+  Rewards({Item(0, 0, 300), Item(100, 1001, 1)});
+  Frames(45);
+  window = RewardWindow();
+  ASSERT_NE(window, nullptr);
+  window->OnClickConfirm();
+  EXPECT_EQ(window->FliesStarted(), 0);
+  Frames(15);
+  EXPECT_EQ(RewardWindow(), nullptr);
+}
+
 TEST_F(HomeDialogTest, ClaimedMissionsWithoutASuccessorLeaveOneAtATime) {
   OpenLobby();
   UIMission* missions = Open<UIMission>(UIPanelType::UIMission);
