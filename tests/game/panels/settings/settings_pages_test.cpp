@@ -193,6 +193,20 @@ TEST_F(SettingsPagesTest, ABadAddressIsShownButNeverLogged) {
   for (const std::string& line : log.All()) EXPECT_EQ(line.find("ada@"), line.npos) << line;
 }
 
+TEST_F(SettingsPagesTest, RestoringByTheAddressAlreadyLinkedSaysSo) {
+  GameData::Instance().PlayerData().Account().m_MailAddr = "ada@range.org";
+  Typed().SetSecuredMode(State::SecuredMode::Recovery);
+  UISecuredEntry* page = Open<UISecuredEntry>(UIPanelType::UISecuredEmail);
+  ASSERT_NE(page, nullptr);
+  Node& node = page->GetNode();
+  In<UIInput>(node, "Adapte_S/Container/Input/EmailAddress/Input_EmialAddress")
+      ->SetValue("ada@range.org");
+  In<EmailInput>(node, "Adapte_S/Container/Input")->OnClickSendEmail();
+  Settle();
+  EXPECT_EQ(UIHint::strHintInfo_1(), Key("Info_Email_Bind_Load_ToRecovey_Bind"));
+  EXPECT_TRUE(mgr->IsShowing(UIPanelType::UIHintSingle));
+}
+
 // However often the player asks for a code, a view leaves no listener behind once it is hidden.
 TEST_F(SettingsPagesTest, AnInputViewKeepsOneListenerHoweverOftenItAsks) {
   Typed().SetSecuredMode(State::SecuredMode::Add);
