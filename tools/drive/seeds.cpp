@@ -22,6 +22,7 @@
 #include "game/model/managers/box_mgr.h"
 #include "game/model/managers/version_mgr.h"
 #include "game/model/player_data.h"
+#include "game/model/records/offer_records.h"
 #include "game/net/net_data.h"
 #include "game/panels/loading/ui_wait_response.h"
 
@@ -104,6 +105,7 @@ SeedUpdate ReadUpdate(const pb::Message& update) {
     if (name == "arena_status") return Decode<wire::CCArenaStatus>(record);
     if (name == "version_inf") return Decode<wire::CCVersionInf>(record);
     if (name == "user_account") return Decode<wire::CCUserAccount>(record);
+    if (name == "current_promotion") return CurrentPromotion{Decode<wire::CCPromotionItem>(record)};
     if (name == "store_special")
       return StoreSpecialUpdate{Decode<wire::CCStoreSpecialStatus>(record)};
     if (name == "match_found") return MatchFound{Decode<wire::CCRoomStatus>(record)};
@@ -192,6 +194,15 @@ struct Apply {
                           .SetEndTime(now + item.EndTime())
                           .Build());
     net.UpdatePromotion(items, false);
+  }
+  void operator()(const CurrentPromotion& current) {
+    const int64_t now = Now();
+    const wire::CCPromotionItem item = current.item.ToBuilder()
+                                           .SetStartTime(now + current.item.StartTime())
+                                           .SetEndTime(now + current.item.EndTime())
+                                           .Build();
+    GameData::Instance().InteractData().SetCurrent_PromotionItem(
+        std::make_unique<UserItem::PromotionItem>(item));
   }
   void operator()(const StoreSpecialUpdate& special) {
     const wire::CCStoreSpecialStatus status =

@@ -37,6 +37,9 @@ struct PromotionsUpdate {
 struct StoreSpecialUpdate {
   wire::CCStoreSpecialStatus status;  // its refresh time in ms from the moment the seed is applied
 };
+struct CurrentPromotion {
+  wire::CCPromotionItem item;  // its end time in ms from the moment the seed is applied
+};
 struct WaitResponse {
   int32_t msgId;
 };
@@ -66,7 +69,8 @@ using SeedUpdate =
                  wire::CCVersionInf, WaitResponse, MatchFound, RematchOffer, MatchEnd, OpenedCrate,
                  wire::CCUserAccount, StoreSpecialUpdate, wire::CCGetAchStatusResponse,
                  wire::CCGetMailsResponse, wire::CCDailyLoginRewardStatus,
-                 wire::CCVideoRewardStatus, wire::CCLinkThirdRewardStatus, RewardsUpdate>;
+                 wire::CCVideoRewardStatus, wire::CCLinkThirdRewardStatus, RewardsUpdate,
+                 CurrentPromotion>;
 
 struct Seed {
   std::string name;   // the file's stem

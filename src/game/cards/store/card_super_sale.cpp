@@ -22,6 +22,7 @@
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/language_util.h"
+#include "game/config/rows/language_rows.h"
 #include "game/config/rows/name_rows.h"
 #include "game/config/rows/store_rows.h"
 #include "game/config/rows/weapon_rows.h"
@@ -60,6 +61,16 @@ std::shared_ptr<Texture> Picture(int32_t pictureId) {
 // The texture on the widget, when there is one to show.
 void ShowPicture(UITexture& widget, std::shared_ptr<Texture> texture) {
   if (texture) widget.SetMainTexture(std::move(texture));
+}
+
+// A text by its id, kept by its key so that a change of language relabels it.
+void SetTextById(UILabel* label, int32_t id) {
+  const LanguageCfg* texts = GameData::Instance().ConfigFileMgr().LanguageCfg();
+  CfgRow<LanguageCfgItem> row = texts != nullptr ? (*texts)[id] : CfgRow<LanguageCfgItem>();
+  if (row)
+    LanguageUtil::SetText(label, row->m_NameId);
+  else
+    LanguageUtil::SetText(label, id);
 }
 
 UIWeaponDisplay* Display() {
@@ -324,8 +335,8 @@ void CardSuperSale::SetMultiplePm(const GiftPkgCfgItem& row) {
               AssetsFileDataMgr::LoadTex(
                   strMultiplePmFloorSale[static_cast<size_t>(multiplePmFloorSaleIndex)]));
   ShowPicture(*texFloorSaleTitle_MultiplePm, AssetsFileDataMgr::LoadTex(strMultiplePmSaleTitle));
-  LanguageUtil::SetText(labTitlePId.Get(), row.m_TitlePId);
-  LanguageUtil::SetText(labTipDes.Get(), row.m_TipDesId);
+  SetTextById(labTitlePId.Get(), row.m_TitlePId);
+  SetTextById(labTipDes.Get(), row.m_TipDesId);
   LanguageUtil::SetText(labSuperSaleRefreshIn.Get(), "Info_Store_SuperSale_Refresh_In");
 
   MakeRewardCells();

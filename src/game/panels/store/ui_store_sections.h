@@ -41,7 +41,11 @@ class UIStoreOffers : public UIStoreSection {
  public:
   static void Describe(Class<UIStoreOffers>& c);
   float FadeIn() override;
-  void UpdateVal() override { Show(); }
+  // While waiting, the frame's check shows the offers as they arrive, with their pop-in; a
+  // broadcast that filled them first would leave the loading mark up over cells never shown.
+  void UpdateVal() override {
+    if (!needWaitForSpecialOffer) Show();
+  }
   void UpdateLanguage() override;
 
   Ref<Node> tLoading;

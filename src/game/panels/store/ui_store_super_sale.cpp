@@ -107,6 +107,8 @@ void UIStoreSuperSale::Refresh() {
 
 void UIStoreSuperSale::Validity() {
   Node* row = GetNode().Parent();
+  // The page count means nothing until there are pages.
+  offerPageTurn->GetNode().SetActive(!needWaitForNetData && !list_CardSuperSale.empty());
   if (needWaitForNetData) {
     tLoading->SetActive(true);
   } else if (!GameData::Instance().PlayerComData().StorePromotionItems().empty()) {

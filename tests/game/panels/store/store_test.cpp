@@ -11,6 +11,7 @@
 #include "engine/widgets/ui_widget.h"
 #include "game/cards/card_common.h"
 #include "game/cards/card_store_bullet.h"
+#include "game/cards/card_store_special_offer.h"
 #include "game/cards/store/card_super_sale.h"
 #include "game/cards/weapon/weapon_display_single.h"
 #include "game/config/config_file_data_mgr.h"
@@ -311,6 +312,39 @@ TEST_F(StoreScreenTest, TheFirstThreeStoreCardsTakeDistinctBackgroundsAndAFourth
   EXPECT_GE(fourth, 0);
   EXPECT_LT(fourth, 3);
   EXPECT_EQ(registry.size(), 3u);
+}
+
+TEST_F(StoreScreenTest, OffersThatArriveWhileTheStoreWaitsPopInAndTheLoadingMarkGoes) {
+  OpenLobby();
+  UIStore* store = OpenStore();
+  UIStoreDaily& daily = SectionOf<UIStoreDaily>(*store, Section::Daily);
+  EXPECT_TRUE(daily.tLoading->ActiveSelf());
+  EXPECT_EQ(daily.labRemainSpecialOfferTime->Text(), "--:--:--");
+  // The day's offers come as their refresh's answer, which refreshes every open screen.
+  auto offer = [](int32_t id) {
+    return wire::CCStoreSpecialOfferState::CreateBuilder()
+        .SetItem(wire::CCItem::CreateBuilder().SetType(1).SetId(id).SetNum(5))
+        .SetBuyCnt(0)
+        .AddPrices(wire::CCItem::CreateBuilder().SetType(0).SetId(0).SetNum(450));
+  };
+  const wire::CCStoreSpecialStatus status =
+      wire::CCStoreSpecialStatus::CreateBuilder()
+          .AddSpecialOfferStates(offer(6401))
+          .AddSpecialOfferStates(offer(6402))
+          .AddSpecialOfferStates(offer(6403))
+          .SetRefreshTime(TimeUtil::CurrentTimeMills_Server() + 3723000)
+          .Build();
+  GameData::Instance().NetData().UpdateStoreSpecialStatus(&status, true);
+  // The broadcast that follows reaches the section before its frame does.
+  store->UpdateVal();
+  daily.UpdateVal();
+  Frames(30);
+  EXPECT_FALSE(daily.tLoading->ActiveSelf());
+  EXPECT_EQ(daily.labRemainSpecialOfferTime->Text(), "01:02:03");
+  for (const Ref<CardStoreSpecialOffer>& card : daily.Cards()) {
+    ASSERT_TRUE(card->Shown().has_value());
+    EXPECT_NEAR(card->GetNode().Parent()->LocalScale().x, 1, 0.01);
+  }
 }
 
 }  // namespace
