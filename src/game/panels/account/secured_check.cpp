@@ -57,6 +57,10 @@ std::string PhoneCheck::Address() const {
   return GameData::Instance().InteractData().Input_Phone().value_or("");
 }
 
+void EmailCheck::LogBadCode() const { Log::Error("Input Vert Code Error!!! "); }
+
+void PhoneCheck::LogBadCode() const { Log::Warning("Input Vert Code Error!!! "); }
+
 void SecuredCheck::Init() {
   if (initDone_) return;
   initDone_ = true;
@@ -122,7 +126,7 @@ void SecuredCheck::OnClickSendAgain() {
 void SecuredCheck::OnClickSecureYourAccount() {
   const std::string code = inputVertCode->Value();
   if (!InputUtil::IsCode(code)) {
-    Log::Warning("Input Vert Code Error!!! ");
+    LogBadCode();
     if (AccountHint::IsOpen()) return;
     if (page != nullptr) page->InputStatus() = false;
     AccountHint::Show(CodeErrorKey());

@@ -48,6 +48,8 @@ class SecuredCheck : public PanelBase {
   virtual std::string Address() const = 0;
   virtual std::string_view CodeErrorKey() const = 0;
   virtual std::string_view SendToKey() const = 0;
+  // A badly formed code is an error on the e-mail page and a warning on the phone's.
+  virtual void LogBadCode() const = 0;
 
  private:
   void FinishTiming();
@@ -78,6 +80,7 @@ class EmailCheck : public SecuredCheck {
   std::string Address() const override;
   std::string_view CodeErrorKey() const override { return "Info_Email_Input_Format_Code_Error"; }
   std::string_view SendToKey() const override { return "Topic_EmailSendTo"; }
+  void LogBadCode() const override;
 };
 
 class PhoneCheck : public SecuredCheck {
@@ -91,6 +94,7 @@ class PhoneCheck : public SecuredCheck {
   std::string Address() const override;
   std::string_view CodeErrorKey() const override { return "Info_Phone_Input_Format_Code_Error"; }
   std::string_view SendToKey() const override { return "Topic_PhoneSendTo"; }
+  void LogBadCode() const override;
 };
 
 }  // namespace brisvane

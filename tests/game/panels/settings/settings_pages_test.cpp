@@ -250,6 +250,30 @@ TEST_F(SettingsPagesTest, ARestoredEmailPageDoesNotComeBackOverTheHint) {
   EXPECT_EQ(std::count(stack.begin(), stack.end(), UIPanelType::UISecuredEmail), 0);
 }
 
+// A social network linked brings the link-success page; Yes on "linked to another account" the
+// recovery page, which returns to the settings when it closes.
+TEST_F(SettingsPagesTest, TheAccountRepliesOpenTheirPages) {
+  ThirdAccountMgr& accounts = ThirdAccountMgr::Instance();
+  accounts.HandleLinkThirdAccountResponse(
+      wire::CCLinkThirdAccountResponse::CreateBuilder()
+          .SetResult(0)
+          .SetItem(wire::CCThirdAccountItem::CreateBuilder().SetType(0))
+          .Build());
+  Settle();
+  EXPECT_TRUE(mgr->IsShowing(UIPanelType::UISecuredSuccess));
+  PressBack();  // ignored: Continue is the only way out
+  Settle();
+  EXPECT_TRUE(mgr->IsShowing(UIPanelType::UISecuredSuccess));
+  mgr->DisablePanel(UIPanelType::UISecuredSuccess, false);
+  Settle();
+
+  accounts.On_To_RecoverAccount_YesAfter();
+  Settle();
+  EXPECT_TRUE(mgr->IsShowing(UIPanelType::UIRecoveryMethod));
+  const std::vector<UIPanelType>& stack = mgr->CachePanelStack();
+  EXPECT_EQ(std::count(stack.begin(), stack.end(), UIPanelType::UISet), 1);
+}
+
 TEST_F(SettingsPagesTest, ACountryWithoutADiallingCodeStartsOnTheTablesFirst) {
   const IDDCfg& codes = *GameData::Instance().ConfigFileMgr().IDDCfg();
   EXPECT_EQ(PhoneInput::StartRow(codes, "JP")->m_IDD, "+81");
