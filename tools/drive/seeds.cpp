@@ -110,6 +110,11 @@ SeedUpdate ReadUpdate(const pb::Message& update) {
       return StoreSpecialUpdate{Decode<wire::CCStoreSpecialStatus>(record)};
     if (name == "match_found") return MatchFound{Decode<wire::CCRoomStatus>(record)};
     if (name == "rematch_offer") return RematchOffer{int32("arena_id")};
+    if (name == "leaderboard")
+      return LeaderboardUpdate{Decode<wire::CCGetLeaderboardResponse>(sub("response"))};
+    if (name == "mul_match_info") return Decode<wire::CCMulMatchInfoResponse>(record);
+    if (name == "user_info") return Decode<wire::CCGetUserInfoResponse>(record);
+    if (name == "leaderboard_status") return Decode<wire::CCLeaderboardStatus>(record);
     if (name == "promotions") {
       PromotionsUpdate promotions;
       const pb::FieldDescriptor* items = type.FindFieldByName("items");
@@ -246,6 +251,31 @@ struct Apply {
     net.UpdateLinkThirdRewardStatus(&link);
   }
   void operator()(const RewardsUpdate& rewards) { net.UpdateRewardItem(rewards.items); }
+  void operator()(const LeaderboardUpdate& board) {
+    // Online the account and the base record carry the same id, which finds the player's rows.
+    const std::string self = SelfId();
+    UserItem::UserAccountItem& account = GameData::Instance().PlayerData().Account();
+    if (account.m_Id.empty()) account.m_Id = self;
+    auto response = board.response.ToBuilder();
+    response.SetEndTime(Now() + board.response.EndTime());
+    std::vector<wire::CCWorldLeaderboardItem> items;
+    for (const wire::CCWorldLeaderboardItem& item : board.response.WorldItemsList())
+      items.push_back(item.HasId() ? item
+                                   : item.ToBuilder()
+                                         .SetId(self)
+                                         .SetName(GameData::Instance().PlayerData().name())
+                                         .Build());
+    response.ClearWorldItems();
+    for (const wire::CCWorldLeaderboardItem& item : items) response.AddWorldItems(item);
+    net.UpdateGetLeaderboardResponse(response.Build());
+  }
+  void operator()(const wire::CCMulMatchInfoResponse& info) {
+    net.UpdateMulMatchInfoResponse(info);
+  }
+  void operator()(const wire::CCGetUserInfoResponse& info) { net.UpdateGetUserInfoResponse(info); }
+  void operator()(const wire::CCLeaderboardStatus& status) {
+    net.UpdateLeaderboardStatus(&status, true);
+  }
   void operator()(const MatchEnd& end) {
     const std::string self = SelfId();
     ResetRematch(end.arenaId);

@@ -63,6 +63,9 @@ struct OpenedCrate {
 struct RewardsUpdate {
   std::vector<wire::CCRewardItem> items;
 };
+struct LeaderboardUpdate {
+  wire::CCGetLeaderboardResponse response;  // end_time in ms from the moment the seed is applied
+};
 
 using SeedUpdate =
     std::variant<wire::CCBaseData, wire::CCAssetData, wire::CCArenaStatus, PromotionsUpdate,
@@ -70,7 +73,8 @@ using SeedUpdate =
                  wire::CCUserAccount, StoreSpecialUpdate, wire::CCGetAchStatusResponse,
                  wire::CCGetMailsResponse, wire::CCDailyLoginRewardStatus,
                  wire::CCVideoRewardStatus, wire::CCLinkThirdRewardStatus, RewardsUpdate,
-                 CurrentPromotion>;
+                 CurrentPromotion, LeaderboardUpdate, wire::CCMulMatchInfoResponse,
+                 wire::CCGetUserInfoResponse, wire::CCLeaderboardStatus>;
 
 struct Seed {
   std::string name;   // the file's stem

@@ -6,6 +6,8 @@
 #include "game/cards/card_store_bullet.h"
 #include "game/cards/card_store_pack.h"
 #include "game/cards/card_store_special_offer.h"
+#include "game/cards/league/card_league_info.h"
+#include "game/cards/league/ladder_info.h"
 #include "game/cards/match_field_card.h"
 #include "game/cards/mission/card_daily_bonus.h"
 #include "game/cards/mission/card_mail.h"
@@ -46,6 +48,8 @@ void RegisterCardsClasses() {
   Classes::Register<CardMail>("CardMail");
   Classes::Register<CardDailyBonus>("CardDailyBonus");
   Classes::Register<CardVideoReward>("CardVideoReward");
+  Classes::Register<CardLeagueInfo>("CardLeagueInfo");
+  Classes::Register<LadderInfo>("LadderInfo");
 }
 
 }  // namespace brisvane

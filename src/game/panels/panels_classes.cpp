@@ -25,6 +25,14 @@
 #include "game/panels/opening/ui_crate_display.h"
 #include "game/panels/opening/ui_open_crate.h"
 #include "game/panels/play/ui_play_game.h"
+#include "game/panels/player/player_info_views.h"
+#include "game/panels/player/ui_player_info.h"
+#include "game/panels/player/ui_player_profile.h"
+#include "game/panels/player/ui_role_display.h"
+#include "game/panels/player/ui_role_info.h"
+#include "game/panels/rank/ui_rank.h"
+#include "game/panels/rank/ui_rank_award.h"
+#include "game/panels/rank/ui_rank_league.h"
 #include "game/panels/reconnect/ui_reconnect.h"
 #include "game/panels/result/result_side.h"
 #include "game/panels/result/ui_game_result.h"
@@ -103,6 +111,18 @@ void RegisterPanelsClasses() {
   Classes::Register<UIDailyBonus>("UIDailyBonus");
   Classes::Register<UIFreeGift>("UIFreeGift");
   Classes::Register<UIGetReward>("UIGetReward");
+  Classes::Register<UIPlayerInfo>("UIPlayerInfo");
+  Classes::Register<PlayerBaseInfo>("PlayerBaseInfo");
+  Classes::Register<ChallageCup>("ChallageCup");
+  Classes::Register<MatchScore>("MatchScore");
+  Classes::Register<UIPlayerProfile>("UIPlayerProfile");
+  Classes::Register<UIRoleInfo>("UIRoleInfo");
+  Classes::Register<UIRoleDisplay>("UIRoleDisplay");
+  Classes::Register<UIRank>("UIRank");
+  Classes::Register<UIRankLeague>("UIRankLeague");
+  Classes::Register<RL_League>("RL_League");
+  Classes::Register<RL_Rules>("RL_Rules");
+  Classes::Register<UIRankAward>("UIRankAward");
 }
 
 }  // namespace brisvane

@@ -40,6 +40,14 @@ class RecordingNetMgr : public NetMgr {
     baseInfo.push_back({name, roleId, roleSkinId, opFlag});
   }
 
+  void SendGetUserInfoRequest(const std::string& targetId) override {
+    userInfo.push_back(targetId);
+  }
+  void SendMulMatchInfoRequest() override { ++mulMatchInfo; }
+  void SendGetLeaderboardRequest() override { ++leaderboard; }
+  void SendGetWorldLeaderboardRewardRequest() override { ++leaderboardReward; }
+  void SendShowWorldLeaderboardResultRequest() override { ++leaderboardShown; }
+
   void SendRematchRequest(RematchState state) override { rematch.push_back(state); }
   void SendRecoverRequest() override { ++recover; }
   void LeaveRoom() override { ++leaveRoom; }
@@ -68,6 +76,8 @@ class RecordingNetMgr : public NetMgr {
   int recover = 0;
   int leaveRoom = 0;
   int matchCancel = 0;
+  std::vector<std::string> userInfo;  // the target of each profile request
+  int mulMatchInfo = 0, leaderboard = 0, leaderboardReward = 0, leaderboardShown = 0;
 };
 
 }  // namespace brisvane::testing

@@ -30,6 +30,7 @@
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
 #include "game/panels/notify/ui_notify.h"
+#include "game/panels/player/ui_role_display.h"
 #include "game/ui/button_base.h"
 #include "game/ui/layout_rect.h"
 #include "game/ui/my_wrap_content.h"
@@ -352,10 +353,12 @@ TEST_F(SceneMgrTest, ADisplayWithoutItsComponentIsLoadedOnceAndToldOnce) {
   EXPECT_EQ(holder->GetNode().ChildCount(), 2);
   EXPECT_EQ(holder->GetNode().Child(1)->LocalPosition(), glm::vec3(0, -100, 0));
   EXPECT_EQ(log.Errors().size(), 1u);
-  // A missing template gives nothing, and is not looked for again.
-  EXPECT_EQ(holder->DisplayObject(UISceneMgr::UISceneType::UIRoleDisplay), nullptr);
-  EXPECT_EQ(holder->DisplayObject(UISceneMgr::UISceneType::UIRoleDisplay), nullptr);
-  EXPECT_EQ(holder->GetNode().ChildCount(), 2);
+  // The role showcase is loaded once, 300 below the holder, and found by its component.
+  UIRoleDisplay* roles = holder->m_uiRoleDisplay();
+  ASSERT_NE(roles, nullptr);
+  EXPECT_EQ(holder->m_uiRoleDisplay(), roles);
+  EXPECT_EQ(holder->GetNode().ChildCount(), 3);
+  EXPECT_EQ(roles->GetNode().LocalPosition(), glm::vec3(0, -300, 0));
 }
 
 }  // namespace

@@ -137,8 +137,9 @@ void UIHomePage::UpdateNotify() {
 
 void UIHomePage::OnPlayerInfoBtnClick() {
   Game_InteractData().SetPlayerInfoTargetId(Game_PlayerData().BaseItem().m_Id);
-  // TODO(UIPlayerInfo): when UIMgr::IsPanelExist(UIPlayerInfo) is false,
-  // UIMgr::EnablePanel(UIPanelType::UIPlayerInfo, UIPanelMode::SubPanel_Cache).
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr != nullptr && !mgr->IsPanelExist(UIPanelType::UIPlayerInfo))
+    mgr->EnablePanel(UIPanelType::UIPlayerInfo, UIPanelMode::SubPanel_Cache);
 }
 
 void UIHomePage::OnSocialBtnClick() {

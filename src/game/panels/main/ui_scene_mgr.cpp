@@ -7,6 +7,7 @@
 #include "game/panels/arsenal/ui_weapon_display.h"
 #include "game/panels/match_field/ui_match_field_display.h"
 #include "game/panels/opening/ui_crate_display.h"
+#include "game/panels/player/ui_role_display.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -49,6 +50,10 @@ UICrateDisplay* UISceneMgr::m_uiCrateDisplay() {
 
 UIMatchFieldDisplay* UISceneMgr::m_uiMatchFieldDisplay() {
   return Display<UIMatchFieldDisplay>(UISceneType::UIMatchFieldDisplay);
+}
+
+UIRoleDisplay* UISceneMgr::m_uiRoleDisplay() {
+  return Display<UIRoleDisplay>(UISceneType::UIRoleDisplay);
 }
 
 void UISceneMgr::MissingComponent(UISceneType type) {

@@ -16,6 +16,7 @@ namespace brisvane {
 
 class UICrateDisplay;
 class UIMatchFieldDisplay;
+class UIRoleDisplay;
 class UIWeaponDisplay;
 
 class UISceneMgr : public Component {
@@ -46,7 +47,8 @@ class UISceneMgr : public Component {
   UICrateDisplay* m_uiCrateDisplay();
   // The arena chooser's lock, or null.
   UIMatchFieldDisplay* m_uiMatchFieldDisplay();
-  // TODO(UIRoleDisplay): m_uiRoleDisplay() returns Display<UIRoleDisplay>(UIRoleDisplay).
+  // The role showcase, or null.
+  UIRoleDisplay* m_uiRoleDisplay();
 
  protected:
   void OnCreated() override;

@@ -13,6 +13,7 @@
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_spring_panel.h"
 #include "engine/widgets/ui_sprite.h"
+#include "game/panels/player/ui_player_profile.h"
 #include "game/ui/button_base.h"
 #include "game/ui/my_wrap_content.h"
 
@@ -180,8 +181,8 @@ void UICenterOnAvatar::OnStarted() {
 
 Routine UICenterOnAvatar::UpdateProfile() {
   co_await EndOfFrame{};
-  // TODO(UIPlayerProfile): the nearest ancestor carrying the player-profile screen runs its
-  // UpdateVal.
+  if (Ref<UIPlayerProfile> profile = GetComponentInParent<UIPlayerProfile>(true))
+    profile->UpdateVal();
 }
 
 void UICenterOnAvatar::OnAfterFrame() {
