@@ -31,7 +31,8 @@ void UIRankAward::Describe(Class<UIRankAward>& c) {
       .Bind("tAwardNull", &U::tAwardNull, "Cell 2/AwardNull")
       .Bind("labComeOn", &U::labComeOn, "Cell 2/AwardNull/ComeOn")
       .Bind("labBtn", &U::labBtn, "Cell 3/CheckBtn/BtnIcon/BtnInfo")
-      .Action("OnCheckClick", &U::OnCheckClick);
+      .Action("OnCheckClick", &U::OnCheckClick)
+      .Action("OnEscapeKeyPressed", &U::OnEscapeKeyPressed);
 }
 
 void UIRankAward::OnStarted() {

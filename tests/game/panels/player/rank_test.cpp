@@ -8,6 +8,7 @@
 #include "engine/widgets/ui_sprite.h"
 #include "game/cards/league/card_league_info.h"
 #include "game/cards/league/ladder_info.h"
+#include "game/config/assets/texture_util.h"
 #include "game/config/rows/reward_rows.h"
 #include "game/model/player_com_data.h"
 #include "game/model/records/leaderboard_records.h"
@@ -151,6 +152,19 @@ TEST_F(ProfileTest, AnUnrankedSeasonAwardEncouragesAndClaimsNothing) {
   EXPECT_FALSE(Under(*award, "Cell 2/AwardCrate").ActiveSelf());
   award->OnCheckClick();
   EXPECT_EQ(net.leaderboardReward, 0);
+  EXPECT_EQ(net.leaderboardShown, 1);
+}
+
+TEST_F(ProfileTest, ARankedSeasonAwardClaimsItsCrateAndSaysTheResultWasShown) {
+  GameData::Instance().PlayerComData().LWWorldState().m_Rank = 1;
+  UIRankAward* award = Open<UIRankAward>(UIPanelType::UIRankAward);
+  ASSERT_NE(award, nullptr);
+  EXPECT_TRUE(Under(*award, "Cell 2/AwardCrate").ActiveSelf());
+  EXPECT_EQ(Under(*award, "AwardCrate/Crate").GetComponent<UISprite>()->SpriteName(),
+            TextureUtil::GetTextureName(
+                (*GameData::Instance().ConfigFileMgr().BoxCfg())[1308]->m_IconId));
+  award->OnCheckClick();
+  EXPECT_EQ(net.leaderboardReward, 1);
   EXPECT_EQ(net.leaderboardShown, 1);
 }
 
