@@ -23,6 +23,7 @@ namespace brisvane {
 namespace {
 
 constexpr glm::vec2 kPlatePadding{48, 32};  // around the pointer's text
+constexpr float kScreenEdge = 360 - 16;     // how far from the centre a pointer may reach
 
 }  // namespace
 
@@ -156,8 +157,8 @@ void UITutorial_BlackMaskSc::UpdateLanguage() {
   m_StrInfo = LanguageUtil::GetValue(pointKey_);
   const bool down = m_PointMode == PointMode::Point_Down;
   const Ref<Node>& live = down ? run_gTutorialPointDown : run_gTutorialPointUp;
-  if (live && live->ActiveSelf() && point_time < 0)
-    SetPoint(m_Point_TParent.Get(), m_StrInfo, m_PointMode);
+  // The pointer on show keeps its place and only reads again.
+  if (live && live->ActiveSelf() && point_time < 0) WritePoint(*live, m_StrInfo);
 }
 
 void UITutorial_BlackMaskSc::Refresh() {
@@ -214,11 +215,16 @@ void UITutorial_BlackMaskSc::SetPoint(Node* tParent, const std::string& strInfo,
   if (!point) return;
   if (Ref<UITweener> tween = point->GetComponent<UITweener>()) tween->animationCurve = animCurve;
   BubbleTools::SetActive(point.Get(), true);
+  WritePoint(*point, strInfo);
+}
+
+void UITutorial_BlackMaskSc::WritePoint(Node& point, const std::string& strInfo) {
   // The live pointer is made at run time from its template: its label and plate by name.
-  Ref<Node> info = point->Find("Info");
+  Ref<Node> info = point.Find("Info");
   Ref<UILabel> label = info ? info->GetComponent<UILabel>() : Ref<UILabel>();
   if (!label) return;
-  if (DecodeUtf8(strInfo).size() <= static_cast<size_t>(Max_Wrap_Num * 1.5f)) {
+  const bool oneLine = DecodeUtf8(strInfo).size() <= static_cast<size_t>(Max_Wrap_Num * 1.5f);
+  if (oneLine) {
     label->SetOverflow(UILabelOverflow::ResizeFreely);
     label->SetAlignment(UITextAlignment::Center);
   } else {
@@ -230,9 +236,18 @@ void UITutorial_BlackMaskSc::SetPoint(Node* tParent, const std::string& strInfo,
   // The plate of the copy made at run time fits the text.
   if (Ref<Node> plate = info->Find("Plate")) {
     if (Ref<UIWidget> back = plate->GetComponent<UIWidget>()) {
-      const glm::vec2 size = label->PrintedSize() + kPlatePadding;
+      glm::vec2 size = label->PrintedSize();
+      if (!oneLine) size.x = static_cast<float>(Max_Wrap_Length);  // wrapped lines fill the width
+      size += kPlatePadding;
       back->SetDimensions(static_cast<int>(std::lround(size.x)),
                           static_cast<int>(std::lround(size.y)));
+      // The bubble slides along its line to stay on the screen; the tip stays at the anchor.
+      const float x = GetPositionOfTran(point.Parent()).x, half = size.x / 2;
+      float shift = 0;
+      if (x + half > kScreenEdge) shift = kScreenEdge - (x + half);
+      if (x - half < -kScreenEdge) shift = -kScreenEdge - (x - half);
+      const glm::vec3 at = info->LocalPosition();
+      info->SetLocalPosition(glm::vec3(shift, at.y, at.z));
     }
   }
 }

@@ -112,6 +112,8 @@ class UITutorial_BlackMaskSc : public PanelBase {
  private:
   Routine PointWait();
   Routine GestureWait();
+  // The pointer's text, on one centred line or wrapped, and its plate around it.
+  static void WritePoint(Node& point, const std::string& strInfo);
   static Ref<Node> Hang(Ref<Node>& live, const Ref<Node>& original, Node* parent);
 };
 
