@@ -7,7 +7,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_button.h"
-#include "engine/widgets/ui_grid.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_scroll_view.h"
@@ -20,6 +19,7 @@
 #include "game/model/interact_data.h"
 #include "game/single/game_manager.h"
 #include "game/single/stage_exit.h"
+#include "game/ui/lists/template_cells.h"
 
 namespace brisvane {
 namespace {
@@ -100,22 +100,19 @@ void UUILevels::OnStarted() { StartRoutine(InitLevels()); }
 
 Routine UUILevels::InitLevels() {
   if (!LevelBtn || !LevelContainer) co_return;
-  Ref<UIGrid> grid = LevelContainer->GetComponent<UIGrid>();
+  // One button more each frame, the first being the template's own (LevelBtn).
+  TemplateCells& cells = TemplateCells::Of(*LevelContainer);
   for (int32_t level = 1; level <= GameManager::kLevelCount; ++level) {
-    Ref<Node> copy = Scenes::Instantiate(*LevelBtn, LevelContainer.Get());
-    if (!copy) co_return;
-    copy->SetName(std::to_string(level));
-    copy->SetActive(true);
-    Ref<UUILevelButton> button = copy->GetComponent<UUILevelButton>();
+    Node& cell = *cells.Fill(level).back();
+    Ref<UUILevelButton> button = cell.GetComponent<UUILevelButton>();
     if (button) {
       button->LevelIndex = level;
       if (button->TextLevelNo) button->TextLevelNo->SetText(std::to_string(level));
       button->UpdateButtonInfo();
     }
     AllLevelButton[level - 1] = button;
-    copy->SetLocalScale(glm::vec3(0));
-    Tweens::Scale(*copy, glm::vec3(1), 1).SetEase(Ease::OutElastic);
-    if (grid) grid->Reposition();
+    cell.SetLocalScale(glm::vec3(0));
+    Tweens::Scale(cell, glm::vec3(1), 1).SetEase(Ease::OutElastic);
     co_await EndOfFrame();
   }
   GameManager* progress = GameManager::Instance();

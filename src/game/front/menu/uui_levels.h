@@ -51,7 +51,7 @@ class UUILevels : public Component {
   void SnapToOccupied(Node* button);
 
   static inline Ref<UUILevels> Instance;
-  Ref<Node> LevelBtn;        // the hidden template of a button
+  Ref<Node> LevelBtn;        // the first level's button, the template of the others
   Ref<Node> LevelContainer;  // the grid the buttons go in
   Ref<UIScrollView> ScrollView;
   std::vector<Ref<UUILevelButton>> AllLevelButton;
