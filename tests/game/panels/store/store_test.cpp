@@ -25,6 +25,7 @@
 #include "game/panels/store/ui_store_sections.h"
 #include "game/panels/store/ui_store_super_sale.h"
 #include "game/ui/button_base.h"
+#include "game/ui/lists/page_helpers.h"
 #include "game/wire/player_data.wire.h"
 
 namespace brisvane::testing {
@@ -345,6 +346,31 @@ TEST_F(StoreScreenTest, OffersThatArriveWhileTheStoreWaitsPopInAndTheLoadingMark
     ASSERT_TRUE(card->Shown().has_value());
     EXPECT_NEAR(card->GetNode().Parent()->LocalScale().x, 1, 0.01);
   }
+}
+
+TEST_F(StoreScreenTest, BuyingTheLastPageSpringsTheListBackAPageAndThePageCountFollows) {
+  Promote({{3001, 3600000}, {3003, 3600000}, {3101, 3600000}});
+  OpenLobby();
+  UIStore* store = OpenStore();
+  UIStoreSuperSale& sale = SectionOf<UIStoreSuperSale>(*store, Section::SuperSale);
+  ASSERT_EQ(sale.Cards().size(), 3u);
+  for (int page = 0; page < 2; ++page) {
+    sale.offerPageTurn->OnClickForward(nullptr);
+    Frames(30);
+  }
+  EXPECT_EQ(sale.offerPageTurn->labOfferPage->Text(), "OFFER 3/3");
+  const float x = sale.scrollStoreSuperSale->GetNode().LocalPosition().x;
+  // A dollar price goes to the billing; the server's answer confirms the purchase.
+  sale.Cards()[2]->OnClickPurchase();
+  Mgr::StoreMgr::Instance().Handle_BuyItemResponse(
+      wire::CCBuyItemResponse::CreateBuilder().SetResult(0).Build());
+  Frames(9);  // 0.3 s: the page pops out
+  EXPECT_EQ(sale.Cards().size(), 2u);
+  EXPECT_EQ(sale.offerPageTurn->labOfferPage->Text(), "OFFER 3/3");
+  Frames(12);  // 0.7 s: the page has gone and the page count has followed
+  EXPECT_EQ(sale.offerPageTurn->labOfferPage->Text(), "OFFER 2/2");
+  Frames(90);  // the list springs back one page
+  EXPECT_NEAR(sale.scrollStoreSuperSale->GetNode().LocalPosition().x, x + 680, 2);
 }
 
 }  // namespace
