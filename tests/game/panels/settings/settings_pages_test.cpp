@@ -292,6 +292,10 @@ TEST_F(SettingsPagesTest, AGuestAccountIsOnlyMadeOfALinkedOne) {
   UserItem::UserAccountItem& account = GameData::Instance().PlayerData().Account();
   account.m_Id = "1000042";
   account.m_MailAddr = "ada@range.org";
+  mgr->DisablePanel(UIPanelType::UIHintSingle, false);
+  Settle();
+  page = Open<UIRecoveryMethod>(UIPanelType::UIRecoveryMethod);
+  ASSERT_NE(page, nullptr);
   page->OnClickRecoverGuestAccount();
   EXPECT_TRUE(account.IsNotBindAnyThirdAct());
   EXPECT_EQ(account.m_Id, "");
