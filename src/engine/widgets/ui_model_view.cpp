@@ -112,13 +112,34 @@ void UIModelView::OnDisabled() {
   if (Camera* cam = ViewCamera()) cam->SetEnabled(false);
 }
 
-void UIModelView::OnDestroyed() {
+void UIModelView::OnDestroyed() { Unbuild(); }
+
+void UIModelView::Unbuild() {
   // A camera of the scene outlives the view: it stops filming into the view's texture.
   if (camera && target_ && camera->TargetTexture() == target_) camera->SetTargetTexture(nullptr);
-  if (ownStage_)
+  if (ownStage_) {
     Destroy(ownStage_.Get());
-  else if (turntable_)
-    Destroy(turntable_.Get());
+  } else {
+    if (turntable_) Destroy(turntable_.Get());
+    if (ownCamera_) Destroy(&ownCamera_->GetNode());
+  }
+  ownStage_ = {};
+  turntable_ = {};
+  model_ = {};
+  ownCamera_ = {};
+  built_ = false;
+}
+
+void UIModelView::Film(Node* sceneStage, Camera* sceneCamera, Node* sceneMount) {
+  if (built_ && stage.Get() == sceneStage && camera.Get() == sceneCamera &&
+      mount.Get() == sceneMount)
+    return;
+  if (built_) Unbuild();
+  stage = Ref<Node>(sceneStage);
+  camera = Ref<Camera>(sceneCamera);
+  mount = Ref<Node>(sceneMount);
+  Build();
+  if (Camera* cam = ViewCamera()) cam->SetEnabled(ActiveAndEnabled());
 }
 
 void UIModelView::OnFrame() {

@@ -28,6 +28,9 @@ class UIModelView : public UITexture {
   // Puts a model on the turntable, in place of what stood there.
   void Show(Node* model);
   void Clear();
+  // Films a stage of the scene from now on (`stage`, `camera`, `mount` as below), giving up what
+  // the view filmed before; the same stage again changes nothing.
+  void Film(Node* sceneStage, Camera* sceneCamera, Node* sceneMount);
   Node* Model() const { return model_.Get(); }
   Node* Turntable() const { return turntable_.Get(); }
   // Where models go: `mount`, or the view's own turntable.
@@ -58,6 +61,7 @@ class UIModelView : public UITexture {
 
  private:
   void Build();
+  void Unbuild();
   void Fit();
   Ref<Node> ownStage_, turntable_, model_;
   Ref<Camera> ownCamera_;

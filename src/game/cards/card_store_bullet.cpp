@@ -24,16 +24,17 @@
 namespace brisvane {
 
 void CardStoreBullet::Describe(Class<CardStoreBullet>& c) {
-  c.Required("labName", &CardStoreBullet::labName)
-      .Required("sprGoodsIcon", &CardStoreBullet::sprGoodsIcon)
-      .Required("sprQualityFloor", &CardStoreBullet::sprQualityFloor)
-      .Required("sprNameFloor", &CardStoreBullet::sprNameFloor)
-      .Field("labGoodsNum", &CardStoreBullet::labGoodsNum)
+  c.Bind("labName", &CardStoreBullet::labName, "NameFloor/Name")
+      .Bind("sprGoodsIcon", &CardStoreBullet::sprGoodsIcon, "GoodsIcon")
+      .Bind("sprQualityFloor", &CardStoreBullet::sprQualityFloor, "Card")
+      .Bind("sprNameFloor", &CardStoreBullet::sprNameFloor, "NameFloor")
+      .Bind("labGoodsNum", &CardStoreBullet::labGoodsNum, "GoodsNum")
       .Field("m_tBtnBuy", &CardStoreBullet::m_tBtnBuy)
-      .Field("m_tBtnPurchase", &CardStoreBullet::m_tBtnPurchase)
-      .Field("sprMoneyGoldID", &CardStoreBullet::sprMoneyGoldID)
-      .Field("sprMooeyDiamondID", &CardStoreBullet::sprMooeyDiamondID)
-      .Field("labMoneyNum", &CardStoreBullet::labMoneyNum)
+      .Bind("m_tBtnPurchase", &CardStoreBullet::m_tBtnPurchase, "BtnPurchase")
+      .Bind("sprMoneyGoldID", &CardStoreBullet::sprMoneyGoldID, "BtnPurchase/Face/MoneyID/Gold")
+      .Bind("sprMooeyDiamondID", &CardStoreBullet::sprMooeyDiamondID,
+            "BtnPurchase/Face/MoneyID/Diamond")
+      .Bind("labMoneyNum", &CardStoreBullet::labMoneyNum, "BtnPurchase/Face/MoneyNum")
       .Action("OnClickBuy", &CardStoreBullet::OnClickBuy)
       .Action("OnClickPurchase", &CardStoreBullet::OnClickPurchase);
 }
@@ -43,14 +44,13 @@ void CardStoreBullet::SetStoreBulletID(const StoreBulletCfgItem& item) {
   m_storeBulletInfo = (*tables.StoreBulletCfg())[item.m_Id];
   if (!m_storeBulletInfo) return;
   const StoreBulletCfgItem& pack = *m_storeBulletInfo;
-  if (m_tBtnPurchase &&
-      pack.m_PricesItem.m_Type == static_cast<int32_t>(Item::ItemType::Currency)) {
+  if (pack.m_PricesItem.m_Type == static_cast<int32_t>(Item::ItemType::Currency)) {
     const bool coins = pack.m_PricesItem.m_Id == 0;
-    if (sprMoneyGoldID) sprMoneyGoldID->GetNode().SetActive(coins);
-    if (sprMooeyDiamondID) sprMooeyDiamondID->GetNode().SetActive(!coins);
-    if (labMoneyNum) labMoneyNum->SetText(std::to_string(pack.m_PricesItem.m_Num));
+    sprMoneyGoldID->GetNode().SetActive(coins);
+    sprMooeyDiamondID->GetNode().SetActive(!coins);
+    labMoneyNum->SetText(std::to_string(pack.m_PricesItem.m_Num));
   }
-  if (labGoodsNum) labGoodsNum->SetText(fmt::format("x{}", pack.m_GoodsItem.m_Num));
+  labGoodsNum->SetText(fmt::format("x{}", pack.m_GoodsItem.m_Num));
   CfgRow<BulletCfgItem> bullet = (*tables.BulletCfg())[pack.m_GoodsItem.m_Id];
   if (!bullet) return;
   LanguageUtil::SetText(labName.Get(), bullet->m_Name);

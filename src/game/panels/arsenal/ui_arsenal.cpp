@@ -34,6 +34,7 @@
 #include "game/ui/lists/template_cells.h"
 #include "game/ui/ui_mgr.h"
 #include "game/ui/util/text_color_util.h"
+#include "game/ui/util/ui_util.h"
 
 namespace brisvane {
 
@@ -266,16 +267,8 @@ void UIArsenalProperties::Describe(Class<UIArsenalProperties>& c) {
 }
 
 void UIArsenalProperties::PanelAwake() {
-  // The view films the arsenal's stage, set before the view starts; a scene without showcases
-  // (a match) shows no picture.
-  WeaponDisplaySingle* stage = ArsenalStage();
-  if (stage == nullptr) {
-    targetTexture->GetNode().SetActive(false);
-    return;
-  }
-  targetTexture->stage = Ref<Node>(&stage->GetNode());
-  targetTexture->camera = Ref<Camera>(stage->CamWeapon());
-  targetTexture->mount = stage->weaponParent;
+  // Off until the fade-in binds it to the arsenal's stage, so that it makes no stage of its own.
+  targetTexture->GetNode().SetActive(false);
 }
 
 void UIArsenalProperties::UpdateVal() {
@@ -300,7 +293,12 @@ float UIArsenalProperties::FadeIn() {
 Routine UIArsenalProperties::BindTexture(float delay) {
   targetTexture->GetNode().SetLocalScale(glm::vec3(0.005f));
   co_await Seconds(delay);
-  if (WeaponDisplaySingle* stage = ArsenalStage()) stage->UpdateResetTrail();
+  // The view films the arsenal's stage; a scene without showcases (a match) shows no picture.
+  WeaponDisplaySingle* stage = ArsenalStage();
+  if (stage == nullptr) co_return;
+  targetTexture->Film(&stage->GetNode(), stage->CamWeapon(), stage->weaponParent.Get());
+  targetTexture->GetNode().SetActive(true);
+  stage->UpdateResetTrail();
   targetTexture->GetNode().SetLocalScale(glm::vec3(1));
 }
 
@@ -567,9 +565,7 @@ float UIArsenalExhibit::FadeIn() {
 Routine UIArsenalExhibit::FadeInAfter(float delay) {
   co_await Seconds(delay);
   SortAndFill();
-  std::vector<Ref<BubbleCell>>& cells = bubbleMgr->bubbleList;
-  for (size_t i = 0; i < cells.size(); ++i)
-    if (cells[i]) cells[i]->delayTime = 0.02f * static_cast<float>(i);
+  SetBubbleList(false);
   if (ITEM_TYPE == Item::ItemType::Gun)
     bubbleMgr->FadeIn();
   else
@@ -577,10 +573,29 @@ Routine UIArsenalExhibit::FadeInAfter(float delay) {
 }
 
 float UIArsenalExhibit::FadeOut(bool /*dontDestroy*/) {
-  std::vector<Ref<BubbleCell>>& cells = bubbleMgr->bubbleList;
-  for (size_t i = 0; i < cells.size(); ++i)
-    if (cells[i]) cells[i]->delayTime = 0.02f * static_cast<float>(i);
+  SetBubbleList(true);
   return bubbleMgr->FadeOut();
+}
+
+void UIArsenalExhibit::SetBubbleList(bool fadeOut) {
+  std::vector<Ref<BubbleCell>>& cells = bubbleMgr->bubbleList;
+  std::erase_if(cells, [](const Ref<BubbleCell>& cell) { return !cell; });
+  // The title, then the cells in their order: the driver's last fade sorted them by delay.
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const Ref<BubbleCell>& a, const Ref<BubbleCell>& b) {
+                     const bool titleA = a->GetNode().Name() == "Title Anchor";
+                     const bool titleB = b->GetNode().Name() == "Title Anchor";
+                     if (titleA != titleB) return titleA;
+                     return a->GetNode().Name() < b->GetNode().Name();
+                   });
+  // Closing, the cells off the screen go with the title, last and together, so that only the
+  // visible ones lengthen the cascade.
+  int step = 1;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const bool together =
+        i == 0 || (fadeOut && UiUtil::IsScreenOut(&cells[i]->GetNode(), 100, 125));
+    cells[i]->delayTime = together ? 0 : 0.02f * static_cast<float>(step++);
+  }
 }
 
 void UIArsenalExhibit::UpdateVal() {

@@ -146,6 +146,8 @@ class UIArsenalExhibit : public PanelBase {
  private:
   void BuildCells();
   void SortAndFill();
+  // The pop delays: the title at once, then 0.02 s a cell in cell order.
+  void SetBubbleList(bool fadeOut);
   Routine FadeInAfter(float delay);
 
   std::vector<Ref<CardWeapon>> list_CardWeapon;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/paths.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/battle/play/game_mgr.h"
 #include "game/battle/play/play_scene_data.h"
@@ -19,9 +21,14 @@
 #include "game/battle_view/scores/match_finish.h"
 #include "game/battle_view/scores/round_score_multi.h"
 #include "game/config/config_file_data_mgr.h"
+#include "game/config/config_test_util.h"
+#include "game/config/language_util.h"
 #include "game/config/load_file_util.h"
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
+#include "game/model/interact_data.h"
+#include "game/panels/arsenal/ui_arsenal.h"
+#include "game/panels/arsenal/ui_bullet_panels.h"
 #include "game/panels/chat/social_contact_receive.h"
 #include "game/panels/chat/social_contact_send.h"
 #include "game/panels/play/ui_play_game.h"
@@ -273,6 +280,77 @@ TEST_F(UIPlayGameTest, TheChatBoardSendsThroughThePanelToTheOwnBubble) {
   EXPECT_TRUE(hud->socialContactSend->IsShow);
   hud->OnEnterShoot();
   EXPECT_FALSE(hud->socialContactSend->IsShow);
+}
+
+// The loadout from a match: the arsenal opens over the match with its back button and the turn's
+// time, films nothing (a match has no showcases), follows the turn's clock in whole seconds, and
+// the back key closes it and leaves the match shown.
+TEST_F(UIPlayGameTest, TheArsenalOpensOverTheMatchWithTheTurnsClockAndBackClosesIt) {
+  Paths::SetContentRoot(ContentFolder());  // the game's tables
+  Open(State::GameMode::Round, {}, {});
+  hud->OnClickArsenal();
+  Settle();
+  auto* arsenal = dynamic_cast<UIArsenal*>(PanelOf(UIPanelType::UIArsenal));
+  ASSERT_NE(arsenal, nullptr);
+  EXPECT_FALSE(arsenal->isDisabled);
+  EXPECT_TRUE(arsenal->tPanel1->ActiveInHierarchy());
+  EXPECT_TRUE(arsenal->tPanel2->ActiveInHierarchy());
+  ASSERT_TRUE(arsenal->labRemainTime->GetNode().ActiveInHierarchy());
+  auto* properties = dynamic_cast<UIArsenalProperties*>(arsenal->panelBase_Items[0].Get());
+  ASSERT_NE(properties, nullptr);
+  EXPECT_FALSE(properties->targetTexture->GetNode().ActiveInHierarchy());
+  EXPECT_EQ(properties->targetTexture->ViewCamera(), nullptr);
+
+  hud->UpdateSlider(12.6f, 20);
+  EXPECT_EQ(arsenal->labRemainTime->Text(), "00:12");
+  hud->UpdateSlider(12.1f, 20);
+  EXPECT_EQ(arsenal->labRemainTime->Text(), "00:12");
+  hud->UpdateSlider(9.9f, 20);
+  EXPECT_EQ(arsenal->labRemainTime->Text(), "00:09");
+
+  PressBack();
+  Settle();
+  EXPECT_TRUE(PanelOf(UIPanelType::UIArsenal) == nullptr ||
+              PanelOf(UIPanelType::UIArsenal)->isDisabled);
+  EXPECT_TRUE(hud->GetNode().ActiveInHierarchy());
+}
+
+// Out of a special round the bullet button says so: the dialog shows the round's picture and
+// name over the notice; OK for a round that comes from crates leads to the arsenal, and a round
+// with no row shows nothing and says so.
+TEST_F(UIPlayGameTest, TheBulletShortageDialogNamesTheRoundAndOkLeadsToTheArsenal) {
+  Paths::SetContentRoot(ContentFolder());  // the game's tables
+  Open(State::GameMode::Round, {}, {});
+  GameData::Instance().InteractData().SetNotEnough_BulletId(5080);
+  hud->OnClickBullet();
+  Settle();
+  auto* dialog = dynamic_cast<UIBulletNotEnough*>(PanelOf(UIPanelType::UIBulletNotEnough));
+  ASSERT_NE(dialog, nullptr);
+  const BulletCfgItem& round = *(*GameData::Instance().ConfigFileMgr().BulletCfg())[5080];
+  EXPECT_EQ(round.m_Access, 3);
+  const std::string info = dialog->labNotEnoughInfo->Text();
+  EXPECT_NE(info.find(LanguageUtil::GetValue(round.m_Name)), std::string::npos) << info;
+  EXPECT_NE(info.find(LanguageUtil::GetValue("Info_Bullet_NotEnough")), std::string::npos) << info;
+  const PictureCfgItem& picture =
+      *(*GameData::Instance().ConfigFileMgr().PictureCfg())[round.m_IconId];
+  EXPECT_EQ(dialog->sprBulletIcon->SpriteName(), picture.m_Name);
+  // A second tap while it shows opens nothing more.
+  hud->OnClickBullet();
+  Settle();
+  dialog->OnClickConfirm();
+  Settle();
+  EXPECT_TRUE(PanelOf(UIPanelType::UIBulletNotEnough) == nullptr ||
+              PanelOf(UIPanelType::UIBulletNotEnough)->isDisabled);
+  ASSERT_NE(PanelOf(UIPanelType::UIArsenal), nullptr);
+  EXPECT_FALSE(PanelOf(UIPanelType::UIArsenal)->isDisabled);
+
+  GameData::Instance().InteractData().SetNotEnough_BulletId(5999);
+  errors.clear();
+  hud->OnClickBullet();
+  Settle();
+  auto* none = dynamic_cast<UIBulletNotEnough*>(PanelOf(UIPanelType::UIBulletNotEnough));
+  ASSERT_NE(none, nullptr);
+  EXPECT_THAT(errors, ::testing::Contains("Game_InteractData.NotEnough_BulletId is error !!!"));
 }
 
 }  // namespace
