@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_internal.h"
+#include "engine/core/content_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -92,7 +93,8 @@ void AudioClip::KeepOnlyFile(std::filesystem::path file) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
-  static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
+  static ContentCache<std::unordered_map<std::string, std::shared_ptr<AudioClip>>> contents;
+  auto& cache = contents.Get();
   auto found = cache.find(std::string(name));
   if (found != cache.end()) return found->second;
   const std::filesystem::path file = Paths::Content("Sounds/" + std::string(name) + ".wav");

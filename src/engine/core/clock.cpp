@@ -68,6 +68,8 @@ double Time::RealTime() { return Now().source->RealSeconds() - Now().realStart; 
 int64_t Time::LocalTicks() { return Now().source->LocalTicks(); }
 int64_t Time::FrameCount() { return Now().frames; }
 
+void Time::Reset() { Now() = Clocks{}; }
+
 void Time::SetSource(std::unique_ptr<TimeSource> source) {
   Now().source = source ? std::move(source) : SystemTimeSource();
   Now().realStart = Now().source->RealSeconds();

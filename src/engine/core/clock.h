@@ -54,6 +54,9 @@ class Time {
   static int64_t LocalTicks();
   static int64_t FrameCount();
 
+  // Puts every clock back as it stood at start: no time and no frames gone, the scale 1, the
+  // system's time source.
+  static void Reset();
   // Replaces the time source; real time counts from this moment.
   static void SetSource(std::unique_ptr<TimeSource> source);
   static TimeSource& Source();

@@ -1,5 +1,6 @@
 #include "engine/core/paths.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -14,6 +15,10 @@ std::vector<std::filesystem::path>& Fallbacks() {
   static std::vector<std::filesystem::path> folders;
   return folders;
 }
+uint64_t& Generation() {
+  static uint64_t generation = 0;
+  return generation;
+}
 std::filesystem::path& DataFolder() {
   static std::filesystem::path folder = ".";
   return folder;
@@ -22,7 +27,11 @@ std::filesystem::path& DataFolder() {
 }  // namespace
 
 const std::filesystem::path& ContentRoot() { return ContentFolder(); }
-void SetContentRoot(std::filesystem::path root) { ContentFolder() = std::move(root); }
+void SetContentRoot(std::filesystem::path root) {
+  if (root == ContentFolder()) return;
+  ContentFolder() = std::move(root);
+  ++Generation();
+}
 std::filesystem::path Content(std::string_view relative) {
   std::filesystem::path path = ContentFolder() / relative;
   std::error_code error;
@@ -32,7 +41,12 @@ std::filesystem::path Content(std::string_view relative) {
   }
   return path;
 }
-void AddContentFallback(std::filesystem::path root) { Fallbacks().push_back(std::move(root)); }
+void AddContentFallback(std::filesystem::path root) {
+  if (std::find(Fallbacks().begin(), Fallbacks().end(), root) != Fallbacks().end()) return;
+  Fallbacks().push_back(std::move(root));
+  ++Generation();
+}
+uint64_t ContentGeneration() { return Generation(); }
 
 const std::filesystem::path& DataRoot() { return DataFolder(); }
 void SetDataRoot(std::filesystem::path root) { DataFolder() = std::move(root); }

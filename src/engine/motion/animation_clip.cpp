@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/core/content_cache.h"
 #include "engine/core/convert.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -78,7 +79,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text, std::
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view name) {
-  static std::unordered_map<std::string, std::shared_ptr<AnimationClip>> cache;
+  static ContentCache<std::unordered_map<std::string, std::shared_ptr<AnimationClip>>> contents;
+  auto& cache = contents.Get();
   auto found = cache.find(std::string(name));
   if (found != cache.end()) return found->second;
   std::shared_ptr<AnimationClip> clip;

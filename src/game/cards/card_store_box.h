@@ -8,6 +8,7 @@
 
 #include "game/cards/card_item.h"
 #include "game/config/config_file.h"
+#include "game/frame/base/singleton_registry.h"
 #include "game/model/records/offer_records.h"
 
 namespace brisvane {
@@ -27,7 +28,7 @@ class CardStoreBox : public CardItem {
   Ref<Node> m_tBtnBuy, m_tBought;
   Ref<UILabel> labTierNum;
   // Read once and shared by every crate card.
-  static inline std::string Text_Topic_Tour;
+  static inline RunValue<std::string> Text_Topic_Tour;
 
  private:
   CfgRow<StoreBoxCfgItem> m_StoreBoxCfgInfo;

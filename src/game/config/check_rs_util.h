@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "game/frame/base/singleton_registry.h"
+
 namespace brisvane {
 
 namespace wire {
@@ -16,7 +18,7 @@ class CheckRsUtil {
   static void HandleCheckRsResponse(const wire::CCCheckRsAndVersionResponse& response);
 
   // The resource list named by the last answer.
-  static inline std::shared_ptr<RsListFileInfo> serverRsListFile;
+  static inline RunValue<std::shared_ptr<RsListFileInfo>> serverRsListFile;
 
  private:
   static void Finish(bool loadList);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/config/file_info.h"
+#include "game/frame/base/singleton_registry.h"
 #include "game/frame/base/state.h"
 
 namespace brisvane {
@@ -34,9 +35,9 @@ class ClientRsInfoCfgData {
   static const DlListRsInfo* GetData(std::string_view rsName);
   static void Clear();
 
-  static inline std::vector<DlListRsInfo> dlRsInfoList;
-  static inline std::vector<std::shared_ptr<ConfigFileInfo>> configFileInfoList;
-  static inline std::vector<std::shared_ptr<CompressedFileInfo>> compressedFileInfoList;
+  static inline RunValue<std::vector<DlListRsInfo>> dlRsInfoList;
+  static inline RunValue<std::vector<std::shared_ptr<ConfigFileInfo>>> configFileInfoList;
+  static inline RunValue<std::vector<std::shared_ptr<CompressedFileInfo>>> compressedFileInfoList;
 };
 
 }  // namespace brisvane

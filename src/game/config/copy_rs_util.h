@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane {
 
@@ -20,8 +21,8 @@ class CopyRsUtil {
   // The store key whose presence means that this version's copy has finished.
   static std::string HasCopiedRsKey();
 
-  static inline std::vector<std::string> relativePaths;
-  static inline std::string curRelativePath;
+  static inline RunValue<std::vector<std::string>> relativePaths;
+  static inline RunValue<std::string> curRelativePath;
 
  private:
   static void CopyNext(size_t index);

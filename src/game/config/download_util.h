@@ -15,6 +15,7 @@
 
 #include "engine/core/ref.h"
 #include "game/config/file_info.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane {
 
@@ -58,7 +59,7 @@ class DownloadUtil : public Object {
   static std::string DownloadUrl(const FileInfo& fileInfo);
 
   // Digests handed to a download in this process.
-  static inline std::set<std::string> dlRsMd5Set;
+  static inline RunValue<std::set<std::string>> dlRsMd5Set;
 
  private:
   struct Batch;

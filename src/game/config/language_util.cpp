@@ -5,6 +5,7 @@
 #include "engine/widgets/ui_label.h"
 #include "game/config/config_file_data_mgr.h"
 #include "game/config/load_file_util.h"
+#include "game/frame/base/singleton_registry.h"
 #include "game/frame/game_data.h"
 #include "game/frame/records/setting_data.h"
 #include "game/ui/ui_mgr.h"
@@ -43,7 +44,7 @@ std::string LanguageUtil::GetValue(int32_t id) {
 }
 
 std::string LanguageUtil::Caption(std::string_view key) {
-  static bool read = false;
+  static RunValue<bool> read{false};
   if (LanguageTable() == nullptr && !read) {
     read = true;
     LoadFileUtil::LoadLanguageFile();

@@ -12,6 +12,7 @@
 
 #include "engine/core/ref.h"
 #include "game/config/res_downloader.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane {
 
@@ -27,7 +28,7 @@ class PrmtInfoUtil {
   static constexpr int32_t entrance_type_no_icon = 0, entrance_type_icon = 1;
 
   // The local clock's milliseconds at the last full check.
-  static inline int64_t lastCheckDownAllPrmt = -1;
+  static inline RunValue<int64_t> lastCheckDownAllPrmt{-1};
 
   static void DownloadAllPrmtRs();
   // Appends the known packs of rsDepslist that are missing; a pack whose name would leave its

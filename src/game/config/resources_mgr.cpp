@@ -77,7 +77,7 @@ void ResourcesMgr::DownloadCompressedFiles() {
 }
 
 void ResourcesMgr::DownLoadOver() {
-  DebuggerUtil::Log("ResourcesMgr DownLoadOver dlStep = " + std::string(EnumName(dlStep)));
+  DebuggerUtil::Log("ResourcesMgr DownLoadOver dlStep = " + std::string(EnumName(dlStep.Get())));
   switch (dlStep) {
     case DlStep::dl_upgrade_rs: DlPriority0Rs(); break;
     case DlStep::dl_priority_0_rs: DlPriority1Rs(); break;

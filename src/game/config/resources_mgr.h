@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "engine/core/enum_names.h"
+#include "game/frame/base/singleton_registry.h"
 #include "game/frame/base/state.h"
 
 namespace brisvane {
@@ -34,9 +35,9 @@ class ResourcesMgr {
   static void DlPriority0Rs();
   static void DownLoadOver();
 
-  static inline DlStep dlStep = DlStep::none;
-  static inline State::DlPriority dlPriority = State::DlPriority::dl_priority_0;
-  static inline int64_t alreadyDlSizePriority0_1 = 0;
+  static inline RunValue<DlStep> dlStep{DlStep::none};
+  static inline RunValue<State::DlPriority> dlPriority{State::DlPriority::dl_priority_0};
+  static inline RunValue<int64_t> alreadyDlSizePriority0_1{0};
 
  private:
   static void DownloadConfigFiles();
@@ -44,7 +45,7 @@ class ResourcesMgr {
   static void DlPriority1Rs();
   static void DlStepFinished();
   static bool Has(std::string_view md5);
-  static inline std::unordered_set<std::string> downloadedFileDict;
+  static inline RunValue<std::unordered_set<std::string>> downloadedFileDict;
 };
 
 }  // namespace brisvane

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
+#include "game/frame/base/singleton_registry.h"
 #include "game/frame/game_data.h"
 
 namespace brisvane {
@@ -20,7 +21,10 @@ template <class T>
 class BaseMgr : public Object {
  public:
   static T& Instance() {
-    if (!instance) instance = std::make_unique<T>();
+    if (!instance) {
+      instance = std::make_unique<T>();
+      SingletonRegistry::Made(&BaseMgr::Forget);
+    }
     return *instance;
   }
   // Whether the manager has been made.

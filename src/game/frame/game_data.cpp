@@ -2,6 +2,7 @@
 
 #include "engine/core/store.h"
 #include "game/config/config_file_data_mgr.h"
+#include "game/frame/base/singleton_registry.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/records/setting_data.h"
 #include "game/model/interact_data.h"
@@ -24,6 +25,7 @@ GameData& GameData::Instance() {
     if (building_ != nullptr) return *building_;
     std::unique_ptr<GameData> root(new GameData());
     g_Instance = std::move(root);
+    SingletonRegistry::Made([] { g_Instance.reset(); });
   }
   return *g_Instance;
 }

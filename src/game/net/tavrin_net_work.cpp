@@ -2,18 +2,20 @@
 
 #include <utility>
 
+#include "game/frame/base/singleton_registry.h"
 #include "game/frame/game_data.h"
 
 namespace brisvane {
 
 NetMgr& TavrinNetWork::NetMgr() {
-  if (!m_NetMgr) m_NetMgr = std::make_unique<brisvane::NetMgr>();
+  if (!m_NetMgr) SetNetMgr(std::make_unique<brisvane::NetMgr>());
   return *m_NetMgr;
 }
 
 bool TavrinNetWork::SetNetMgr(std::unique_ptr<brisvane::NetMgr> netMgr) {
   if (m_NetMgr) return false;
   m_NetMgr = std::move(netMgr);
+  SingletonRegistry::Made([] { m_NetMgr.reset(); });
   return true;
 }
 

@@ -78,7 +78,7 @@ void TutorialInfoMgr::CompleteTutorialStep(TutorialStep step) {
 }
 
 void TutorialInfoMgr::Raise(const std::string& name, const std::string& value) {
-  auto listeners = onCompleteTutorialStep;
+  std::vector<std::pair<const void*, Listener>> listeners = onCompleteTutorialStep;
   for (const auto& [owner, listener] : listeners) listener(name, value);
 }
 
@@ -149,14 +149,16 @@ bool TutorialInfoMgr::IsExecuteBuySpecialOfferTutorial() {
 
 bool TutorialInfoMgr::Do_OnCompleteTutorialStep(const void* owner, Listener listener,
                                                 bool isRegister) {
-  if (!listener) return false;
   if (isRegister) {
+    if (!listener) return false;
     onCompleteTutorialStep.emplace_back(owner, std::move(listener));
-  } else {
-    auto it = std::find_if(onCompleteTutorialStep.rbegin(), onCompleteTutorialStep.rend(),
-                           [owner](const auto& entry) { return entry.first == owner; });
-    if (it != onCompleteTutorialStep.rend()) onCompleteTutorialStep.erase(std::next(it).base());
+    return true;
   }
+  // Removal goes by the owner alone: a listener that outlived its owner would be called on it.
+  auto it = std::find_if(onCompleteTutorialStep.rbegin(), onCompleteTutorialStep.rend(),
+                         [owner](const auto& entry) { return entry.first == owner; });
+  if (it == onCompleteTutorialStep.rend()) return false;
+  onCompleteTutorialStep.erase(std::next(it).base());
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "game/frame/base/singleton_registry.h"
 #include "game/frame/base/state.h"
 
 namespace brisvane {
@@ -69,25 +70,26 @@ class TutorialInfoMgr {
 
   // The special-offer lesson runs for players first seen on an old client, or offline.
   static bool IsExecuteBuySpecialOfferTutorial();
-  // Adds or removes a listener by its owner; false for none.
+  // Adds a listener, or removes its owner's last one; false when there is none to add or remove.
   static bool Do_OnCompleteTutorialStep(const void* owner, Listener listener, bool isRegister);
 
  private:
   static void Raise(const std::string& name, const std::string& value);
 
-  static inline TutorialShootStep tutorialShootStep = TutorialShootStep::welcome;
-  static inline TutorialMatchStep tutorialMatchStep = TutorialMatchStep::rule_Intr;
-  static inline TutorialCrateStep tutorialCrateStep = TutorialCrateStep::crateVs;
-  static inline TutorialSpecialOfferStep tutorialSpecialOfferStep =
-      TutorialSpecialOfferStep::go_store;
-  static inline TutorialEquipUpgradeStep tutorialEquipUpgradeStep =
-      TutorialEquipUpgradeStep::go_arsenal;
-  static inline TutorialAlterNameStep tutorialAlterNameStep = TutorialAlterNameStep::show_popover;
-  static inline TutorialLoadingStep tutorialLoadingStep = TutorialLoadingStep::copy_rs;
-  static inline TutorialMatchShootStep tutorialMatchShootStep =
-      TutorialMatchShootStep::match_suceess;
-  static inline TutorialStep tutorialStep = TutorialStep::tutorial_none;
-  static inline std::vector<std::pair<const void*, Listener>> onCompleteTutorialStep;
+  static inline RunValue<TutorialShootStep> tutorialShootStep{TutorialShootStep::welcome};
+  static inline RunValue<TutorialMatchStep> tutorialMatchStep{TutorialMatchStep::rule_Intr};
+  static inline RunValue<TutorialCrateStep> tutorialCrateStep{TutorialCrateStep::crateVs};
+  static inline RunValue<TutorialSpecialOfferStep> tutorialSpecialOfferStep{
+      TutorialSpecialOfferStep::go_store};
+  static inline RunValue<TutorialEquipUpgradeStep> tutorialEquipUpgradeStep{
+      TutorialEquipUpgradeStep::go_arsenal};
+  static inline RunValue<TutorialAlterNameStep> tutorialAlterNameStep{
+      TutorialAlterNameStep::show_popover};
+  static inline RunValue<TutorialLoadingStep> tutorialLoadingStep{TutorialLoadingStep::copy_rs};
+  static inline RunValue<TutorialMatchShootStep> tutorialMatchShootStep{
+      TutorialMatchShootStep::match_suceess};
+  static inline RunValue<TutorialStep> tutorialStep{TutorialStep::tutorial_none};
+  static inline RunValue<std::vector<std::pair<const void*, Listener>>> onCompleteTutorialStep;
 };
 
 // The tutorial's fixed numbers: the lesson's target and wind, the match and the sight.

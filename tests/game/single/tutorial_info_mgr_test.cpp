@@ -81,5 +81,20 @@ TEST_F(TutorialTest, WindDirectionsAreChosenOnceAndBlowAcross) {
   EXPECT_NEAR(glm::length(TutorialVar::SecondWindDir()), 1.0f, 1e-5);
 }
 
+// A listener goes with its owner's removal, which names no listener: one left behind would be
+// called on an owner that is gone.
+TEST_F(TutorialTest, AnOwnersRemovalAloneStopsItsListener) {
+  int calls = 0;
+  const int owner = 0;
+  EXPECT_TRUE(TutorialInfoMgr::Do_OnCompleteTutorialStep(
+      &owner, [&](const std::string&, const std::string&) { ++calls; }, true));
+  EXPECT_TRUE(TutorialInfoMgr::Do_OnCompleteTutorialStep(&owner, nullptr, false));
+  EXPECT_FALSE(TutorialInfoMgr::Do_OnCompleteTutorialStep(&owner, nullptr, false));
+  EXPECT_FALSE(TutorialInfoMgr::Do_OnCompleteTutorialStep(&owner, nullptr, true));
+  TutorialInfoMgr::CompleteTutorialLoadingStep(TutorialLoadingStep::copy_rs);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(events_.size(), 1u);
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/content_cache.h"
 #include "engine/core/convert.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -77,7 +78,8 @@ std::shared_ptr<Material> Material::Clone() const {
 }
 
 std::shared_ptr<Material> Material::Load(std::string_view name) {
-  static std::unordered_map<std::string, std::shared_ptr<Material>> cache;
+  static ContentCache<std::unordered_map<std::string, std::shared_ptr<Material>>> contents;
+  auto& cache = contents.Get();
   auto& slot = cache[std::string(name)];
   if (slot) return slot;
   slot = std::make_shared<Material>("Lit", std::string(name));

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/core/content_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -141,7 +142,8 @@ std::shared_ptr<Model> Model::Read(const std::string& path) {
 }
 
 std::shared_ptr<const Model> Model::Load(std::string_view name) {
-  static std::unordered_map<std::string, std::shared_ptr<const Model>> cache;
+  static ContentCache<std::unordered_map<std::string, std::shared_ptr<const Model>>> contents;
+  auto& cache = contents.Get();
   std::shared_ptr<const Model>& slot = cache[std::string(name)];
   if (slot) return slot;
   const std::filesystem::path path = Paths::Content("Models/" + std::string(name) + ".gltf");

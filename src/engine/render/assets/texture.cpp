@@ -7,6 +7,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/core/content_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/render/gpu_garbage.h"
@@ -145,7 +146,8 @@ std::shared_ptr<Texture> Texture::FromPngBytes(std::span<const uint8_t> bytes, s
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
-  static std::unordered_map<std::string, std::weak_ptr<Texture>> cache;
+  static ContentCache<std::unordered_map<std::string, std::weak_ptr<Texture>>> contents;
+  auto& cache = contents.Get();
   auto& slot = cache[std::string(name)];
   if (auto cached = slot.lock()) return cached;
   auto texture =

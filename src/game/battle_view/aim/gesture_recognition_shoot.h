@@ -9,6 +9,7 @@
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/input.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane {
 
@@ -49,7 +50,7 @@ class GestureRecognitionShoot : public Component {
 
   bool m_active = true;
   // The frame whose end-of-touch check has run, shared by every recogniser.
-  static inline int64_t mUpdateFrame = -1;
+  static inline RunValue<int64_t> mUpdateFrame{-1};
 };
 
 }  // namespace brisvane

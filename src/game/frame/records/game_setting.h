@@ -3,6 +3,7 @@
 // setter writes the store key of the same name, which nothing reads.
 
 #include "engine/core/enum_names.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane {
 
@@ -37,8 +38,8 @@ class GameSetting {
   static void OverrideTUTORIALSTATE(TutorialState value) { tutorialState_ = value; }
 
  private:
-  static inline ResourcesState resourcesState_ = ResourcesState::Local;
-  static inline TutorialState tutorialState_ = TutorialState::Close;
+  static inline RunValue<ResourcesState> resourcesState_{ResourcesState::Local};
+  static inline RunValue<TutorialState> tutorialState_{TutorialState::Close};
 };
 
 }  // namespace brisvane

@@ -5,6 +5,12 @@
 #include "engine/core/log.h"
 
 namespace brisvane {
+
+namespace {
+// The gap is an atomic, read by the transport's thread, so it is put back by hand.
+[[maybe_unused]] const bool gapReset =
+    (SingletonRegistry::OnEveryDrop([] { TimeUtil::TIMEGAPMILLS = 0; }), true);
+}  // namespace
 namespace {
 
 constexpr int64_t kTicksPerDay = 864000000000;

@@ -9,24 +9,26 @@
 #include <string>
 #include <string_view>
 
+#include "game/frame/base/singleton_registry.h"
+
 namespace brisvane {
 
 class TimeUtil {
  public:
-  static inline bool UseServeTime = false;
+  static inline RunValue<bool> UseServeTime{false};
   static inline double Tick2DataTime = 1.0 / 864000000000.0;  // days per tick of 100 ns
   static inline double Seconds2Tick = 10000000.0;
   static inline double Tick2Seconds = 1.0 / 10000000.0;
   static inline double Mills2Tick = 10000.0;
   static inline double Tick2Mills = 1.0 / 10000.0;
-  static inline bool isServerTimeValid = false;
-  static inline int64_t startTime = 0;  // ms, local time of the last login request
-  static inline int64_t endTime = 0;    // ms
+  static inline RunValue<bool> isServerTimeValid{false};
+  static inline RunValue<int64_t> startTime{0};  // ms, local time of the last login request
+  static inline RunValue<int64_t> endTime{0};    // ms
   // Server clock minus local clock; the transport's send thread reads it as it stamps requests.
   static inline std::atomic<int64_t> TIMEGAPMILLS = 0;
-  static inline int64_t TIMEGAPSECONDS = 0;  // the same in seconds
-  static inline int64_t TIMEGAMEMILLS = 0;
-  static inline int64_t TIMEGAMESECONDS = 0;
+  static inline RunValue<int64_t> TIMEGAPSECONDS{0};  // the same in seconds
+  static inline RunValue<int64_t> TIMEGAMEMILLS{0};
+  static inline RunValue<int64_t> TIMEGAMESECONDS{0};
 
   // Since 0001-01-01 00:00 local time.
   static int64_t CurrentTimeSeconds();

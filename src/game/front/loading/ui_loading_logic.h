@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/routine.h"
+#include "game/frame/base/singleton_registry.h"
 #include "game/ui/panel_base.h"
 
 namespace brisvane {
@@ -51,10 +52,10 @@ class UILoadingLogic : public PanelBase {
   float Progress() const { return progressValue; }
   bool RunsThisVisit() const { return runs_; }
 
-  static inline LoadType STARTUP_LOAD_TYPE = LoadType::StartGame;
-  static inline LoadStep STARTUP_LOAD_STEP = LoadStep::None;
-  static inline std::string Load_SceneName;
-  static inline std::string Text_DownLoadRs;
+  static inline RunValue<LoadType> STARTUP_LOAD_TYPE{LoadType::StartGame};
+  static inline RunValue<LoadStep> STARTUP_LOAD_STEP{LoadStep::None};
+  static inline RunValue<std::string> Load_SceneName;
+  static inline RunValue<std::string> Text_DownLoadRs;
 
   LoadStep LOAD_STEP = LoadStep::None;
   float progressValue = 0;
@@ -86,7 +87,7 @@ class UILoadingLogic : public PanelBase {
   void ReadAhead(std::string sceneName);
 
   static inline Ref<UILoadingLogic> instance_;
-  static inline bool requested_ = false;  // an entry point asked for the next visit
+  static inline RunValue<bool> requested_{false};  // an entry point asked for the next visit
   bool runs_ = false;
   bool loadBegun_ = false;
   Ref<SceneLoad> readAhead_;

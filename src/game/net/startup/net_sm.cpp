@@ -1,6 +1,7 @@
 #include "game/net/startup/net_sm.h"
 
 #include "engine/core/log.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane {
 namespace {
@@ -17,8 +18,8 @@ struct SharedStates {
 };
 
 SharedStates& Shared() {
-  static SharedStates states;
-  return states;
+  static RunValue<SharedStates> states;
+  return states.Get();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/frame/base/singleton_registry.h"
 #include "game/ui/panel_base.h"
 
 namespace brisvane {
@@ -32,7 +33,7 @@ class FrontChooser : public PanelBase {
  private:
   void OpenMainUIMode();
 
-  static inline FrontEnd chosen_ = FrontEnd::Classic;
+  static inline RunValue<FrontEnd> chosen_{FrontEnd::Classic};
 };
 
 // "LobbyBtn" on the older menu and "ClassicBtn" on the lobby.

@@ -19,11 +19,11 @@ Quality Classify(int megabytes, const int (&from)[4]) {
 
 }  // namespace
 
-std::function<int()> QuailtyManage::mainMemoryMB = Device::PhysicalMemoryMB;
-std::function<int()> QuailtyManage::graphicsMemoryMB = [] { return 0; };
-Quality QuailtyManage::CMemoryQuality = Quality::Null;
-Quality QuailtyManage::GMemoryQuality = Quality::Null;
-bool QuailtySet::isSetted = false;
+RunValue<std::function<int()>> QuailtyManage::mainMemoryMB{Device::PhysicalMemoryMB};
+RunValue<std::function<int()>> QuailtyManage::graphicsMemoryMB{[] { return 0; }};
+RunValue<Quality> QuailtyManage::CMemoryQuality{Quality::Null};
+RunValue<Quality> QuailtyManage::GMemoryQuality{Quality::Null};
+RunValue<bool> QuailtySet::isSetted{false};
 
 Quality QuailtyManage::GetCMemoryQuality() {
   static constexpr int kFrom[4] = {500, 1000, 2000, 4000};

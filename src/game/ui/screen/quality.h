@@ -7,6 +7,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane {
 
@@ -21,15 +22,15 @@ class QuailtyManage {
 
   // Megabytes of main and graphics memory; replaceable for tests and other platforms. Graphics
   // memory that the platform does not report reads 0.
-  static std::function<int()> mainMemoryMB, graphicsMemoryMB;
-  static Quality CMemoryQuality, GMemoryQuality;
+  static RunValue<std::function<int()>> mainMemoryMB, graphicsMemoryMB;
+  static RunValue<Quality> CMemoryQuality, GMemoryQuality;
 };
 
 // Applies anti-aliasing, vertical sync and the quality level for the device, once per process.
 class QuailtySet : public Component {
  public:
   static void Describe(Class<QuailtySet>&) {}
-  static bool isSetted;
+  static RunValue<bool> isSetted;
 
  protected:
   void OnCreated() override;
