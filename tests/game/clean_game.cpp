@@ -1,10 +1,13 @@
 // Every test of the game's executables starts from a clean game, whether CTest runs it in a
 // process of its own or the whole executable runs in one: after each test the scenes go, every
-// process-wide object the game made is dropped, and the saved data is emptied.
+// process-wide object the game made is dropped or put back, the saved data is emptied, and the
+// clocks, the content folders and the random source start again.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/core/paths.h"
+#include "engine/core/random.h"
 #include "engine/core/store.h"
 #include "engine/scene/loop.h"
 #include "game/frame/base/singleton_registry.h"
@@ -20,6 +23,8 @@ class CleanGame : public ::testing::EmptyTestEventListener {
     Store::DeleteAll();
     Store::TakeNotices();
     Time::Reset();
+    Paths::Reset();
+    Random::Game() = Random();
   }
 };
 

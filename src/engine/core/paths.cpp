@@ -48,6 +48,15 @@ void AddContentFallback(std::filesystem::path root) {
 }
 uint64_t ContentGeneration() { return Generation(); }
 
+void Reset() {
+  SetContentRoot(".");
+  if (!Fallbacks().empty()) {
+    Fallbacks().clear();
+    ++Generation();
+  }
+  DataFolder() = ".";
+}
+
 const std::filesystem::path& DataRoot() { return DataFolder(); }
 void SetDataRoot(std::filesystem::path root) { DataFolder() = std::move(root); }
 

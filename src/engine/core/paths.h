@@ -14,6 +14,8 @@ void SetContentRoot(std::filesystem::path root);
 // first fallback root that has it; the driver adds the tests' showrooms this way.
 std::filesystem::path Content(std::string_view relative);
 void AddContentFallback(std::filesystem::path root);
+// Puts both folders back as they stand at start, with no fallbacks.
+void Reset();
 // Counts the changes of the content roots, so that what was read by name under other roots is
 // read again (ContentCache).
 uint64_t ContentGeneration();

@@ -123,6 +123,7 @@ class FlyTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    Classes::RegisterEngine();  // the frame's clips step moves the particles
     Node* node = NewNode("Coins");
     system = node->AddComponent<ParticleSystem>();
     system->playOnAwake = false;
@@ -134,13 +135,8 @@ class FlyTest : public SceneTest {
     fly->targetPosition = {10, 0, 0};
     Frames(1);
   }
-  // Frames, each followed by the particles' own step, as the frame's clips step gives it.
-  void Steps(int count) {
-    for (int i = 0; i < count; ++i) {
-      Frames(1);
-      system->Advance(kFrame);
-    }
-  }
+  // Frames, each ending with the particles' own step.
+  void Steps(int count) { Frames(count); }
   Particle First() {
     Particle p;
     system->GetParticles(std::span<Particle>(&p, 1));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,9 +9,11 @@
 
 #include "engine/core/paths.h"
 #include "engine/scene/component.h"
+#include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_model_view.h"
+#include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/battle/play/game_mgr.h"
 #include "game/battle/play/play_scene_data.h"
@@ -32,6 +36,7 @@
 #include "game/panels/chat/social_contact_receive.h"
 #include "game/panels/chat/social_contact_send.h"
 #include "game/panels/play/ui_play_game.h"
+#include "game/ui/layout_rect.h"
 #include "game/ui/ui_fixture.h"
 #include "game/wire/match.wire.h"
 #include "game/wire/player_data.wire.h"
@@ -351,6 +356,52 @@ TEST_F(UIPlayGameTest, TheBulletShortageDialogNamesTheRoundAndOkLeadsToTheArsena
   auto* none = dynamic_cast<UIBulletNotEnough*>(PanelOf(UIPanelType::UIBulletNotEnough));
   ASSERT_NE(none, nullptr);
   EXPECT_THAT(errors, ::testing::Contains("Game_InteractData.NotEnough_BulletId is error !!!"));
+}
+
+// The player's own message stays clear of the wind and distance chips for the whole of its
+// showing, from the pop-in to the pop-out, on screens from 9:21 to 3:4, a phrase or a face.
+TEST_F(UIPlayGameTest, TheOwnBubbleNeverCoversTheWindOrTheDistanceChip) {
+  Open(State::GameMode::Round, {}, {});
+  const UIRoot& ui = *UIRoot::List().front();
+  auto named = [&](std::string_view name) {
+    std::function<Node*(Node&)> find = [&](Node& node) -> Node* {
+      if (node.Name() == name) return &node;
+      for (const auto& child : node.Children())
+        if (Node* found = find(*child)) return found;
+      return nullptr;
+    };
+    Node* node = find(hud->GetNode());
+    EXPECT_NE(node, nullptr) << name;
+    return node;
+  };
+  Node* wind = named("WindState");
+  Node* distance = named("TargetDis")->Find("Chip").Get();
+  SocialContactReceive& own = *hud->socialReceivePlayer;
+  auto overlaps = [](const UIRectangle& a, const UIRectangle& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  for (auto [width, height] : {std::pair{720, 1280}, std::pair{720, 1680}, std::pair{960, 1280}}) {
+    Input::SetScreenSize(width, height);
+    Frames(2);
+    for (auto type :
+         {State::ChatMsgType::chat_msg_type_text, State::ChatMsgType::chat_msg_type_expression}) {
+      SCOPED_TRACE(fmt::format("{}x{} {}", width, height, EnumName(type)));
+      hud->OnSendPlayerChat(type, 3);
+      int shown = 0;
+      for (int frame = 0; frame < 48; ++frame) {
+        Frames(1);
+        if (!own.isShow) continue;
+        ++shown;
+        Node& card = *(type == State::ChatMsgType::chat_msg_type_text ? own.Text : own.Expression)
+                          ->Find("Card");
+        const UIRectangle box = InLayout(ui, card);
+        EXPECT_FALSE(overlaps(box, InLayout(ui, *wind))) << "frame " << frame;
+        EXPECT_FALSE(overlaps(box, InLayout(ui, *distance))) << "frame " << frame;
+      }
+      EXPECT_GT(shown, 30);
+      Frames(30);
+    }
+  }
 }
 
 }  // namespace
