@@ -86,11 +86,11 @@ void PlayerComData::UpdateArenaStatus(const wire::CCArenaStatus& status) {
       CfgRow<ArenaCfgItem> row = (*arenas)[item.m_Id];
       if (row->m_RoomType == 0) {
         UserItem::ArenaStateItem::roundArenalTier =
-            std::max(UserItem::ArenaStateItem::roundArenalTier, row->m_Tier);
+            std::max<int32_t>(UserItem::ArenaStateItem::roundArenalTier, row->m_Tier);
         UserItem::ArenaStateItem::roundArenalCup += item.m_Cup;
       } else if (row->m_RoomType == 1) {
         UserItem::ArenaStateItem::timingArenalTier =
-            std::max(UserItem::ArenaStateItem::timingArenalTier, row->m_Tier);
+            std::max<int32_t>(UserItem::ArenaStateItem::timingArenalTier, row->m_Tier);
         UserItem::ArenaStateItem::timingArenalCup += item.m_Cup;
       }
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/frame/base/singleton_registry.h"
+
 namespace brisvane::wire {
 class CCWorldLeaderboardItem;
 class CCWorldLeaderboardState;
@@ -26,10 +28,10 @@ class WorldLeaderboardItem {
   int32_t m_Rank = 0;          // 1 after every conversion, until the list's owner sets it
   bool m_MissingData = false;  // the row stands for a gap in the list
 
-  static inline int64_t SeasonEndTime = -1;
-  static inline int32_t PalyerLocalIndex = -1;  // the player's own row in the shown list
-  static inline int32_t SelftWorldRank = -1;
-  static inline std::string PalyerId;  // the player's own id, for the order
+  static inline RunValue<int64_t> SeasonEndTime{-1};
+  static inline RunValue<int32_t> PalyerLocalIndex{-1};  // the player's own row in the shown list
+  static inline RunValue<int32_t> SelftWorldRank{-1};
+  static inline RunValue<std::string> PalyerId;  // the player's own id, for the order
 
   WorldLeaderboardItem() = default;
   explicit WorldLeaderboardItem(const wire::CCWorldLeaderboardItem& item);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/config/config_item.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane::wire {
 class CCStoreSpecialOfferState;
@@ -21,7 +22,8 @@ class StoreSpecialOfferItem {
   int32_t m_BuyCount = 0;
   int32_t m_LocalId = 0;  // position among the offers
   std::optional<brisvane::ComItem> m_PricesItem;
-  static inline int64_t refreshTime_StoreSpecialOffer = 0;  // server ms, shared by all offers
+  static inline RunValue<int64_t> refreshTime_StoreSpecialOffer{
+      0};  // server ms, shared by all offers
 
   StoreSpecialOfferItem() : m_ComItem(brisvane::ComItem(0, 0, 1)), m_PricesItem(m_ComItem) {}
   StoreSpecialOfferItem(int32_t type, int32_t id, int32_t count, int32_t buyCount, int32_t quality)

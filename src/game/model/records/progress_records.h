@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/frame/base/singleton_registry.h"
+
 namespace brisvane::wire {
 class CCThirdAccountItem;
 class CCAchState;
@@ -53,11 +55,11 @@ struct ArenaStateItem {
   bool m_Unlock;
 
   // Kept by the player status from the last arena status.
-  static inline int32_t arenaTier = 0;
-  static inline int32_t roundArenalTier = 0;
-  static inline int32_t timingArenalTier = 0;
-  static inline int32_t roundArenalCup = 0;
-  static inline int32_t timingArenalCup = 0;
+  static inline RunValue<int32_t> arenaTier{0};
+  static inline RunValue<int32_t> roundArenalTier{0};
+  static inline RunValue<int32_t> timingArenalTier{0};
+  static inline RunValue<int32_t> roundArenalCup{0};
+  static inline RunValue<int32_t> timingArenalCup{0};
 
   ArenaStateItem(int32_t id, int32_t cup, int32_t allCount, int32_t winCount, bool unlock)
       : m_Id(id), m_Cup(cup), m_AllCount(allCount), m_WinCount(winCount), m_Unlock(unlock) {}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/frame/base/singleton_registry.h"
 #include "game/model/records/user_items.h"
 
 namespace brisvane::wire {
@@ -86,7 +87,7 @@ class RewardItem {
 struct VideoRewardItem {
   int32_t m_Type = 1;  // Item::ItemId::Video
   int32_t m_WatchedCnt = 0;
-  static inline int32_t AllWatchedCnt = 0;
+  static inline RunValue<int32_t> AllWatchedCnt{0};
 
   VideoRewardItem() = default;
   VideoRewardItem(int32_t type, int32_t watchedCnt) : m_Type(type), m_WatchedCnt(watchedCnt) {}
@@ -99,7 +100,7 @@ struct IncentiveRewardItem {
   int32_t m_Type = 0;  // Item::ItemId::VideoIncentive
   int32_t m_WatchedCnt = 0;
   int64_t m_TimeResetCd = 0;  // when the count resets, ms
-  static inline int32_t AllWatchedCnt = 0;
+  static inline RunValue<int32_t> AllWatchedCnt{0};
 
   IncentiveRewardItem() = default;
   explicit IncentiveRewardItem(const wire::CCIncentiveRewardItem& item);

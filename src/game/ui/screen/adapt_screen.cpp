@@ -35,7 +35,7 @@ void EvenOut(Node& node, bool vertical) {
 
 }  // namespace
 
-float AdapteScreen::adapteSelfRate = -1;
+RunValue<float> AdapteScreen::adapteSelfRate{-1};
 
 void AdapteScreen::Describe(Class<AdapteScreen>& c) {
   c.Field("Adapte_Mode", &AdapteScreen::Adapte_Mode);

@@ -6,6 +6,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane {
 
@@ -30,7 +31,7 @@ class AdapteScreen : public Component {
   void OnStarted() override;
 
  private:
-  static float adapteSelfRate;
+  static RunValue<float> adapteSelfRate;
 };
 
 // Widens (Horizontal, on wider screens) or heightens (Vertical, on narrower ones) a panel's clip.

@@ -21,7 +21,7 @@
 
 namespace brisvane {
 
-float UiUtil::HeightSelfRate = -1;
+RunValue<float> UiUtil::HeightSelfRate{-1};
 
 namespace {
 

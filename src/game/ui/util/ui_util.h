@@ -14,6 +14,7 @@
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
 #include "engine/motion/tween_ease.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane {
 
@@ -31,7 +32,7 @@ class UiUtil {
   static constexpr int STANDARD_SCREEN_WIDTH = 720;
   static constexpr int STANDARD_SCREEN_HEIGHT = 1280;
   // The visible design height over 1280, taken once on the first IsScreenOut(point).
-  static float HeightSelfRate;
+  static RunValue<float> HeightSelfRate;
 
   class Circle {
    public:
