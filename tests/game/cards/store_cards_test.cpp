@@ -2,7 +2,10 @@
 
 #include "game/cards/card_fixture.h"
 
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -13,6 +16,8 @@
 #include "game/cards/card_store_special_offer.h"
 #include "game/cards/weapon/card_weapon_popover.h"
 #include "game/config/config_file_data_mgr.h"
+#include "game/config/config_test_util.h"
+#include "game/config/file_info.h"
 #include "game/config/language_util.h"
 #include "game/config/rows/store_rows.h"
 #include "game/frame/game_data.h"
@@ -236,6 +241,54 @@ TEST_F(StoreCardTest, TheBulletPopOverSellsAnOfferUntilItsLimit) {
   popover.cardStoreSpecialOffer->OnClickPurchase();
   Frames(60);
   EXPECT_FALSE(UIMgr::Instance()->IsPanelExist(UIPanelType::UIBulletBase));
+}
+
+// The offer table as it ships with one more row: offer 6499, a free gift of 250 coins.
+class CoinGiftTest : public StoreCardTest {
+ protected:
+  void SetUp() override {
+    StoreCardTest::SetUp();
+    std::ifstream shipped(ContentFolder() / "Cfg/StoreSpecialOfferCfg.csv");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(shipped, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 3u);
+    lines[1] = std::to_string(lines.size() - 2) + lines[1].substr(lines[1].find(','));
+    lines.push_back("6499,219,0,0,1,0,1,1,0.5,0#0#250,0#0#0,[sp]");
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    tables_.Write("StoreSpecialOfferCfg.csv", text);
+    ConfigFileInfo info;
+    info.Name = "StoreSpecialOfferCfg.csv";
+    info.Folder = tables_.Path().string();
+    GameData::Instance().ConfigFileMgr().LoadCfgFile(info);
+  }
+  ScratchDir tables_;
+};
+
+// A gift of coins is collected, not bought: it shows the coins the player is given on the coin
+// face, says it is free, and its button collects it without a dialog.
+TEST_F(CoinGiftTest, ACoinGiftShowsTheCoinsGivenAndItsButtonCollectsThem) {
+  CardStoreSpecialOffer& card = Card<CardStoreSpecialOffer>("CardStoreSpecialOfferBuy");
+  Node& node = card.GetNode();
+  Offers({{6499, 0, ComItem(0, 0, 0), 250}});
+  card.SetStoreSpecialOfferID(At(0));
+  EXPECT_EQ(Text(node, "Container/NameFloor/Name"), LanguageUtil::GetValue("Topic_Coin"));
+  EXPECT_EQ(Text(node, "Container/GoodsNum"), "x250");
+  EXPECT_TRUE(Shown(node, "Container/FreeAndNew"));
+  EXPECT_EQ(Text(node, "Container/FreeAndNew"), LanguageUtil::GetValue("Topic_Free"));
+  EXPECT_EQ(Text(node, "BtnBuy/BuyFloor/Buy"), LanguageUtil::GetValue("Bt_Collect"));
+  EXPECT_EQ(Sprite(node, "Container/GoodsIcon"), CardItem::GetStrGoldName(250));
+  EXPECT_EQ(Sprite(node, "Container/QualityFloor"), CardItem::strQualityCoinName);
+  Mgr::StoreMgr::Instance().SetBuyItem(0, 0, 0);
+  card.OnClickBuy();
+  ASSERT_TRUE(Bought());
+  EXPECT_EQ(Bought()->m_Type, static_cast<int32_t>(Item::ItemType::StoreSpecialOffer));
+  EXPECT_EQ(Bought()->m_Id, 6499);
+  // Collected, it says so.
+  Offers({{6499, 1, ComItem(0, 0, 0), 250}});
+  card.SetStoreSpecialOfferID(At(0));
+  EXPECT_FALSE(Shown(node, "BtnBuy"));
+  EXPECT_EQ(Text(node, "Bought"), LanguageUtil::GetValue("BT_Collected"));
 }
 
 }  // namespace

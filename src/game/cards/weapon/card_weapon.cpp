@@ -159,6 +159,8 @@ void CardWeapon::ShowLevelled(const CfgRow<Row>& row, const WeaponItem& record) 
     if (show.topLevel) {
       labGrade->SetFontSize(24);
       LanguageUtil::SetText(labGrade.Get(), "BT_Upgrade_Max");
+      // Words in the small shield read only in white; the level's digit keeps its quality's tint.
+      TextColorUtil::SetTextColor(labGrade.Get(), TextColorUtil::TextColorType::White);
     } else {
       labGrade->SetFontSize(42);
       labGrade->SetText(std::to_string(show.grade));
