@@ -19,11 +19,14 @@
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/time/time_util.h"
 #include "game/model/interact_data.h"
+#include "game/model/item.h"
 #include "game/model/managers/box_mgr.h"
 #include "game/model/managers/version_mgr.h"
+#include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
 #include "game/model/records/offer_records.h"
 #include "game/net/net_data.h"
+#include "game/panels/crates/ui_crate_info.h"
 #include "game/panels/loading/ui_wait_response.h"
 
 namespace brisvane::drive {
@@ -145,6 +148,29 @@ SeedUpdate ReadUpdate(const pb::Message& update) {
             Decode<wire::CCRewardItem>(fields.GetRepeatedMessage(record, items, i)));
       return rewards;
     }
+    if (name == "crates") {
+      CratesUpdate crates;
+      const pb::FieldDescriptor* boxes = type.FindFieldByName("time_boxes");
+      for (int i = 0; i < fields.FieldSize(record, boxes); ++i)
+        crates.boxes.push_back(
+            Decode<wire::CCTimeBoxItem>(fields.GetRepeatedMessage(record, boxes, i)));
+      if (fields.HasField(record, type.FindFieldByName("acc_win")))
+        crates.accWin = Decode<wire::CCAccWinStatus>(sub("acc_win"));
+      if (fields.HasField(record, type.FindFieldByName("free_supply")))
+        crates.freeSupply = Decode<wire::CCCycleTimeRewardStatus>(sub("free_supply"));
+      auto has = [&](std::string_view fieldName) {
+        return fields.HasField(record, type.FindFieldByName(std::string(fieldName)));
+      };
+      if (has("info_mode")) {
+        crates.infoMode = fields.GetString(record, type.FindFieldByName("info_mode"));
+        if (!TryParseEnum<UICrateInfo::BoxInfoMode>(*crates.infoMode))
+          throw SeedError(fmt::format("\"{}\" is no crate dialog mode", *crates.infoMode));
+      }
+      if (has("world_rank"))
+        crates.worldRank = fields.GetInt64(record, type.FindFieldByName("world_rank"));
+      if (has("common_crate")) crates.commonCrate = int32("common_crate");
+      return crates;
+    }
     if (name == "match_end") {
       const std::string mode = fields.GetString(record, type.FindFieldByName("game_mode"));
       std::optional<State::GameMode> parsed = TryParseEnum<State::GameMode>(mode);
@@ -213,6 +239,36 @@ struct Apply {
     const wire::CCStoreSpecialStatus status =
         special.status.ToBuilder().SetRefreshTime(Now() + special.status.RefreshTime()).Build();
     net.UpdateStoreSpecialStatus(&status, true);
+  }
+  void operator()(const CratesUpdate& crates) {
+    const int64_t now = Now();
+    auto assets = wire::CCAssetData::CreateBuilder();
+    for (const wire::CCTimeBoxItem& box : crates.boxes)
+      assets.AddTimeBoxes(box.ToBuilder().SetOt(now + box.Ot()).Build());
+    if (!crates.boxes.empty()) {
+      const wire::CCAssetData built = assets.Build();
+      net.UpdateAssertData(&built);
+    }
+    if (crates.accWin) {
+      const wire::CCAccWinStatus status =
+          crates.accWin->ToBuilder().SetRefreshTime(now + crates.accWin->RefreshTime()).Build();
+      net.UpdateAccWinStatus(&status);
+    }
+    if (crates.freeSupply) {
+      const wire::CCCycleTimeRewardStatus status =
+          crates.freeSupply->ToBuilder()
+              .SetRefreshTime(now + crates.freeSupply->RefreshTime())
+              .Build();
+      net.UpdateCycleTimeRewardStatus(&status);
+    }
+    if (crates.infoMode)
+      UICrateInfo::SetBoxInfoMode(*TryParseEnum<UICrateInfo::BoxInfoMode>(*crates.infoMode));
+    if (crates.worldRank)
+      GameData::Instance().PlayerComData().LocelLeaderboardState().m_SelfWorldRank =
+          *crates.worldRank;
+    if (crates.commonCrate)
+      GameData::Instance().InteractData().SetM_ConItem_CommonView(
+          ComItem{static_cast<int32_t>(Item::ItemType::VsBox), *crates.commonCrate, 1});
   }
   void operator()(const wire::CCVersionInf& version) {
     Mgr::VersionMgr::Instance().Handle_VersionInf(version);

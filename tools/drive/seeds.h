@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -39,6 +40,14 @@ struct StoreSpecialUpdate {
 };
 struct CurrentPromotion {
   wire::CCPromotionItem item;  // its end time in ms from the moment the seed is applied
+};
+struct CratesUpdate {
+  std::vector<wire::CCTimeBoxItem> boxes;  // times in ms from the moment the seed is applied
+  std::optional<wire::CCAccWinStatus> accWin;
+  std::optional<wire::CCCycleTimeRewardStatus> freeSupply;
+  std::optional<std::string> infoMode;
+  std::optional<int64_t> worldRank;
+  std::optional<int32_t> commonCrate;
 };
 struct WaitResponse {
   int32_t msgId;
@@ -74,7 +83,7 @@ using SeedUpdate =
                  wire::CCGetMailsResponse, wire::CCDailyLoginRewardStatus,
                  wire::CCVideoRewardStatus, wire::CCLinkThirdRewardStatus, RewardsUpdate,
                  CurrentPromotion, LeaderboardUpdate, wire::CCMulMatchInfoResponse,
-                 wire::CCGetUserInfoResponse, wire::CCLeaderboardStatus>;
+                 wire::CCGetUserInfoResponse, wire::CCLeaderboardStatus, CratesUpdate>;
 
 struct Seed {
   std::string name;   // the file's stem

@@ -19,6 +19,7 @@
 #include "game/model/records/user_items.h"
 #include "game/panels/arsenal/ui_bullet_panels.h"
 #include "game/panels/arsenal/ui_weapon_popover.h"
+#include "game/panels/crates/ui_crate_info.h"
 #include "game/ui/button_base.h"
 #include "game/ui/ui_mgr.h"
 
@@ -211,9 +212,8 @@ void CardCommon::OpenDetailsOf(const ComItem& comItem) {
     case Item::ItemType::AccWinBox:
     case Item::ItemType::FreeBox:
     case Item::ItemType::ComBox:
-      // TODO(UICrateInfo): UICrateInfo::BOXINFO_MODE = Com, then, unless
-      // UIMgr::IsPanelExist(UICrateInfo), UIMgr::EnablePanel(UICrateInfo,
-      // UIPanelMode::SubPanel_Cache).
+      UICrateInfo::SetBoxInfoMode(UICrateInfo::BoxInfoMode::Com);
+      OpenUnlessOpen(UIPanelType::UICrateInfo);
       break;
     default: break;  // coins and diamonds have no details
   }

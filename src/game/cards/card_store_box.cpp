@@ -12,6 +12,8 @@
 #include "game/config/rows/reward_rows.h"
 #include "game/config/rows/store_rows.h"
 #include "game/model/interact_data.h"
+#include "game/panels/crates/ui_crate_info.h"
+#include "game/ui/ui_mgr.h"
 
 namespace brisvane {
 
@@ -62,9 +64,11 @@ void CardStoreBox::SetStoreBoxID(const UserItem::StoreSpecialOfferItem* item) {
 void CardStoreBox::OnClickBuy() {
   if (!m_UserStoreBoxInfo) return;
   Game_InteractData().SetPurchase_UserStoreBoxId(m_UserStoreBoxInfo->m_LocalId);
-  // TODO(UICrateInfo): UICrateInfo::BOXINFO_MODE = Purchase, then, unless
-  // UIMgr::IsPanelExist(UICrateInfo), UIMgr::EnablePanel(UICrateInfo, UIPanelMode::SubPanel_Cache);
-  // the crate dialog makes the purchase.
+  // The crate dialog makes the purchase.
+  UICrateInfo::SetBoxInfoMode(UICrateInfo::BoxInfoMode::Purchase);
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr != nullptr && !mgr->IsPanelExist(UIPanelType::UICrateInfo))
+    mgr->EnablePanel(UIPanelType::UICrateInfo, UIPanelMode::SubPanel_Cache);
 }
 
 }  // namespace brisvane

@@ -6,6 +6,7 @@
 #include "game/cards/card_store_bullet.h"
 #include "game/cards/card_store_pack.h"
 #include "game/cards/card_store_special_offer.h"
+#include "game/cards/crates/card_crate.h"
 #include "game/cards/league/card_league_info.h"
 #include "game/cards/league/ladder_info.h"
 #include "game/cards/match_field_card.h"
@@ -50,6 +51,10 @@ void RegisterCardsClasses() {
   Classes::Register<CardVideoReward>("CardVideoReward");
   Classes::Register<CardLeagueInfo>("CardLeagueInfo");
   Classes::Register<LadderInfo>("LadderInfo");
+  Classes::Register<CardCrate>("CardCrate");
+  Classes::Register<CardCrateFree>("CardCrateFree");
+  Classes::Register<CardCrateWinner>("CardCrateWinner");
+  Classes::Register<CardCrateVs>("CardCrateVs");
 }
 
 }  // namespace brisvane

@@ -8,6 +8,8 @@
 #include "game/panels/arsenal/ui_weapon_popover.h"
 #include "game/panels/bonus/ui_free_bonus.h"
 #include "game/panels/bonus/ui_get_reward.h"
+#include "game/panels/crates/ui_crate_info.h"
+#include "game/panels/crates/ui_crates_page.h"
 #include "game/panels/home/ui_home_page.h"
 #include "game/panels/levels/level_page_turns.h"
 #include "game/panels/levels/ui_level_select.h"
@@ -123,6 +125,8 @@ void RegisterPanelsClasses() {
   Classes::Register<RL_League>("RL_League");
   Classes::Register<RL_Rules>("RL_Rules");
   Classes::Register<UIRankAward>("UIRankAward");
+  Classes::Register<UICratesPage>("UICratesPage");
+  Classes::Register<UICrateInfo>("UICrateInfo");
 }
 
 }  // namespace brisvane

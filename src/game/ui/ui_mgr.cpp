@@ -39,6 +39,12 @@ constexpr bool FillsWindow(UIPanelType type) {
   }
 }
 
+// A page shown beside one that fills the window, and closed with it: the crates under the home
+// page's strip.
+constexpr UIPanelType PageBeside(UIPanelType type) {
+  return type == UIPanelType::UICratesPage ? UIPanelType::UIHomePage : UIPanelType::Null;
+}
+
 bool Active(const PanelBase* panel) {
   return panel != nullptr && panel->GetNode().ActiveInHierarchy();
 }
@@ -173,7 +179,9 @@ float UIMgr::CloseOtherPages(UIPanelType type) {
   if (!FillsWindow(type)) return 0;
   float seconds = 0;
   for (Ref<PanelBase> panel : PanelList(panelList)) {
-    if (!panel || panel->type == type || !FillsWindow(panel->type)) continue;
+    if (!panel || panel->type == type) continue;
+    const UIPanelType beside = PageBeside(panel->type);
+    if (!FillsWindow(panel->type) && (beside == UIPanelType::Null || beside == type)) continue;
     if (panel->isDisabled || panel->isStatic) continue;
     seconds = std::max(seconds, StartClose(panelList, *panel, true));
   }

@@ -43,9 +43,12 @@ namespace {
 // The main scene with the lobby chosen, opened on the screen that the mode asks for.
 class LobbyTest : public FrontTest {
  protected:
+  // The level list counts as visited, so that the home screen stays rather than moving on to it
+  // as a run's first visit does.
   void OpenLobby(State::MainUIMode mode) {
     FrontChooser::Choose(FrontEnd::Lobby);
     GameData::Instance().InteractData().SetMainUIMode(mode);
+    GameData::Instance().InteractData().SetIsGoEnterOffline(true);
     OpenMenu();
   }
   template <class T>

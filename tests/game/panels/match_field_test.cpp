@@ -442,6 +442,7 @@ class MatchingTest : public MatchFieldTest {
   UIMatching* OpenMatching(int32_t arenaId) {
     FrontChooser::Choose(FrontEnd::Lobby);
     GameData::Instance().InteractData().SetMainUIMode(State::MainUIMode::Home);
+    GameData::Instance().InteractData().SetIsGoEnterOffline(true);  // the home screen stays
     OpenMenu();
     GameData::Instance().GameStateManager().SetArenaId(arenaId);
     GameData::Instance().GameStateManager().SetG_euMatchState(State::MatchState::Matching);

@@ -35,6 +35,7 @@
 #include "game/panels/arsenal/ui_bullet_panels.h"
 #include "game/panels/arsenal/ui_weapon_display.h"
 #include "game/panels/arsenal/ui_weapon_popover.h"
+#include "game/panels/crates/ui_crate_info.h"
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/store/ui_currency_not_enough.h"
 #include "game/panels/store/ui_store_super_sale.h"
@@ -434,8 +435,10 @@ void CardSuperSale::OnClickReward() {
     UIBulletBase::SetPopoverMode(UIBulletBase::PopoverMode::CommonView);
     OpenDialog(UIPanelType::UIBulletBase);
   } else if (first.m_Type >= 100 && first.m_Type <= 103) {
-    // TODO(UICrateInfo): UICrateInfo::SetBoxInfoMode(BoxInfoMode::Com), then, unless it is open,
-    // UIMgr::EnablePanel(UIPanelType::UICrateInfo, UIPanelMode::SubPanel_Cache).
+    UICrateInfo::SetBoxInfoMode(UICrateInfo::BoxInfoMode::Com);
+    UIMgr* mgr = UIMgr::Instance();
+    if (mgr != nullptr && !mgr->IsPanelExist(UIPanelType::UICrateInfo))
+      mgr->EnablePanel(UIPanelType::UICrateInfo, UIPanelMode::SubPanel_Cache);
   }
 }
 

@@ -10,7 +10,6 @@
 #include "game/frame/game_data.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/match_event_mgrs.h"
-#include "game/model/managers/pop_window_mgr.h"
 #include "game/model/managers/role_mgr.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
@@ -28,7 +27,6 @@ namespace {
 constexpr float kSparkleDelay = 0.4f;  // seconds after the pop-in starts
 constexpr float kPopOutDelay = 0.25f;
 constexpr float kPopOutMargin = 0.3f;
-constexpr float kArrivalLead = 0.24f;  // seconds before the pop-in ends
 
 void Show(const Ref<UISprite>& sprite, bool on) { sprite->SetEnabled(on); }
 
@@ -59,20 +57,16 @@ void UIHomePage::Init() {
 }
 
 float UIHomePage::FadeIn() {
+  // Opened again during its exit, the page stays: the exit's removal is called off.
+  StopAllRoutines();
   Init();
-  // TODO(UICratesPage): UIMgr::EnablePanel(UIPanelType::UICratesPage, UIPanelMode::Panel), the
-  // crates that fill the rest of the home screen; the arrival report below moves to its fade-in.
+  // The crates fill the rest of the home screen; their page reports the arrival.
+  if (UIMgr* mgr = UIMgr::Instance())
+    mgr->EnablePanel(UIPanelType::UICratesPage, UIPanelMode::Panel);
   salePartical->SetActive(false);
-  const float popIn = bubbleMgr ? bubbleMgr->FadeIn(0, -1) : 0;
+  if (bubbleMgr) bubbleMgr->FadeIn(0, -1);
   StartRoutine(ShowSparkle());
-  StartRoutine(ReportArrival(popIn));
   return 0;
-}
-
-// The pop-up chain starts as the page settles; offline the arrival is only counted.
-Routine UIHomePage::ReportArrival(float popIn) {
-  co_await Seconds(std::max(0.0f, popIn - kArrivalLead));
-  Mgr::PopWindowMgr::Instance().Arrive_MainMenu();
 }
 
 Routine UIHomePage::ShowSparkle() {

@@ -1,8 +1,7 @@
 #pragma once
 // The strip along the top of the lobby's home screen: the player's name, cups and picture, the
 // ways to the player information, the mail, the free bonus and the super sale, and a red point on
-// the first three when something waits there. Opening it also opens the crates page below it, and
-// its settling reports the arrival at the main menu to the pop-up chain.
+// the first three when something waits there. Opening it also opens the crates page below it.
 
 #include "engine/core/ref.h"
 #include "engine/scene/class_info.h"
@@ -43,7 +42,6 @@ class UIHomePage : public PanelBase {
 
  private:
   Routine ShowSparkle();
-  Routine ReportArrival(float popIn);
   Routine PopOutAfter(bool dontDestroy);
 
   Ref<BubbleMgr> bubbleMgr;

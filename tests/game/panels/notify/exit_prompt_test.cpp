@@ -44,6 +44,7 @@ TEST_F(ExitPromptTest, TheLoadingScreensBackKeyAsksBeforeItQuits) {
 TEST_F(ExitPromptTest, TheLobbysHomePageAsksBeforeItQuits) {
   FrontChooser::Choose(FrontEnd::Lobby);
   GameData::Instance().InteractData().SetMainUIMode(State::MainUIMode::Home);
+  GameData::Instance().InteractData().SetIsGoEnterOffline(true);  // the home screen stays
   OpenMenu();
   UIMainMenu* bar = UIMainMenu::Instance();
   ASSERT_NE(bar, nullptr);
