@@ -10,6 +10,7 @@
 #include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/config/config_file_data_mgr.h"
+#include "game/config/language_util.h"
 #include "game/config/rows/name_rows.h"
 #include "game/config/rows/reward_rows.h"
 #include "game/frame/time/time_util.h"
@@ -80,7 +81,9 @@ void CardCrateFree::Describe(Class<CardCrateFree>& c) {
       .Action("OnClickCrateFreeSupply", &F::OnClickCrateFreeSupply);
 }
 
-void CardCrateFree::UpdateLanguage() { SetText(&labOpenAfter->GetNode(), "Topic_Free_Open_After"); }
+void CardCrateFree::UpdateLanguage() {
+  LanguageUtil::SetText(labOpenAfter.Get(), "Topic_Free_Open_After");
+}
 
 int64_t CardCrateFree::RefreshSeconds() const {
   return User_CycleTimeRewardStatus ? User_CycleTimeRewardStatus->m_RefreshTime / 1000 : 0;
@@ -175,7 +178,9 @@ void CardCrateWinner::Describe(Class<CardCrateWinner>& c) {
       .Action("OnCardClick", &W::OnCardClick);
 }
 
-void CardCrateWinner::Init() { SetText(&timeCaption->GetNode(), "Topic_Winner_Refrash_In"); }
+void CardCrateWinner::Init() {
+  LanguageUtil::SetText(timeCaption.Get(), "Topic_Winner_Refrash_In");
+}
 
 void CardCrateWinner::SetCrateState() {
   NetDataState fresh = Game_NetData().Event_CCAccWinStatus.Real_NetDataState();
@@ -302,7 +307,7 @@ void CardCrateVs::SetCrateState(int32_t localId) {
   if (filled) {
     m_VsBoxInfo = box->m_BoxInfo;
     const size_t q = static_cast<size_t>(QualityIndex(m_VsBoxInfo->m_Quality));
-    SetText(&labName->GetNode(), m_VsBoxInfo->m_Name);
+    LanguageUtil::SetText(labName.Get(), m_VsBoxInfo->m_Name);
     sprQualityFloor->SetSpriteName(m_QualityCrateName[q]);
     if (const PictureCfg* pictures = Game_ConfigFileMgr().PictureCfg())
       if (CfgRow<PictureCfgItem> picture = (*pictures)[m_VsBoxInfo->m_IconId])
