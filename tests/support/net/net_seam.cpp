@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/loop.h"
+#include "game/frame/base/singleton_registry.h"
 #include "game/net/tavrin_net_work.h"
 
 namespace brisvane::testing {
@@ -27,6 +28,8 @@ NetSeam* NetSeam::Install(Script script) {
   OnlineNetMgr* front = net.get();
   if (!TavrinNetWork::SetNetMgr(std::move(net))) return nullptr;
   current.reset(new NetSeam(std::move(server), front));
+  // Dropped with the front object when the game is started again in the same process.
+  SingletonRegistry::Made([] { current.reset(); });
   NetSeam* seam = current.get();
   Loop::AddSystem(FrameStep::Input, seam, [seam] {
     seam->Settle();
