@@ -21,6 +21,7 @@
 #include "game/model/managers/rank_mgr.h"
 #include "game/model/player_com_data.h"
 #include "game/net/net_data.h"
+#include "game/panels/crates/ui_crate_info.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/lists/template_cells.h"
@@ -243,9 +244,11 @@ float UIRank::FadeOut(bool dontDestroy) {
 
 void UIRank::OnAwardClick() {
   m_IsFadeOut(false);
-  // TODO(UICrateInfo): UICrateInfo::BOXINFO_MODE = Rank (the crate of the league of the player's
-  // current rank), then, unless UIMgr::IsPanelExist(UICrateInfo),
-  // UIMgr::EnablePanel(UICrateInfo, UIPanelMode::SubPanel_Cache).
+  // The crate of the band of the player's world rank.
+  UICrateInfo::SetBoxInfoMode(UICrateInfo::BoxInfoMode::Rank);
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr != nullptr && !mgr->IsPanelExist(UIPanelType::UICrateInfo))
+    mgr->EnablePanel(UIPanelType::UICrateInfo, UIPanelMode::SubPanel_Cache);
 }
 
 void UIRank::OnSelfClick() {
