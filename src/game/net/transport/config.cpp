@@ -1,9 +1,20 @@
 #include "game/net/transport/config.h"
 
+#include "game/frame/base/singleton_registry.h"
+
 namespace brisvane {
 
 Config& Config::Instance() {
   static Config m_oInstance;
+  // The transport's threads may hold it, so a new run of the game puts the defaults back in place.
+  [[maybe_unused]] static const bool resets =
+      (SingletonRegistry::OnEveryDrop([] {
+         const Config defaults;
+         m_oInstance.InitData(defaults.m_iHeartMaxUnreachableTime, defaults.m_fHeartCheckInterval,
+                              defaults.m_iTcpThreadSleepTime,
+                              defaults.m_fHeartUnReachableCheckInterval);
+       }),
+       true);
   return m_oInstance;
 }
 
