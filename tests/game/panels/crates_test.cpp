@@ -13,6 +13,7 @@
 #include "game/config/rows/reward_rows.h"
 #include "game/frame/base/var.h"
 #include "game/frame/game_data.h"
+#include "game/frame/records/game_setting.h"
 #include "game/frame/time/time_util.h"
 #include "game/model/interact_data.h"
 #include "game/model/managers/box_mgr.h"
@@ -29,6 +30,7 @@
 #include "game/panels/menu/front_chooser.h"
 #include "game/panels/menu/ui_main_menu.h"
 #include "game/panels/store/ui_currency_not_enough.h"
+#include "game/single/tutorial_info_mgr.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/ui_mgr.h"
 #include "game/wire/player_data.wire.h"
@@ -304,6 +306,30 @@ TEST_F(CratesTest, TheFirstHomeVisitMovesOnToTheLevelListAndLaterOnesStay) {
   EXPECT_TRUE(mgr.IsShowing(UIPanelType::UIHomePage));
   EXPECT_TRUE(mgr.IsShowing(UIPanelType::UICratesPage));
   EXPECT_FALSE(mgr.IsShowing(UIPanelType::UILevelSelect));
+}
+
+// While the menu lessons of the tutorial run, the first home visit stays on the lobby's pages, and
+// moves on to the level list once they are over.
+TEST_F(CratesTest, TheLevelListWaitsForTheMenuLessons) {
+  GameSetting::OverrideTUTORIALSTATE(GameSetting::TutorialState::Normal);
+  TutorialInfoMgr::CompleteTutorialStep(TutorialStep::tutorial_buy_specialoffer);
+  ASSERT_EQ(TutorialInfoMgr::GetTutorialStep(), TutorialStep::tutorial_equip_upgrade);
+  FrontChooser::Choose(FrontEnd::Lobby);
+  GameData::Instance().InteractData().SetMainUIMode(State::MainUIMode::Home);
+  Scenes::Load("MainUI");
+  for (int frame = 0; frame < 150; ++frame) {
+    Frames(1);
+    if (UIMgr::Instance() != nullptr && UIMgr::Instance()->IsShowing(UIPanelType::UICratesPage))
+      break;
+  }
+  UIMgr& mgr = *UIMgr::Instance();
+  ASSERT_TRUE(mgr.IsShowing(UIPanelType::UICratesPage));
+  Frames(90);
+  EXPECT_FALSE(mgr.IsShowing(UIPanelType::UILevelSelect));
+  EXPECT_TRUE(mgr.IsShowing(UIPanelType::UICratesPage));
+  TutorialInfoMgr::CompleteTutorialStep(TutorialStep::tutorial_alter_name);
+  for (int frame = 0; frame < 90 && !mgr.IsShowing(UIPanelType::UILevelSelect); ++frame) Frames(1);
+  EXPECT_TRUE(mgr.IsShowing(UIPanelType::UILevelSelect));
 }
 
 }  // namespace

@@ -75,6 +75,11 @@ void UICratesPage::OfflineSetUp() {
 
 Routine UICratesPage::GoToOfflineLevels() {
   co_await Seconds(kOfflineLevelsDelay);
+  // The menu lessons of the tutorial are played on the lobby's pages: the level list waits
+  // until they are over.
+  while (TutorialInfoMgr::GetTutorialStep() >= TutorialStep::tutorial_open_box &&
+         TutorialInfoMgr::GetTutorialStep() <= TutorialStep::tutorial_equip_upgrade)
+    co_await NextFrame();
   if (UIMainMenu* bar = UIMainMenu::Instance()) bar->OnOfflineClick();
 }
 
