@@ -9,6 +9,7 @@
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_sprite.h"
 #include "game/config/language_util.h"
+#include "game/frame/base/scene_name_util.h"
 #include "game/frame/game_data.h"
 #include "game/net/tavrin_net_work.h"
 #include "game/ui/bubble_mgr.h"
@@ -61,6 +62,13 @@ void PanelBase::Depth(int depth) {
 void PanelBase::OnEscapeKeyPressed() {
   UIMgr* mgr = UIMgr::Instance();
   if (mgr != nullptr && mgr->TopSubPanelType() == type) mgr->DisablePanel(type, false);
+}
+
+void PanelBase::LeaveForHomePage() {
+  UIMgr* mgr = UIMgr::Instance();
+  if (mgr == nullptr || !mgr->IsSubPanelEmtpy()) return;
+  mgr->DisablePanel(type, true);
+  if (SceneNameUtil::IsMianUI()) mgr->EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
 }
 
 PlayerData& PanelBase::Game_PlayerData() { return GameData::Instance().PlayerData(); }

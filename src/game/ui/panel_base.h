@@ -55,6 +55,9 @@ class PanelBase : public Component {
   virtual void UpdateNotify() {}
   // By default a dialog closes when it is the top one; main panels ignore the key.
   virtual void OnEscapeKeyPressed();
+  // The back key on a main page of the lobby, with no dialog over it: the page goes, kept for its
+  // next opening, and in the menu the home page comes, so that a main page always shows.
+  void LeaveForHomePage();
 
   // What a button inside a panel binds to open or close panels through the scene's manager:
   // onClick="OpenDialog(UISet)", onClick="Close". Nothing happens in a scene without one.

@@ -147,13 +147,7 @@ void UIArsenal::OnPanelDisable() {
   isInitUpdateVal = true;
 }
 
-void UIArsenal::OnEscapeKeyPressed() {
-  UIMgr* mgr = UIMgr::Instance();
-  if (mgr == nullptr || !mgr->IsSubPanelEmtpy()) return;
-  mgr->DisablePanel(UIPanelType::UIArsenal, true);
-  // In the menu a main panel must stay: back leads to the home page, as from the arena chooser.
-  if (SceneNameUtil::IsMianUI()) mgr->EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
-}
+void UIArsenal::OnEscapeKeyPressed() { LeaveForHomePage(); }
 
 void UIArsenal::OnClickBack() { OnEscapeKeyPressed(); }
 

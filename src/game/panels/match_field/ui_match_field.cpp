@@ -337,12 +337,7 @@ void UIMatchField::OnMatchFieldAdBtnClick(ButtonBase* button) {
   }
 }
 
-void UIMatchField::OnEscapeKeyPressed() {
-  UIMgr* mgr = UIMgr::Instance();
-  if (mgr == nullptr || !mgr->IsSubPanelEmtpy()) return;
-  mgr->DisablePanel(type, true);
-  mgr->EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
-}
+void UIMatchField::OnEscapeKeyPressed() { LeaveForHomePage(); }
 
 float UIMatchField::FadeOut(bool dontDestroy) {
   isStarted = false;
