@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Kills the game at random moments while it wins nine stages and buys a rifle, and checks each
-time that the store opens and holds a state that the game passed through: never a rifle without
-its price, a price without its rifle, or stars without their reward.
+"""Kills the game at random moments of its flows (winning stages and buying a rifle, a purchase in
+the store, a crate opened, a match and its result, a change of the settings) and checks each time
+that the store opens and holds a state that the game passed through: never a rifle without its
+price, a price without its rifle, stars without their reward, coins paid twice or a setting half
+made.
 
 Then each saved record of the finished run is replaced by junk in turn, and the game must start on
 it and go through its screens, keep the junk aside, and leave every other saved value as it was.
 
-kill_harness.py DRIVER [--kills N] [--seed S]
+kill_harness.py DRIVER [--kills N] [--seed S] [--flow NAME ...]
 
-A first run to the end records the states (the progress the script prints between its steps).
-Each kill then runs the same script on a fresh folder, kills it with SIGKILL at a random moment of
-that run's length, and reads the folder back through the driver."""
+For each flow a first run to the end records the states (the progress its script prints between
+its steps). The kills are dealt to the flows in turn: each runs the flow's script on a fresh folder,
+kills it with SIGKILL at a random moment of that run's length, and reads the folder back through
+the driver."""
 
 import argparse
 import json
@@ -25,9 +28,16 @@ import time
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-SCRIPT = HERE / "win_and_buy.drive"
-PROGRESS = HERE / "progress.drive"
-KEYS = ("PlayerData", "LastUnlockedLevel", "LevelStarInfo-1", "Gun_AK47")
+# Each flow: its script, and the saved values that must change together, which the script prints
+# between its steps, the last of them closing each state.
+FLOWS = {
+    "win_and_buy": ("win_and_buy.drive", ("PlayerData", "LastUnlockedLevel", "LevelStarInfo-1",
+                                          "Gun_AK47")),
+    "store": ("store_purchase.drive", ("PlayerData",)),
+    "crate": ("crate_opening.drive", ("PlayerData", "Gun_AK47")),
+    "match": ("match_and_result.drive", ("PlayerData", "LastUnlockedLevel")),
+    "settings": ("settings_change.drive", ("SettingData",)),
+}
 RECORDS = ("PlayerData", "SettingData", "OfflineData")
 SET_ASIDE = tuple(f"{record}.Unreadable" for record in RECORDS)
 LOOK_AROUND = HERE / "look_around.drive"
@@ -44,24 +54,26 @@ def stored_lines(output):
             yield key, value
 
 
-def progress(values):
-    """The part of the saved game that must change together: money, stages and the rifle."""
-    player = values.get("PlayerData", "(not stored)")
-    money = None
-    if player != "(not stored)":
-        record = json.loads(player)
-        money = (record.get("coin"), record.get("gem"))
-    return (money,) + tuple(values.get(key) for key in KEYS[1:])
+def progress(values, keys):
+    """The part of the saved game that must change together; of the player's record, its money."""
+    found = []
+    for key in keys:
+        value = values.get(key)
+        if key == "PlayerData" and value not in (None, "(not stored)"):
+            record = json.loads(value)
+            value = (record.get("coin"), record.get("gem"))
+        found.append(value)
+    return tuple(found)
 
 
-def states(output):
-    """Each state the script printed, one per group of KEYS."""
+def states(output, keys):
+    """Each state the script printed, one per group of keys."""
     found, values = [], {}
     for key, value in stored_lines(output):
-        if key in KEYS:
+        if key in keys:
             values[key] = value
-            if key == KEYS[-1]:
-                found.append(progress(values))
+            if key == keys[-1]:
+                found.append(progress(values, keys))
                 values = {}
     return found
 
@@ -71,9 +83,9 @@ def run(driver, folder, script, timeout=600):
                           text=True, timeout=timeout)
 
 
-def read_back(driver, folder):
+def read_back(driver, folder, keys, progress_script):
     """The store's progress as the game finds it; a failure message, or None."""
-    result = run(driver, folder, PROGRESS)
+    result = run(driver, folder, progress_script)
     if result.returncode != 0:
         return None, f"the game could not start on the store:\n{result.stdout}{result.stderr}"
     values = dict(stored_lines(result.stdout))
@@ -83,7 +95,7 @@ def read_back(driver, folder):
     damaged = sorted(p.name for p in folder.glob("store.db.corrupt-*"))
     if damaged:
         return None, f"the store was set aside as damaged: {damaged}"
-    return progress(values), None
+    return progress(values, keys), None
 
 
 def entries(folder):
@@ -120,66 +132,93 @@ def junk_each_record(driver, finished, root):
     return None
 
 
+class Flow:
+    """One flow's script, its states and the length of a whole run."""
+
+    def __init__(self, name, root):
+        script, self.keys = FLOWS[name]
+        self.name, self.script = name, HERE / script
+        self.progress = root / f"progress-{name}.drive"
+        lines = [f"stored {key}" for key in self.keys + SET_ASIDE]
+        self.progress.write_text("# The saved progress of a flow, and what was kept aside.\n" +
+                                 "\n".join(lines) + "\n")
+
+    def record(self, driver, root):
+        """Runs the flow to its end; a failure message, or None."""
+        empty, failure = read_back(driver, root / f"empty-{self.name}", self.keys, self.progress)
+        if failure:
+            return failure
+        start = time.monotonic()
+        self.reference = root / f"reference-{self.name}"
+        finished = run(driver, self.reference, self.script)
+        self.length = time.monotonic() - start
+        if finished.returncode != 0:
+            return f"{self.name}: the script fails on its own:\n{finished.stdout}{finished.stderr}"
+        self.passed = [empty] + states(finished.stdout, self.keys)
+        final, failure = read_back(driver, self.reference, self.keys, self.progress)
+        if failure or final != self.passed[-1]:
+            return f"{self.name}: the finished run reads back as {final}, not {self.passed[-1]}: {failure}"
+        print(f"{self.name}: a whole run takes {self.length:.1f} s and passes through:")
+        for state in dict.fromkeys(self.passed):
+            print(f"  {state}")
+        self.reached = {}
+        return None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("driver")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--flow", action="append", choices=sorted(FLOWS),
+                        help="the flows killed (all of them unless named)")
     args = parser.parse_args()
     seed = args.seed if args.seed is not None else random.randrange(1 << 30)
     chance = random.Random(seed)
     root = Path(tempfile.mkdtemp(prefix="brisvane-kill-"))
     try:
-        empty, failure = read_back(args.driver, root / "empty")
-        if failure:
-            print(failure)
-            return 1
-        start = time.monotonic()
-        reference = run(args.driver, root / "reference", SCRIPT)
-        length = time.monotonic() - start
-        if reference.returncode != 0:
-            print(f"the script fails on its own:\n{reference.stdout}{reference.stderr}")
-            return 1
-        passed = [empty] + states(reference.stdout)
-        final, failure = read_back(args.driver, root / "reference")
-        if failure or final != passed[-1]:
-            print(f"the finished run reads back as {final}, not {passed[-1]}: {failure}")
-            return 1
-        print(f"seed {seed}; a whole run takes {length:.1f} s and passes through:")
-        for state in dict.fromkeys(passed):
-            print(f"  {state}")
+        print(f"seed {seed}")
+        flows = [Flow(name, root) for name in (args.flow or FLOWS)]
+        for flow in flows:
+            failure = flow.record(args.driver, root)
+            if failure:
+                print(failure)
+                return 1
 
-        failure = junk_each_record(args.driver, root / "reference", root)
-        if failure:
-            print(failure)
-            return 1
+        if "win_and_buy" in (flow.name for flow in flows):
+            failure = junk_each_record(args.driver, root / "reference-win_and_buy", root)
+            if failure:
+                print(failure)
+                return 1
 
-        valid = set(passed)
-        reached = {}
         for kill in range(args.kills):
+            flow = flows[kill % len(flows)]
             folder = root / f"kill-{kill}"
-            moment = chance.uniform(0, length)
-            game = subprocess.Popen([args.driver, "--data-dir", str(folder), str(SCRIPT)],
+            moment = chance.uniform(0, flow.length)
+            game = subprocess.Popen([args.driver, "--data-dir", str(folder), str(flow.script)],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
                 game.wait(timeout=moment)
             except subprocess.TimeoutExpired:
                 game.send_signal(signal.SIGKILL)
                 game.wait()
-            state, failure = read_back(args.driver, folder)
-            if failure is None and state not in valid:
+            state, failure = read_back(args.driver, folder, flow.keys, flow.progress)
+            if failure is None and state not in flow.passed:
                 failure = f"the store holds {state}, a state the game never passed through"
             if failure:
-                print(f"kill {kill} at {moment:.2f} s: {failure}")
+                print(f"kill {kill} ({flow.name}) at {moment:.2f} s: {failure}")
                 print(f"the folder is kept in {folder}")
                 root = None
                 return 1
-            reached[state] = reached.get(state, 0) + 1
+            flow.reached[state] = flow.reached.get(state, 0) + 1
             shutil.rmtree(folder)
-        print(f"{args.kills} kills, each store whole; the states they left:")
-        for state in passed:
-            if state in reached:
-                print(f"  {reached.pop(state):4d}  {state}")
+        for flow in flows:
+            kills = sum(flow.reached.values())
+            print(f"{flow.name}: {kills} kills, each store whole; the states they left:")
+            for state in flow.passed:
+                if state in flow.reached:
+                    print(f"  {flow.reached.pop(state):4d}  {state}")
+        print(f"{args.kills} kills, each store whole")
         return 0
     finally:
         if root is not None:

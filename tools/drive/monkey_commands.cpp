@@ -3,10 +3,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "commands.h"
@@ -286,14 +288,44 @@ constexpr std::string_view kWaysHome[] = {
 // A step is a tap or a back key and a second's wait; loading a scene takes a few.
 constexpr int kHomeSteps = 40;
 
-// home: from wherever the game is, back keys and taps on the buttons above lead to the level list
-// of the front end the game shows.
-void Home(Driver& driver, Arguments) {
+// The lobby's home page with nothing over it: what takes touches is the home page, the bar along
+// the bottom and the currency bar, and the home page among them.
+bool LobbyHomeShown() {
+  if (Scenes::CurrentName() != SceneNameUtil::MainUIScene) return false;
+  constexpr std::string_view kHomeRoots[] = {"/UIHomePage/", "/UIMainMenu/", "/UITopInfo/"};
+  bool home = false;
+  for (const TouchTarget& target : TouchTargets()) {
+    const std::string path = target.node->Path();
+    const auto root = std::ranges::find_if(
+        kHomeRoots, [&](std::string_view part) { return path.find(part) != std::string::npos; });
+    if (root == std::end(kHomeRoots)) return false;
+    home = home || root == std::begin(kHomeRoots);
+  }
+  return home;
+}
+
+// The older menu with no dialog over it, on any of its pages: there the back key asks to quit.
+bool FrontMenuShown() {
+  return Scenes::CurrentName() == SceneNameUtil::MainUIScene &&
+         Touchable(FindOne("Tab Bar/Levels"));
+}
+
+// home [back]: from wherever the game is, back keys and taps on the buttons above lead to the
+// level list of the front end the game shows. With "back" only the back key is pressed, save in a
+// stage, which the back key pauses, and whose pause and result dialogs are left by their buttons
+// home; any page of the older menu and the lobby's home page count as home too, since there the
+// key asks to quit. Every other screen must give way to the key.
+void Home(Driver& driver, Arguments arguments) {
+  const bool backOnly = !arguments.empty();
+  if (backOnly && arguments[0] != "back")
+    throw LineFailed(fmt::format("home takes \"back\" or nothing, not \"{}\"", arguments[0]));
+  const std::span<const std::string_view> ways =
+      std::span<const std::string_view>(kWaysHome).first(backOnly ? 2 : std::size(kWaysHome));
   for (int step = 0; step < kHomeSteps; ++step) {
-    if (LevelListShown()) return;
+    if (LevelListShown() || (backOnly && (FrontMenuShown() || LobbyHomeShown()))) return;
     glm::vec2 at;
     bool tapped = false;
-    for (std::string_view tail : kWaysHome) {
+    for (std::string_view tail : ways) {
       if (Touchable(FindOne(tail), &at)) {
         TapAt(driver, at);
         tapped = true;
@@ -305,15 +337,15 @@ void Home(Driver& driver, Arguments) {
   }
   std::string shown;
   for (const TouchTarget& target : TouchTargets()) shown += "\n    " + target.node->Path();
-  throw LineFailed(
-      fmt::format("no level list after {} taps and back keys; scene {}, taking "
-                  "touches:{}",
-                  kHomeSteps, Scenes::CurrentName(), shown));
+  throw LineFailed(fmt::format(
+      "no level list after {} {}; scene {}, taking "
+      "touches:{}",
+      kHomeSteps, backOnly ? "back keys" : "taps and back keys", Scenes::CurrentName(), shown));
 }
 
 constexpr Command kCommands[] = {
     {"monkey", "N [SEED]", 1, 2, MonkeyLine},
-    {"home", "", 0, 0, Home},
+    {"home", "[back]", 0, 1, Home},
 };
 
 }  // namespace
