@@ -288,11 +288,13 @@ constexpr std::string_view kWaysHome[] = {
 // A step is a tap or a back key and a second's wait; loading a scene takes a few.
 constexpr int kHomeSteps = 40;
 
-// The lobby's home page with nothing over it: what takes touches is the home page, the bar along
-// the bottom and the currency bar, and the home page among them.
+// The lobby's home page with nothing over it: what takes touches is the home page, the crates page
+// that stands under it, the bar along the bottom and the currency bar, and the home page among
+// them.
 bool LobbyHomeShown() {
   if (Scenes::CurrentName() != SceneNameUtil::MainUIScene) return false;
-  constexpr std::string_view kHomeRoots[] = {"/UIHomePage/", "/UIMainMenu/", "/UITopInfo/"};
+  constexpr std::string_view kHomeRoots[] = {"/UIHomePage/", "/UICratesPage/", "/UIMainMenu/",
+                                             "/UITopInfo/"};
   bool home = false;
   for (const TouchTarget& target : TouchTargets()) {
     const std::string path = target.node->Path();
