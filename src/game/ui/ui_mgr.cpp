@@ -34,7 +34,8 @@ constexpr bool FillsWindow(UIPanelType type) {
     case UIPanelType::UIArsenal:
     case UIPanelType::UIHomePage:
     case UIPanelType::UILevelSelect:
-    case UIPanelType::UIMatchField: return true;
+    case UIPanelType::UIMatchField:
+    case UIPanelType::UIStore: return true;
     default: return false;
   }
 }
@@ -43,6 +44,11 @@ constexpr bool FillsWindow(UIPanelType type) {
 // page's strip.
 constexpr UIPanelType PageBeside(UIPanelType type) {
   return type == UIPanelType::UICratesPage ? UIPanelType::UIHomePage : UIPanelType::Null;
+}
+
+// A page, or the page beside one: what an opening page replaces.
+constexpr bool IsPage(UIPanelType type) {
+  return FillsWindow(type) || PageBeside(type) != UIPanelType::Null;
 }
 
 bool Active(const PanelBase* panel) {
@@ -188,8 +194,8 @@ float UIMgr::CloseOtherPages(UIPanelType type) {
   return seconds;
 }
 
-void UIMgr::StartUnlock(UIPanelType type, float seconds) {
-  seconds = std::max(seconds, std::exchange(replacedFade, 0.0f));
+void UIMgr::StartUnlock(UIPanelType type, float seconds, bool opening) {
+  if (opening) seconds = std::max(seconds, std::exchange(replacedFade, 0.0f));
   // A panel still queued again waits for the frame after: its own removal, due then, must not
   // undo the next operation on it.
   if (seconds <= 0 && !Waiting(disablePanelQueue, type) && !Waiting(enablePanelQueue, type)) {
@@ -298,7 +304,19 @@ void UIMgr::DoDisablePanel(UIPanelType type, bool dontDestroy) {
 }
 
 void UIMgr::Close(PanelList& list, PanelBase& panel, bool dontDestroy) {
-  StartUnlock(panel.type, StartClose(list, panel, dontDestroy));
+  const float seconds = StartClose(list, panel, dontDestroy);
+  // A page closed for a page waiting to open (the bar closes everything, then opens its page)
+  // makes its exit while that one opens, in this frame: the opening waits for the exit instead.
+  const bool replaced =
+      IsPage(panel.type) && std::ranges::any_of(enablePanelQueue, [&](UIPanelType waiting) {
+        return FillsWindow(waiting) && waiting != panel.type && waiting != PageBeside(panel.type);
+      });
+  if (replaced) {
+    replacedFade = std::max(replacedFade, seconds);
+    locked = false;
+    return;
+  }
+  StartUnlock(panel.type, seconds, false);
 }
 
 float UIMgr::StartClose(PanelList& list, PanelBase& panel, bool dontDestroy) {

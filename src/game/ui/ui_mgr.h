@@ -128,7 +128,8 @@ class UIMgr : public UIEventReceiver {
   void LowerBlocker();
   void UpdateDepth();
   void Broadcast(void (PanelBase::*operation)());
-  void StartUnlock(UIPanelType type, float seconds);
+  // Unlocks the queue after `seconds`; an opening also waits for the exit of the page it replaced.
+  void StartUnlock(UIPanelType type, float seconds, bool opening = true);
   Routine Unlock(float seconds);
   Routine LowerBlockerAfter(float seconds);
 

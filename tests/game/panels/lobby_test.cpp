@@ -311,6 +311,31 @@ TEST_F(LobbyTest, AnyWalkOfOpeningsAndBackKeysLeavesOnePageShown) {
   }
 }
 
+// The bar closes every screen and then opens its page: the page shows in that frame, while the
+// home page and its crates make their exit.
+TEST_F(LobbyTest, ABarPageOpensInItsFrameWhileTheHomePageAndItsCratesLeave) {
+  OpenLobby(State::MainUIMode::Home);
+  UIMgr& mgr = *UIMgr::Instance();
+  Frames(60);
+  ASSERT_FALSE(mgr.Locked());
+  Node* crates = mgr.GetPanelObj(UIPanelType::UICratesPage);
+  ASSERT_NE(crates, nullptr);
+  ASSERT_TRUE(crates->ActiveInHierarchy());
+  for (UIPanelType page : {UIPanelType::UIArsenal, UIPanelType::UIStore}) {
+    SCOPED_TRACE(EnumName(page));
+    mgr.DisableAllPanels();
+    mgr.EnablePanel(page, UIPanelMode::Panel);
+    Frames(1);
+    Node* shown = mgr.GetPanelObj(page);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->ActiveInHierarchy());
+    Frames(60);
+    EXPECT_FALSE(crates->ActiveInHierarchy());
+    mgr.EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
+    Frames(60);
+  }
+}
+
 // A page that replaces another shows in the frame that asks for it, while the one it replaces
 // makes its exit; the queue takes nothing else until that exit is over.
 TEST_F(LobbyTest, APageOpeningOverAnotherShowsInItsOwnFrameAndTheQueueWaitsForTheExit) {
