@@ -12,7 +12,9 @@ namespace brisvane {
 
 namespace {
 std::mutex garbageLock;
-GpuGarbage::Names garbage;
+// Resources held by statics die during the program's exit, after this file's own statics would:
+// the queue is never destroyed, so that they can still queue their names.
+GpuGarbage::Names& garbage = *new GpuGarbage::Names;
 std::atomic<uint32_t> currentContext{0};
 }  // namespace
 
