@@ -4,6 +4,7 @@
 // names the columns (the last header cell is never bound) and the data rows follow. Cells are cut
 // at every "," with no quoting.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,7 +60,8 @@ std::vector<std::shared_ptr<Row>> ParseData::ParseObjects(const std::vector<std:
   for (size_t j = 0; j + 1 < header.size(); ++j) bound[j] = columns.Find(header[j]);
 
   std::vector<std::shared_ptr<Row>> rows;
-  rows.reserve(count > 0 ? count : 0);
+  // The count is the table's own word: room for no more rows than there are lines.
+  rows.reserve(std::min<size_t>(count > 0 ? count : 0, lines.size() - headerIndex - 1));
   for (int32_t i = 0; i < count; ++i) {
     size_t at = headerIndex + 1 + i;
     if (at >= lines.size()) ThrowMissing("data line");
