@@ -47,6 +47,11 @@ class UIDrawList {
   uint64_t Rebuilds() const { return rebuilds_; }
   // The material of the batch that last drew the widget, or null before its first draw.
   const Material* BatchMaterial(const UIWidget* widget) const;
+  // The same, to change: a widget with a material of its own draws with a copy made for its
+  // batch, so a value the shader should see each frame goes there.
+  Material* BatchMaterial(const UIWidget* widget) {
+    return const_cast<Material*>(std::as_const(*this).BatchMaterial(widget));
+  }
   // Sends the batches to the renderer with the root's view.
   void Render();
 

@@ -1,5 +1,6 @@
 // The lobby's arsenal: its 3D view bound to the arsenal's stage 0.6 s into the opening, the lists'
-// closing cascade, and the names that the lessons wait for in its screens.
+// closing cascade, the names that the lessons wait for in its screens, and the one control that
+// each step of the equip lesson lifts above the screens' masks.
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,18 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_widget.h"
 #include "game/cards/weapon/weapon_display_single.h"
+#include "game/frame/game_data.h"
+#include "game/frame/records/game_setting.h"
+#include "game/frame/records/setting_data.h"
 #include "game/front/front_fixture.h"
 #include "game/panels/arsenal/ui_arsenal.h"
 #include "game/panels/arsenal/ui_weapon_display.h"
+#include "game/panels/arsenal/ui_weapon_popover.h"
 #include "game/panels/main/ui_scene_mgr.h"
 #include "game/panels/menu/front_chooser.h"
+#include "game/single/tutorial_info_mgr.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/bubble_mgr.h"
 #include "game/ui/layout_rect.h"
@@ -40,6 +47,25 @@ class ArsenalScreenTest : public FrontTest {
   }
   static UIArsenalProperties& Properties(UIArsenal& arsenal) {
     return *arsenal.panelBase_Items[0]->GetComponent<UIArsenalProperties>();
+  }
+  // The tutorial open at the equip lesson, the stages before it done.
+  static void AtEquipLesson() {
+    GameSetting::OverrideTUTORIALSTATE(GameSetting::TutorialState::Normal);
+    SettingData& s = GameData::Instance().SettingData();
+    for (bool* done : {&s.complete_tutorial_shoot, &s.complete_tutorial_match,
+                       &s.complete_tutorial_open_box, &s.complete_tutorial_buy_specialoffer})
+      *done = true;
+    TutorialInfoMgr::InitTutorialInfoData();
+    ASSERT_EQ(TutorialInfoMgr::GetTutorialStep(), TutorialStep::tutorial_equip_upgrade);
+  }
+  static void AtStep(TutorialEquipUpgradeStep step) {
+    TutorialInfoMgr::SetTutorialEquipUpgradeStep(step);
+    UIMgr::Instance()->UpdateUITutorial();
+  }
+  // Whether the control draws and takes touches above the mask that covers its screen.
+  static bool Above(const Node& control, const Node& mask) {
+    return mask.ActiveInHierarchy() &&
+           control.GetComponent<UIWidget>()->Depth() > mask.GetComponent<UIWidget>()->Depth();
   }
 };
 
@@ -141,6 +167,74 @@ TEST_F(ArsenalScreenTest, TheScreensKeepTheNamesTheLessonsWaitFor) {
     EXPECT_GT(found, 0) << c.screen << " has no " << c.name;
     Destroy(screen.Get());
   }
+}
+
+TEST_F(ArsenalScreenTest, EachStepOfTheEquipLessonLiftsItsOneControlAboveTheArsenalsMask) {
+  using S = TutorialEquipUpgradeStep;
+  OpenLobby();
+  AtEquipLesson();
+  UIMgr::Instance()->EnablePanel(UIPanelType::UIArsenal, UIPanelMode::Panel);
+  Frames(90);
+  UIArsenal* arsenal = Arsenal();
+  ASSERT_NE(arsenal, nullptr);
+  Node& equipped = arsenal->panelBase_Items[1]->GetNode();
+  Node& mask = *equipped.Find("TutorialMask");
+  Node& tab = *equipped.Find("Equipped Tab/Tab 2");
+  Node& card = *equipped.Find("Grid/Cell 0/CardWeaponEquiped");
+  struct Case {
+    S step;
+    bool tabAbove, cardAbove;
+  } cases[] = {{S::go_arsenal, false, false},
+               {S::go_equippedTab, true, false},
+               {S::go_selected_card, false, true},
+               {S::go_weapon_window, false, false},
+               {S::go_equippedTab, true, false}};
+  for (const Case& c : cases) {
+    AtStep(c.step);
+    EXPECT_TRUE(mask.ActiveInHierarchy()) << EnumName(c.step);
+    EXPECT_EQ(Above(tab, mask), c.tabAbove) << EnumName(c.step);
+    EXPECT_EQ(Above(card, mask), c.cardAbove) << EnumName(c.step);
+  }
+  // Once the sight is equipped the stage is over: the arsenal's masks go.
+  AtStep(S::equip);
+  TutorialInfoMgr::CompleteTutorialEquipUpgradeStep(S::equip);
+  UIMgr::Instance()->UpdateUITutorial();
+  EXPECT_FALSE(mask.ActiveInHierarchy());
+  EXPECT_FALSE(Above(tab, mask));
+}
+
+TEST_F(ArsenalScreenTest, TheWeaponDialogLiftsSelectThenUpgradeAndKeepsItsBackKeyAtUpgrade) {
+  using S = TutorialEquipUpgradeStep;
+  OpenLobby();
+  AtEquipLesson();
+  UIWeaponPopover2::ARSENAL_MODE = UIWeaponPopover2::ArsenalMode::Accessory;
+  UIMgr& mgr = *UIMgr::Instance();
+  AtStep(S::go_weapon_window);
+  mgr.EnablePanel(UIPanelType::UIWeaponPopover2, UIPanelMode::SubPanel_Cache);
+  Frames(60);
+  Node& dialog = *mgr.GetPanelObj(UIPanelType::UIWeaponPopover2);
+  Node& mask = *dialog.Find("Adapte_F/TutorialMask");
+  Node& select =
+      *dialog.Find("Adapte_S/Container/Cell 2/CardWeaponPopover/Select/SelectBtn/BtnIcon");
+  Node& upgrade = *dialog.Find("Adapte_S/Container/Cell 2/CardWeaponPopover/Upgrade/UpgradeBtn");
+  EXPECT_FALSE(mask.ActiveInHierarchy());
+  AtStep(S::equip);
+  EXPECT_TRUE(Above(select, mask));
+  EXPECT_FALSE(Above(upgrade, mask));
+  // Equipping ends the stage; the upgrade step still holds the dialog.
+  TutorialInfoMgr::CompleteTutorialEquipUpgradeStep(S::equip);
+  mgr.UpdateUITutorial();
+  ASSERT_EQ(TutorialInfoMgr::GetTutorialEquipUpgradeStep(), S::upgrade);
+  EXPECT_FALSE(Above(select, mask));
+  EXPECT_TRUE(Above(upgrade, mask));
+  Input::QueueKey(Key::Back, true);
+  Frames(1);
+  Input::QueueKey(Key::Back, false);
+  Frames(30);
+  EXPECT_TRUE(mgr.IsShowing(UIPanelType::UIWeaponPopover2));
+  TutorialInfoMgr::CompleteTutorialEquipUpgradeStep(S::upgrade);
+  mgr.UpdateUITutorial();
+  EXPECT_FALSE(mask.ActiveInHierarchy());
 }
 
 }  // namespace

@@ -121,6 +121,41 @@ Bytes Result(int32_t result) {
   return wire::CCLeaveRoomResponse::CreateBuilder().SetResult(result).Build().ToByteArray();
 }
 
+Bytes BoughtSight(int32_t sightId, int64_t coins, int64_t gems) {
+  constexpr int32_t kSight = 2;  // the item type of a sight
+  return wire::CCBuyItemResponse::CreateBuilder()
+      .SetResult(0)
+      .SetUserData(wire::CCUserData::CreateBuilder()
+                       .SetBaseData(Base(coins, gems, false))
+                       .SetAssetData(wire::CCAssetData::CreateBuilder().AddSights(
+                           wire::CCWeaponItem::CreateBuilder().SetId(sightId).SetLv(1).SetNum(5))))
+      .AddRitems(wire::CCRewardItem::CreateBuilder().SetState(0).SetItem(
+          wire::CCItem::CreateBuilder().SetType(kSight).SetId(sightId).SetNum(5)))
+      .Build()
+      .ToByteArray();
+}
+
+Bytes TimeBox(int32_t op, int32_t loc, int32_t id, int32_t state, int64_t ot, int64_t coins,
+              int64_t gems) {
+  constexpr int32_t kVsBox = 100;  // the item type of a match's crate
+  const wire::CCTimeBoxItem slot = wire::CCTimeBoxItem::CreateBuilder()
+                                       .SetType(kVsBox)
+                                       .SetId(id)
+                                       .SetOt(ot)
+                                       .SetState(state)
+                                       .SetLocId(loc)
+                                       .Build();
+  auto response = wire::CCHandleTimeBoxResponse::CreateBuilder();
+  response.SetResult(0).SetOpType(op).SetTimeBoxItem(slot).SetUserData(
+      wire::CCUserData::CreateBuilder()
+          .SetBaseData(Base(coins, gems, false))
+          .SetAssetData(wire::CCAssetData::CreateBuilder().AddTimeBoxes(slot)));
+  if (op != 0)
+    response.AddRitems(wire::CCRewardItem::CreateBuilder().SetState(0).SetItem(
+        wire::CCItem::CreateBuilder().SetType(0).SetId(0).SetNum(8000)));
+  return response.Build().ToByteArray();
+}
+
 wire::CCRoomStatus RoomStatusRecord(int32_t runningState, int32_t turn) {
   return wire::CCRoomStatus::CreateBuilder()
       .SetP1Data(Side(kAccountId, kPlayerName, 1))

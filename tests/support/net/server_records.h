@@ -32,6 +32,14 @@ Bytes Login(int64_t coins = 1200, int64_t gems = 35, bool syncAccount = false);
 Bytes RequireData();
 Bytes PlayerState(int32_t playState = 0, int32_t matchState = 0);
 Bytes Result(int32_t result);  // any response with only its result
+// A purchase that brought five cards of the sight SIGHT: the player's wallet after it, the new
+// sight and the reward to show.
+Bytes BoughtSight(int32_t sightId, int64_t coins, int64_t gems);
+// The answer to a crate slot's unlock (OP 0) or opening (OP 1 when ready, 2 for gems): the wallet,
+// the slot LOC now holding crate ID in STATE, its opening ending at OT (ms); an opening brings
+// 8000 coins.
+Bytes TimeBox(int32_t op, int32_t loc, int32_t id, int32_t state, int64_t ot, int64_t coins,
+              int64_t gems);
 
 // The match's records: turn 1, the round's end in 20 s, wind 3.5 from the left, scores 0.
 wire::CCRoomStatus RoomStatusRecord(int32_t runningState = 2, int32_t turn = 1);

@@ -69,6 +69,15 @@ const std::map<std::string, std::function<Bytes(const Args&)>, std::less<>>& Kin
       {"playerstate",
        [](const Args& a) { return records::PlayerState(Arg(a, 0, 0), Arg(a, 1, 0)); }},
       {"result", [](const Args& a) { return records::Result(Arg(a, 0, 0)); }},
+      {"boughtsight",
+       [](const Args& a) {
+         return records::BoughtSight(Arg(a, 0, 4030), Arg(a, 1, 1200), Arg(a, 2, 35));
+       }},
+      {"timebox",
+       [](const Args& a) {
+         return records::TimeBox(Arg(a, 0, 0), Arg(a, 1, 0), Arg(a, 2, 1005), Arg(a, 3, 2),
+                                 a.size() > 4 ? a[4] : 0, Arg(a, 5, 1200), Arg(a, 6, 35));
+       }},
       {"match", [](const Args& a) { return records::Match(Arg(a, 0, 0)); }},
       {"confirm", [](const Args&) { return records::MatchConfirm(); }},
       {"roomstatus", [](const Args& a) { return records::RoomStatus(Arg(a, 0, 2), Arg(a, 1, 1)); }},

@@ -3,7 +3,9 @@
 //   expect ID              wait for the next request (heartbeats are answered by themselves)
 //   answer KIND [N...]     answer it with a whole record: checkrs, account, login, require,
 //                          playerstate, result, match, roomstatus, startplay, shot, gameresult,
-//                          recover
+//                          recover; boughtsight SIGHT COINS GEMS (a purchase that brought five
+//                          cards of a sight); timebox OP SLOT CRATE STATE OT COINS GEMS (a crate
+//                          slot unlocked, OP 0, or opened, OP 1 or 2)
 //   push ID KIND [N...]    a message of that id with transaction id 0 (confirm, notice, chat
 //                          TYPE ID for the opponent's quick chat, ...)
 //   raw HEX...             bytes as they are

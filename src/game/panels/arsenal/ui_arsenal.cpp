@@ -257,6 +257,7 @@ void UIArsenalProperties::Describe(Class<UIArsenalProperties>& c) {
       .Required("bubbleMgr", &UIArsenalProperties::bubbleMgr)
       .Field("weaponInfoPosition1", &UIArsenalProperties::weaponInfoPosition1)
       .Field("weaponInfoPosition2", &UIArsenalProperties::weaponInfoPosition2)
+      .Bind("tutorialMask", &UIArsenalProperties::tutorialMask, "TutorialMask")
       .Action("OnClickPerformanceInfo", &UIArsenalProperties::OnClickPerformanceInfo);
 }
 
@@ -275,6 +276,8 @@ void UIArsenalProperties::UpdateVal() {
     if (UIWeaponDisplay* display = scene->m_uiWeaponDisplay())
       display->UpdateWeaponArsenal(equipped);
 }
+
+void UIArsenalProperties::UpdateTutorial() { tutorialMask->SetActive(InEquipUpgradeLesson()); }
 
 float UIArsenalProperties::FadeIn() {
   StartRoutine(BindTexture(0.6f));
@@ -320,6 +323,9 @@ void UIArsenalEquipped::Describe(Class<UIArsenalEquipped>& c) {
       .Field("labTab1Infos", &UIArsenalEquipped::labTab1Infos)
       .Field("labTab2Infos", &UIArsenalEquipped::labTab2Infos)
       .Required("bubbleMgr", &UIArsenalEquipped::bubbleMgr)
+      .Bind("tEquippedTabAccessories", &UIArsenalEquipped::tEquippedTabAccessories,
+            "Equipped Tab/Tab 2")
+      .Bind("tutorialMask", &UIArsenalEquipped::tutorialMask, "TutorialMask")
       .Action("OnClickTabGuns", &UIArsenalEquipped::OnClickTabGuns)
       .Action("OnClickTabAccessories", &UIArsenalEquipped::OnClickTabAccessories);
 }
@@ -337,6 +343,17 @@ void UIArsenalEquipped::UpdateLanguage() {
   for (const Ref<UILabel>& label : labTab1Infos) LanguageUtil::SetText(label.Get(), "BT_Tab_Guns");
   for (const Ref<UILabel>& label : labTab2Infos)
     LanguageUtil::SetText(label.Get(), "BT_Tab_Accessories");
+}
+
+void UIArsenalEquipped::UpdateTutorial() {
+  using S = TutorialEquipUpgradeStep;
+  const bool lesson = InEquipUpgradeLesson();
+  const S step = TutorialInfoMgr::GetTutorialEquipUpgradeStep();
+  tutorialMask->SetActive(lesson);
+  tabRaised_.Set(lesson && step == S::go_equippedTab ? tEquippedTabAccessories.Get() : nullptr,
+                 tutorialMask.Get());
+  Node* firstCard = list_CardWeapon.empty() ? nullptr : &list_CardWeapon[0]->GetNode();
+  cardRaised_.Set(lesson && step == S::go_selected_card ? firstCard : nullptr, tutorialMask.Get());
 }
 
 void UIArsenalEquipped::SetWeaponEquippedTab(WeaponEquippedTab tab, bool force) {
@@ -436,16 +453,29 @@ void UIArsenalEquipped::OnClickCard(ArsenalMode mode, const CfgRow<PartCfgItem>&
 
 // ---- every item of one kind
 
+CardWeapon* UIArsenalExhibit::TutorialSightCard() const {
+  if (ITEM_TYPE != Item::ItemType::Sight || !initCelled) return nullptr;
+  for (const Ref<CardWeapon>& card : list_CardWeapon)
+    if (card && card->m_PartsInfo && card->m_PartsInfo->m_Id == TutorialVar::EpuipUpgrade_SightId)
+      return card.Get();
+  return nullptr;
+}
+
 void UIArsenalExhibit::SetWeaponWindowPosition() {
-  if (ITEM_TYPE != Item::ItemType::Sight || !initCelled) return;
   Ref<TutorialCtrl> ctrl = TutorialCtrl::Instance();
-  if (!ctrl) return;
-  for (const Ref<CardWeapon>& card : list_CardWeapon) {
-    if (card && card->m_PartsInfo && card->m_PartsInfo->m_Id == TutorialVar::EpuipUpgrade_SightId) {
-      ctrl->SetWeaponWindowPosition(&card->GetNode());
-      return;
-    }
-  }
+  CardWeapon* card = TutorialSightCard();
+  if (!ctrl || card == nullptr) return;
+  ctrl->SetWeaponWindowPosition(&card->GetNode());
+}
+
+void UIArsenalExhibit::UpdateTutorial() {
+  const bool lesson = InEquipUpgradeLesson();
+  tutorialMask->SetActive(lesson);
+  CardWeapon* card = lesson && TutorialInfoMgr::GetTutorialEquipUpgradeStep() ==
+                                   TutorialEquipUpgradeStep::go_weapon_window
+                         ? TutorialSightCard()
+                         : nullptr;
+  sightRaised_.Set(card != nullptr ? &card->GetNode() : nullptr, tutorialMask.Get());
 }
 
 void UIArsenalExhibit::Describe(Class<UIArsenalExhibit>& c) {
@@ -454,7 +484,8 @@ void UIArsenalExhibit::Describe(Class<UIArsenalExhibit>& c) {
       .Required("labTitle", &UIArsenalExhibit::labTitle)
       .Required("bubbleMgr", &UIArsenalExhibit::bubbleMgr)
       .Required("tTable", &UIArsenalExhibit::tTable)
-      .Required("tTitleAnchor", &UIArsenalExhibit::tTitleAnchor);
+      .Required("tTitleAnchor", &UIArsenalExhibit::tTitleAnchor)
+      .Bind("tutorialMask", &UIArsenalExhibit::tutorialMask, "TutorialMask");
 }
 
 void UIArsenalExhibit::Init() {
@@ -542,6 +573,8 @@ void UIArsenalExhibit::SortAndFill() {
     });
     fill(rows);
   }
+  // The lesson's sight may have moved to another card.
+  UpdateTutorial();
 }
 
 float UIArsenalExhibit::FadeIn() {

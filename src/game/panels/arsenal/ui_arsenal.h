@@ -15,6 +15,7 @@
 #include "game/model/item.h"
 #include "game/model/records/user_items.h"
 #include "game/ui/panel_base.h"
+#include "game/ui/util/mask_util.h"
 
 namespace brisvane {
 
@@ -74,11 +75,13 @@ class UIArsenalProperties : public PanelBase {
  public:
   static void Describe(Class<UIArsenalProperties>& c);
   void UpdateVal() override;
+  void UpdateTutorial() override;
   float FadeIn() override;
   float FadeOut(bool dontDestroy) override;
   void OnClickPerformanceInfo();
 
   Ref<UIModelView> targetTexture;
+  Ref<Node> tutorialMask;  // over the row in the equip lesson
   Ref<WeaponInfo> weaponInfo;
   Ref<BubbleMgr> bubbleMgr;
   glm::vec3 weaponInfoPosition1{0}, weaponInfoPosition2{0, -32, 0};
@@ -97,6 +100,7 @@ class UIArsenalEquipped : public PanelBase, public ArsenalKinds {
   void UpdateVal() override;
   void UpdateNotify() override;
   void UpdateLanguage() override;
+  void UpdateTutorial() override;
   float FadeIn() override;
   float FadeOut(bool dontDestroy) override;
   void OnClickTabGuns();
@@ -104,6 +108,7 @@ class UIArsenalEquipped : public PanelBase, public ArsenalKinds {
   void SetWeaponEquippedTab(WeaponEquippedTab tab, bool force);
 
   std::vector<Ref<CardWeapon>> list_CardWeapon;  // four
+  Ref<Node> tEquippedTabAccessories, tutorialMask;
   Ref<Node> tTab1TabIcon1, tTab1TabIcon2, tTab2TabIcon1, tTab2TabIcon2;
   std::vector<Ref<UILabel>> labTab1Infos, labTab2Infos;
   Ref<BubbleMgr> bubbleMgr;
@@ -122,6 +127,7 @@ class UIArsenalEquipped : public PanelBase, public ArsenalKinds {
 
   UIArsenal* host_ = nullptr;
   UserItem::UserWeaponItem m_CurEquippedWeaponItem;
+  TutorialRaise tabRaised_, cardRaised_;
 };
 
 class UIArsenalExhibit : public PanelBase {
@@ -129,6 +135,7 @@ class UIArsenalExhibit : public PanelBase {
   static void Describe(Class<UIArsenalExhibit>& c);
   void UpdateVal() override;
   void UpdateNotify() override;
+  void UpdateTutorial() override;
   float FadeIn() override;
   float FadeOut(bool dontDestroy) override;
   // In the equip lesson the sight list shows the lesson where the card of its sight is.
@@ -138,6 +145,7 @@ class UIArsenalExhibit : public PanelBase {
   Ref<UILabel> labTitle;
   Ref<BubbleMgr> bubbleMgr;
   Ref<Node> tTable, tTitleAnchor;  // the table's first child is the template cell
+  Ref<Node> tutorialMask;
   const std::vector<Ref<CardWeapon>>& Cards() const { return list_CardWeapon; }
 
  protected:
@@ -149,9 +157,12 @@ class UIArsenalExhibit : public PanelBase {
   // The pop delays: the title at once, then 0.02 s a cell in cell order.
   void SetBubbleList(bool fadeOut);
   Routine FadeInAfter(float delay);
+  // The card that shows the lesson's sight, in the list's order now.
+  CardWeapon* TutorialSightCard() const;
 
   std::vector<Ref<CardWeapon>> list_CardWeapon;
   bool initCelled = false;
+  TutorialRaise sightRaised_;
 };
 
 }  // namespace brisvane

@@ -208,7 +208,10 @@ void UIWeaponPopover2::Describe(Class<UIWeaponPopover2>& c) {
       .Required("cardWeaponPopover1", &UIWeaponPopover2::cardWeaponPopover1)
       .Required("cardWeaponPopover2", &UIWeaponPopover2::cardWeaponPopover2)
       .Required("weaponInfo1", &UIWeaponPopover2::weaponInfo1)
-      .Required("weaponInfo2", &UIWeaponPopover2::weaponInfo2);
+      .Required("weaponInfo2", &UIWeaponPopover2::weaponInfo2)
+      .Bind("tSelect2", &UIWeaponPopover2::tSelect2, "Cell 2/CardWeaponPopover/Select")
+      .Bind("tUpgrade2", &UIWeaponPopover2::tUpgrade2, "Cell 2/CardWeaponPopover/Upgrade")
+      .Bind("TutorialMask", &UIWeaponPopover2::TutorialMask);
 }
 
 void UIWeaponPopover2::PanelOnEnable() {
@@ -279,8 +282,22 @@ void UIWeaponPopover2::UpdateLanguage() {
 }
 
 void UIWeaponPopover2::OnEscapeKeyPressed() {
-  if (InTutorial({TutorialStep::tutorial_equip_upgrade})) return;
+  if (InTutorial({TutorialStep::tutorial_equip_upgrade}) ||
+      TutorialInfoMgr::GetTutorialEquipUpgradeStep() == TutorialEquipUpgradeStep::upgrade)
+    return;
   UIDialog::OnEscapeKeyPressed();
+}
+
+void UIWeaponPopover2::UpdateTutorial() {
+  // The equip step, then the upgrade step: the one button of the step is above the mask. The
+  // upgrade step outlives the stage, which is done once the sight is equipped.
+  using S = TutorialEquipUpgradeStep;
+  const S step = TutorialInfoMgr::GetTutorialEquipUpgradeStep();
+  TutorialMask->SetActive(step == S::equip || step == S::upgrade);
+  Node* lifted = nullptr;
+  if (step == S::equip) lifted = tSelect2.Get();
+  if (step == S::upgrade) lifted = tUpgrade2.Get();
+  raised_.Set(lifted, TutorialMask.Get());
 }
 
 void UIWeaponPopover2::OnClickSelect() {

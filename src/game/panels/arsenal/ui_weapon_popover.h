@@ -17,6 +17,7 @@
 #include "game/cards/weapon/weapon_stats.h"
 #include "game/frame/base/state.h"
 #include "game/ui/ui_dialog.h"
+#include "game/ui/util/mask_util.h"
 
 namespace brisvane {
 
@@ -75,11 +76,14 @@ class UIWeaponPopover2 : public UIDialog {
   void UpdateVal() override;
   void UpdateLanguage() override;
   void OnEscapeKeyPressed() override;
+  void UpdateTutorial() override;
   void OnClickSelect();
   void OnClickUpdate(State::ConsumeResult result);
   void OnClickGetFromChest();
 
   Ref<CardWeaponPopover> cardWeaponPopover1, cardWeaponPopover2;
+  // The other item's select and upgrade blocks, which the equip lesson lifts above the mask.
+  Ref<Node> tSelect2, tUpgrade2, TutorialMask;
   Ref<UILabel> labTitleName;
   Ref<WeaponInfo> weaponInfo1, weaponInfo2;
   int32_t leftWeaponId = -1, rightWeaponId = -1;
@@ -88,6 +92,7 @@ class UIWeaponPopover2 : public UIDialog {
   void SetPopoverInfo();
   void UpdatePopoverInfo();
   ArsenalMode mode_ = ArsenalMode::Gun;
+  TutorialRaise raised_;
 };
 
 class UIPerformanceInfo : public UIDialog {

@@ -11,12 +11,13 @@
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_draw_list.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_widget.h"
 #include "engine/widgets/utf8.h"
 #include "game/config/language_util.h"
 #include "game/ui/bubble_cell_base.h"
-#include "game/ui/screen/adapt_screen.h"
 #include "game/ui/ui_mgr.h"
 
 namespace brisvane {
@@ -98,12 +99,19 @@ void TutorialBlackMaskSc::OnFrame() {
     UpdateTweenArea();
   }
   if (!material_) return;
+  // The batch draws with a copy of the mask's material, made at its first draw: the hole goes to
+  // both, so that the copy starts from the hole as it is and follows it after.
+  Ref<UIRoot> root = tex->GetComponentInParent<UIRoot>(true);
+  Material* drawn = root ? root->DrawList().BatchMaterial(tex.Get()) : nullptr;
   const Ellipse e = EllipseOf(px, py, width, height);
-  material_->SetFloat("_PosX1", e.focus1.x);
-  material_->SetFloat("_PosY1", e.focus1.y);
-  material_->SetFloat("_PosX2", e.focus2.x);
-  material_->SetFloat("_PosY2", e.focus2.y);
-  material_->SetFloat("_A", e.a);
+  for (Material* material : {material_.get(), drawn}) {
+    if (material == nullptr) continue;
+    material->SetFloat("_PosX1", e.focus1.x);
+    material->SetFloat("_PosY1", e.focus1.y);
+    material->SetFloat("_PosX2", e.focus2.x);
+    material->SetFloat("_PosY2", e.focus2.y);
+    material->SetFloat("_A", e.a);
+  }
 }
 
 void UITutorial_BlackMaskSc::Describe(Class<UITutorial_BlackMaskSc>& c) {
@@ -111,6 +119,7 @@ void UITutorial_BlackMaskSc::Describe(Class<UITutorial_BlackMaskSc>& c) {
   c.Base<PanelBase>()
       .Field("animCurve", &U::animCurve)
       .Bind("tutorialBlackMaskSc", &U::tutorialBlackMaskSc, "Adapte_F/TutorialBlackMaskSc")
+      .Bind("tAdapteS", &U::tAdapteS, "Adapte_S")
       .Bind("gTutorialPointDown", &U::gTutorialPointDown, "Anchor_Center/TutorialPointDown")
       .Bind("gTutorialPointUp", &U::gTutorialPointUp, "Anchor_Center/TutorialPointUp")
       .Bind("gTutorialGesture", &U::gTutorialGesture, "Anchor_Center/TutorialGesture");
@@ -125,14 +134,22 @@ glm::vec2 UITutorial_BlackMaskSc::GetPositionOfTran(Node* node) {
   return {p.x + q.x + p.x * (scale.x - scale.y), p.y + q.y};
 }
 
+float UITutorial_BlackMaskSc::AnchorsScale() const {
+  // The anchors' node shrinks with the screen only where it fits itself to it (by the screen's
+  // self rate); a layout that keeps its size on a narrow screen keeps the hole's size too.
+  const Node* mask = tutorialBlackMaskSc->GetNode().Parent();
+  const float maskScale = mask != nullptr ? mask->LossyScale().x : 1;
+  return maskScale != 0 ? tAdapteS->LossyScale().x / maskScale : 1;
+}
+
 void UITutorial_BlackMaskSc::TutorialBlackMaskSc_SetFixedArea(float x, float y, glm::vec3 extent) {
-  const float k = AdapteScreen::AdapteSelfRate();
+  const float k = AnchorsScale();
   tutorialBlackMaskSc->SetFixedArea(x * k, y * k, extent.x * k, extent.y * k);
 }
 
 void UITutorial_BlackMaskSc::TutorialBlackMaskSc_SetMoveToArea(float x, float y, glm::vec3 extent,
                                                                float time) {
-  const float k = AdapteScreen::AdapteSelfRate();
+  const float k = AnchorsScale();
   tutorialBlackMaskSc->SetMoveToArea(x * k, y * k, extent.x * k, extent.y * k, time);
 }
 

@@ -68,6 +68,7 @@ class UITutorial_BlackMaskSc : public PanelBase {
 
   // The node's place in the space of its grandparent, the screen-fitting node of the anchors.
   static glm::vec2 GetPositionOfTran(Node* node);
+  // The hole at a place of the anchors' node, scaled as that node fits the screen.
   void TutorialBlackMaskSc_SetFixedArea(float x, float y, glm::vec3 extent);
   void TutorialBlackMaskSc_SetMoveToArea(float x, float y, glm::vec3 extent, float time);
   void Do_SetPoint(float delay, Node* tParent, std::string strInfo, PointMode pointMode,
@@ -93,6 +94,7 @@ class UITutorial_BlackMaskSc : public PanelBase {
   // The pointer's show: past 1 (about 1.16 at 0.83), then back to 1.
   KeyCurve animCurve{{{0, 0, 0, 0}, {1, 1, -2, -2}}};
   Ref<TutorialBlackMaskSc> tutorialBlackMaskSc;
+  Ref<Node> tAdapteS;  // the screen-fitting node of the anchors
   Ref<Node> gTutorialPointDown, gTutorialPointUp, gTutorialGesture;
   Ref<Node> run_gTutorialPointDown, run_gTutorialPointUp, run_gTutorialGesture;
   Ref<Node> m_Point_TParent;
@@ -104,6 +106,8 @@ class UITutorial_BlackMaskSc : public PanelBase {
   float gesture_time = -1, gesture_delayTime = 0;
 
  protected:
+  // The anchors' node's scale in the mask's units: the screen's self rate where it fits itself.
+  float AnchorsScale() const;
   // Every open screen shows or hides its own tutorial mask for the step now.
   static void Refresh();
   // The lesson is over: it no longer stays over other screens, and closes.

@@ -384,7 +384,8 @@ void UITutorial_EquipUpgrade::Describe(Class<UITutorial_EquipUpgrade>& c) {
 
 void UITutorial_EquipUpgrade::Init_To_Arsenal() {
   fadeOutSeconds = 0.4f;
-  PointAt(0.3f, tAnchorArsenal.Get(), "Info_Turorial_Go_Arsenal", Point::Point_Up);
+  // The bar lies at the screen's foot: the pointer stands above its tab, as the others do.
+  PointAt(0.3f, tAnchorArsenal.Get(), "Info_Turorial_Go_Arsenal");
   Do_SetGesture(0.35f, tGestureArsenal.Get(), true);
   // From the special offer the hole starts where that lesson's last one was.
   Ref<TutorialCtrl> ctrl = TutorialCtrl::Instance();
@@ -448,9 +449,9 @@ void UITutorial_EquipUpgrade::SetWeaponWindowPosition(Node* node) {
   if (node != nullptr) {
     tGestureWeaponWindow->SetPosition(node->Position());
     tPositionWeaponWindow->SetPosition(node->Position());
-    // The pointer hangs under the window's hole.
+    // The pointer stands on the window's hole, above the card rather than over it.
     const glm::vec3 at = tPositionWeaponWindow->LocalPosition();
-    tAnchorWeaponWindow->SetLocalPosition(glm::vec3(at.x, at.y - mask_ExtentWeaponWindow.y / 2, 0));
+    tAnchorWeaponWindow->SetLocalPosition(glm::vec3(at.x, at.y + mask_ExtentWeaponWindow.y / 2, 0));
   }
   SelectedCard_To_WeaponWindow();
 }

@@ -55,7 +55,7 @@ class UITutorial_OpenCrate : public UITutorial_MenuLesson {
   void ImmOpen_To_Open();
   void Open_To_None();
 
-  static inline glm::vec2 mask_CrateVsExtent{360, 240}, mask_UnlockExtent{192, 72},
+  static inline glm::vec2 mask_CrateVsExtent{200, 340}, mask_UnlockExtent{192, 72},
       mask_ImmOpenExtent{192, 72}, mask_OpenExtent{192, 72};
   Ref<Node> tAnchorCrateVs, tPositionCrateVs, tGestureCrateVs;
   Ref<Node> tAnchorUnlock, tPositionUnlock, tGestureUnlock;

@@ -37,4 +37,13 @@ void MaskUtil::ResetWidgetDepth(Node* tWidget, int baseDepth, bool isRelateChild
       ResetWidgetDepth(child.get(), baseDepth, true, isSign);
 }
 
+void TutorialRaise::Set(Node* node, const Node* mask) {
+  if (node == raised_.Get()) return;
+  if (raised_) MaskUtil::ResetWidgetDepth(raised_.Get(), by_);
+  raised_ = node;
+  const UIWidget* cover = mask != nullptr ? mask->GetComponent<UIWidget>().Get() : nullptr;
+  by_ = cover != nullptr ? cover->Depth() + 1 : 0;
+  if (node != nullptr) MaskUtil::SetWidgetDepth(node, by_);
+}
+
 }  // namespace brisvane

@@ -24,4 +24,17 @@ class MaskUtil {
   static std::unordered_map<const UIWidget*, int> map_WidDepth;
 };
 
+// The one control of a screen that a lesson's step lifts above the screen's tutorial mask: lifting
+// another, or none, first puts the one before back where it was.
+class TutorialRaise {
+ public:
+  // Lifts `node` (none: lifts nothing) above the mask's widget.
+  void Set(Node* node, const Node* mask);
+  Node* Raised() const { return raised_.Get(); }
+
+ private:
+  Ref<Node> raised_;
+  int by_ = 0;
+};
+
 }  // namespace brisvane

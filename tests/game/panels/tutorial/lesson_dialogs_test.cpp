@@ -1,9 +1,13 @@
 // The lessons as their templates make them: neither the back key nor a touch beside the card
 // closes a lesson dialog, so the lesson cannot be left without its step; the pointing lessons'
-// dark mask lets touches through to the screen below.
+// dark mask lets touches through to the screen below, and its hole is where it is drawn.
 
 #include <gtest/gtest.h>
 
+#include "engine/render/assets/material.h"
+#include "engine/widgets/ui_draw_list.h"
+#include "engine/widgets/ui_root.h"
+#include "game/panels/tutorial/ui_tutorial_black_mask_sc.h"
 #include "game/single/tutorial_info_mgr.h"
 #include "game/ui/ui_fixture.h"
 
@@ -46,6 +50,29 @@ TEST_F(LessonDialogsTest, ThePointingMaskLetsTouchesThroughToTheScreenBelow) {
   ASSERT_TRUE(mask && mask->ActiveInHierarchy());
   EXPECT_EQ(HitName({0, -530}), "Control");
   EXPECT_EQ(HitName({300, 500}), "");
+}
+
+TEST_F(LessonDialogsTest, TheHoleMovesInTheMaterialTheMaskIsDrawnWith) {
+  mgr->EnablePanel(UIPanelType::UITutorial_BackMainMenu, UIPanelMode::Panel);
+  Settle();
+  Node* lesson = mgr->GetPanelObj(UIPanelType::UITutorial_BackMainMenu);
+  ASSERT_NE(lesson, nullptr);
+  Ref<Node> mask = lesson->Find("Adapte_F/TutorialBlackMaskSc");
+  ASSERT_TRUE(mask);
+  const UIWidget* widget = mask->GetComponent<UIWidget>().Get();
+  UIDrawList& drawn = mask->GetComponentInParent<UIRoot>(true)->DrawList();
+  // The first draw makes the batch's copy of the material; the hole moves after it.
+  drawn.Update();
+  ASSERT_NE(drawn.BatchMaterial(widget), nullptr);
+  lesson->GetComponent<UITutorial_BlackMaskSc>()->TutorialBlackMaskSc_SetFixedArea(
+      100, 200, glm::vec3(360, 240, 0));
+  Frames(1);
+  drawn.Update();
+  const Material& material = *drawn.BatchMaterial(widget);
+  EXPECT_FLOAT_EQ(material.GetFloat("_A"), 180);
+  EXPECT_NEAR(material.GetFloat("_PosX1"), 100 - 134.164f, 0.01f);
+  EXPECT_NEAR(material.GetFloat("_PosX2"), 100 + 134.164f, 0.01f);
+  EXPECT_FLOAT_EQ(material.GetFloat("_PosY1"), 200);
 }
 
 }  // namespace
