@@ -75,5 +75,24 @@ TEST_F(LessonDialogsTest, TheHoleMovesInTheMaterialTheMaskIsDrawnWith) {
   EXPECT_FLOAT_EQ(material.GetFloat("_PosY1"), 200);
 }
 
+TEST_F(LessonDialogsTest, TheHoleScalesAsTheAnchorsNodeFitsTheScreen) {
+  mgr->EnablePanel(UIPanelType::UITutorial_BackMainMenu, UIPanelMode::Panel);
+  Settle();
+  auto* lesson =
+      dynamic_cast<UITutorial_BlackMaskSc*>(PanelOf(UIPanelType::UITutorial_BackMainMenu));
+  ASSERT_NE(lesson, nullptr);
+  TutorialBlackMaskSc& mask = *lesson->tutorialBlackMaskSc;
+  // A layout that keeps its size: the hole is where the anchors say, at their size.
+  lesson->TutorialBlackMaskSc_SetFixedArea(100, 200, glm::vec3(360, 240, 0));
+  EXPECT_FLOAT_EQ(mask.px, 100 - 180);
+  EXPECT_FLOAT_EQ(mask.width, 360);
+  // Anchors shrunk to fit a narrow screen (0.5 / 0.5625 of their size): the hole shrinks with them.
+  lesson->tAdapteS->SetLocalScale(glm::vec3(0.5f / 0.5625f));
+  lesson->TutorialBlackMaskSc_SetFixedArea(100, 200, glm::vec3(360, 240, 0));
+  EXPECT_NEAR(mask.px + mask.width / 2, 88.889f, 0.01f);
+  EXPECT_NEAR(mask.py + mask.height / 2, 177.778f, 0.01f);
+  EXPECT_NEAR(mask.width, 320, 0.01f);
+}
+
 }  // namespace
 }  // namespace brisvane::testing
