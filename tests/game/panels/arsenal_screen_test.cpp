@@ -13,14 +13,17 @@
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_model_view.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_widget.h"
 #include "game/cards/weapon/weapon_display_single.h"
+#include "game/cards/weapon/weapon_info.h"
 #include "game/frame/game_data.h"
 #include "game/frame/records/game_setting.h"
 #include "game/frame/records/setting_data.h"
 #include "game/front/front_fixture.h"
+#include "game/model/interact_data.h"
 #include "game/panels/arsenal/ui_arsenal.h"
 #include "game/panels/arsenal/ui_weapon_display.h"
 #include "game/panels/arsenal/ui_weapon_popover.h"
@@ -235,6 +238,23 @@ TEST_F(ArsenalScreenTest, TheWeaponDialogLiftsSelectThenUpgradeAndKeepsItsBackKe
   TutorialInfoMgr::CompleteTutorialEquipUpgradeStep(S::upgrade);
   mgr.UpdateUITutorial();
   EXPECT_FALSE(mask.ActiveInHierarchy());
+}
+
+// The pop-over's statistics widget is made after the pop-over's own showing: its first showing
+// still draws the bars, in the modes whose later refreshes leave them alone too.
+TEST_F(ArsenalScreenTest, TheWeaponPopoversFirstShowingDrawsTheLoadoutsBars) {
+  OpenLobby();
+  GameData::Instance().InteractData().SetM_ConItem_CommonView(ComItem(2, 4010, 5));
+  UIWeaponPopover1::SetPopoverMode(UIWeaponPopover1::PopoverMode::CommonView);
+  UIMgr::Instance()->EnablePanel(UIPanelType::UIWeaponPopover1, UIPanelMode::SubPanel_Cache);
+  Frames(60);
+  Node* dialog = UIMgr::Instance()->GetPanelObj(UIPanelType::UIWeaponPopover1);
+  ASSERT_NE(dialog, nullptr);
+  const WeaponInfo& stats = *dialog->GetComponent<UIWeaponPopover1>()->weaponInfo;
+  ASSERT_FALSE(stats.m_tInfos.empty());
+  // The range is the equipped rifle's, whatever the shown sight.
+  EXPECT_NE(stats.m_tInfos[0]->Num->Text(), "0");
+  EXPECT_NE(stats.m_tInfos[0]->Num->Text(), "");
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ void UIWeaponPopover1::PanelOnEnable() {
         m_InfoEffectType = InfoEffectType::Gun;
       }
     }
-    weaponInfo->SetWeaponInfoExtra(equipped, m_InfoEffectType, false);
+    statsLoadout_ = equipped;
+    statsWithGain_ = true;
+    DrawStats();
     return;
   }
   // The offered item in its slot of a copy of the equipped loadout, at its top level's reach.
@@ -142,7 +144,16 @@ void UIWeaponPopover1::PanelOnEnable() {
       m_InfoEffectType = EffectOfPartType(partType);
     }
   }
-  weaponInfo->SetWeaponInfoTop(copy, m_InfoEffectType, false);
+  statsLoadout_ = copy;
+  statsWithGain_ = false;
+  DrawStats();
+}
+
+void UIWeaponPopover1::DrawStats() {
+  if (statsWithGain_)
+    weaponInfo->SetWeaponInfoExtra(statsLoadout_, m_InfoEffectType, false);
+  else
+    weaponInfo->SetWeaponInfoTop(statsLoadout_, m_InfoEffectType, false);
 }
 
 void UIWeaponPopover1::UpdateVal() {

@@ -16,6 +16,7 @@
 #include "game/cards/weapon/card_weapon.h"
 #include "game/cards/weapon/weapon_stats.h"
 #include "game/frame/base/state.h"
+#include "game/model/records/user_items.h"
 #include "game/ui/ui_dialog.h"
 #include "game/ui/util/mask_util.h"
 
@@ -60,9 +61,19 @@ class UIWeaponPopover1 : public UIDialog {
   Ref<Node> TutorialMask;  // over the whole dialog in the special-offer lesson
   InfoEffectType m_InfoEffectType = InfoEffectType::Null;
 
+ protected:
+  // The first showing draws the bars once its statistics widget has been made.
+  void UpdateAfterStart() override { DrawStats(); }
+
  private:
+  // The bars of the loadout shown: the equipped one with the next level's gain, or a copy with
+  // the offered or shown item in its slot, with the top level's reach.
+  void DrawStats();
+
   PopoverMode mode_ = PopoverMode::ArsenalInfo;
   std::optional<glm::vec3> backgroundPosition_;  // where the template places it
+  UserItem::UserWeaponItem statsLoadout_;
+  bool statsWithGain_ = true;
 };
 
 class UIWeaponPopover2 : public UIDialog {
