@@ -254,9 +254,11 @@ void UITutorial_SpecialOffer::UpdateAfterStart() {
   Ref<TutorialCtrl> ctrl = TutorialCtrl::Instance();
   UIMgr* mgr = UIMgr::Instance();
   // Straight from the crate lesson the crate's opening screen is up: the store waits for it to
-  // close, but only while it is there to close.
+  // close, but only while it is there to close. The opening lies under the lessons, so the mask
+  // stays away until the store's step rather than darken the whole opening.
   if (ctrl && ctrl->IsOpenCrate && mgr != nullptr && mgr->IsPanelExist(UIPanelType::UIOpenCrate)) {
     HoleAt(tPositionStore.Get(), glm::vec2(0));
+    tutorialBlackMaskSc->SetExit(false);
     return;
   }
   Init_To_Store();
