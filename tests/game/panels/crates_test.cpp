@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_widget.h"
 #include "game/cards/card_fixture.h"
 #include "game/cards/crates/card_crate.h"
 #include "game/config/config_file_data_mgr.h"
@@ -330,6 +331,37 @@ TEST_F(CratesTest, TheLevelListWaitsForTheMenuLessons) {
   TutorialInfoMgr::CompleteTutorialStep(TutorialStep::tutorial_alter_name);
   for (int frame = 0; frame < 90 && !mgr.IsShowing(UIPanelType::UILevelSelect); ++frame) Frames(1);
   EXPECT_TRUE(mgr.IsShowing(UIPanelType::UILevelSelect));
+}
+
+// The prize crate's slot takes touches in the crate lesson alone: the lessons after it keep the
+// whole page under its mask.
+TEST_F(CratesTest, OnlyTheCrateLessonLiftsThePrizeSlotAboveThePagesMask) {
+  GameSetting::OverrideTUTORIALSTATE(GameSetting::TutorialState::Normal);
+  TutorialInfoMgr::CompleteTutorialStep(TutorialStep::tutorial_match);
+  ASSERT_EQ(TutorialInfoMgr::GetTutorialStep(), TutorialStep::tutorial_open_box);
+  FrontChooser::Choose(FrontEnd::Lobby);
+  GameData::Instance().InteractData().SetMainUIMode(State::MainUIMode::Home);
+  Scenes::Load("MainUI");
+  for (int frame = 0; frame < 150; ++frame) {
+    Frames(1);
+    if (UIMgr::Instance() != nullptr && UIMgr::Instance()->IsShowing(UIPanelType::UICratesPage))
+      break;
+  }
+  UIMgr& mgr = *UIMgr::Instance();
+  ASSERT_TRUE(mgr.IsShowing(UIPanelType::UICratesPage));
+  Frames(30);
+  Node& page = *mgr.GetPanelObj(UIPanelType::UICratesPage);
+  Node& mask = *page.Find("Adapte_F/TutorialMask");
+  const UIWidget& slot =
+      *page.Find("Adapte_S/Anchor_Center/Crates/CrateSlot1")->GetComponentInChildren<UIWidget>();
+  const int cover = mask.GetComponent<UIWidget>()->Depth();
+  EXPECT_TRUE(mask.ActiveInHierarchy());
+  EXPECT_GT(slot.Depth(), cover);
+  TutorialInfoMgr::CompleteTutorialStep(TutorialStep::tutorial_open_box);
+  ASSERT_EQ(TutorialInfoMgr::GetTutorialStep(), TutorialStep::tutorial_buy_specialoffer);
+  mgr.UpdateUITutorial();
+  EXPECT_TRUE(mask.ActiveInHierarchy());
+  EXPECT_LT(slot.Depth(), cover);
 }
 
 }  // namespace

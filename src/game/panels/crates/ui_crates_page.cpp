@@ -177,16 +177,12 @@ void UICratesPage::UpdateLanguage() {
 
 void UICratesPage::UpdateTutorial() {
   const TutorialStep step = TutorialInfoMgr::GetTutorialStep();
-  if (step == TutorialStep::tutorial_open_box) {
-    tutorialMask->SetActive(true);
-    if (std::find(raised_.begin(), raised_.end(), tutorialSlot) == raised_.end()) {
-      RaiseAbove(*tutorialSlot, *tutorialMask);
-      raised_.push_back(tutorialSlot);
-    }
-  } else {
-    tutorialMask->SetActive(step == TutorialStep::tutorial_buy_specialoffer ||
-                            step == TutorialStep::tutorial_equip_upgrade);
-  }
+  // The prize crate's slot takes touches in the crate lesson only; the lessons after it keep the
+  // whole page under the mask.
+  const bool crateLesson = step == TutorialStep::tutorial_open_box;
+  tutorialMask->SetActive(crateLesson || step == TutorialStep::tutorial_buy_specialoffer ||
+                          step == TutorialStep::tutorial_equip_upgrade);
+  slotRaised_.Set(crateLesson ? tutorialSlot.Get() : nullptr, tutorialMask.Get());
 }
 
 Node* UICratesPage::GetCrateFlyStartPosition() { return startShootBtn.Get(); }

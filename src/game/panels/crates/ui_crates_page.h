@@ -14,6 +14,7 @@
 #include "engine/scene/routine.h"
 #include "game/cards/crates/card_crate.h"
 #include "game/ui/panel_base.h"
+#include "game/ui/util/mask_util.h"
 
 namespace brisvane {
 
@@ -71,7 +72,7 @@ class UICratesPage : public PanelBase, public ICratePage {
       tutorialSlot, tuning;
   Ref<BubbleCell> connectCell;
   Ref<UIInput> input_Score;
-  std::vector<Ref<Node>> raised_;
+  TutorialRaise slotRaised_;
 };
 
 }  // namespace brisvane
