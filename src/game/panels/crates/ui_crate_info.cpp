@@ -33,7 +33,6 @@
 #include "game/single/tutorial_info_mgr.h"
 #include "game/ui/bubble_cell_base.h"
 #include "game/ui/bubble_mgr.h"
-#include "game/ui/util/ui_util.h"
 
 namespace brisvane {
 
@@ -371,23 +370,22 @@ void UICrateInfo::OnEscapeKeyPressed() {
 }
 
 void UICrateInfo::UpdateTutorial() {
-  if (TutorialInfoMgr::GetTutorialStep() != TutorialStep::tutorial_open_box) {
+  // One button of the crate's step at a time takes touches above the mask.
+  if (TutorialInfoMgr::GetTutorialStep() != TutorialStep::tutorial_open_box ||
+      TutorialInfoMgr::GetTutorialCrateStep() == TutorialCrateStep::none) {
     Show(tutorialMask, false);
+    lifted_.Set(nullptr, tutorialMask.Get());
     return;
   }
-  Ref<Node> lifted;
+  Node* lifted = nullptr;
   switch (TutorialInfoMgr::GetTutorialCrateStep()) {
-    case TutorialCrateStep::unlock: lifted = tBtnUnlock; break;
-    case TutorialCrateStep::immOpen: lifted = tBtnOpenUseMoney; break;
-    case TutorialCrateStep::open: lifted = tBtnOpenCash; break;
-    case TutorialCrateStep::none: Show(tutorialMask, false); return;
+    case TutorialCrateStep::unlock: lifted = tBtnUnlock.Get(); break;
+    case TutorialCrateStep::immOpen: lifted = tBtnOpenUseMoney.Get(); break;
+    case TutorialCrateStep::open: lifted = tBtnOpenCash.Get(); break;
     default: return;
   }
   Show(tutorialMask, true);
-  if (std::find(raised_.begin(), raised_.end(), lifted) != raised_.end()) return;
-  raised_.push_back(lifted);
-  if (Ref<UIWidget> cover = tutorialMask->GetComponent<UIWidget>())
-    UiUtil::AccumulaterDepth(lifted.Get(), cover->Depth() + 1);
+  lifted_.Set(lifted, tutorialMask.Get());
 }
 
 }  // namespace brisvane

@@ -15,6 +15,7 @@
 #include "game/config/config_file.h"
 #include "game/frame/base/state.h"
 #include "game/ui/ui_dialog.h"
+#include "game/ui/util/mask_util.h"
 
 namespace brisvane {
 
@@ -87,7 +88,7 @@ class UICrateInfo : public UIDialog {
   int64_t lastRemainTime = std::numeric_limits<int64_t>::max();
   int32_t lastImmediatelyOpenCost = -1;
   bool delaysSet_ = false;
-  std::vector<Ref<Node>> raised_;
+  TutorialRaise lifted_;
 };
 
 }  // namespace brisvane
