@@ -260,6 +260,34 @@ TEST_F(CratesTest, TheCrateDialogShowsNoCrateUnrankedHidesTheVideoAndKeepsTheTab
   EXPECT_EQ(table.CardKindList.size(), 2u);
 }
 
+// In the crate lesson the dialog lifts the one button of the step above its mask, and puts the
+// one before back.
+TEST_F(CratesTest, TheCrateDialogLiftsTheButtonOfTheCrateLessonsStepAlone) {
+  GameSetting::OverrideTUTORIALSTATE(GameSetting::TutorialState::Normal);
+  TutorialInfoMgr::CompleteTutorialStep(TutorialStep::tutorial_match);
+  ASSERT_EQ(TutorialInfoMgr::GetTutorialStep(), TutorialStep::tutorial_open_box);
+  SetSlot(1005, State::BoxTimeState::Box_UnOpen, 0);
+  GameData::Instance().InteractData().SetCurrentBoxTimeLocalId(0);
+  UICrateInfo::SetBoxInfoMode(UICrateInfo::BoxInfoMode::BoxTime);
+  auto& dialog = Card<UICrateInfo>("UICrateInfo");
+  dialog.UpdateVal();
+  Node& root = dialog.GetNode();
+  const int cover = root.Find("Adapte_F/TutorialMask")->GetComponent<UIWidget>()->Depth();
+  auto depth = [&](const char* button) {
+    return root.Find(std::string("Adapte_S/Container/BoxInfoBtn/Buttons/") + button)
+        ->GetComponentInChildren<UIWidget>(true)
+        ->Depth();
+  };
+  TutorialInfoMgr::SetTutorialCrateStep(TutorialCrateStep::unlock);
+  dialog.UpdateTutorial();
+  EXPECT_GT(depth("BtnUnlock"), cover);
+  EXPECT_LT(depth("BtnOpenUseMoney"), cover);
+  TutorialInfoMgr::SetTutorialCrateStep(TutorialCrateStep::immOpen);
+  dialog.UpdateTutorial();
+  EXPECT_LT(depth("BtnUnlock"), cover);
+  EXPECT_GT(depth("BtnOpenUseMoney"), cover);
+}
+
 // Opening at once pays the price of the minutes left: short of it, the shortage dialog is told
 // why; with it, the open request goes out.
 TEST_F(CratesTest, OpeningNowShortOfGemsAsksForGemsAndWithThemSendsTheRequest) {
