@@ -13,6 +13,7 @@
 #include "game/model/managers/role_mgr.h"
 #include "game/model/player_com_data.h"
 #include "game/model/player_data.h"
+#include "game/panels/menu/ui_main_menu.h"
 #include "game/panels/store/ui_store.h"
 #include "game/services/avatar/avatar_node_sc.h"
 #include "game/ui/bubble_mgr.h"
@@ -63,6 +64,7 @@ float UIHomePage::FadeIn() {
   // The crates fill the rest of the home screen; their page reports the arrival.
   if (UIMgr* mgr = UIMgr::Instance())
     mgr->EnablePanel(UIPanelType::UICratesPage, UIPanelMode::Panel);
+  if (UIMainMenu* bar = UIMainMenu::Instance()) bar->HideHighlights();
   salePartical->SetActive(false);
   if (bubbleMgr) bubbleMgr->FadeIn(0, -1);
   StartRoutine(ShowSparkle());

@@ -71,6 +71,11 @@ bool UIMainMenu::IsBtnClickValid(ButtonBase* button) {
   return true;
 }
 
+void UIMainMenu::HideHighlights() {
+  for (const std::vector<Ref<Node>>* tab : {&BtnOffline, &BtnArsenal, &BtnStore})
+    (*tab)[1]->SetActive(false);
+}
+
 void UIMainMenu::OnOfflineClick() { OnOfflineBtnClick(); }
 
 void UIMainMenu::LoadGameScene(SceneNameUtil::SceneType sceneType) {

@@ -29,6 +29,8 @@ class UIMainMenu : public PanelBase {
   // Refuses a click on the tab whose index is curPressedBtnIndex; otherwise lights the clicked
   // tab alone.
   bool IsBtnClickValid(ButtonBase* button);
+  // The home page is no tab of the bar: back on it, no tab is lit.
+  void HideHighlights();
   // The offline-levels click, from code.
   void OnOfflineClick();
   // Loads the battle scene of that kind after two seconds.
