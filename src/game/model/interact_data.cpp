@@ -1,6 +1,8 @@
 #include "game/model/interact_data.h"
 
+#include "engine/core/clock.h"
 #include "engine/render/assets/material.h"
+#include "engine/scene/loop.h"
 #include "game/config/assets/assets_file_data_mgr.h"
 #include "game/config/config_file_data_mgr.h"
 
@@ -56,6 +58,12 @@ const std::shared_ptr<Material>& InteractData::PayingMat() {
     if (std::shared_ptr<Material> packaged = AssetsFileDataMgr::LoadMat("font_flow_light__mat")) {
       payingMat = packaged->Clone();
       payingMat->SetFloat("_IsOpenFlowLight", 1.1f);
+      // The bands flow on the real clock, in every scene and in the bullet time alike.
+      Loop::AddSystem(FrameStep::Clips, &payingFlow,
+                      [material = std::weak_ptr<Material>(payingMat)] {
+                        if (std::shared_ptr<Material> m = material.lock())
+                          m->SetFloat("_FlowTime", static_cast<float>(Time::RealTime()));
+                      });
     }
   }
   return payingMat;

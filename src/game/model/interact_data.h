@@ -12,6 +12,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "game/config/config_item.h"
 #include "game/frame/base/state.h"
 
@@ -173,6 +174,8 @@ class InteractData {
   std::optional<ComItem> m_ConItem_CommonView;
   std::shared_ptr<Material> payingMat;
   bool payingMatMade = false;
+  // Owns the step that moves the paying material's light.
+  Object payingFlow;
 };
 
 }  // namespace brisvane

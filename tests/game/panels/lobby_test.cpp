@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/convert.h"
+#include "engine/render/assets/material.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
@@ -19,6 +20,7 @@
 #include "game/config/config_test_util.h"
 #include "game/config/language_util.h"
 #include "game/frame/game_data.h"
+#include "game/frame/time/time_util.h"
 #include "game/front/front_fixture.h"
 #include "game/model/interact_data.h"
 #include "game/model/offline_data.h"
@@ -176,6 +178,25 @@ TEST_F(LobbyTest, TheHomePageShowsThePlayersNameWithItsColourCodesAsText) {
   EXPECT_EQ(name->GetComponent<UILabel>()->Layout().lines.at(0), U"[ff0000]Ann[-]");
 }
 
+// A player who paid yesterday has the shining name, and its light flows on the real clock.
+TEST_F(LobbyTest, APayingPlayersNameShinesWithALightThatFlows) {
+  GameData::Instance().PlayerData().BaseItem().m_BillTime =
+      TimeUtil::CurrentTimeMills_Server() - 86'400'000;
+  OpenLobby(State::MainUIMode::Home);
+  UIHomePage* home = Shown<UIHomePage>();
+  ASSERT_NE(home, nullptr);
+  Ref<UILabel> name = home->GetNode()
+                          .Find("Adapte_S/Anchor_Top/Container/PlayerInfo/PlayerName")
+                          ->GetComponent<UILabel>();
+  const std::shared_ptr<Material> shine = GameData::Instance().InteractData().PayingMat();
+  ASSERT_NE(shine, nullptr);
+  EXPECT_EQ(name->material, shine);
+  const float before = shine->GetFloat("_FlowTime");
+  Advance(0.5);
+  Frames(1);
+  EXPECT_NEAR(shine->GetFloat("_FlowTime") - before, 0.5, 0.01);
+}
+
 TEST_F(LobbyTest, TheBarRefusesItsPressedIndexAndLightsTheClickedTabAlone) {
   OpenLobby(State::MainUIMode::Home);
   UIMainMenu& bar = *UIMainMenu::Instance();
@@ -188,6 +209,36 @@ TEST_F(LobbyTest, TheBarRefusesItsPressedIndexAndLightsTheClickedTabAlone) {
   EXPECT_FALSE(bar.BtnStore[1]->ActiveSelf());
   bar.curPressedBtnIndex = offline->index;
   EXPECT_FALSE(bar.IsBtnClickValid(offline));
+}
+
+// Back on the home page, which no tab stands for, no tab stays lit: by the arsenal's back key, or
+// opened over a page of the bar.
+TEST_F(LobbyTest, BackOnTheHomePageNoTabIsLit) {
+  OpenLobby(State::MainUIMode::Home);
+  UIMainMenu& bar = *UIMainMenu::Instance();
+  UIMgr& mgr = *UIMgr::Instance();
+  struct Way {
+    void (UIMainMenu::*click)();
+    bool backKey;
+  };
+  for (const Way& way :
+       {Way{&UIMainMenu::OnArsenalBtnClick, true}, Way{&UIMainMenu::OnStoreBtnClick, false},
+        Way{&UIMainMenu::OnOfflineBtnClick, false}}) {
+    (bar.*way.click)();
+    Frames(60);
+    ASSERT_FALSE(mgr.IsShowing(UIPanelType::UIHomePage));
+    if (way.backKey) {
+      Input::QueueKey(Key::Back, true);
+      Frames(1);
+      Input::QueueKey(Key::Back, false);
+    } else {
+      mgr.EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
+    }
+    Frames(60);
+    ASSERT_TRUE(mgr.IsShowing(UIPanelType::UIHomePage));
+    for (const auto* tab : {&bar.BtnOffline, &bar.BtnArsenal, &bar.BtnStore})
+      EXPECT_FALSE((*tab)[1]->ActiveSelf()) << (*tab)[0]->Name();
+  }
 }
 
 TEST_F(LobbyTest, TheBackKeyOnTheHomePageAsksToQuitAndASecondPressQuits) {
