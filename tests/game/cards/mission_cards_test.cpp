@@ -199,7 +199,12 @@ TEST_F(BonusCardTest, DaysBehindAreTakenTodayIsFramedAndTheRestWait) {
   CardDailyBonus& third = Day(3);
   third.UpdateVal();
   Node& node = third.GetNode();
-  EXPECT_EQ(Text(node, "Container/DayFloor/Day"), LanguageUtil::GetValue("Topic_Day") + "3");
+  for (auto [language, caption] :
+       {std::pair{LanguageType::Chinese, "第3天"}, std::pair{LanguageType::Japanese, "3日目"},
+        std::pair{LanguageType::English, "Day 3"}}) {
+    LanguageUtil::ChangeLanguage(language);
+    EXPECT_EQ(Text(node, "Container/DayFloor/Day"), caption);
+  }
   EXPECT_EQ(Text(node, "Container/GoodsNum"), "x5");
   EXPECT_TRUE(Shown(node, "Container/Selected"));
   EXPECT_EQ(third.Reward()->m_Type, 0);

@@ -115,7 +115,8 @@ void CardDailyBonus::SetPicture(const std::string& atlas, int32_t pictureId) {
 void CardDailyBonus::SetDailyBonusData(const DailyLoginRewardCfgItem& row) {
   const ComItem& reward = row.m_RewardsItem;
   m_ComItem = reward;
-  labDay->SetText(LanguageUtil::GetValue("Topic_Day") + std::to_string(m_DailyBonusIndex));
+  // The number stands where each language puts it: "Day 3", "第3天", "3日目".
+  LanguageUtil::SetText(labDay.Get(), "Topic_Day", {std::to_string(m_DailyBonusIndex)});
   labGoodsNum->SetText(reward.m_Num > 1 ? "x" + std::to_string(reward.m_Num) : "");
   ConfigFileDataMgr& tables = Game_ConfigFileMgr();
   const int32_t kind = reward.m_Type;
