@@ -108,6 +108,10 @@ bool NoLineEnd(char32_t c) {
   return std::binary_search(kMarks.begin(), kMarks.end(), c);
 }
 
+// Katakana, full and half width: a run of them is one word (a loanword such as "レベル"), which a
+// line keeps whole when it can.
+bool IsKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+
 // Marks after which a CJK line ends best, at the close of a phrase.
 bool PhraseEnd(char32_t c) {
   static constexpr std::u32string_view kMarks = U"、。，？！：；";
@@ -120,8 +124,8 @@ constexpr float kPhraseFill = 0.5f;
 
 // Breaks the text into lines no wider than maxWidth (0: only at newlines). Latin lines break at
 // spaces; CJK lines between characters, never before a closing mark nor after an opening one, and
-// at a phrase's close when one is near the end of the line. A run with no such place in the line
-// is cut where it overflows.
+// at a phrase's close when one is near the end of the line, nor inside a katakana word. A run with
+// no such place in the line is cut where it overflows.
 std::vector<Line> Break(UIFont& font, const std::vector<Styled>& text, int pixelSize, float scale,
                         float maxWidth, float spacingX) {
   std::vector<Line> lines;
@@ -131,6 +135,8 @@ std::vector<Line> Break(UIFont& font, const std::vector<Styled>& text, int pixel
   auto advance = [&](char32_t c) { return font.GetGlyph(c, pixelSize).advance / scale + spacingX; };
   // Whether a line may end before text[i], as far as the marks on either side go.
   auto mayBreakAt = [&](std::size_t i) {
+    const bool inside = i > 0 && i < text.size();
+    if (inside && IsKatakana(text[i - 1].c) && IsKatakana(text[i].c)) return false;
     return (i >= text.size() || !NoLineStart(text[i].c)) && (i == 0 || !NoLineEnd(text[i - 1].c));
   };
   for (std::size_t i = 0; i < text.size(); ++i) {

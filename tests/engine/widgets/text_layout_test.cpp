@@ -44,6 +44,11 @@ TEST(TextLayout, BreaksAtSpacesBetweenCjkCharactersAndInsideLongWords) {
   EXPECT_THAT(Lines(Lay("你好世界", Width("你好") + 1)), ::testing::ElementsAre("你好", "世界"));
   EXPECT_THAT(Lines(Lay("ありがとう", Width("あり") + 1)),
               ::testing::ElementsAre("あり", "がと", "う"));
+  // A katakana word moves to the next line whole, and is cut only when no line holds it.
+  EXPECT_THAT(Lines(Lay("最大レベル", Width("最大レ") + 1)),
+              ::testing::ElementsAre("最大", "レベル"));
+  EXPECT_THAT(Lines(Lay("最大レベル", Width("最大") + 1)),
+              ::testing::ElementsAre("最大", "レベ", "ル"));
   // A word wider than the line is cut where it must be; no line is wider than the limit.
   float limit = Width("WWWW") + 1;
   TextLayout cut = Lay("WWWWWWWWWW", limit);
