@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/core/clock.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/battle/play/play_scene_data.h"
 #include "game/config/config_test_util.h"
@@ -12,6 +13,7 @@
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/frame/time/time_util.h"
+#include "game/model/interact_data.h"
 #include "game/model/player_data.h"
 #include "game/net/messages/rec_msg_handler_global.h"
 #include "game/net/messages/rec_msg_handler_play_scene.h"
@@ -155,6 +157,33 @@ TEST_F(DispatchTest, ANameThatIsNotUtf8StillLogsInAndSaves) {
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
   const std::string saved = GameData::Instance().PlayerData().ToJsonString();
   EXPECT_THAT(saved, ::testing::HasSubstr("Sk\xEF\xBF\xBDy\xEF\xBF\xBD"));
+}
+
+// The clock counts from the year 1 until a server sets its time; bill times come from the server,
+// on its scale from 1970. The login that brings a bill time brings the server's time first, so a
+// payment a day before that time has the paying look and one of eight days does not.
+TEST_F(DispatchTest, ABillTimeFromTheLoginIsMeasuredOnTheServersClock) {
+  constexpr int64_t kServerNow = 1'735'689'600'000;  // 2025-01-01 in ms from 1970
+  constexpr int64_t kDay = 86'400'000;
+  // The device's clock at the same moment, in ticks of 100 ns from the year 1.
+  Time::SetSource(
+      std::make_unique<FakeTimeSource>((int64_t{719162} * 86400 + 1'735'689'600) * 10'000'000));
+  InteractData& interact = GameData::Instance().InteractData();
+  for (auto [billTime, paying] :
+       {std::pair{kServerNow - kDay, true}, std::pair{kServerNow - 8 * kDay, false},
+        std::pair{int64_t{0}, false}}) {
+    SCOPED_TRACE(billTime);
+    Lobby(1100, w::CCLoginResponse::CreateBuilder()
+                    .SetResult(0)
+                    .SetServerTime(kServerNow)
+                    .SetUserData(w::CCUserData::CreateBuilder().SetBaseData(
+                        w::CCBaseData::CreateBuilder().SetId("1000042").SetBillTime(billTime)))
+                    .Build()
+                    .ToByteArray());
+    const int64_t stored = GameData::Instance().PlayerData().BaseItem().m_BillTime;
+    EXPECT_EQ(stored, billTime);
+    EXPECT_EQ(interact.IsShowPayingEffect(stored), paying);
+  }
 }
 
 TEST_F(DispatchTest, ResultsThatCountAsSuccessAndUnroutedIdsReachNoErrorHandling) {

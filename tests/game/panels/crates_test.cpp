@@ -64,6 +64,18 @@ class CratesTest : public CardFixture {
     CardFixture::SetUp();
   }
   static int64_t NowMs() { return TimeUtil::CurrentTimeMills_Server(); }
+  // The main scene with the lobby on its home screen, up to the frame its crates show.
+  UIMgr& OpenLobbyHome() {
+    FrontChooser::Choose(FrontEnd::Lobby);
+    GameData::Instance().InteractData().SetMainUIMode(State::MainUIMode::Home);
+    Scenes::Load("MainUI");
+    for (int frame = 0; frame < 150; ++frame) {
+      Frames(1);
+      if (UIMgr::Instance() != nullptr && UIMgr::Instance()->IsShowing(UIPanelType::UICratesPage))
+        break;
+    }
+    return *UIMgr::Instance();
+  }
   static NetData& Net() { return GameData::Instance().NetData(); }
   // One timed crate in slot 0: its crate row, state and the unlock's start.
   static void SetSlot(int32_t crateId, State::BoxTimeState state, int64_t openTime) {
@@ -311,15 +323,7 @@ TEST_F(CratesTest, OpeningNowShortOfGemsAsksForGemsAndWithThemSendsTheRequest) {
 // Offline, the run's first home visit moves on to the level list 0.8 s after the crates show; a
 // later visit stays on the home screen.
 TEST_F(CratesTest, TheFirstHomeVisitMovesOnToTheLevelListAndLaterOnesStay) {
-  FrontChooser::Choose(FrontEnd::Lobby);
-  GameData::Instance().InteractData().SetMainUIMode(State::MainUIMode::Home);
-  Scenes::Load("MainUI");
-  for (int frame = 0; frame < 150; ++frame) {
-    Frames(1);
-    if (UIMgr::Instance() != nullptr && UIMgr::Instance()->IsShowing(UIPanelType::UICratesPage))
-      break;
-  }
-  UIMgr& mgr = *UIMgr::Instance();
+  UIMgr& mgr = OpenLobbyHome();
   EXPECT_TRUE(mgr.IsShowing(UIPanelType::UIHomePage));
   EXPECT_TRUE(mgr.IsShowing(UIPanelType::UICratesPage));
   Node* mask = mgr.GetPanelObj(UIPanelType::UICratesPage)->Find("Adapte_F/OfflineMask").Get();
@@ -343,15 +347,7 @@ TEST_F(CratesTest, TheLevelListWaitsForTheMenuLessons) {
   GameSetting::OverrideTUTORIALSTATE(GameSetting::TutorialState::Normal);
   TutorialInfoMgr::CompleteTutorialStep(TutorialStep::tutorial_buy_specialoffer);
   ASSERT_EQ(TutorialInfoMgr::GetTutorialStep(), TutorialStep::tutorial_equip_upgrade);
-  FrontChooser::Choose(FrontEnd::Lobby);
-  GameData::Instance().InteractData().SetMainUIMode(State::MainUIMode::Home);
-  Scenes::Load("MainUI");
-  for (int frame = 0; frame < 150; ++frame) {
-    Frames(1);
-    if (UIMgr::Instance() != nullptr && UIMgr::Instance()->IsShowing(UIPanelType::UICratesPage))
-      break;
-  }
-  UIMgr& mgr = *UIMgr::Instance();
+  UIMgr& mgr = OpenLobbyHome();
   ASSERT_TRUE(mgr.IsShowing(UIPanelType::UICratesPage));
   Frames(90);
   EXPECT_FALSE(mgr.IsShowing(UIPanelType::UILevelSelect));

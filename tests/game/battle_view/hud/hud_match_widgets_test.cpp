@@ -10,6 +10,7 @@
 #include "engine/widgets/ui_sprite.h"
 #include "game/battle_view/aim/shoot_cancel.h"
 #include "game/battle_view/battle_view_classes.h"
+#include "game/battle_view/hud/counting_play.h"
 #include "game/battle_view/hud/round_turn.h"
 #include "game/battle_view/hud/ui_play.h"
 #include "game/battle_view/scores/match_finish.h"
@@ -23,12 +24,7 @@
 namespace brisvane {
 namespace {
 
-// A heads-up panel that counts the cancels it is told of.
-class CountingPlay : public UIPlay {
- public:
-  void OnCancelShoot() override { ++cancels; }
-  int cancels = 0;
-};
+using testing::CountingPlay;
 
 class HudMatchWidgetsTest : public testing::StageTest {
  protected:

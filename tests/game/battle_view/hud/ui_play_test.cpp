@@ -7,17 +7,14 @@
 #include "game/battle/range_fixture.h"
 #include "game/battle_view/aim/camera_ctl_variants.h"
 #include "game/battle_view/aim/gesture_recognition_shoot.h"
+#include "game/battle_view/hud/counting_play.h"
 #include "game/battle_view/hud/ui_play.h"
 #include "game/frame/game_data.h"
 
 namespace brisvane {
 namespace {
 
-class CountingPlay : public UIPlay {
- public:
-  void OnCancelShoot() override { ++cancels; }
-  int cancels = 0;
-};
+using testing::CountingPlay;
 
 class UIPlayTest : public testing::RangeTest {
  protected:
