@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/motion/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_scroll_view.h"
@@ -59,6 +60,35 @@ TEST_F(FrontTest, TheLooksPageStaysOpenWhenItsTabIsTappedAgain) {
   UUIMainMenu::Instance->OnBtn_MenuLevel_Click();
   Frames(30);
   EXPECT_FALSE(looks.ActiveSelf());
+}
+
+// A shooter comes in with the glow at its feet and the steam behind, in its sex's colours.
+TEST_F(FrontTest, TheShootersGlowAndSteamTakeTheColoursOfItsSex) {
+  OpenMenu();
+  UUIMainMenu::Instance->OnBtn_MenuPlayerProfile_Click();
+  Frames(30);
+  UUIPlayerGetUp& looks = *UUIPlayerGetUp::Instance;
+  ASSERT_TRUE(looks.PlayerBaseParticle);
+  ASSERT_TRUE(looks.SteamParticle);
+  ASSERT_EQ(looks.ColorMale.size(), 2u);
+  ASSERT_EQ(looks.ColorFemale.size(), 2u);
+  ASSERT_NE(looks.ColorMale[0], looks.ColorFemale[0]);
+  for (bool female : {false, true, false}) {
+    SCOPED_TRACE(female ? "female" : "male");
+    if (female) {
+      looks.OnBtnFemaleClick();
+    } else {
+      looks.OnBtnMaleClick();
+    }
+    Frames(3);
+    const std::vector<Color>& glow = female ? looks.ColorFemale : looks.ColorMale;
+    EXPECT_EQ(looks.PlayerBaseParticle->colorOverLifetimeStart, glow[0]);
+    EXPECT_EQ(looks.PlayerBaseParticle->colorOverLifetimeEnd, glow[1]);
+    EXPECT_EQ(looks.SteamParticle->startColor,
+              female ? looks.WindColorFemale : looks.WindColorMale);
+    EXPECT_TRUE(looks.PlayerBaseParticle->IsAlive());
+    EXPECT_TRUE(looks.SteamParticle->IsAlive());
+  }
 }
 
 // The Levels tab tapped while the Shooter tab's page waits for the list to slide away: the page,

@@ -56,6 +56,11 @@ void UUIPlayerGetUp::Describe(Class<UUIPlayerGetUp>& c) {
       .Field("RawImagePlayerPreview", &UUIPlayerGetUp::RawImagePlayerPreview)
       .Field("PanelPlayerPreview", &UUIPlayerGetUp::PanelPlayerPreview)
       .Field("PlayerBaseParticle", &UUIPlayerGetUp::PlayerBaseParticle)
+      .Field("SteamParticle", &UUIPlayerGetUp::SteamParticle)
+      .Field("ColorMale", &UUIPlayerGetUp::ColorMale)
+      .Field("ColorFemale", &UUIPlayerGetUp::ColorFemale)
+      .Field("WindColorMale", &UUIPlayerGetUp::WindColorMale)
+      .Field("WindColorFemale", &UUIPlayerGetUp::WindColorFemale)
       .Field("WaitSeconds", &UUIPlayerGetUp::WaitSeconds)
       .Field("BtnMaleFace1", &UUIPlayerGetUp::BtnMaleFace1)
       .Field("BtnMaleFace2", &UUIPlayerGetUp::BtnMaleFace2)
@@ -185,9 +190,18 @@ void UUIPlayerGetUp::SetOnGenderChange() {
 }
 
 Routine UUIPlayerGetUp::Generate3DPlayer() {
-  if (PlayerBaseParticle) PlayerBaseParticle->Play();
-  co_await Seconds(WaitSeconds);
   const bool male = SelectedGender == kMale;
+  if (male || SelectedGender == kFemale) {
+    const std::vector<Color>& glow = male ? ColorMale : ColorFemale;
+    if (PlayerBaseParticle && glow.size() >= 2) {
+      PlayerBaseParticle->colorOverLifetimeStart = glow[0];
+      PlayerBaseParticle->colorOverLifetimeEnd = glow[1];
+    }
+    if (SteamParticle) SteamParticle->startColor = male ? WindColorMale : WindColorFemale;
+  }
+  if (PlayerBaseParticle) PlayerBaseParticle->Play();
+  if (SteamParticle) SteamParticle->Play();
+  co_await Seconds(WaitSeconds);
   if (male || SelectedGender == kFemale) {
     if (Player3DObject) Destroy(Player3DObject.Get());
     Player3DObject = Scenes::Instantiate(male ? Male3DObject : Female3DObject, PlayerParent.Get());
@@ -300,6 +314,7 @@ Routine UUIPlayerGetUp::EaseOutPanels() {
   auto close = [this] {
     GetNode().SetActive(false);
     if (PlayerBaseParticle) PlayerBaseParticle->Stop();
+    if (SteamParticle) SteamParticle->Stop();
     if (Player3DObject) Destroy(Player3DObject.Get());
   };
   if (tween == nullptr)

@@ -77,7 +77,11 @@ class UUIPlayerGetUp : public Component {
   std::shared_ptr<RenderTexture> PlayerPreviewRenderTexture;
   Ref<UITexture> RawImagePlayerPreview;
   Ref<Node> PanelPlayerPreview;
-  Ref<ParticleSystem> PlayerBaseParticle;
+  // The glow at the shooter's feet, tinted over its life from the first colour of the sex's pair
+  // to the second, and the steam behind, in the sex's colour; both play as a shooter comes in.
+  Ref<ParticleSystem> PlayerBaseParticle, SteamParticle;
+  std::vector<Color> ColorMale, ColorFemale;
+  Color WindColorMale = Color::White(), WindColorFemale = Color::White();
   float WaitSeconds = 0.2f;
 
   // Element 0 is the button, element 1 its selection marker.
