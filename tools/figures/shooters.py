@@ -6,6 +6,9 @@ role models Pfb/Role_Name_<id>.xml, and content/Clips/<Sex>_<Gun>_<clip>.xml for
 poses below are solved per rifle from its template (where its eye point, bolt and magazine sit), so
 that the aim puts the scope's line on the model's forward axis with the eye behind it.
 
+    tools/figures/shooters.py           writes them
+    tools/figures/shooters.py --check   fails, naming each file that differs from what it would write
+
 Model space: feet at the origin, x right, y up, z forward, metres, Euler degrees applied z, x, y.
 Every posed piece is a direct child of Body, Hand, Head or GunBones and is keyed in model space.
 """
@@ -14,7 +17,9 @@ import os
 import re
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "models"))
+import rifles  # noqa: E402  the stocks' outlines, for where each butt ends
 PFB = os.path.join(ROOT, "content", "Templates", "Pfb")
 CLIPS = os.path.join(ROOT, "content", "Clips")
 
@@ -117,22 +122,43 @@ REACH = 0.97  # of the arm's full length, so that no elbow locks straight
 # never beside the head. chest: lean and turn; gun: its Euler angles; at: the rifle's origin from
 # the waist (x scaled by the figure).
 STAND = dict(chest=[3, 28], head=[4, -14, 0], gun=[14, -26, -6], at=[0.11, 0.08, 0.26])
+# Held so, a long rifle's butt would sit far behind the hip, and from behind the stock shows going
+# through the body there: a rifle whose butt would be more than HIP_BACK behind the hip joints
+# stands at the low ready instead, the butt in the pocket of the right shoulder and the muzzle
+# down and forward across the body to the left, so that the raise to the aim is a turn about the
+# shoulder. dip: the rifle's angle below level; head: its Euler angles, up over the rifle.
+HIP_BACK = 0.22
+READY = dict(dip=34, head=[10, -8, 0])
+
+def butt(gun):
+    """The butt's back end in the rifle's axes: behind the rearmost point of the stock, halfway up
+    the butt there."""
+    points = [v for spec in rifles.SILHOUETTES[gun + " Rifle"]["Stock"] for v in rifles.shape(spec)["verts"]]
+    back = min(v[2] for v in points)
+    ys = [v[1] for v in points if v[2] < back + 0.03]
+    return [0, (min(ys) + max(ys)) / 2, back]
+
+def at_hip(gun):
+    """Whether the rifle stands at the hip: its butt, held there, within HIP_BACK of the hips."""
+    return STAND["at"][2] + app(euler(STAND["gun"]), butt(gun))[2] > -HIP_BACK
 
 def support_z(g):
     return g["handle"][2] * 0.55 + 0.08
 
 def pose(sex, gun, which, t=0.0):
-    """Model-space poses of every piece for a named pose of a rifle; t is a 0..1 sway phase."""
+    """Model-space poses of every piece for a named pose of a rifle ("aim", "stand", or "hip" for
+    the hold at the hip whatever the rifle's length); t is a 0..1 sway phase."""
     b = SEXES[sex]
     g = read_gun(gun)
     waist = [0, b["hip"] + 0.04, 0]
     breath = math.sin(t * 2 * math.pi)
     arm = (b["upper"] + b["lower"]) * REACH
 
-    def frame(turn, lean, reach, slide=0.0):
+    def frame(hold, turn, lean, reach, slide=0.0, swing=0.0):
         """The chest, head and rifle for a turn and lean of the chest and the head's reach forward
-        (aiming), or how far the rifle slides back along its barrel (standing)."""
-        if which == "aim":
+        (aiming), how far the rifle slides back along its barrel (at the hip) or into the shoulder
+        and how far it swings to the left (at the ready)."""
+        if hold == "aim":
             chest_e = [lean, turn, 0]
             gun_e = [0, 0, 0]
             c = euler(chest_e)
@@ -141,6 +167,16 @@ def pose(sex, gun, which, t=0.0):
             head = add(neck, [0.045, 0.13 * b["s"], reach])
             eye = add(head, app(euler(head_e), [0.034 * b["s"], 0.03, 0.1 * b["s"]]))
             gun_pos = sub(add(eye, [0, 0, 0.05]), g["eye"])
+        elif hold == "ready":
+            chest_e = [lean + 0.6 * breath, turn, 0]
+            c = euler(chest_e)
+            neck = add(waist, app(c, [0, b["chest"] + 0.03 + 0.003 * breath, 0]))
+            head_e = list(READY["head"])
+            head = add(neck, [0.0, 0.14 * b["s"], 0.02])
+            gun_e = [READY["dip"] + 0.8 * breath, -swing, 0]
+            gm = euler(gun_e)
+            pocket = add(waist, app(c, [b["shoulder"] - 0.07, b["chest"] - 0.12, b["chest_d"] / 2]))
+            gun_pos = sub(pocket, app(gm, add(butt(gun), [0, 0, slide])))
         else:
             chest_e = [STAND["chest"][0] + 0.6 * breath, STAND["chest"][1], 0]
             c = euler(chest_e)
@@ -153,37 +189,50 @@ def pose(sex, gun, which, t=0.0):
             gun_pos = sub(gun_pos, app(euler(gun_e), [0, 0, slide]))
         return chest_e, c, head, head_e, gun_e, gun_pos
 
-    # Long rifles sit further out in front of the eye: the chest squares up to the target and
-    # leans in, the head comes back over the shoulders and the shoulders come forward, until both
-    # hands reach the rifle, the left one on the fore-end; failing that, the nearest miss.
-    # Standing, a long rifle slides back through the hands instead, by up to 12 cm, so that its butt
-    # stays below the shoulder.
-    if which == "aim":
-        tries = [(42 - 2 * k, 8 + 0.5 * k, 0.075 - 0.01 * j, ahead, 0.0)
-                 for ahead in (0, 0.02, 0.04, 0.06) for k in range(22) for j in range(12)]
-    else:
-        tries = [(0, 0, 0, 0, 0.002 * k) for k in range(61)]  # up to 12 cm
-
-    def place(turn, lean, reach, ahead, slide):
+    def place(hold, turn, lean, reach, ahead, slide, swing=0.0):
         """The frame and the rifle's axes for a try, with both shoulders (ahead: how far they come
         forward) and where each hand should hold."""
-        chest_e, c, head, head_e, gun_e, gun_pos = frame(turn, lean, reach, slide)
+        chest_e, c, head, head_e, gun_e, gun_pos = frame(hold, turn, lean, reach, slide, swing)
         gm = euler(gun_e)
         at = lambda local: add(gun_pos, app(gm, local))
         sh_r = add(waist, app(c, [b["shoulder"], b["chest"] - 0.05, ahead * 0.6]))
         sh_l = add(waist, app(c, [-b["shoulder"], b["chest"] - 0.05, ahead]))
         return chest_e, head, head_e, gun_e, gun_pos, gm, at, sh_r, sh_l
 
-    best = None
-    for attempt in tries:
-        *_, at, sh_r, sh_l = place(*attempt)
-        front = at([SUPPORT_X, SUPPORT_Y, support_z(g)])
-        short = max(math.dist(at(GRIP_R), sh_r), math.dist(front, sh_l)) - arm
-        if best is None or short < best[0]:
-            best = (short, attempt)
-        if short <= 0:
-            break
-    chest_e, head, head_e, gun_e, gun_pos, gm, at, sh_r, sh_l = place(*best[1])
+    # Long rifles sit further out in front of the eye: the chest squares up to the target and
+    # leans in, the head comes back over the shoulders and the shoulders come forward, until both
+    # hands reach the rifle, the left one on the fore-end; failing that, the nearest miss.
+    # At the hip, a long rifle slides back through the hands instead, by up to 12 cm, so that its
+    # butt stays below the shoulder. At the ready it swings further across the body, the chest
+    # squares up and the shoulders come forward; a stock longer than the arm's reach to the grip
+    # sits into the shoulder, by up to 16 cm, as it does in the aim.
+    def solve(hold):
+        if hold == "aim":
+            tries = [(42 - 2 * k, 8 + 0.5 * k, 0.075 - 0.01 * j, ahead, 0.0)
+                     for ahead in (0, 0.02, 0.04, 0.06) for k in range(22) for j in range(12)]
+        elif hold == "ready":
+            tries = [(turn, 6, 0, ahead, 0.01 * k, swing) for k in range(17) for swing in range(10, 45, 5)
+                     for turn in range(40, 5, -6) for ahead in (0, 0.03, 0.06, 0.09)]
+        else:
+            tries = [(0, 0, 0, 0, 0.002 * k) for k in range(61)]  # up to 12 cm
+        best = None
+        for attempt in tries:
+            *_, at, sh_r, sh_l = place(hold, *attempt)
+            front = at([SUPPORT_X, SUPPORT_Y, support_z(g)])
+            short = max(math.dist(at(GRIP_R), sh_r), math.dist(front, sh_l)) - arm
+            if best is None or short < best[0]:
+                best = (short, attempt)
+            if short <= 0:
+                break
+        return best[1]
+
+    if which == "aim":
+        hold, attempt = "aim", solve("aim")
+    elif which == "hip" or at_hip(gun):
+        hold, attempt = "hip", solve("hip")
+    else:
+        hold, attempt = "ready", solve("ready")
+    chest_e, head, head_e, gun_e, gun_pos, gm, at, sh_r, sh_l = place(hold, *attempt)
     grip_r = at(GRIP_R)
     # The left hand slides back along the fore-end until the arm reaches it.
     fore = support_z(g)
@@ -210,6 +259,22 @@ def pose(sex, gun, which, t=0.0):
     return P
 
 # ---------------------------------------------------------------- XML
+CHECK = False  # --check: compare with the files on disk instead of writing them
+STALE = []
+
+def write(path, text):
+    if not CHECK:
+        with open(path, "w") as fh:
+            fh.write(text)
+        return
+    try:
+        with open(path) as fh:
+            same = fh.read() == text
+    except OSError:
+        same = False
+    if not same:
+        STALE.append(path)
+
 def f(x): return ("%.4f" % x).rstrip("0").rstrip(".").replace("-0", "-0") if abs(x) > 5e-5 else "0"
 def v3(v): return " ".join(f(x) for x in v)
 
@@ -228,8 +293,7 @@ def clip(name, length, wrap, keys, events=(), extra=()):
         lines.append('  <Event time="%s" function="%s"/>' % (f(t), fn))
     lines.append("</Clip>")
     out = os.path.join(CLIPS, name + ".xml")
-    with open(out, "w") as fh:
-        fh.write("<!-- Made by tools/figures/shooters.py; edit that, not this. -->\n" + "\n".join(lines) + "\n")
+    write(out, "<!-- Made by tools/figures/shooters.py; edit that, not this. -->\n" + "\n".join(lines) + "\n")
 
 def unwrap(keys):
     """Keeps each rotation key within 180 degrees of the one before, so turns take the short way."""
@@ -304,7 +368,7 @@ def piece(name, mesh, at=None, active=True):
     return '<Node name="%s"%s%s><ModelShape model="Shooters" mesh="%s"/></Node>' % (name, where, shown, mesh)
 
 def model(sex):
-    P = pose(sex, "AWM", "stand")
+    P = pose(sex, "AWM", "hip")
     L = []
     w = L.append
     w('<!-- Made by tools/figures/shooters.py; edit that, not this. -->')
@@ -349,11 +413,11 @@ def model(sex):
         w('    </Node>')
     w('  </Node>')
     w('</Node>')
-    with open(os.path.join(PFB, "Shooter_%s.xml" % sex), "w") as fh:
-        fh.write("\n".join(L) + "\n")
+    write(os.path.join(PFB, "Shooter_%s.xml" % sex), "\n".join(L) + "\n")
 
 def ui_stand(sex):
-    stand = [pose(sex, "AWM", "stand", k / 4) for k in range(5)]
+    # The looks screen shows the figure without a rifle: its hands stay together before the hip.
+    stand = [pose(sex, "AWM", "hip", k / 4) for k in range(5)]
     clip("%s_UI_stand" % sex, 3.0, "Loop", unwrap([(0.75 * k, stand[k]) for k in range(5)]))
 
 ROLES = {10001: "Male", 10002: "Male", 10003: "Male", 10004: "Female", 10005: "Female", 10006: "Female"}
@@ -408,8 +472,17 @@ def showrooms():
             out += ['  <Node name="Main Camera" tag="MainCamera" %s>' % cam,
                     '    <Camera fieldOfView="%d" nearClipPlane="0.05" farClipPlane="1400" depth="0"/>' % (40 if view == "Aim" else 28),
                     '  </Node>', '</Scene>']
-            with open(os.path.join(scenes, "Looks%s%s.xml" % (sex, view)), "w") as fh:
-                fh.write("\n".join(out) + "\n")
+            write(os.path.join(scenes, "Looks%s%s.xml" % (sex, view)), "\n".join(out) + "\n")
+    # Every rifle held standing, from behind and above the right shoulders as a stage's camera
+    # sees its shooter, four to a row: where a stock shows against the body.
+    for sex in SEXES:
+        out = ['<Scene>', '  <!-- Made by tools/figures/shooters.py: the %s shooter holding each rifle standing, '
+               'from behind. -->' % sex.lower(), '  <Use template="Ranges/Valley"/>']
+        for i, gun in enumerate(GUNS):
+            out += shooter_xml(sex, 0, gun, "stand", [(i % 4 - 1.5) * 0.9 + (i // 4) * 0.45, 0, (i // 4) * 1.6], [0, 0, 0])
+        out += ['  <Node name="Main Camera" tag="MainCamera" position="0.45 3.4 -8.6" rotation="13 0 0">',
+                '    <Camera fieldOfView="34" nearClipPlane="0.05" farClipPlane="1400" depth="0"/>', '  </Node>', '</Scene>']
+        write(os.path.join(scenes, "Holds%s.xml" % sex), "\n".join(out) + "\n")
     # The six faces side by side, close.
     out = ['<Scene>', '  <!-- Made by tools/figures/shooters.py: the six looks\' heads and shoulders, side by side. -->',
            '  <Use template="Ranges/Valley"/>']
@@ -417,11 +490,11 @@ def showrooms():
         out += shooter_xml(sex, k, SHOWN_GUNS[sex][k], "stand", [(i - 2.5) * 0.5, 0, 0], [0, 180, 0])
     out += ['  <Node name="Main Camera" tag="MainCamera" position="0 1.55 -2.3" rotation="2 0 0">',
             '    <Camera fieldOfView="30" nearClipPlane="0.05" farClipPlane="1400" depth="0"/>', '  </Node>', '</Scene>']
-    with open(os.path.join(scenes, "LooksHeads.xml"), "w") as fh:
-        fh.write("\n".join(out) + "\n")
+    write(os.path.join(scenes, "LooksHeads.xml"), "\n".join(out) + "\n")
 
 def main():
-    os.makedirs(CLIPS, exist_ok=True)
+    if not CHECK:
+        os.makedirs(CLIPS, exist_ok=True)
     showrooms()
     for sex in SEXES:
         model(sex)
@@ -429,9 +502,16 @@ def main():
         for gun in GUNS:
             gun_clips(sex, gun)
     for rid, sex in ROLES.items():
-        with open(os.path.join(PFB, "Role_Name_%d.xml" % rid), "w") as fh:
-            fh.write('<!-- Made by tools/figures/shooters.py: role %d wears the %s shooter. -->\n'
-                     '<Use template="Pfb/Shooter_%s" name="Role_Name_%d"/>\n' % (rid, sex.lower(), sex, rid))
+        write(os.path.join(PFB, "Role_Name_%d.xml" % rid),
+              '<!-- Made by tools/figures/shooters.py: role %d wears the %s shooter. -->\n'
+              '<Use template="Pfb/Shooter_%s" name="Role_Name_%d"/>\n' % (rid, sex.lower(), sex, rid))
 
 if __name__ == "__main__":
+    if sys.argv[1:] not in ([], ["--check"]):
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    CHECK = sys.argv[1:] == ["--check"]
     main()
+    for path in STALE:
+        print("%s was not made by tools/figures/shooters.py as it stands" % os.path.relpath(path, ROOT), file=sys.stderr)
+    sys.exit(1 if STALE else 0)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <map>
+#include <string>
 
 #include "engine/core/paths.h"
 #include "engine/motion/animation.h"
@@ -103,9 +105,14 @@ TEST_F(AimPose, BothGlovesHoldTheRifleTheLeftOnTheForeEnd) {
   }
 }
 
-// Standing, the rifle is held at the ready and reads so from any side: the stock low beside the
-// right hip, never up beside the head, and the muzzle down and forward across the body.
-TEST_F(AimPose, StandingTheButtIsLowAtTheHipAndTheMuzzleDownForward) {
+// Standing, the rifle is held at the ready and reads so from any side: the muzzle down and
+// forward across the body, and the stock never up beside the head nor back through the body. The
+// shorter rifles have the stock low beside the right hip; the longest, whose butt would reach far
+// behind the hip, have it in front of the right shoulder.
+TEST_F(AimPose, StandingTheStockIsLowAtTheHipOrAtTheShoulderAndTheMuzzleDownForward) {
+  const std::map<std::string, bool> atShoulder{
+      {"AK47", false}, {"AWM", true},        {"DSG", false},  {"M4A1", false},
+      {"M82A1", true}, {"MosinFinal", true}, {"Scar", false}, {"Tar21", false}};
   for (const char* sex : {"Male", "Female"}) {
     for (const char* rifle : kRifles) {
       SCOPED_TRACE(std::string(sex) + " " + rifle);
@@ -125,9 +132,16 @@ TEST_F(AimPose, StandingTheButtIsLowAtTheHipAndTheMuzzleDownForward) {
       const glm::vec3 butt = body.InverseTransformPoint(cheek->Position());
       const glm::vec3 grip = body.InverseTransformPoint(gun->GetNode().Position());
       const glm::vec3 front = body.InverseTransformPoint(muzzle->Position());
-      EXPECT_LT(butt.y, top.y - 0.12f);  // a hand's breadth and more below the shoulder
-      EXPECT_GT(butt.x, 0.1f);           // on the right, beside the hip
-      EXPECT_LT(butt.z, grip.z);         // behind the grip
+      if (atShoulder.at(rifle)) {
+        EXPECT_LT(butt.y, top.y + 0.05f);  // no higher than the shoulder
+        EXPECT_GT(butt.x, 0.02f);          // right of the middle
+        EXPECT_GT(butt.z, top.z + 0.05f);  // in front of it, not back past the body
+      } else {
+        EXPECT_LT(butt.y, top.y - 0.12f);  // a hand's breadth and more below the shoulder
+        EXPECT_GT(butt.x, 0.1f);           // on the right, beside the hip
+        EXPECT_GT(butt.z, -0.14f);         // not far behind the hip
+      }
+      EXPECT_LT(butt.z, grip.z);  // behind the grip
       EXPECT_LT(front.y, grip.y - 0.05f);
       EXPECT_GT(front.z, grip.z + 0.2f);
       Destroy(&model->GetNode());
