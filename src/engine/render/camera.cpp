@@ -25,7 +25,8 @@ void Camera::Describe(Class<Camera>& c) {
       .Field("clearFlags", &Camera::clearFlags)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("rect", &Camera::rect)
-      .Field("shadowDistance", &Camera::shadowDistance);
+      .Field("shadowDistance", &Camera::shadowDistance)
+      .Field("round", &Camera::round);
 }
 
 void Camera::OnEnabled() { Cameras().push_back(this); }

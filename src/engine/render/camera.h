@@ -29,6 +29,9 @@ class Camera : public Component {
   Color backgroundColor = Color::FromHex("#0f1720");
   glm::vec4 rect{0, 0, 1, 1};
   float shadowDistance = -1;  // the scene's when negative
+  // Only the ellipse inscribed in its rect is ever seen, as a scope's lens shows its texture: the
+  // corners outside it are not drawn.
+  bool round = false;
 
   const std::shared_ptr<RenderTexture>& TargetTexture() const { return target_; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> texture);

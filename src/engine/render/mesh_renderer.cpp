@@ -40,9 +40,9 @@ const MaterialPtr& MeshRenderer::GetMaterial() {
 void MeshRenderer::Collect(std::vector<DrawItem>& items) {
   if (batched) return;
   const Node& node = GetNode();
-  DrawItem item{mesh.get(),  SharedMaterial().get(), node.LocalToWorld(),
-                {},          node.Layer(),           sortingOrder,
-                castShadows, receiveShadows,         occluder};
+  DrawItem item{mesh.get(),   SharedMaterial().get(), node.LocalToWorld(), {},
+                node.Layer(), sortingOrder,           castShadows,         receiveShadows,
+                occluder,     occluderReach};
   if (mesh) items.push_back(item);
   for (const MeshPtr& part : parts) {
     item.mesh = part.get();

@@ -27,6 +27,10 @@ class MeshRenderer : public Renderable {
   // A flat disc, opaque, that hides what lies behind it, such as a scope's lens. Whole discs only:
   // the culling takes the disc as solid to its middle, so a ring would hide what shows through it.
   bool occluder = false;
+  // How many times its own width an occluder hides as: a lens seen through a ring just before it,
+  // which covers what lies around the lens, hides as wide as the ring's outer edge, behind the
+  // lens alone.
+  float occluderReach = 1;
 
   // The shared material; the engine's plain lit one when none was given.
   const MaterialPtr& SharedMaterial() const;

@@ -10,16 +10,17 @@ float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
 }  // namespace
 
-bool DiscOcclusion::Set(const Bounds& local, const glm::mat4& model, const glm::mat4& viewProj) {
-  if (local.empty) return false;
+bool DiscOcclusion::Set(const Bounds& local, const glm::mat4& model, const glm::mat4& viewProj,
+                        float reach) {
+  if (local.empty || !(reach > 0)) return false;
   const glm::vec3 extents = local.Extents();
   // The flat axis, and the two the disc spans.
   int flat = 0;
   for (int axis = 1; axis < 3; ++axis)
     if (extents[axis] < extents[flat]) flat = axis;
   glm::vec3 u(0), v(0);
-  u[(flat + 1) % 3] = extents[(flat + 1) % 3];
-  v[(flat + 2) % 3] = extents[(flat + 2) % 3];
+  u[(flat + 1) % 3] = extents[(flat + 1) % 3] * reach;
+  v[(flat + 2) % 3] = extents[(flat + 2) % 3] * reach;
   const glm::vec3 centre = local.Center();
   const glm::mat4 toClip = viewProj * model;
   auto clip = [&](float su, float sv) { return toClip * glm::vec4(centre + su * u + sv * v, 1); };

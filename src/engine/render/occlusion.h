@@ -13,8 +13,9 @@ namespace brisvane {
 class DiscOcclusion {
  public:
   // From the disc's mesh bounds, flat along one of its axes (the disc fills the ellipse inside
-  // them), its matrix and the view's; false when the disc is not wholly in front of the eye.
-  bool Set(const Bounds& local, const glm::mat4& model, const glm::mat4& viewProj);
+  // them), its matrix and the view's; false when the disc is not wholly in front of the eye. With
+  // a reach, it hides as a disc that many times as wide in its plane, as far as its own.
+  bool Set(const Bounds& local, const glm::mat4& model, const glm::mat4& viewProj, float reach = 1);
   // Whether a box in world space is hidden.
   bool Hides(const Bounds& world, const glm::mat4& viewProj) const;
 

@@ -88,6 +88,7 @@ void RenderSystem::DrawFrame() {
     view.cullingMask = camera->cullingMask;
     view.target = camera->TargetTexture().get();
     view.shadowDistance = camera->shadowDistance;
+    view.round = camera->round;
     s.views.push_back(view);
   }
   Renderer::ShareShadows(s.views, s.items);

@@ -98,6 +98,9 @@ struct State {
   // Vertices packed for an upload: kept for the meshes remade every frame, let go after a large
   // one.
   std::vector<PackedVertex> packed;
+  // The corners of a round view, at the near plane in clip space: drawn into its depth first,
+  // they fail every later draw there.
+  std::unique_ptr<Mesh> roundMask;
   GpuGarbage::Names garbage;
   // What is bound, so that unchanged state is not sent again.
   GLuint boundProgram = 0;
@@ -709,6 +712,61 @@ float FarSpread(const View& view, const glm::mat4& light) {
   return texel > 3 * pixel ? 0.5f * mapTexel : 0.f;
 }
 
+// The square from -1 to 1 less the circle in it, in triangles between the two, at depth -1: the
+// circle's polygon lies outside the circle, so that nothing of the circle is masked.
+std::unique_ptr<Mesh> MakeRoundMask() {
+  constexpr int kSides = 64;  // a multiple of 4, with a vertex on each axis
+  constexpr float kPi = 3.14159265f;
+  const float outward = 1.f / std::cos(kPi / kSides);
+  auto mesh = std::make_unique<Mesh>("Round Mask");
+  auto add = [&mesh](glm::vec2 p) {
+    mesh->vertices.push_back({glm::vec3(p, -1.f)});
+    return static_cast<uint32_t>(mesh->vertices.size() - 1);
+  };
+  // Each side of the polygon makes a triangle with the square's corner of its quarter: the fan
+  // of a quarter reaches from the arc to the corner, its ends just past the square's edges.
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const float cornerAngle = kPi / 4 + quarter * kPi / 2;
+    const glm::vec2 cornerPoint(std::cos(cornerAngle) > 0 ? 1.f : -1.f,
+                                std::sin(cornerAngle) > 0 ? 1.f : -1.f);
+    const uint32_t corner = add(cornerPoint);
+    const int first = quarter * kSides / 4, last = first + kSides / 4;
+    for (int side = first; side < last; ++side) {
+      const float a = side * 2 * kPi / kSides, b = (side + 1) * 2 * kPi / kSides;
+      const uint32_t p = add(outward * glm::vec2(std::cos(a), std::sin(a)));
+      const uint32_t q = add(outward * glm::vec2(std::cos(b), std::sin(b)));
+      mesh->indices.insert(mesh->indices.end(), {corner, p, q});
+    }
+  }
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+// Fills the depth of a round view's corners before anything draws there.
+void MaskCorners() {
+  State& s = S();
+  if (!s.roundMask) s.roundMask = MakeRoundMask();
+  if (!Upload(*s.roundMask)) return;
+  const GLuint program = ProgramOf(*s.depth);
+  glUseProgram(program);
+  s.boundProgram = program;
+  s.boundMaterial = nullptr;
+  ProgramInfo& info = Info(program);
+  info.used = s.scene;
+  info.viewStamp = 0;  // its view uniforms are the mask's own
+  Uniform(info.viewProj, glm::mat4(1));
+  Uniform(info.model, glm::mat4(1));
+  SetBlend(BlendMode::Opaque);
+  SetCull(false);
+  SetDepthWrite(true);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDepthFunc(GL_ALWAYS);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.roundMask->IndexCount()), GL_UNSIGNED_INT,
+                 nullptr);
+  glDepthFunc(GL_LEQUAL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void SetViewUniforms(ProgramInfo& info, const View& view, const glm::mat4& viewProj,
                      const glm::mat4& light, const glm::mat4& nearLight, float shadowStrength) {
   if (info.viewStamp == S().viewStamp) return;
@@ -946,7 +1004,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     if (item.occluder && queue < RenderQueue::Transparent && shader.blend == BlendMode::Opaque &&
         shader.depthWrite && s.occlusions.size() < s.occlusions.capacity()) {
       DiscOcclusion occlusion;
-      if (occlusion.Set(item.mesh->GetBounds(), item.model, viewProj))
+      if (occlusion.Set(item.mesh->GetBounds(), item.model, viewProj, item.occluderReach))
         s.occlusions.push_back(occlusion);
     }
   }
@@ -1019,6 +1077,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   glEnable(GL_DEPTH_TEST);
+  if (view.round) MaskCorners();
   // The sky lies at the far plane and goes after the opaque draws that write depth, so that it is
   // shaded only where they left the background showing; before anything that blends or leaves
   // the depth unwritten, which must see it beneath.

@@ -33,7 +33,8 @@ struct DrawItem {
   int sortingOrder = 0;  // among transparent draws of one queue, higher draws later
   bool castShadows = true;
   bool receiveShadows = true;
-  bool occluder = false;  // an opaque flat disc that hides what lies behind it (DiscOcclusion)
+  bool occluder = false;    // an opaque flat disc that hides what lies behind it (DiscOcclusion)
+  float occluderReach = 1;  // the width it hides as, in its own (DiscOcclusion)
 };
 
 struct View {
@@ -46,6 +47,7 @@ struct View {
   uint32_t cullingMask = ~0u;
   RenderTexture* target = nullptr;  // the screen when null
   float shadowDistance = -1;        // the environment's when negative
+  bool round = false;  // only the ellipse inscribed in the rect is seen: its corners are not drawn
 };
 
 struct DrawStats {

@@ -52,6 +52,25 @@ TEST(DiscOcclusion, HidesOnlyWhatLiesWhollyBehindItsMiddle) {
       << "a disc not wholly in front of the eye hides nothing";
 }
 
+TEST(DiscOcclusion, AReachWidensWhatItHidesButNotHowNear) {
+  // The lens framed by a ring half as wide again that stands just before it.
+  const Lens lens;
+  DiscOcclusion occlusion;
+  ASSERT_TRUE(occlusion.Set(lens.disc->GetBounds(), lens.model, lens.viewProj, 1.5f));
+  struct Case {
+    const char* what;
+    Bounds box;
+    bool hidden;
+  } cases[] = {
+      {"inside the ring's square, past the lens's", Box({0, 11.5f, 60}, glm::vec3(0.5f)), true},
+      {"past the ring's square", Box({0, 18, 60}, glm::vec3(0.5f)), false},
+      {"a cross between the eye and the lens", Box({0, 0, 0.14f}, {0.03f, 0.03f, 0.0002f}), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(occlusion.Hides(c.box, lens.viewProj), c.hidden) << c.what;
+  EXPECT_FALSE(occlusion.Set(lens.disc->GetBounds(), lens.model, lens.viewProj, 0))
+      << "a disc of no reach hides nothing";
+}
+
 // Boxes behind the lens, beside it and in front of it: marking the lens an occluder draws fewer
 // of them and the very same pixels.
 TEST_F(GlTest, AnOccluderLeavesOutOnlyWhatCannotShow) {
@@ -85,6 +104,48 @@ TEST_F(GlTest, AnOccluderLeavesOutOnlyWhatCannotShow) {
     for (int x = 0; x < kWidth; ++x)
       differing += frames[0].GetPixel(x, y) != frames[1].GetPixel(x, y);
   EXPECT_EQ(differing, 0);
+}
+
+// A round view, as a lens's camera is, draws what its square one draws inside the ellipse in its
+// rect, and leaves the corners as they were cleared.
+TEST_F(GlTest, ARoundViewLeavesItsCornersUndrawn) {
+  MeshPtr wall = Shapes::Box({40, 40, 1});
+  Material paint{"Unlit"};
+  paint.color = {0.9f, 0.2f, 0.1f, 1};
+  const std::vector<DrawItem> items = {
+      {wall.get(), &paint, glm::translate(glm::mat4(1), glm::vec3(0, 0, 10))}};
+  View view;
+  view.view = glm::lookAt(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+  view.projection = PerspectiveProjection(60, float(kWidth) / kHeight, 0.05f, 1000);
+  view.clear = ClearMode::SolidColor;
+  view.background = Color::Black();
+  Texture frames[2] = {Texture(1, 1), Texture(1, 1)};
+  for (int round = 0; round < 2; ++round) {
+    view.round = round == 1;
+    Renderer::BeginFrame();
+    Renderer::Render(view, items);
+    Renderer::ReadPixels(nullptr, frames[round]);
+  }
+  int inside = 0, corners = 0, cornersDrawn = 0, insideDiffering = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      // Where the pixel's centre lies against the ellipse, a pixel's width from its edge.
+      const glm::vec2 p((x + 0.5f) / kWidth * 2 - 1, (y + 0.5f) / kHeight * 2 - 1);
+      const float r = glm::length(p);
+      ASSERT_NE(frames[0].GetPixel(x, y), Color::Black()) << "the wall fills the square view";
+      if (r < 1 - 2.f / kWidth) {
+        ++inside;
+        insideDiffering += frames[0].GetPixel(x, y) != frames[1].GetPixel(x, y);
+      } else if (r > 1 + 2.f / kWidth) {
+        ++corners;
+        cornersDrawn += frames[1].GetPixel(x, y) != Color::Black();
+      }
+    }
+  }
+  ASSERT_GT(inside, 0);
+  ASSERT_GT(corners, 0);
+  EXPECT_EQ(insideDiffering, 0);
+  EXPECT_EQ(cornersDrawn, 0);
 }
 
 }  // namespace

@@ -248,6 +248,7 @@ void CameraCtl::ToAim() {
     if (Sight* sight = gun->MSight(); sight != nullptr && Input::ScreenHeight() > 0) {
       const float aspect = static_cast<float>(Input::ScreenWidth()) / Input::ScreenHeight();
       fov = std::max(fov, sight->EyepieceFov(aspect, kEyepieceFill));
+      sight->FitLens(fov, Input::ScreenHeight());
     }
     StartChangeCameraFOV(fov);
     SetViewOff(gun->ValidFov());

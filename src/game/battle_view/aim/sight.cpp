@@ -1,8 +1,10 @@
 #include "game/battle_view/aim/sight.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -113,6 +115,7 @@ void Sight::SetSightCamera() {
   Ref<Node> holder = Root() != nullptr ? Root()->Find("CameraTargetTexture") : Ref<Node>();
   Ref<CameraTargetTexture> lens =
       holder ? holder->GetComponent<CameraTargetTexture>() : Ref<CameraTargetTexture>();
+  lensTarget = lens;
   if (lens) {
     Camera* camera = sightCamera->GetComponent<Camera>().Get();
     lens->SetCamera(camera);
@@ -150,6 +153,56 @@ void Sight::SetEyepiece() {
     if (tArrowTarget) tArrowTarget->SetActive(false);
     tArrowTarget = arrow;
   }
+}
+
+float Sight::LensRadius() const {
+  if (!gSightLen) return 0;
+  const Ref<MeshRenderer> renderer = gSightLen->GetComponent<MeshRenderer>();
+  if (!renderer || !renderer->mesh) return 0;
+  return renderer->mesh->GetBounds().Extents().x * gSightLen->LossyScale().x;
+}
+
+void Sight::SetLensReach(bool aiming, glm::vec3 eye) {
+  if (!gSightLen) return;
+  const Ref<MeshRenderer> renderer = gSightLen->GetComponent<MeshRenderer>();
+  if (!renderer) return;
+  float reach = 1;
+  const float radius = LensRadius();
+  if (aiming && eyepiece && eyepieceEdge && radius > 0) {
+    // The tangents of the ring's edge and of the lens's, as the eye sees them.
+    const glm::vec3 centre = eyepiece->Position();
+    const float toRing = glm::distance(eye, centre),
+                toLens = glm::distance(eye, gSightLen->Position());
+    if (toRing > 0 && toLens > 0) {
+      const float ring = glm::distance(eyepieceEdge->Position(), centre) / toRing;
+      // A little inside the edge, so that a draw the rim's last pixels might show is kept.
+      constexpr float kInside = 0.97f;
+      reach = std::max(1.f, kInside * ring / (radius / toLens));
+    }
+  }
+  renderer->occluderReach = reach;
+}
+
+void Sight::FitLens(float eyeFov, int screenHeight) {
+  if (!lensTarget || !lensTarget->m_RenerTexture || !gSightLen || !mainCameraPosition ||
+      eyeFov <= 0 || screenHeight <= 0)
+    return;
+  const float radius = LensRadius();
+  const float distance = glm::distance(mainCameraPosition->Position(), gSightLen->Position());
+  if (radius <= 0 || distance <= 0) return;
+  const float shown =
+      static_cast<float>(screenHeight) * radius / distance / std::tan(glm::radians(eyeFov) * 0.5f);
+  // A little more than a texel a pixel: the screen's filter then keeps lines finer than a pixel,
+  // as a face's outer rings are through a strong scope, whole rather than broken.
+  constexpr float kOver = 1.25f;
+  const float wanted = shown * kOver;
+  // Whole steps of 32, so that a screen a few pixels different keeps the texture it has.
+  constexpr int kStep = 32;
+  const int size = std::min(lensTarget->m_Width,
+                            (static_cast<int>(std::ceil(wanted)) + kStep - 1) / kStep * kStep);
+  const RenderTexture& texture = *lensTarget->m_RenerTexture;
+  if (size > 0 && (texture.Width() != size || texture.Height() != size))
+    lensTarget->ResetTexture(size, size, lensTarget->m_Depth);
 }
 
 float Sight::EyepieceFov(float aspect, float fill) const {
@@ -195,6 +248,7 @@ void Sight::OnAfterFrame() {
   const bool aiming = model != nullptr && model->curState() == AnimState::Aimming;
   // Seen from outside, the ring would stand off the tube like a flange.
   if (eyepiece && eyepiece->ActiveSelf() != aiming) eyepiece->SetActive(aiming);
+  SetLensReach(aiming, eye);
   const bool onRing = aim->m_AimTargetStatus();
   glm::vec2 offset(0);
   if (aiming && !onRing && root->TargetMgr() != nullptr) {

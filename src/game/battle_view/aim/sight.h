@@ -11,6 +11,8 @@
 
 namespace brisvane {
 
+class CameraTargetTexture;
+
 BRISVANE_ENUM(SightType, Single = 0, Double = 1, Quadrupled = 2, Eightfold = 3)
 
 class Sight : public PartBase {
@@ -40,6 +42,11 @@ class Sight : public PartBase {
   // `fill` of the screen's narrower side for a screen of `aspect` (width over height); 0 for a
   // sight without an eyepiece.
   float EyepieceFov(float aspect, float fill) const;
+  // Draws the lens's picture at the size the lens shows on a screen of that height in pixels
+  // under the eye's vertical field of view in degrees, and never larger than its texture was
+  // made: a little over a texel for each pixel seen, not the many more the screen would filter
+  // away.
+  void FitLens(float eyeFov, int screenHeight);
 
   // The arrow's turn (degrees, from +x, up positive) for an aim offset in the player's frame.
   static float ArrowAngle(glm::vec2 offset);
@@ -57,10 +64,16 @@ class Sight : public PartBase {
   Node* CenterNode();
   // Puts the eyepiece before the lens, scaled to it; its arrow replaces the sight's own.
   void SetEyepiece();
+  // The lens's radius in metres, 0 without one.
+  float LensRadius() const;
+  // While the eyepiece shows, the lens hides what lies behind the eyepiece's whole ring from an
+  // eye at that point; otherwise its own disc alone.
+  void SetLensReach(bool aiming, glm::vec3 eye);
 
   Ref<Node> gSightLenNear, gSightLenFar, gSightLen, gCrosshair;
   Ref<Node> sightCamera, sightCenter, tArrowTarget, tran, mainCameraPosition;
   Ref<Node> eyepiece, eyepieceEdge;
+  Ref<CameraTargetTexture> lensTarget;
   glm::vec3 v3EulerAngles{0};
   CfgRow<SightCfgItem> m_sightInfo;
   float m_fCurFov = 8;
