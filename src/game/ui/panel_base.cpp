@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/scene/routine.h"
 #include "engine/widgets/canvas/canvas_widgets.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
@@ -117,7 +118,12 @@ void PanelBase::OnAfterFrame() { PanelUpdate(); }
 
 void PanelBase::DestroySelf(float delay) {
   if (!GetNode().ActiveSelf()) return;
-  StartRoutine(RemoveAfter(delay));
+  removal_ = StartRoutine(RemoveAfter(delay));
+}
+
+bool PanelBase::Leaving() const {
+  const RoutineState* removal = removal_.Get();
+  return removal != nullptr && removal->Running();
 }
 
 Routine PanelBase::RemoveAfter(float delay) {

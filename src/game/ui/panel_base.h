@@ -49,6 +49,8 @@ class PanelBase : public Component {
   virtual float FadeIn() { return 0; }
   // Starts the exit, arranges the removal through DestroySelf, returns the seconds it takes.
   virtual float FadeOut(bool /*dontDestroy*/) { return 0; }
+  // Whether the removal that an exit arranged (DestroySelf) is still to come.
+  bool Leaving() const;
   virtual void UpdateVal() {}
   virtual void UpdateLanguage() {}
   virtual void UpdateTutorial() {}
@@ -127,6 +129,7 @@ class PanelBase : public Component {
   Routine StartStep();
   Routine RemoveAfter(float delay);
   static Event<UIPanelType>& onWindowClose();
+  RoutineRef removal_;
   UIPanel* Panel();
 
   bool isFadeIn = true;

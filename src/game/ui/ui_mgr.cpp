@@ -237,9 +237,18 @@ Ref<PanelBase> UIMgr::Create(UIPanelType type) {
   return panel;
 }
 
-bool UIMgr::Reopen(PanelBase& panel) {
+bool UIMgr::Reopen(PanelBase& panel, bool isSubPanel) {
   if (!panel.isDisabled) {
     locked = false;
+    return true;
+  }
+  // A panel asked for again while it still makes the exit of its close (a tab tapped again while
+  // its page leaves) opens once that exit is over: the removal the exit ends in would hide it
+  // open, with nothing under the bar and its back key gone.
+  if (panel.Leaving()) {
+    enablePanelQueue.push_front(panel.type);
+    enablePanelOtherQueue.push_front(isSubPanel);
+    StartUnlock(panel.type, 0);
     return true;
   }
   panel.GetNode().SetActive(true);
@@ -255,11 +264,11 @@ void UIMgr::DoEnablePanel(UIPanelType type, bool isSubPanel) {
     return;
   }
   if (PanelBase* panel = FirstOf(panelList, type)) {
-    Reopen(*panel);
+    Reopen(*panel, false);
     return;
   }
   if (PanelBase* panel = FirstOf(subPanelList, type)) {
-    Reopen(*panel);
+    Reopen(*panel, true);
     return;
   }
   Ref<PanelBase> panel = Create(type);

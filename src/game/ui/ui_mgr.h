@@ -120,7 +120,7 @@ class UIMgr : public UIEventReceiver {
   // queue; the seconds of the longest exit.
   float CloseOtherPages(UIPanelType type);
   Ref<PanelBase> Create(UIPanelType type);
-  bool Reopen(PanelBase& panel);
+  bool Reopen(PanelBase& panel, bool isSubPanel);
   void Close(PanelList& list, PanelBase& panel, bool dontDestroy);
   // Starts a panel's exit; the seconds it takes.
   float StartClose(PanelList& list, PanelBase& panel, bool dontDestroy);

@@ -20,6 +20,7 @@
 #include "game/config/config_test_util.h"
 #include "game/config/language_util.h"
 #include "game/frame/game_data.h"
+#include "game/frame/records/game_setting.h"
 #include "game/frame/time/time_util.h"
 #include "game/front/front_fixture.h"
 #include "game/model/interact_data.h"
@@ -33,6 +34,7 @@
 #include "game/panels/menu/ui_main_menu.h"
 #include "game/panels/notify/ui_notify.h"
 #include "game/panels/player/ui_role_display.h"
+#include "game/single/tutorial_info_mgr.h"
 #include "game/ui/button_base.h"
 #include "game/ui/layout_rect.h"
 #include "game/ui/my_wrap_content.h"
@@ -257,6 +259,35 @@ TEST_F(LobbyTest, TheBackKeyOnTheHomePageAsksToQuitAndASecondPressQuits) {
   EXPECT_TRUE(Loop::QuitRequested());
 }
 
+// The store is left by the back key for the home page, as the arsenal is; a lesson that stands on
+// the store keeps it.
+TEST_F(LobbyTest, TheBackKeyOnTheStoreLeadsHomeSaveDuringItsLessons) {
+  OpenLobby(State::MainUIMode::Home);
+  UIMgr& mgr = *UIMgr::Instance();
+  auto back = [this] {
+    Input::QueueKey(Key::Back, true);
+    Frames(1);
+    Input::QueueKey(Key::Back, false);
+    Frames(60);
+  };
+  UIMainMenu::Instance()->OnStoreBtnClick();
+  Frames(60);
+  ASSERT_TRUE(mgr.IsShowing(UIPanelType::UIStore));
+  back();
+  EXPECT_FALSE(mgr.IsShowing(UIPanelType::UIStore));
+  EXPECT_TRUE(mgr.IsShowing(UIPanelType::UIHomePage));
+  EXPECT_TRUE(UINotify::Instance() == nullptr || !UINotify::Instance()->IsShowingExitGame());
+
+  GameSetting::OverrideTUTORIALSTATE(GameSetting::TutorialState::Normal);
+  TutorialInfoMgr::CompleteTutorialStep(TutorialStep::tutorial_open_box);
+  ASSERT_EQ(TutorialInfoMgr::GetTutorialStep(), TutorialStep::tutorial_buy_specialoffer);
+  mgr.EnablePanel(UIPanelType::UIStore, UIPanelMode::Panel);
+  Frames(60);
+  ASSERT_TRUE(mgr.IsShowing(UIPanelType::UIStore));
+  back();
+  EXPECT_TRUE(mgr.IsShowing(UIPanelType::UIStore));
+}
+
 TEST_F(LobbyTest, TheBackKeyOnTheLevelPagesAsksNothing) {
   OpenLobby(State::MainUIMode::Single);
   Input::QueueKey(Key::Back, true);
@@ -307,22 +338,31 @@ TEST_F(LobbyTest, OnATallScreenTheLevelPageStaysMidwayBetweenItsTitleAndTheOffli
   }
 }
 
-// Seeded walks through the lobby's pages and the matching dialog, by the bar's LEVELS, openings
-// by type (as the gallery's `open` and the pages' own buttons ask), and back keys, with waits
-// from none to longer than any fade: once the manager is idle, one page shows.
+// Seeded walks through the lobby's pages and the matching dialog, by the bar's three tabs,
+// openings by type (as the gallery's `open` and the pages' own buttons ask), and back keys, with
+// waits from none to longer than any fade: once the manager is idle, one page shows.
 TEST_F(LobbyTest, AnyWalkOfOpeningsAndBackKeysLeavesOnePageShown) {
   constexpr UIPanelType kPages[] = {UIPanelType::UIHomePage, UIPanelType::UILevelSelect,
-                                    UIPanelType::UIMatchField, UIPanelType::UIArsenal};
+                                    UIPanelType::UIMatchField, UIPanelType::UIArsenal,
+                                    UIPanelType::UIStore};
   OpenLobby(State::MainUIMode::Home);
   UIMgr& mgr = *UIMgr::Instance();
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     std::mt19937 chance(seed);
     std::string walk;
     for (int step = 0; step < 10; ++step) {
-      switch (chance() % 6) {
+      switch (chance() % 8) {
         case 0:
           walk += " LEVELS";
           UIMainMenu::Instance()->OnOfflineClick();
+          break;
+        case 6:
+          walk += " ARSENAL";
+          UIMainMenu::Instance()->OnArsenalBtnClick();
+          break;
+        case 7:
+          walk += " STORE";
+          UIMainMenu::Instance()->OnStoreBtnClick();
           break;
         case 1:
         case 2: {
@@ -385,6 +425,27 @@ TEST_F(LobbyTest, ABarPageOpensInItsFrameWhileTheHomePageAndItsCratesLeave) {
     mgr.EnablePanel(UIPanelType::UIHomePage, UIPanelMode::Panel);
     Frames(60);
   }
+}
+
+// Tabs tapped one after the other, each before the last page's exit is over: the queue waits out
+// every page the bar closed, so that the page reopened last is not hidden by its own earlier exit.
+TEST_F(LobbyTest, ATabTappedAgainWhileItsPageLeavesShowsThatPage) {
+  OpenLobby(State::MainUIMode::Home);
+  UIMgr& mgr = *UIMgr::Instance();
+  UIMainMenu& bar = *UIMainMenu::Instance();
+  bar.OnArsenalBtnClick();
+  Frames(60);
+  ASSERT_TRUE(mgr.IsShowing(UIPanelType::UIArsenal));
+  bar.OnOfflineBtnClick();
+  Frames(2);
+  bar.OnArsenalBtnClick();
+  Frames(90);
+  ASSERT_FALSE(mgr.Locked());
+  Node* arsenal = mgr.GetPanelObj(UIPanelType::UIArsenal);
+  ASSERT_NE(arsenal, nullptr);
+  EXPECT_TRUE(mgr.IsShowing(UIPanelType::UIArsenal));
+  EXPECT_TRUE(arsenal->ActiveInHierarchy());
+  EXPECT_FALSE(mgr.IsShowing(UIPanelType::UILevelSelect));
 }
 
 // A page that replaces another shows in the frame that asks for it, while the one it replaces

@@ -130,6 +130,15 @@ void UIStore::UpdateTutorial() {
   for (const Ref<PanelBase>& section : panelBase_ItemStore) section->UpdateTutorial();
 }
 
+void UIStore::OnEscapeKeyPressed() {
+  // A lesson on the store is left only by its own steps.
+  const TutorialStep step = TutorialInfoMgr::GetTutorialStep();
+  if (step == TutorialStep::tutorial_buy_specialoffer ||
+      step == TutorialStep::tutorial_equip_upgrade)
+    return;
+  LeaveForHomePage();
+}
+
 float UIStore::FadeOut(bool dontDestroy) {
   float longest = 0;
   for (const Ref<PanelBase>& section : panelBase_ItemStore)

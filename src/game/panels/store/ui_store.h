@@ -40,6 +40,8 @@ class UIStore : public PanelBase {
   void UpdateVal() override;
   void UpdateTutorial() override;
   void UpdateNotify() override;
+  // Home, as from the arsenal, save during the lessons that stand on the store.
+  void OnEscapeKeyPressed() override;
 
   std::vector<Ref<PanelBase>> panelBase_ItemStore;  // in ItemUIType order
   Ref<UIScrollView> m_scrollViewShop;
