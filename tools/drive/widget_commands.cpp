@@ -65,8 +65,8 @@ void Type(Driver& driver, Arguments arguments) {
 }
 
 void Dump(Driver&, Arguments) {
+  UICamera::HitTest({0, 0});  // collects every list once for the tests below
   for (UIRoot* root : UIRoot::List()) {
-    root->DrawList().Collect();
     for (const auto& e : root->DrawList().Entries()) {
       if (e.alpha * e.widget->Alpha() <= 0.001f || !Unclipped(e)) continue;
       Node& node = e.widget->GetNode();
@@ -75,7 +75,7 @@ void Dump(Driver&, Arguments) {
       std::string text;
       if (auto label = node.GetComponent<UILabel>()) text = " \"" + label->Text() + "\"";
       glm::vec2 centre = root->LayoutToScreen((lo + hi) * 0.5f);
-      bool touch = UICamera::HitTest(centre).Get() == &node;
+      bool touch = UICamera::HitTestCollected(centre).Get() == &node;
       std::printf("%s [%.0f %.0f %.0f %.0f]%s%s\n", node.Path().c_str(), std::min(lo.x, hi.x),
                   std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y), text.c_str(),
                   touch ? " touch" : "");

@@ -92,13 +92,15 @@ bool Touchable(const Node* node, glm::vec2* window) {
 
 std::vector<TouchTarget> TouchTargets() {
   std::vector<TouchTarget> targets;
+  // One collection for every test: a hit test that collected again would make the list's length
+  // squared walks of its widgets.
+  UICamera::HitTest({0, 0});
   for (UIRoot* root : UIRoot::List()) {
-    root->DrawList().Collect();
     for (const auto& e : root->DrawList().Entries()) {
       if (e.alpha * e.widget->Alpha() <= 0.001f || !Unclipped(e)) continue;
       glm::vec2 centre = Centre(e);
       Node* node = &e.widget->GetNode();
-      if (OnScreen(ToWindow(centre)) && UICamera::HitTest(centre).Get() == node)
+      if (OnScreen(ToWindow(centre)) && UICamera::HitTestCollected(centre).Get() == node)
         targets.push_back({node, ToWindow(centre)});
     }
   }

@@ -125,13 +125,18 @@ Ref<Node> UICamera::LastHit() { return S().lastHit; }
 Event<Node*>& UICamera::OnAnyClick() { return S().anyClick; }
 
 Ref<Node> UICamera::HitTest(glm::vec2 screen) {
+  for (UIRoot* root : UIRoot::List()) {
+    root->UpdateScale();
+    root->DrawList().Collect();  // sees what changed since the last frame
+  }
+  return HitTestCollected(screen);
+}
+
+Ref<Node> UICamera::HitTestCollected(glm::vec2 screen) {
   const auto& roots = UIRoot::List();
   for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-    (*root)->UpdateScale();
-    UIDrawList& list = (*root)->DrawList();
-    list.Collect();  // sees what changed since the last frame
     glm::vec2 p = (*root)->ScreenToLayout(screen);
-    const auto& entries = list.Entries();
+    const auto& entries = (*root)->DrawList().Entries();
     // Entries of one panel lie together; leaving a scroll view's, its region may catch.
     UIPanel* open = nullptr;
     UIRectangle openClip;

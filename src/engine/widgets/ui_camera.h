@@ -40,6 +40,9 @@ class UICamera {
   static Ref<Node> LastHit();
   // The front-most touch target at a screen position, or none; it sees every change made so far.
   static Ref<Node> HitTest(glm::vec2 screen);
+  // The same over the draw lists as the last hit test collected them: for many tests in a row
+  // with nothing changed between them, after one HitTest. Collecting walks every widget.
+  static Ref<Node> HitTestCollected(glm::vec2 screen);
 
   // Receives a copy of every report; none when empty.
   static Ref<Node> genericEventHandler;
