@@ -5,8 +5,6 @@
 
 namespace brisvane {
 
-std::unordered_map<const UIWidget*, int> MaskUtil::map_WidDepth;
-
 void MaskUtil::SetWidgetDepth(Node* tWidget, int baseDepth, bool isRelateChild, bool isSign) {
   if (tWidget == nullptr) return;
   if (auto widget = tWidget->GetComponent<UIWidget>()) {

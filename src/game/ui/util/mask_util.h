@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/ref.h"
+#include "game/frame/base/singleton_registry.h"
 
 namespace brisvane {
 
@@ -21,7 +22,7 @@ class MaskUtil {
   static void ClearSigh() { map_WidDepth.clear(); }
 
   // Keyed by the widget's address; entries of widgets destroyed while lifted wait for ClearSigh.
-  static std::unordered_map<const UIWidget*, int> map_WidDepth;
+  static inline RunValue<std::unordered_map<const UIWidget*, int>> map_WidDepth;
 };
 
 // The one control of a screen that a lesson's step lifts above the screen's tutorial mask: lifting
