@@ -49,14 +49,17 @@ void CardCommon::Describe(Class<CardCommon>& c) {
 }
 
 void CardCommon::Init() {
-  atlasAssert = atlasCarriers.at(0)->AtlasName();
-  atlasStore = atlasCarriers.at(1)->AtlasName();
-  atlasCrate = atlasCarriers.at(2)->AtlasName();
   // A card that opens details carries its button in the template: <ButtonBase onClick=...>.
   if (m_IsViewInfo) {
     m_ButtonBase = ButtonBase::Get(GetNode());
     m_BoxCollider = UIEventListener::Get(GetNode());
   }
+}
+
+const std::string& CardCommon::CarriedAtlas(size_t index) const {
+  static const std::string none;
+  const UISprite* carrier = index < atlasCarriers.size() ? atlasCarriers[index].Get() : nullptr;
+  return carrier != nullptr ? carrier->AtlasName() : none;
 }
 
 void CardCommon::SetComItem(const ComItem* comItem) {
@@ -135,7 +138,7 @@ void CardCommon::SetFaces(int32_t quality) {
 void CardCommon::SetCurrency(const ComItem& comItem) {
   if (comItem.m_Type != static_cast<int32_t>(Item::ItemType::Currency)) return;
   SetClickable(false);
-  if (sprGoodsIcon) sprGoodsIcon->SetAtlas(atlasStore);
+  if (sprGoodsIcon) sprGoodsIcon->SetAtlas(atlasStore());
   if (comItem.m_Id == 0 || comItem.m_Id == 1) {
     const bool coins = comItem.m_Id == 0;
     if (labName) LanguageUtil::SetText(labName.Get(), coins ? "Topic_Coin" : "Topic_Cash");
@@ -157,7 +160,7 @@ void CardCommon::SetGun(const GunCfgItem& gunInfo) {
   if (sprGoodsIcon)
     sprGoodsIcon->GetNode().SetLocalEulerAngles(CardItemUtil::Offset_Angle_Asset_Gun);
   if (labName) ShowName(gunInfo.m_Name);
-  SetIcon(atlasAssert, gunInfo.m_IconId);
+  SetIcon(atlasAssert(), gunInfo.m_IconId);
   SetFaces(gunInfo.m_Quality);
 }
 
@@ -166,7 +169,7 @@ void CardCommon::SetBullet(const BulletCfgItem& bulletInfo) {
   if (sprGoodsIcon)
     sprGoodsIcon->GetNode().SetLocalEulerAngles(CardItemUtil::Offset_Angle_Asset_Bullet);
   if (labName) ShowName(bulletInfo.m_Name);
-  SetIcon(atlasAssert, bulletInfo.m_IconId);
+  SetIcon(atlasAssert(), bulletInfo.m_IconId);
   SetFaces(bulletInfo.m_Quality);
 }
 
@@ -175,7 +178,7 @@ void CardCommon::SetPart(const PartCfgItem& partInfo) {
   CardItemUtil::SetGoodsIconOffsetAngle(sprGoodsIcon.Get(),
                                         static_cast<State::PartType>(partInfo.m_PartType));
   if (labName) ShowName(partInfo.m_Name);
-  SetIcon(atlasAssert, partInfo.m_IconId);
+  SetIcon(atlasAssert(), partInfo.m_IconId);
   SetFaces(partInfo.m_Quality);
 }
 
@@ -183,7 +186,7 @@ void CardCommon::SetBox(const BoxCfgItem& boxInfo) {
   SetClickable(true);
   if (sprGoodsIcon) sprGoodsIcon->GetNode().SetLocalEulerAngles(glm::vec3(0));
   if (labName) ShowName(boxInfo.m_Name);
-  SetIcon(atlasCrate, boxInfo.m_IconId);
+  SetIcon(atlasCrate(), boxInfo.m_IconId);
   SetFaces(boxInfo.m_Quality);
 }
 

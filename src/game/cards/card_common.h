@@ -55,12 +55,20 @@ class CardCommon : public CardItem {
   void SetFaces(int32_t quality);
   void ShowName(const std::string& name);
 
+  // The atlases of rifles, parts and rounds, of the store's goods and of crates, read from their
+  // carriers at each use: a panel may fill its card as it opens, before the card is created.
+  const std::string& atlasAssert() const { return CarriedAtlas(0); }
+  const std::string& atlasStore() const { return CarriedAtlas(1); }
+  const std::string& atlasCrate() const { return CarriedAtlas(2); }
+
   Ref<Node> container;
-  std::string atlasAssert, atlasStore, atlasCrate;
   std::vector<Ref<UISprite>> atlasCarriers;  // hidden sprites that carry the pictures' atlases
   ButtonBase* m_ButtonBase = nullptr;
   Ref<UIEventListener> m_BoxCollider;
   std::optional<ComItem> m_ComItem;
+
+ private:
+  const std::string& CarriedAtlas(size_t index) const;
 };
 
 class CardCommonView : public CardCommon {

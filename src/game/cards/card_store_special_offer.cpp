@@ -93,7 +93,7 @@ void CardStoreSpecialOffer::SetStoreSpecialOfferID(const StoreSpecialOfferItem* 
     if (labMoneyNum) labMoneyNum->SetText(std::to_string(item->m_PricesItem->m_Num));
   }
   if (labGoodsNum) labGoodsNum->SetText(fmt::format("x{}", row.m_GoodsItem.m_Num));
-  SetIcon(atlasAssert, row.m_IconId);
+  SetIcon(atlasAssert(), row.m_IconId);
   const int32_t goods = row.m_GoodsItem.m_Type;
   switch (static_cast<Item::ItemType>(goods)) {
     case Item::ItemType::Currency:
@@ -153,7 +153,7 @@ void CardStoreSpecialOffer::SetCurrency_StoreSpecialOffer(const StoreSpecialOffe
                                   TextColorUtil::TextColorNoShadowType::Free_Yellow);
     }
     const int64_t amount = item.m_ComItem->m_Num;
-    if (sprGoodsIcon) sprGoodsIcon->SetAtlas(atlasStore);
+    if (sprGoodsIcon) sprGoodsIcon->SetAtlas(atlasStore());
     LanguageUtil::SetText(labName.Get(), "Topic_Coin");
     if (labGoodsNum) labGoodsNum->SetText(fmt::format("x{}", amount));
     SetCaptions("Bt_Collect", "BT_Collected");
