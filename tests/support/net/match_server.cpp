@@ -206,17 +206,26 @@ Script::Body MatchServer::Aim(glm::vec3 value) {
   };
 }
 
-Script::Body MatchServer::GameResult(int32_t state) {
-  return [state](const ServerRequest&) {
+Script::Body MatchServer::GameResult(int32_t state, std::optional<Reward> reward) {
+  return [state, reward](const ServerRequest&) {
+    auto status = wire::CCGameResultStatus::CreateBuilder();
+    status.SetState(state)
+        .SetReason(0)
+        .SetPlayerArenaTotalCup(state == 0 ? 172 : 124)
+        .SetPlayerArenaCurGainCup(state == 0 ? 32 : -16)
+        .SetOpponArenaTotalCup(state == 0 ? 124 : 172)
+        .SetOpponArenaCurGainCup(state == 0 ? -16 : 32);
+    if (reward) {
+      status.AddRewardItems(
+          wire::CCItem::CreateBuilder().SetType(0).SetId(0).SetNum(reward->coins));
+      if (reward->crate >= 0)
+        status.AddRewardItems(
+            wire::CCItem::CreateBuilder().SetType(100).SetId(reward->crate).SetNum(1));
+      status.SetNextBoxQuaGe1WinTimes(reward->nextCrateWins).SetBoxQua(reward->nextCrateQuality);
+    }
     return wire::CCGameResultResponse::CreateBuilder()
         .SetResult(0)
-        .SetGameResultStatus(wire::CCGameResultStatus::CreateBuilder()
-                                 .SetState(state)
-                                 .SetReason(0)
-                                 .SetPlayerArenaTotalCup(state == 0 ? 172 : 124)
-                                 .SetPlayerArenaCurGainCup(state == 0 ? 32 : -16)
-                                 .SetOpponArenaTotalCup(state == 0 ? 124 : 172)
-                                 .SetOpponArenaCurGainCup(state == 0 ? -16 : 32))
+        .SetGameResultStatus(status)
         .Build()
         .ToByteArray();
   };

@@ -14,6 +14,7 @@
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,16 @@ class MatchServer {
   Script::Body Shot(int seat, int32_t ring);
   // 502: the opponent's aim for its next shot; a robot's is a point in its target anchor's space.
   Script::Body Aim(glm::vec3 value);
-  Script::Body GameResult(int32_t state);  // 1508; state 0 the local player won
+  // What a match's result gives: coins, a match crate (none when -1), and the wins still needed
+  // toward the next crate, of its quality.
+  struct Reward {
+    int32_t coins = 0;
+    int32_t crate = -1;
+    int32_t nextCrateWins = 0;
+    int32_t nextCrateQuality = 0;
+  };
+  // 1508; state 0 the local player won; without a reward, none is given.
+  Script::Body GameResult(int32_t state, std::optional<Reward> reward = std::nullopt);
   // 1210: both agreed to a rematch; the same room starts again from its first round.
   Script::Body Rematch();
 

@@ -160,7 +160,13 @@ std::optional<Script::Body> MatchBody(const std::vector<std::string>& words, siz
   if (kind == "turn") body = match->ChangeTurn();
   if (kind == "shot") body = match->Shot(0, Arg(args, 0, 10));
   if (kind == "oppshot") body = match->Shot(1, Arg(args, 0, 10));
-  if (kind == "final") body = match->GameResult(Arg(args, 0, 0));
+  if (kind == "final") {
+    std::optional<MatchServer::Reward> reward;
+    if (args.size() > 1)
+      reward =
+          MatchServer::Reward{Arg(args, 1, 0), Arg(args, 2, -1), Arg(args, 3, 0), Arg(args, 4, 0)};
+    body = match->GameResult(Arg(args, 0, 0), reward);
+  }
   if (kind == "rematch") body = match->Rematch();
   if (kind == "aim")
     body = match->Aim(glm::vec3(Arg(args, 0, 0), Arg(args, 1, 0), Arg(args, 2, 1000)) / 1000.0f);

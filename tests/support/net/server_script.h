@@ -21,7 +21,10 @@
 //   shot RING              the local player's verified shot (answers 501)
 //   oppshot RING           the opponent's verified shot (pushed as 1501)
 //   aim X Y Z              the opponent's aim for its next shot, in thousandths (pushed as 502)
-//   final STATE            the game result (answers 508), state 0 the local player won
+//   final STATE [COINS CRATE WINS QUALITY]
+//                          the game result (answers 508), state 0 the local player won; with
+//                          its reward: COINS coins, the match crate CRATE (none when -1), and
+//                          WINS more wins to the next crate, of quality QUALITY
 // A '#' starts a comment.
 
 #include <memory>
