@@ -358,9 +358,28 @@ void SendMips(std::span<const Texel> top, glm::ivec2 size, GLenum internal, GLen
   }
 }
 
+// Sends a texture's pixels halved `halvings` times, always whole.
+void SendHalved(const Texture& texture) {
+  glm::ivec2 size(texture.Width(), texture.Height());
+  std::vector<glm::u8vec4> level;
+  for (int n = 0; n < texture.halvings && (size.x > 1 || size.y > 1); ++n) {
+    level =
+        HalfLevelByAlpha(n == 0 ? std::span<const glm::u8vec4>(
+                                      texture.Pixels(), static_cast<std::size_t>(size.x) * size.y)
+                                : std::span<const glm::u8vec4>(level),
+                         size.x, size.y);
+    size = HalfSize(size.x, size.y);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               level.data());
+  if (texture.mipmaps) SendMips(std::span<const glm::u8vec4>(level), size, GL_RGBA8, GL_RGBA);
+}
+
 // Sends a texture's pixels whole, or rows first to last - 1 of them into the level 0 that the GPU
 // holds already; then its mip levels, if it has them.
 void SendPixels(const Texture& texture, Texture::Rows rows) {
+  if (texture.halvings > 0 && !texture.alphaOnly && (texture.Width() > 1 || texture.Height() > 1))
+    return SendHalved(texture);
   const glm::ivec2 size(texture.Width(), texture.Height());
   const bool whole = rows.Empty();
   // The rows read: the levels below need every one, a strip alone only its own.
@@ -406,8 +425,9 @@ void Bind(const Texture* texture, int unit) {
     glBindTexture(GL_TEXTURE_2D, gpu.texture);
     return;
   }
-  const Texture::Rows rows =
-      gpu.texture != 0 ? texture->ChangedRowsSince(gpu.version) : Texture::Rows{};
+  const Texture::Rows rows = gpu.texture != 0 && texture->halvings == 0
+                                 ? texture->ChangedRowsSince(gpu.version)
+                                 : Texture::Rows{};
   if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
   SendPixels(*texture, rows);

@@ -9,7 +9,9 @@
 #include "engine/core/paths.h"
 #include "engine/host/startup.h"
 #include "engine/render/assets/texture.h"
+#include "engine/scene/input.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/widgets/ui_root.h"
 
 namespace brisvane {
 
@@ -66,6 +68,41 @@ std::map<std::string, Cached, std::less<>>& Cache() {
 }
 }  // namespace
 
+namespace {
+// Screen pixels a layout pixel, as the interface draws on the screen as it stands.
+float ScreenPixelsPerUnit() {
+  const int height = Input::ScreenHeight();
+  return height > 0 ? static_cast<float>(height) /
+                          UIRoot::LayoutSize(Input::ScreenWidth(), Input::ScreenHeight()).y
+                    : 1.0f;
+}
+
+void Fit(UIAtlas& atlas, float pixelsPerUnit) {
+  Texture& sheet = *atlas.Sheet();
+  const int halvings = UIAtlas::HalvingsFor(atlas.Scale(), pixelsPerUnit);
+  if (sheet.halvings == halvings) return;
+  sheet.halvings = halvings;
+  sheet.Apply();
+}
+}  // namespace
+
+int UIAtlas::HalvingsFor(float scale, float screenPixelsPerUnit) {
+  int halvings = 0;
+  // A sheet pixel or more for each screen pixel after one more halving.
+  while (halvings < 4 && scale / static_cast<float>(2 << halvings) >= screenPixelsPerUnit * 0.999f)
+    ++halvings;
+  return halvings;
+}
+
+void UIAtlas::FitSheets() {
+  static float fitted = 0;
+  const float pixelsPerUnit = ScreenPixelsPerUnit();
+  if (pixelsPerUnit == fitted) return;
+  fitted = pixelsPerUnit;
+  for (auto& [name, cached] : Cache())
+    if (cached.atlas) Fit(*cached.atlas, pixelsPerUnit);
+}
+
 void UIAtlas::ReleaseUnused() {
   static uint32_t swept = 0;
   const uint32_t scene = SceneGraph::LoadCount();
@@ -101,6 +138,7 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view name) {
       sheet->wrap = TextureWrap::Clamp;
       sheet->filter = TextureFilter::Bilinear;
       atlas = Parse(std::string(name), text.str(), sheet);
+      Fit(*atlas, ScreenPixelsPerUnit());
     } catch (const ConvertError& error) {
       Log::Error("atlas '{}' is broken: {}", name, error.what());
     }

@@ -2,7 +2,8 @@
 // A sheet of sprites packed at build time from SVG files: generated/Atlases/NAME.png with
 // NAME.atlas beside it, which names each sprite's rectangle and nine-slice borders in the sheet's
 // pixels. Sheets are rasterised at `Scale()` sheet pixels per layout pixel, so that they stay sharp
-// on tall screens. Loaded atlases are cached by name; once a scene has replaced the one before,
+// on dense screens; the GPU holds them halved where the screen has half as many pixels or fewer
+// (FitSheets). Loaded atlases are cached by name; once a scene has replaced the one before,
 // those that nothing holds and that neither scene asked for are let go (ReleaseUnused).
 
 #include <glm/glm.hpp>
@@ -33,6 +34,12 @@ class UIAtlas {
   // so that a sheet read ahead while loading lasts into the scene it was read for, and the sheets
   // of screens left behind go with their GPU copies.
   static void ReleaseUnused();
+  // Once a frame, before drawing: a sheet's GPU copy holds as many halvings of its pixels as the
+  // screen leaves it at least one sheet pixel a screen pixel, so that a sheet drawn at half its
+  // size takes a quarter of the memory. A screen that grows sends the sheets again, sharper.
+  static void FitSheets();
+  // The halvings of a sheet of `scale` sheet pixels a layout pixel at that many screen pixels.
+  static int HalvingsFor(float scale, float screenPixelsPerUnit);
   // From a description's text and its sheet; throws ConvertError on a malformed line.
   static std::shared_ptr<UIAtlas> Parse(std::string name, std::string_view description,
                                         std::shared_ptr<Texture> sheet);

@@ -71,6 +71,7 @@ void UIRoot::UpdateScale() {
 
 void UIRoot::Draw() {
   UIAtlas::ReleaseUnused();
+  UIAtlas::FitSheets();
   UpdateScale();
   drawList_->Update();
   if (Renderer::Started()) drawList_->Render();

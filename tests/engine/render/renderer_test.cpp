@@ -621,5 +621,36 @@ TEST_F(GlTest, AFarTextureShowsTheMeanOfItsStripesInEveryLevel) {
   }
 }
 
+// A texture halved for the GPU shows, even drawn large, the mean of each 2x2 block of its pixels;
+// rows changed later reach it too, the whole texture sent again.
+TEST_F(GlTest, AHalvedTextureShowsTheMeanOfEachBlockAndTakesLaterChanges) {
+  for (const bool mipmaps : {false, true}) {
+    SCOPED_TRACE(mipmaps ? "with mip levels" : "without");
+    auto stripes = std::make_shared<Texture>(8, 8);
+    stripes->mipmaps = mipmaps;
+    stripes->filter = TextureFilter::Point;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        stripes->SetPixel(x, y, x % 2 ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1});
+    stripes->Apply();
+    Material glass{"Unlit"};
+    glass.mainTexture = stripes;
+    MeshPtr plate = Shapes::Box({8, 8, 0.01f});  // far wider than the screen
+    DrawItem item{plate.get(), &glass};
+    auto centre = [&] { return CentreOverBlack(item, kWidth, kHeight); };
+    const glm::vec3 whole = centre();
+    EXPECT_TRUE(whole.r > 0.95f || whole.b > 0.95f) << "one stripe, whole";
+    stripes->halvings = 1;
+    stripes->Apply();
+    const glm::vec3 halved = centre();
+    EXPECT_NEAR(halved.r, 0.5f, 0.02f);
+    EXPECT_NEAR(halved.b, 0.5f, 0.02f);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) stripes->SetPixel(x, y, {0, 1, 0, 1});
+    stripes->ApplyRows(0, 8);
+    EXPECT_GT(centre().g, 0.95f);
+  }
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/render/assets/texture.h"
+#include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/widgets/ui_atlas.h"
@@ -107,6 +108,34 @@ TEST_F(Sprites, ASheetNothingHoldsGoesTwoScenesAfterItsLastUse) {
   std::shared_ptr<UIAtlas> again = UIAtlas::Load("Match");
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again->Find("Flag"), nullptr);
+}
+
+// A sheet keeps on the GPU the halvings that leave at least one of its pixels for each pixel of the
+// screen; a screen that grows, or shrinks, sends the sheets it holds again at their new size.
+TEST_F(Sprites, ASheetOnTheGpuHoldsNoMorePixelsThanTheScreenShows) {
+  struct Case {
+    float scale, pixelsPerUnit;
+    int halvings;
+  };
+  for (const Case c : {Case{2, 1, 1}, Case{2, 1.5f, 0}, Case{2, 2, 0}, Case{2, 0.5f, 2},
+                       Case{2, 0.4f, 2}, Case{1, 1, 0}, Case{1, 0.25f, 2}, Case{2, 0.01f, 4}}) {
+    EXPECT_EQ(UIAtlas::HalvingsFor(c.scale, c.pixelsPerUnit), c.halvings)
+        << c.scale << " sheet pixels a layout pixel, " << c.pixelsPerUnit << " on the screen";
+  }
+  std::shared_ptr<UIAtlas> common = UIAtlas::Load("Common");
+  ASSERT_NE(common, nullptr);
+  ASSERT_EQ(common->Scale(), 2);
+  const Texture& sheet = *common->Sheet();
+  Input::SetScreenSize(720, 1280);
+  UIAtlas::FitSheets();
+  EXPECT_EQ(sheet.halvings, 1);
+  const uint64_t sent = sheet.Version();
+  Input::SetScreenSize(1080, 1920);
+  UIAtlas::FitSheets();
+  EXPECT_EQ(sheet.halvings, 0);
+  EXPECT_GT(sheet.Version(), sent) << "sent again, whole";
+  Input::SetScreenSize(720, 1280);
+  UIAtlas::FitSheets();
 }
 
 // A warmer reads its sheets once its delay has passed, in order, one a frame.

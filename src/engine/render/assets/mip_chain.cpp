@@ -14,8 +14,30 @@ glm::u8vec4 Mean(glm::u8vec4 a, glm::u8vec4 b, glm::u8vec4 c, glm::u8vec4 d) {
           Mean(a.a, b.a, c.a, d.a)};
 }
 
-template <class Texel>
-std::vector<Texel> Halve(std::span<const Texel> above, int width, int height) {
+// The mean colour weighted by alpha: a clear texel carries no colour, so the edge of a shape drawn
+// over clear keeps its colour as its alpha falls, rather than darkening towards the clear's black.
+struct ByAlpha {
+  glm::u8vec4 operator()(glm::u8vec4 a, glm::u8vec4 b, glm::u8vec4 c, glm::u8vec4 d) const {
+    const int weight = a.a + b.a + c.a + d.a;
+    if (weight == 0) return glm::u8vec4(0);
+    auto channel = [&](int i) {
+      return static_cast<uint8_t>((a[i] * a.a + b[i] * b.a + c[i] * c.a + d[i] * d.a + weight / 2) /
+                                  weight);
+    };
+    return {channel(0), channel(1), channel(2), Mean(a.a, b.a, c.a, d.a)};
+  }
+};
+
+struct Plain {
+  template <class Texel>
+  Texel operator()(Texel a, Texel b, Texel c, Texel d) const {
+    return Mean(a, b, c, d);
+  }
+};
+
+template <class Texel, class Average = Plain>
+std::vector<Texel> Halve(std::span<const Texel> above, int width, int height,
+                         Average average = {}) {
   const glm::ivec2 size = HalfSize(width, height);
   std::vector<Texel> below(static_cast<std::size_t>(size.x) * size.y);
   for (int y = 0; y < size.y; ++y) {
@@ -25,7 +47,7 @@ std::vector<Texel> Halve(std::span<const Texel> above, int width, int height) {
     Texel* out = below.data() + static_cast<std::size_t>(y) * size.x;
     for (int x = 0; x < size.x; ++x) {
       const int x0 = 2 * x, x1 = std::min(2 * x + 1, width - 1);
-      out[x] = Mean(row0[x0], row0[x1], row1[x0], row1[x1]);
+      out[x] = average(row0[x0], row0[x1], row1[x0], row1[x1]);
     }
   }
   return below;
@@ -39,6 +61,11 @@ std::vector<uint8_t> HalfLevel(std::span<const uint8_t> above, int width, int he
 
 std::vector<glm::u8vec4> HalfLevel(std::span<const glm::u8vec4> above, int width, int height) {
   return Halve(above, width, height);
+}
+
+std::vector<glm::u8vec4> HalfLevelByAlpha(std::span<const glm::u8vec4> above, int width,
+                                          int height) {
+  return Halve(above, width, height, ByAlpha{});
 }
 
 }  // namespace brisvane

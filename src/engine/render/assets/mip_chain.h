@@ -20,5 +20,9 @@ inline glm::ivec2 HalfSize(int width, int height) {
 // last texel out of the blocks, and a side of 1 repeats its one texel in them.
 std::vector<uint8_t> HalfLevel(std::span<const uint8_t> above, int width, int height);
 std::vector<glm::u8vec4> HalfLevel(std::span<const glm::u8vec4> above, int width, int height);
+// The same with each colour weighted by its alpha, for pictures drawn over what lies behind them:
+// a clear texel lends no colour to its block, and a block wholly clear is clear black.
+std::vector<glm::u8vec4> HalfLevelByAlpha(std::span<const glm::u8vec4> above, int width,
+                                          int height);
 
 }  // namespace brisvane

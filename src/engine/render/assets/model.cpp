@@ -99,6 +99,8 @@ void AddPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primit
     throw std::runtime_error("fewer normals than positions");
   const glm::vec4 colour = BaseColour(file, primitive.material);
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  // Room for exactly what the file holds: a mesh grown a vertex at a time keeps up to twice that.
+  mesh.vertices.reserve(mesh.vertices.size() + positions.Count());
   for (std::size_t i = 0; i < positions.Count(); ++i) {
     const glm::vec3 p = positions.Vec3(i), n = normals.Vec3(i);
     Vertex v;
@@ -116,6 +118,7 @@ void AddPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primit
     for (uint32_t i = 0; i < count; ++i) add(i);
   } else {
     const AccessorView indices(file, primitive.indices);
+    mesh.indices.reserve(mesh.indices.size() + indices.Count());
     for (std::size_t i = 0; i < indices.Count(); ++i) add(indices.Index(i));
   }
   if (mesh.indices.size() % 3 != 0) throw std::runtime_error("a triangle list cut short");

@@ -65,6 +65,10 @@ class Texture {
   std::vector<uint8_t> EncodePng() const;
 
   bool mipmaps = true;
+  // How many times the GPU's copy is halved from the pixels, each texel the mean of a 2x2 block:
+  // a sheet drawn at half its size or smaller on this screen looks the same from a quarter of the
+  // memory. Width, Height and the pixels here stay those of the file.
+  int halvings = 0;
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Trilinear;
   // White but for alpha, as a glyph sheet: the GPU keeps the alpha alone, a quarter of the size,

@@ -30,5 +30,25 @@ TEST(MipChain, EachLevelIsTheRoundedMeanOfItsBlocksAndOddTexelsAreLeftOut) {
   EXPECT_EQ(HalfSize(1, 16), glm::ivec2(1, 8));
 }
 
+// Halved by alpha, a shape's edge over clear keeps its colour and loses alpha; opaque blocks take
+// the plain rounded mean, and a clear block stays clear.
+TEST(MipChain, HalvedByAlphaAClearTexelLendsNoColour) {
+  struct Case {
+    std::vector<glm::u8vec4> above;
+    glm::u8vec4 below;
+  };
+  const Case cases[] = {
+      {{{240, 80, 80, 255}, {0, 0, 0, 0}, {240, 80, 80, 255}, {0, 0, 0, 0}}, {240, 80, 80, 128}},
+      {{{240, 80, 80, 64}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {240, 80, 80, 16}},
+      {{{1, 2, 3, 255}, {2, 3, 4, 255}, {3, 4, 5, 255}, {4, 5, 6, 255}}, {3, 4, 5, 255}},
+      {{{9, 9, 9, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<glm::u8vec4> below = HalfLevelByAlpha(c.above, 2, 2);
+    ASSERT_EQ(below.size(), 1u);
+    EXPECT_EQ(below[0], c.below);
+  }
+}
+
 }  // namespace
 }  // namespace brisvane
