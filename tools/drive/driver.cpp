@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 
@@ -30,6 +31,13 @@ constexpr int64_t kStartTicks = (int64_t{719162} * 86400 + 1735732800) * 10'000'
 
 double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The CPU time of the whole process so far, in milliseconds.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 // The value at a fraction of the sorted list, by nearest rank.
@@ -150,6 +158,7 @@ void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
       gl += Clock::now() - start;
     };
     const Clock::time_point start = Clock::now();
+    const double cpuStart = ProcessCpuMs();
     const uint32_t loads = SceneGraph::LoadCount();
     if (drawing) timed([&] { window_->Clear(); });
     time_->Advance(kFrameSeconds);
@@ -165,6 +174,7 @@ void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
       triangles_.push_back(Renderer::Stats().triangles);
     }
     frameMs_.push_back(Milliseconds(end - start));
+    cpuMs_.push_back(ProcessCpuMs() - cpuStart);
     // A scene's start: the frame that builds it and the next, which first draws it.
     if (SceneGraph::LoadCount() != loads || loads != lastLoads_)
       sceneStartMs_ = std::max(sceneStartMs_, frameMs_.back());
@@ -229,16 +239,18 @@ std::string Driver::TakeStats() {
   };
   const std::vector<double> sim = take(simMs_), draws = take(drawMs_), frames = take(frameMs_);
   const std::vector<double> calls = take(drawCalls_), triangles = take(triangles_);
+  const std::vector<double> cpu = take(cpuMs_);
   return fmt::format(
       "{{\"frames\":{},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"draw_ms_p50\":{:.3f},"
       "\"draw_ms_p99\":{:.3f},\"slowest_frame_ms\":{:.3f},\"first_frame_ms\":{:.3f},"
       "\"scene_start_ms\":{:.3f},\"rss_mb\":{:.1f},\"peak_rss_mb\":{:.1f},\"draw_calls_p50\":{:.0f}"
       ","
-      "\"triangles_p50\":{:.0f}}}",
+      "\"triangles_p50\":{:.0f},\"cpu_ms_p50\":{:.3f},\"cpu_ms_max\":{:.3f}}}",
       sim.size(), Percentile(sim, 0.5), Percentile(sim, 0.99), Percentile(draws, 0.5),
       Percentile(draws, 0.99), frames.empty() ? 0.0 : frames.back(), firstFrameMs_.value_or(0),
       std::exchange(sceneStartMs_, 0.0), StatusMegabytes("VmRSS:"), StatusMegabytes("VmHWM:"),
-      Percentile(calls, 0.5), Percentile(triangles, 0.5));
+      Percentile(calls, 0.5), Percentile(triangles, 0.5), Percentile(cpu, 0.5),
+      cpu.empty() ? 0.0 : cpu.back());
 }
 
 }  // namespace brisvane::drive

@@ -75,6 +75,9 @@ class Driver {
   uint32_t lastLoads_ = 0;       // scenes built before the last frame began
   std::vector<double> simMs_;
   std::vector<double> drawMs_;
+  // The process's CPU time in each frame, every thread's, the GL driver's included: unlike the
+  // clock, it counts little of what other processes on the machine do.
+  std::vector<double> cpuMs_;
   std::vector<double> drawCalls_, triangles_;  // each drawn frame's
   glm::ivec2 size_;
   bool draw_ = false;
