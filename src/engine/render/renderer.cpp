@@ -945,8 +945,11 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
     const bool shadowed = shadows && item.receiveShadows && shader.lit;
     anyShadowed = anyShadowed || shadowed;
     const bool fogged = env.fogStrength > 0;
-    for (uint32_t shadow : {0u, ShaderFeature::Shadows})
-      for (uint32_t fog : {0u, ShaderFeature::Fog})
+    namespace F = ShaderFeature;
+    for (uint32_t shadow :
+         {0u, F::Shadows, F::Shadows | F::NearShadows, F::Shadows | F::SoftShadows,
+          F::Shadows | F::NearShadows | F::SoftShadows})
+      for (uint32_t fog : {0u, F::Fog})
         if ((shadow == 0 || shadowed) && (fog == 0 || fogged))
           wanted.emplace_back(&shader, (base | shadow | fog) & shader.Features());
   }
@@ -1059,16 +1062,22 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     nearLight = DrawNearShadows(items, view, shadowDistance);
   }
   // What each draw needs of its shader; a part it would not show is left out.
-  const Frustum shadowVolume = Frustum::FromMatrix(light);
+  const Frustum shadowVolume = Frustum::FromMatrix(light),
+                nearVolume = Frustum::FromMatrix(nearLight);
   const float shadowReach = NormalBias(light, s.shadowSize);
+  const float nearReach = NormalBias(nearLight, s.nearSize);
+  const bool near = shadows && s.nearShown;
+  const uint32_t soft = shadows && FarSpread(view, light) > 0 ? ShaderFeature::SoftShadows : 0;
   auto featuresOf = [&](const DrawItem& item, const Bounds& bounds) {
     const Material& material = *item.material;
     uint32_t features = 0;
     if (material.mainTexture) features |= ShaderFeature::MainTexture;
     if (material.GetFloat("_Metallic") > 0) features |= ShaderFeature::Metallic;
     if (shadows && item.receiveShadows && material.GetShader()->lit &&
-        shadowVolume.Intersects(bounds, shadowReach))
-      features |= ShaderFeature::Shadows;
+        shadowVolume.Intersects(bounds, shadowReach)) {
+      features |= ShaderFeature::Shadows | soft;
+      if (near && nearVolume.Intersects(bounds, nearReach)) features |= ShaderFeature::NearShadows;
+    }
     if (env.fogStrength > 0 && FarthestDistance(bounds, view.position) > env.fogStart)
       features |= ShaderFeature::Fog;
     return features;

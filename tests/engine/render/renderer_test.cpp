@@ -170,7 +170,9 @@ TEST_F(LitScene, AMaterialWithoutMetalIsNotMetalAfterOneWith) {
 
 TEST_F(LitScene, LeavingOutTheShaderPartsADrawDoesNotShowChangesNoPixel) {
   // A checked, textured field through the fog; a plain box by the camera, nearer than the fog
-  // and inside the shadow map; a metal box far out in the fog and beyond the map.
+  // and inside the shadow map; a metal box far out in the fog and beyond the map. Seen standing,
+  // where the field by the eye takes the near map, and through a lens at the box's shadow, which
+  // magnifies the far map.
   auto checks = std::make_shared<Texture>(2, 2, Color::White());
   checks->SetPixel(0, 0, {0.5f, 0.5f, 0.5f, 1});
   checks->SetPixel(1, 1, {0.5f, 0.5f, 0.5f, 1});
@@ -185,11 +187,14 @@ TEST_F(LitScene, LeavingOutTheShaderPartsADrawDoesNotShowChangesNoPixel) {
   Renderer::Env().sunDirection = glm::normalize(glm::vec3(-0.4f, 0.8f, -0.5f));
   Renderer::Env().fogStart = 20;
   Renderer::Env().fogEnd = 200;
-  View view = LookFrom({0, 4, -10}, {0, 2, 20}, 60, float(kWidth) / kHeight);
-  view.shadowDistance = 15;
-  Draw(view);
-  Texture lean(1, 1);
-  Renderer::ReadPixels(nullptr, lean);
+  View standing = LookFrom({0, 4, -10}, {0, 2, 20}, 60, float(kWidth) / kHeight);
+  View lens = LookFrom({0, 4, -10}, {1.2f, 0, 1.6f}, 3, float(kWidth) / kHeight);
+  standing.shadowDistance = lens.shadowDistance = 15;
+  Texture leanStanding(1, 1), leanLens(1, 1);
+  Draw(standing);
+  Renderer::ReadPixels(nullptr, leanStanding);
+  Draw(lens);
+  Renderer::ReadPixels(nullptr, leanLens);
 
   // The same sources with every part always on.
   const ShaderPtr lit = Shader::Find("Lit");
@@ -199,13 +204,17 @@ TEST_F(LitScene, LeavingOutTheShaderPartsADrawDoesNotShowChangesNoPixel) {
   auto whole =
       std::make_shared<Shader>("Lit whole", all + lit->VertexSource(), all + lit->FragmentSource());
   for (Material* material : {&grass, &paint, &steel}) material->SetShader(whole);
-  Draw(view);
-  int differ = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      differ += glm::length(Pixel(frame, x, y) - Pixel(lean, x, y)) > 0.01f;
-  EXPECT_EQ(differ, 0);
-  const glm::vec3 towerFace = PixelAt(frame, view, {8, 10, 66.9f});
+  for (const View* view : {&standing, &lens}) {
+    Draw(*view);
+    const Texture& before = view == &lens ? leanLens : leanStanding;
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        differ += glm::length(Pixel(frame, x, y) - Pixel(before, x, y)) > 0.01f;
+    EXPECT_EQ(differ, 0) << (view == &lens ? "through the lens" : "standing");
+  }
+  Draw(standing);
+  const glm::vec3 towerFace = PixelAt(frame, standing, {8, 10, 66.9f});
   EXPECT_GT(towerFace.b, 0.3f) << "the tower is in view";
 }
 
@@ -485,10 +494,10 @@ TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
   Renderer::PrepareScene(before);
   Renderer::BeginFrame();
   Renderer::Render(near, before);
-  ASSERT_NE(ProgramsOf(*oldShader), std::vector<uint32_t>(16, 0u));
+  ASSERT_NE(ProgramsOf(*oldShader), std::vector<uint32_t>(1 << ShaderFeature::Count, 0u));
 
   Renderer::PrepareScene(after);
-  EXPECT_EQ(ProgramsOf(*oldShader), std::vector<uint32_t>(16, 0u));
+  EXPECT_EQ(ProgramsOf(*oldShader), std::vector<uint32_t>(1 << ShaderFeature::Count, 0u));
   const std::vector<uint32_t> prepared = ProgramsOf(*newShader);
   for (const View& view : {near, lens}) {
     Renderer::BeginFrame();

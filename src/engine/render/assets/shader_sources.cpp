@@ -39,7 +39,11 @@ void main() {
 #ifdef SHADOWS
   // Pushed out along the normal by a texel or so, which keeps lit faces clean of acne.
   v_Shadow = u_LightViewProj * vec4(world.xyz + v_Normal * u_ShadowParams.w, 1.0);
+#ifdef NEAR_SHADOWS
   v_NearShadow = u_NearLightViewProj * vec4(world.xyz + v_Normal * u_NearShadowParams.y, 1.0);
+#else
+  v_NearShadow = vec4(0.0);
+#endif
 #else
   v_Shadow = vec4(0.0);
   v_NearShadow = vec4(0.0);
@@ -71,6 +75,7 @@ float Shadow() {
   // Each tap's linear filter compares the four nearest texels and blends them. Within the near
   // map, four taps half a texel apart: its texels are a few times finer than the far map's, and
   // the taps spread the edge over about two of them, so that it is soft and even, not stepped.
+#ifdef NEAR_SHADOWS
   vec3 n = v_NearShadow.xyz / v_NearShadow.w * 0.5 + 0.5;
   float edge = u_NearShadowParams.x;
   if (n.x > edge && n.y > edge && n.x < 1.0 - edge && n.y < 1.0 - edge && n.z < 1.0) {
@@ -82,16 +87,21 @@ float Shadow() {
                 texture(u_NearShadowMap, vec3(n.xy + vec2(d.x, d.y), z));
     return mix(1.0, lit * 0.25, u_ShadowParams.x);
   }
+#endif
   vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float z = p.z - u_ShadowParams.z;
+#ifdef SOFT_SHADOWS
+  // Four taps a spread apart; with no spread they are one tap four times over.
   float d = u_ShadowParams.y;
-  if (d <= 0.0) return mix(1.0, texture(u_ShadowMap, vec3(p.xy, z)), u_ShadowParams.x);
   float lit = texture(u_ShadowMap, vec3(p.xy + vec2(-d, -d), z)) +
               texture(u_ShadowMap, vec3(p.xy + vec2(d, -d), z)) +
               texture(u_ShadowMap, vec3(p.xy + vec2(-d, d), z)) +
               texture(u_ShadowMap, vec3(p.xy + vec2(d, d), z));
   return mix(1.0, lit * 0.25, u_ShadowParams.x);
+#else
+  return mix(1.0, texture(u_ShadowMap, vec3(p.xy, z)), u_ShadowParams.x);
+#endif
 #else
   return 1.0;
 #endif
