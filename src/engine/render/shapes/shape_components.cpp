@@ -71,7 +71,7 @@ void ShapeBase::Show() {
   if (!renderer) renderer = GetNode().AddComponent<MeshRenderer>();
   if (chunkSize > 0) {
     renderer->mesh = nullptr;
-    renderer->parts = Shapes::SplitByCells(*Built(), chunkSize);
+    renderer->parts = Shapes::SplitByCells(*Built(), chunkSize, 0, FineChunks());
     // The pieces hold it all, and only until the GPU has them; the whole is built again only for
     // what asks for it, such as a collider.
     for (const MeshPtr& part : renderer->parts) part->ReleaseAfterUpload();
@@ -128,7 +128,8 @@ void GroundShape::Describe(Class<GroundShape>& c) {
       .Field("variation", &GroundShape::variation)
       .Field("seed", &GroundShape::seed)
       .Field("detailCenter", &GroundShape::detailCenter)
-      .Field("detailRadius", &GroundShape::detailRadius);
+      .Field("detailRadius", &GroundShape::detailRadius)
+      .Field("nearChunkSize", &GroundShape::nearChunkSize);
 }
 
 float GroundShape::Height(float x, float z) const {

@@ -13,6 +13,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/assets/mesh.h"
+#include "engine/render/shapes/shapes.h"
 #include "engine/scene/class_info.h"
 #include "engine/scene/component.h"
 
@@ -32,6 +33,8 @@ class ShapeBase : public Component {
 
  protected:
   virtual MeshPtr Build() const = 0;
+  // The chunks split again, finer; none unless a shape says so.
+  virtual Shapes::FineCells FineChunks() const { return {}; }
   void OnCreated() override;
   // Hands the mesh, whole or in pieces, to the node's renderer.
   void Show();
@@ -94,6 +97,9 @@ class GroundShape : public ShapeBase {
   // twice as large out to twice that and four times beyond, where the view is too far to tell;
   // a radius of 0 keeps them even on that axis.
   glm::vec2 detailCenter{0}, detailRadius{0};
+  // Above 0: the chunks that meet detailCenter, the firing point, are split again into pieces of
+  // this many metres, so that the ground which takes the shadows close by the eye ends near it.
+  float nearChunkSize = 0;
   // The height at (x, z) of the node's space, the same as the mesh has at its corners.
   float Height(float x, float z) const;
   // The height of the mesh's facets at (x, z), for what stands on them.
@@ -101,6 +107,7 @@ class GroundShape : public ShapeBase {
 
  protected:
   MeshPtr Build() const override;
+  Shapes::FineCells FineChunks() const override { return {detailCenter, nearChunkSize}; }
   void OnCreated() override;
 
  private:

@@ -1,7 +1,7 @@
 #include "engine/render/shapes/shapes.h"
 
 #include <algorithm>
-#include <climits>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -207,18 +207,30 @@ MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings) {
   return Finish(mesh);
 }
 
-std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize, std::size_t leastInCell) {
+std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize, std::size_t leastInCell,
+                                  const FineCells& fine) {
   // Each cell's triangles first, then its mesh made to size with one remap shared by all cells:
-  // splitting a large ground costs little beyond the pieces themselves.
-  std::map<std::pair<int, int>, std::vector<uint32_t>> cells;  // each triangle's first index
+  // splitting a large ground costs little beyond the pieces themselves. A cell is known by its
+  // level (0 plain, 1 fine, 2 the sparse piece) and its place in that level's grid.
+  std::map<std::array<int, 3>, std::vector<uint32_t>> cells;  // each triangle's first index
+  auto meets = [&](int cell, float at) {
+    return static_cast<float>(cell) * cellSize <= at &&
+           at <= static_cast<float>(cell + 1) * cellSize;
+  };
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     const glm::vec3 centre =
         (mesh.vertices[mesh.indices[i]].position + mesh.vertices[mesh.indices[i + 1]].position +
          mesh.vertices[mesh.indices[i + 2]].position) /
         3.f;
-    cells[{static_cast<int>(std::floor(centre.x / cellSize)),
-           static_cast<int>(std::floor(centre.z / cellSize))}]
-        .push_back(static_cast<uint32_t>(i));
+    const int x = static_cast<int>(std::floor(centre.x / cellSize)),
+              z = static_cast<int>(std::floor(centre.z / cellSize));
+    if (fine.size > 0 && meets(x, fine.at.x) && meets(z, fine.at.y)) {
+      cells[{1, static_cast<int>(std::floor(centre.x / fine.size)),
+             static_cast<int>(std::floor(centre.z / fine.size))}]
+          .push_back(static_cast<uint32_t>(i));
+    } else {
+      cells[{0, x, z}].push_back(static_cast<uint32_t>(i));
+    }
   }
   std::vector<uint32_t> sparse;
   std::erase_if(cells, [&](const auto& cell) {
@@ -226,7 +238,7 @@ std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize, std::size_t 
     sparse.insert(sparse.end(), cell.second.begin(), cell.second.end());
     return true;
   });
-  if (!sparse.empty()) cells[{INT_MAX, INT_MAX}] = std::move(sparse);
+  if (!sparse.empty()) cells[{2, 0, 0}] = std::move(sparse);
   constexpr uint32_t kNone = UINT32_MAX;
   std::vector<uint32_t> remap(mesh.vertices.size(), kNone);
   std::vector<MeshPtr> out;

@@ -46,10 +46,18 @@ struct ScatterSettings {
 };
 MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings);
 
+// The cells of a split that are split again, finer: those that meet a point of the xz plane.
+struct FineCells {
+  glm::vec2 at{0};
+  float size = 0;  // none when 0
+};
+
 // The triangles of a mesh in square cells of the xz plane, by their centres: big flat-spread
 // meshes split so that culling can leave out what a camera does not see. Cells of fewer than
-// leastInCell triangles, not worth a draw of their own, go together into one last piece.
-std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize, std::size_t leastInCell = 0);
+// leastInCell triangles, not worth a draw of their own, go together into one last piece. The
+// cells that meet fine.at, one to four, are split again into cells of fine.size.
+std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize, std::size_t leastInCell = 0,
+                                  const FineCells& fine = {});
 
 // Gives every triangle its own three vertices with the face's normal.
 void Flatten(Mesh& mesh);

@@ -82,15 +82,31 @@ TEST(Shapes, ScatterIsTheSameForTheSameSeed) {
 namespace brisvane {
 namespace {
 TEST(Shapes, SplitByCellsKeepsEveryTriangle) {
+  // A field of 5 m squares from -50 to 50, in cells of 30 m from the origin: 4 by 4 of them.
   auto field = Shapes::HeightField({100, 100}, 20, 20, {});
-  auto parts = Shapes::SplitByCells(*field, 30);
-  int triangles = 0;
-  for (const MeshPtr& part : parts) {
-    triangles += part->TriangleCount();
-    EXPECT_LE(part->GetBounds().max.x - part->GetBounds().min.x, 30 + 5.01f);
+  struct Case {
+    Shapes::FineCells fine;
+    std::size_t parts, fineParts;  // fine ones: no wider than 10 m and a square
+  } cases[] = {
+      {{}, 16, 0},
+      {{{0, 0}, 10}, 12 + 36, 36},     // the four cells round the origin, in 10 m
+      {{{15, -45}, 10}, 15 + 6, 6},    // the one cell that holds it, which the field fills 30 by 20
+      {{{-30, 10}, 10}, 14 + 15, 15},  // the two either side of the edge it lies on, 50 by 30
+  };
+  for (const Case& c : cases) {
+    const std::vector<MeshPtr> parts = Shapes::SplitByCells(*field, 30, 0, c.fine);
+    int triangles = 0;
+    std::size_t fine = 0;
+    for (const MeshPtr& part : parts) {
+      triangles += part->TriangleCount();
+      const glm::vec3 size = part->GetBounds().max - part->GetBounds().min;
+      EXPECT_LE(std::max(size.x, size.z), 30 + 5.01f);
+      fine += std::max(size.x, size.z) <= 10 + 5.01f;
+    }
+    EXPECT_EQ(triangles, field->TriangleCount());
+    EXPECT_EQ(parts.size(), c.parts) << c.fine.at.x << " " << c.fine.at.y;
+    EXPECT_EQ(fine, c.fineParts) << c.fine.at.x << " " << c.fine.at.y;
   }
-  EXPECT_EQ(triangles, field->TriangleCount());
-  EXPECT_EQ(parts.size(), 16u);
 }
 }  // namespace
 }  // namespace brisvane
