@@ -35,6 +35,7 @@
 #include "game/frame/game_data.h"
 #include "game/frame/game_state_mgr.h"
 #include "game/front/arsenal/loadout_list.h"
+#include "game/front/menu/uui_levels.h"
 #include "game/model/interact_data.h"
 #include "game/model/player_data.h"
 #include "game/panels/levels/ui_level_select.h"
@@ -102,12 +103,11 @@ void Stage(Driver& driver, Arguments arguments) {
   const std::string scene = StageSceneName(stage);
   if (scene.empty()) throw LineFailed(fmt::format("there is no stage {}", stage));
   Equip(Pick(stage, gun));
-  if (FrontChooser::Chosen() == FrontEnd::Lobby) {
+  // As the level's button of either front end does.
+  if (FrontChooser::Chosen() == FrontEnd::Lobby)
     BtnInfo::StartStage(stage);
-  } else {
-    GameData::Instance().InteractData().SetCurrentStageId(stage);
-    LoadThroughLoading(scene);
-  }
+  else
+    UUILevelButton::StartLevel(stage);
   // From a stage of the same range, the old scene would pass for the new one until it unloads.
   driver.RunUntil("the loading scene",
                   [] { return Scenes::CurrentName() == SceneNameUtil::LoadingScene; });

@@ -71,15 +71,15 @@ void UUILevelButton::SetStarsInfo(int32_t n) {
     if (StarIcon[i]) StarIcon[i]->SetActive(true);
 }
 
-void UUILevelButton::OnLevelButtonClick() {
-  if (GameManager* progress = GameManager::Instance()) progress->SetCurrentPlayingLevel(LevelIndex);
+void UUILevelButton::StartLevel(int32_t n) {
+  if (GameManager* progress = GameManager::Instance()) progress->SetCurrentPlayingLevel(n);
   GameData& data = GameData::Instance();
   data.GameStateManager().SetGameMode(State::GameMode::Single);
-  data.InteractData().SetCurrentStageId(LevelIndex);
+  data.InteractData().SetCurrentStageId(n);
   data.InteractData().SetMainUIMode(State::MainUIMode::Single);
-  const std::string scene = StageSceneAt(LevelIndex - 1);
+  const std::string scene = StageSceneAt(n - 1);
   if (scene.empty()) {
-    Log::Warning("UUILevelButton: level {} has no stage", LevelIndex);
+    Log::Warning("UUILevelButton: level {} has no stage", n);
     return;
   }
   LoadThroughLoading(scene);

@@ -26,7 +26,9 @@ class UUILevelButton : public Component {
   void UpdateButtonInfo();
   // Lights the first n stars; the others keep their template state.
   void SetStarsInfo(int32_t n);
-  void OnLevelButtonClick();
+  void OnLevelButtonClick() { StartLevel(LevelIndex); }
+  // Starts level n of the single-player game, as its button does.
+  static void StartLevel(int32_t n);
 
   static inline Ref<UUILevelButton> Instance;
   int32_t LevelIndex = 0;
