@@ -13,7 +13,13 @@ kill_harness.py DRIVER [--kills N] [--seed S] [--flow NAME ...]
 For each flow a first run to the end records the states (the progress its script prints between
 its steps). The kills are dealt to the flows in turn: each runs the flow's script on a fresh folder,
 kills it with SIGKILL at a random moment of that run's length, and reads the folder back through
-the driver."""
+the driver. A player's record the store does not hold reads as a new player's money, which the game
+holds from its first frame and saves with the first record it writes (online, with the account the
+server makes, before the log-in brings the server's values); the way into the menu from a fresh
+store shows what that money is.
+
+A flow's kept kills, scripts in kept/ that leave the store where a kill once found a fault in the
+game or in this check, run to their end first and must read back the same way."""
 
 import argparse
 import json
@@ -28,16 +34,18 @@ import time
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-# Each flow: its script, and the saved values that must change together, which the script prints
-# between its steps, the last of them closing each state.
+# Each flow: its script, the saved values that must change together, which the script prints
+# between its steps, the last of them closing each state, and its kept kills.
 FLOWS = {
     "win_and_buy": ("win_and_buy.drive", ("PlayerData", "LastUnlockedLevel", "LevelStarInfo-1",
-                                          "Gun_AK47")),
-    "store": ("store_purchase.drive", ("PlayerData",)),
-    "crate": ("crate_opening.drive", ("PlayerData", "Gun_AK47")),
-    "match": ("match_and_result.drive", ("PlayerData", "LastUnlockedLevel")),
-    "settings": ("settings_change.drive", ("SettingData",)),
+                                          "Gun_AK47"), ()),
+    "store": ("store_purchase.drive", ("PlayerData",), ("account_before_login.drive",)),
+    "crate": ("crate_opening.drive", ("PlayerData", "Gun_AK47"), ()),
+    "match": ("match_and_result.drive", ("PlayerData", "LastUnlockedLevel"),
+              ("account_before_login.drive",)),
+    "settings": ("settings_change.drive", ("SettingData",), ()),
 }
+KEPT = HERE / "kept"
 RECORDS = ("PlayerData", "SettingData", "OfflineData")
 SET_ASIDE = tuple(f"{record}.Unreadable" for record in RECORDS)
 LOOK_AROUND = HERE / "look_around.drive"
@@ -54,26 +62,31 @@ def stored_lines(output):
             yield key, value
 
 
-def progress(values, keys):
-    """The part of the saved game that must change together; of the player's record, its money."""
+def money(record):
+    record = json.loads(record)
+    return record.get("coin"), record.get("gem")
+
+
+def progress(values, keys, new_money):
+    """The part of the saved game that must change together; of the player's record, its money,
+    a new player's where the record is not stored."""
     found = []
     for key in keys:
         value = values.get(key)
-        if key == "PlayerData" and value not in (None, "(not stored)"):
-            record = json.loads(value)
-            value = (record.get("coin"), record.get("gem"))
+        if key == "PlayerData":
+            value = new_money if value in (None, "(not stored)") else money(value)
         found.append(value)
     return tuple(found)
 
 
-def states(output, keys):
+def states(output, keys, new_money):
     """Each state the script printed, one per group of keys."""
     found, values = [], {}
     for key, value in stored_lines(output):
         if key in keys:
             values[key] = value
             if key == keys[-1]:
-                found.append(progress(values, keys))
+                found.append(progress(values, keys, new_money))
                 values = {}
     return found
 
@@ -83,7 +96,7 @@ def run(driver, folder, script, timeout=600):
                           text=True, timeout=timeout)
 
 
-def read_back(driver, folder, keys, progress_script):
+def read_back(driver, folder, keys, progress_script, new_money):
     """The store's progress as the game finds it; a failure message, or None."""
     result = run(driver, folder, progress_script)
     if result.returncode != 0:
@@ -95,7 +108,20 @@ def read_back(driver, folder, keys, progress_script):
     damaged = sorted(p.name for p in folder.glob("store.db.corrupt-*"))
     if damaged:
         return None, f"the store was set aside as damaged: {damaged}"
-    return progress(values, keys), None
+    return progress(values, keys, new_money), None
+
+
+def new_player_money(driver, root):
+    """A new player's money, as the way into the menu from a fresh store saves it; a failure
+    message, or None."""
+    script = root / "new-player.drive"
+    script.write_text("until scene MainUI\nstored PlayerData\n")
+    result = run(driver, root / "new-player", script)
+    record = dict(stored_lines(result.stdout)).get("PlayerData", "(not stored)")
+    if result.returncode != 0 or record == "(not stored)":
+        return None, ("a fresh store saves no player's record on the way into the menu:\n"
+                      f"{result.stdout}{result.stderr}")
+    return money(record), None
 
 
 def entries(folder):
@@ -135,9 +161,10 @@ def junk_each_record(driver, finished, root):
 class Flow:
     """One flow's script, its states and the length of a whole run."""
 
-    def __init__(self, name, root):
-        script, self.keys = FLOWS[name]
-        self.name, self.script = name, HERE / script
+    def __init__(self, name, root, new_money):
+        script, self.keys, kept = FLOWS[name]
+        self.name, self.script, self.new_money = name, HERE / script, new_money
+        self.kept = [KEPT / kill for kill in kept]
         self.progress = root / f"progress-{name}.drive"
         lines = [f"stored {key}" for key in self.keys + SET_ASIDE]
         self.progress.write_text("# The saved progress of a flow, and what was kept aside.\n" +
@@ -145,7 +172,7 @@ class Flow:
 
     def record(self, driver, root):
         """Runs the flow to its end; a failure message, or None."""
-        empty, failure = read_back(driver, root / f"empty-{self.name}", self.keys, self.progress)
+        empty, failure = self.read_back(driver, root / f"empty-{self.name}")
         if failure:
             return failure
         start = time.monotonic()
@@ -154,14 +181,33 @@ class Flow:
         self.length = time.monotonic() - start
         if finished.returncode != 0:
             return f"{self.name}: the script fails on its own:\n{finished.stdout}{finished.stderr}"
-        self.passed = [empty] + states(finished.stdout, self.keys)
-        final, failure = read_back(driver, self.reference, self.keys, self.progress)
+        self.passed = [empty] + states(finished.stdout, self.keys, self.new_money)
+        final, failure = self.read_back(driver, self.reference)
         if failure or final != self.passed[-1]:
             return f"{self.name}: the finished run reads back as {final}, not {self.passed[-1]}: {failure}"
         print(f"{self.name}: a whole run takes {self.length:.1f} s and passes through:")
         for state in dict.fromkeys(self.passed):
             print(f"  {state}")
         self.reached = {}
+        return self.read_kept(driver, root)
+
+    def read_back(self, driver, folder):
+        return read_back(driver, folder, self.keys, self.progress, self.new_money)
+
+    def read_kept(self, driver, root):
+        """Runs each kept kill to its end and reads its store back; a failure message, or None."""
+        for script in self.kept:
+            folder = root / f"kept-{self.name}-{script.stem}"
+            result = run(driver, folder, script)
+            if result.returncode != 0:
+                return f"{self.name}: the kept kill {script.name} fails:\n{result.stdout}{result.stderr}"
+            state, failure = self.read_back(driver, folder)
+            if failure is None and state not in self.passed:
+                failure = f"the store holds {state}, a state the game never passed through"
+            if failure:
+                return f"{self.name}: the kept kill {script.name}: {failure}"
+            print(f"  and the kept kill {script.name} leaves {state}")
+            shutil.rmtree(folder)
         return None
 
 
@@ -178,7 +224,11 @@ def main():
     root = Path(tempfile.mkdtemp(prefix="brisvane-kill-"))
     try:
         print(f"seed {seed}")
-        flows = [Flow(name, root) for name in (args.flow or FLOWS)]
+        new_money, failure = new_player_money(args.driver, root)
+        if failure:
+            print(failure)
+            return 1
+        flows = [Flow(name, root, new_money) for name in (args.flow or FLOWS)]
         for flow in flows:
             failure = flow.record(args.driver, root)
             if failure:
@@ -202,7 +252,7 @@ def main():
             except subprocess.TimeoutExpired:
                 game.send_signal(signal.SIGKILL)
                 game.wait()
-            state, failure = read_back(args.driver, folder, flow.keys, flow.progress)
+            state, failure = flow.read_back(args.driver, folder)
             if failure is None and state not in flow.passed:
                 failure = f"the store holds {state}, a state the game never passed through"
             if failure:
