@@ -31,6 +31,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from contextlib import closing
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -124,8 +125,10 @@ def new_player_money(driver, root):
     return money(record), None
 
 
+# A connection is closed at once: left to the garbage collector, its close would fold the store's
+# log into the store and delete it at some later moment, perhaps while the folder is being copied.
 def entries(folder):
-    with sqlite3.connect(folder / "store.db") as db:
+    with closing(sqlite3.connect(folder / "store.db")) as db:
         return dict(db.execute("SELECT key, value FROM entries"))
 
 
@@ -135,7 +138,7 @@ def junk_each_record(driver, finished, root):
     for record in RECORDS:
         folder = root / f"junk-{record}"
         shutil.copytree(finished, folder)
-        with sqlite3.connect(folder / "store.db") as db:
+        with closing(sqlite3.connect(folder / "store.db")) as db, db:
             db.execute("UPDATE entries SET value = ?1 WHERE key = ?2", (JUNK, record))
         result = run(driver, folder, LOOK_AROUND)
         if result.returncode != 0:
