@@ -572,10 +572,6 @@ float NormalBias(const glm::mat4& light, int size) {
   return 2.f / std::max(glm::length(axis), 1e-6f) * texel * 1.5f;
 }
 
-float FarthestDistance(const Bounds& box, glm::vec3 from) {
-  return glm::length(glm::max(glm::abs(box.min - from), glm::abs(box.max - from)));
-}
-
 bool Empty(const glm::ivec4& rect) { return rect.x >= rect.z || rect.y >= rect.w; }
 
 glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
@@ -928,8 +924,8 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   if (!s.started) return;
   ++s.scene;
   s.shadowCache.Clear();
-  // Where a draw lands in the shadow map and the fog depends on the view, so every view's sets
-  // are made: the first look through a lens then compiles nothing.
+  // Where a draw lands in the shadow maps depends on the view, so every set of shadows is made:
+  // the first look through a lens then compiles nothing.
   std::vector<std::pair<const Shader*, uint32_t>> wanted{
       {s.sky.get(), 0}, {s.depth.get(), 0}, {s.unlit.get(), 0}};
   const Environment& env = s.environment;
@@ -944,14 +940,13 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
     if (material.GetFloat("_Metallic") > 0) base |= ShaderFeature::Metallic;
     const bool shadowed = shadows && item.receiveShadows && shader.lit;
     anyShadowed = anyShadowed || shadowed;
-    const bool fogged = env.fogStrength > 0;
+    if (env.fogStrength > 0) base |= ShaderFeature::Fog;
     namespace F = ShaderFeature;
     for (uint32_t shadow :
          {0u, F::Shadows, F::Shadows | F::NearShadows, F::Shadows | F::SoftShadows,
           F::Shadows | F::NearShadows | F::SoftShadows})
-      for (uint32_t fog : {0u, F::Fog})
-        if ((shadow == 0 || shadowed) && (fog == 0 || fogged))
-          wanted.emplace_back(&shader, (base | shadow | fog) & shader.Features());
+      if (shadow == 0 || shadowed)
+        wanted.emplace_back(&shader, (base | shadow) & shader.Features());
   }
   // A scene that takes no shadows gives the maps back; the next that does makes them again.
   if (!anyShadowed) ReleaseShadowMaps();
@@ -1078,8 +1073,9 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
       features |= ShaderFeature::Shadows | soft;
       if (near && nearVolume.Intersects(bounds, nearReach)) features |= ShaderFeature::NearShadows;
     }
-    if (env.fogStrength > 0 && FarthestDistance(bounds, view.position) > env.fogStart)
-      features |= ShaderFeature::Fog;
+    // Every draw of a fogged scene takes the fog, which leaves a pixel nearer than its start as
+    // it was: a program without it would cost the driver as much memory again for each.
+    if (env.fogStrength > 0) features |= ShaderFeature::Fog;
     return features;
   };
 

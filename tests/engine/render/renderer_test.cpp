@@ -499,6 +499,10 @@ TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
   Renderer::PrepareScene(after);
   EXPECT_EQ(ProgramsOf(*oldShader), std::vector<uint32_t>(1 << ShaderFeature::Count, 0u));
   const std::vector<uint32_t> prepared = ProgramsOf(*newShader);
+  // In fog every draw takes it, the box by the camera too: one program less for each set.
+  for (uint32_t features = 0; features < prepared.size(); ++features)
+    if (!(features & ShaderFeature::Fog)) EXPECT_EQ(prepared[features], 0u) << features;
+  EXPECT_NE(prepared[ShaderFeature::Fog], 0u);
   for (const View& view : {near, lens}) {
     Renderer::BeginFrame();
     Renderer::Render(view, after);
