@@ -483,6 +483,20 @@ void ResetBindings() {
   s.blend = s.cull = s.depthWrite = -1;
 }
 
+// Draws with program from here on, its material to be set again if it was not bound, and marks it
+// used by this scene.
+ProgramInfo& UseProgram(GLuint program) {
+  State& s = S();
+  if (program != s.boundProgram) {
+    glUseProgram(program);
+    s.boundProgram = program;
+    s.boundMaterial = nullptr;
+  }
+  ProgramInfo& info = Info(program);
+  info.used = s.scene;
+  return info;
+}
+
 // A depth texture of the shadow map's size and kind, and the frame buffer that draws into it.
 void MakeDepthTarget(GLuint& map, GLuint& target, int size) {
   if (map == 0) glGenTextures(1, &map);
@@ -613,11 +627,7 @@ ProgramInfo& BeginDepthPass(const glm::mat4& light, int size) {
   glPolygonOffset(1.5f, 0.f);
   SetBlend(BlendMode::Opaque);
   SetCull(false);
-  const GLuint program = ProgramOf(*s.depth);
-  glUseProgram(program);
-  s.boundProgram = program;
-  ProgramInfo& info = Info(program);
-  info.used = s.scene;
+  ProgramInfo& info = UseProgram(ProgramOf(*s.depth));
   Uniform(info.viewProj, light);
   return info;
 }
@@ -763,12 +773,7 @@ void MaskCorners() {
   State& s = S();
   if (!s.roundMask) s.roundMask = MakeRoundMask();
   if (!Upload(*s.roundMask)) return;
-  const GLuint program = ProgramOf(*s.depth);
-  glUseProgram(program);
-  s.boundProgram = program;
-  s.boundMaterial = nullptr;
-  ProgramInfo& info = Info(program);
-  info.used = s.scene;
+  ProgramInfo& info = UseProgram(ProgramOf(*s.depth));
   info.viewStamp = 0;  // its view uniforms are the mask's own
   Uniform(info.viewProj, glm::mat4(1));
   Uniform(info.model, glm::mat4(1));
@@ -1111,12 +1116,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     skyDue = false;
     SetBlend(BlendMode::Opaque);
     SetDepthWrite(false);
-    const GLuint program = ProgramOf(*s.sky);
-    glUseProgram(program);
-    s.boundProgram = program;
-    s.boundMaterial = nullptr;
-    ProgramInfo& info = Info(program);
-    info.used = s.scene;
+    ProgramInfo& info = UseProgram(ProgramOf(*s.sky));
     SetViewUniforms(info, view, viewProj, light, nearLight, 0);
     glBindVertexArray(s.emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -1136,13 +1136,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
                    shader.blend != BlendMode::Opaque || !shader.depthWrite))
       drawSky();
     const GLuint program = ProgramOf(shader, featuresOf(item, s.bounds[entry.index]));
-    if (program != s.boundProgram) {
-      glUseProgram(program);
-      s.boundProgram = program;
-      s.boundMaterial = nullptr;
-    }
-    ProgramInfo& info = Info(program);
-    info.used = s.scene;
+    ProgramInfo& info = UseProgram(program);
     SetViewUniforms(info, view, viewProj, light, nearLight, shadows ? env.shadowStrength : 0);
     if (s.boundMaterial != &material) {
       SetMaterial(info, program, material);

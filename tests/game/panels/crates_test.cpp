@@ -363,15 +363,7 @@ TEST_F(CratesTest, OnlyTheCrateLessonLiftsThePrizeSlotAboveThePagesMask) {
   GameSetting::OverrideTUTORIALSTATE(GameSetting::TutorialState::Normal);
   TutorialInfoMgr::CompleteTutorialStep(TutorialStep::tutorial_match);
   ASSERT_EQ(TutorialInfoMgr::GetTutorialStep(), TutorialStep::tutorial_open_box);
-  FrontChooser::Choose(FrontEnd::Lobby);
-  GameData::Instance().InteractData().SetMainUIMode(State::MainUIMode::Home);
-  Scenes::Load("MainUI");
-  for (int frame = 0; frame < 150; ++frame) {
-    Frames(1);
-    if (UIMgr::Instance() != nullptr && UIMgr::Instance()->IsShowing(UIPanelType::UICratesPage))
-      break;
-  }
-  UIMgr& mgr = *UIMgr::Instance();
+  UIMgr& mgr = OpenLobbyHome();
   ASSERT_TRUE(mgr.IsShowing(UIPanelType::UICratesPage));
   Frames(30);
   Node& page = *mgr.GetPanelObj(UIPanelType::UICratesPage);
