@@ -1,6 +1,7 @@
 #include "engine/physics/ray_math.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/render/assets/mesh.h"
@@ -68,15 +69,24 @@ bool Touches(const Ray& ray, glm::dvec3 min, glm::dvec3 max, double maxDistance)
   return true;
 }
 
+// A corner of a box in floats, rounded towards `away` so that the float box holds the double one.
+glm::vec3 Outward(glm::dvec3 p, float away) {
+  glm::vec3 r(p);
+  for (int axis = 0; axis < 3; ++axis) {
+    const bool inside = away > 0 ? double(r[axis]) < p[axis] : double(r[axis]) > p[axis];
+    if (inside) r[axis] = std::nextafter(r[axis], away);
+  }
+  return r;
+}
+
 }  // namespace
 
 TriangleTree::TriangleTree(const Mesh& mesh) {
   triangles_.reserve(mesh.indices.size() / 3);
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    triangles_.push_back({glm::dvec3(mesh.vertices[mesh.indices[i]].position),
-                          glm::dvec3(mesh.vertices[mesh.indices[i + 1]].position),
-                          glm::dvec3(mesh.vertices[mesh.indices[i + 2]].position),
-                          static_cast<int>(i / 3)});
+    triangles_.push_back({mesh.vertices[mesh.indices[i]].position,
+                          mesh.vertices[mesh.indices[i + 1]].position,
+                          mesh.vertices[mesh.indices[i + 2]].position, static_cast<int>(i / 3)});
   }
   if (!triangles_.empty()) Build(0, static_cast<int>(triangles_.size()));
 }
@@ -86,15 +96,15 @@ int TriangleTree::Build(int first, int count) {
   nodes_.push_back({});
   glm::dvec3 min(std::numeric_limits<double>::infinity()), max(-min);
   for (int i = first; i < first + count; ++i) {
-    for (const glm::dvec3& p : {triangles_[i].a, triangles_[i].b, triangles_[i].c}) {
-      min = glm::min(min, p);
-      max = glm::max(max, p);
+    for (const glm::vec3& p : {triangles_[i].a, triangles_[i].b, triangles_[i].c}) {
+      min = glm::min(min, glm::dvec3(p));
+      max = glm::max(max, glm::dvec3(p));
     }
   }
   // A little room, so that faces lying in a box's side are not lost to rounding.
   const glm::dvec3 pad = (max - min) * 1e-9 + 1e-9;
-  nodes_[index].min = min - pad;
-  nodes_[index].max = max + pad;
+  nodes_[index].min = Outward(min - pad, -std::numeric_limits<float>::infinity());
+  nodes_[index].max = Outward(max + pad, std::numeric_limits<float>::infinity());
   if (count <= 4) {
     nodes_[index].first = first;
     nodes_[index].count = count;
@@ -104,7 +114,7 @@ int TriangleTree::Build(int first, int count) {
   const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
   const auto begin = triangles_.begin() + first, middle = begin + count / 2, end = begin + count;
   std::nth_element(begin, middle, end, [axis](const Triangle& l, const Triangle& r) {
-    return l.a[axis] + l.b[axis] + l.c[axis] < r.a[axis] + r.b[axis] + r.c[axis];
+    return double(l.a[axis]) + l.b[axis] + l.c[axis] < double(r.a[axis]) + r.b[axis] + r.c[axis];
   });
   Build(first, count / 2);
   const int right = Build(first + count / 2, count - count / 2);
@@ -133,9 +143,10 @@ std::optional<TriangleTree::Hit> TriangleTree::Cast(const Ray& ray, double maxDi
     }
     for (int i = node.first; i < node.first + node.count; ++i) {
       const Triangle& t = triangles_[i];
-      const auto distance = RayTriangle(ray, t.a, t.b, t.c, twoSided);
+      const glm::dvec3 a(t.a), b(t.b), c(t.c);
+      const auto distance = RayTriangle(ray, a, b, c, twoSided);
       if (!distance || *distance > reach || (best && *distance >= best->distance)) continue;
-      glm::dvec3 normal = glm::normalize(glm::cross(t.c - t.a, t.b - t.a));
+      glm::dvec3 normal = glm::normalize(glm::cross(c - a, b - a));
       if (glm::dot(normal, ray.direction) > 0) normal = -normal;
       best = Hit{*distance, t.index, normal};
     }

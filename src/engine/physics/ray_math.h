@@ -36,12 +36,14 @@ class TriangleTree {
   int TriangleCount() const { return static_cast<int>(triangles_.size()); }
 
  private:
+  // Corners as the mesh holds them, in floats, and read as doubles: the same faces in half the
+  // room. A box is rounded outward to floats, so it still holds all of its faces.
   struct Triangle {
-    glm::dvec3 a, b, c;
+    glm::vec3 a, b, c;
     int index;
   };
   struct Node {
-    glm::dvec3 min, max;
+    glm::vec3 min, max;
     int first,
         count;  // triangles of a leaf; for an inner node count is 0 and first the right child
   };

@@ -95,9 +95,10 @@ struct State {
   std::vector<DiscOcclusion> occlusions;  // a view's occluders, of a capacity set at the start
   std::vector<uint32_t> casters;
   std::vector<Bounds> bounds;
-  // Vertices packed for an upload: kept for the meshes remade every frame, let go after a large
-  // one.
+  // Vertices and indices packed for an upload: kept for the meshes remade every frame, let go
+  // after a large one.
   std::vector<PackedVertex> packed;
+  std::vector<uint16_t> packedIndices;
   // The corners of a round view, at the near plane in clip space: drawn into its depth first,
   // they fail every later draw there.
   std::unique_ptr<Mesh> roundMask;
@@ -274,7 +275,16 @@ bool Upload(const Mesh& mesh) {
   packed.resize(mesh.vertices.size());
   std::transform(mesh.vertices.begin(), mesh.vertices.end(), packed.begin(), PackedVertex::From);
   const std::size_t vertexBytes = packed.size() * sizeof(PackedVertex);
-  const std::size_t indexBytes = mesh.indices.size() * sizeof(uint32_t);
+  // Indices in half the room where every vertex has a 16-bit number.
+  std::vector<uint16_t>& shorts = S().packedIndices;
+  gpu.shortIndices = mesh.vertices.size() <= 65536;
+  const void* indices = mesh.indices.data();
+  std::size_t indexBytes = mesh.indices.size() * sizeof(uint32_t);
+  if (gpu.shortIndices) {
+    shorts.assign(mesh.indices.begin(), mesh.indices.end());
+    indices = shorts.data();
+    indexBytes = shorts.size() * sizeof(uint16_t);
+  }
   if (vertexBytes > gpu.vertexCapacity) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), packed.data(),
                  GL_STATIC_DRAW);
@@ -283,17 +293,22 @@ bool Upload(const Mesh& mesh) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), packed.data());
   }
   if (indexBytes > gpu.indexCapacity) {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), mesh.indices.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices,
                  GL_STATIC_DRAW);
     gpu.indexCapacity = indexBytes;
   } else if (indexBytes > 0) {
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
-                    mesh.indices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices);
   }
   gpu.version = mesh.Version();
   if (packed.capacity() > kKeptPackedVertices) std::vector<PackedVertex>().swap(packed);
+  if (shorts.capacity() > 3 * kKeptPackedVertices) std::vector<uint16_t>().swap(shorts);
   mesh.Uploaded();
   return true;
+}
+
+// The type of the indices a mesh's last upload sent.
+GLenum IndexType(const Mesh& mesh) {
+  return mesh.GpuState().shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
 }
 
 void SetSampling(const Texture& texture) {
@@ -635,7 +650,7 @@ ProgramInfo& BeginDepthPass(const glm::mat4& light, int size) {
 void DrawCaster(ProgramInfo& info, const DrawItem& item, int& count) {
   if (!Upload(*item.mesh)) return;
   Uniform(info.model, item.model);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), GL_UNSIGNED_INT,
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), IndexType(*item.mesh),
                  nullptr);
   ++count;
 }
@@ -782,8 +797,8 @@ void MaskCorners() {
   SetDepthWrite(true);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glDepthFunc(GL_ALWAYS);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.roundMask->IndexCount()), GL_UNSIGNED_INT,
-                 nullptr);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.roundMask->IndexCount()),
+                 IndexType(*s.roundMask), nullptr);
   glDepthFunc(GL_LEQUAL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -931,8 +946,12 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   s.shadowCache.Clear();
   // Where a draw lands in the shadow maps depends on the view, so every set of shadows is made:
   // the first look through a lens then compiles nothing.
+  // The interface's widgets draw in every scene with the plain transparent shader.
   std::vector<std::pair<const Shader*, uint32_t>> wanted{
-      {s.sky.get(), 0}, {s.depth.get(), 0}, {s.unlit.get(), 0}};
+      {s.sky.get(), 0},
+      {s.depth.get(), 0},
+      {s.unlit.get(), 0},
+      {Shader::Find("UnlitTransparent").get(), 0}};
   const Environment& env = s.environment;
   const bool shadows = s.settings.shadows != ShadowQuality::Off && env.shadowStrength > 0;
   bool anyShadowed = false;
@@ -977,6 +996,11 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   malloc_trim(0);
 #endif
   for (const auto& [shader, features] : wanted) Info(ProgramOf(*shader, features)).used = s.scene;
+  // The compiler's built-in functions take megabytes; a later compile makes them again.
+  glReleaseShaderCompiler();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
   for (const DrawItem& item : items) {
     if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     Upload(*item.mesh);
@@ -1151,8 +1175,8 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
       const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix3fv(info.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), GL_UNSIGNED_INT,
-                   nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()),
+                   IndexType(*item.mesh), nullptr);
     ++s.stats.drawCalls;
     s.stats.triangles += item.mesh->TriangleCount();
   }

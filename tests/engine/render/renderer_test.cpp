@@ -496,8 +496,12 @@ TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
   Renderer::Render(near, before);
   ASSERT_NE(ProgramsOf(*oldShader), std::vector<uint32_t>(1 << ShaderFeature::Count, 0u));
 
+  const uint32_t widgets = ProgramsOf(*Shader::Find("UnlitTransparent"))[0];
   Renderer::PrepareScene(after);
   EXPECT_EQ(ProgramsOf(*oldShader), std::vector<uint32_t>(1 << ShaderFeature::Count, 0u));
+  // The interface draws over every scene: its program is kept, not made again at its next draw.
+  EXPECT_NE(widgets, 0u);
+  EXPECT_EQ(ProgramsOf(*Shader::Find("UnlitTransparent"))[0], widgets);
   const std::vector<uint32_t> prepared = ProgramsOf(*newShader);
   // In fog every draw takes it, the box by the camera too: one program less for each set.
   for (uint32_t features = 0; features < prepared.size(); ++features)
@@ -555,6 +559,34 @@ TEST_F(GlTest, PackedVerticesDrawTheirColourAndAReleasedMeshDrawsOn) {
     const glm::vec3 expected = frame < 2 ? glm::vec3(0.2f, 0.4f, 0.6f) : glm::vec3(0);
     for (int c = 0; c < 3; ++c)
       EXPECT_NEAR(middle[c], expected[c], 1.5f / 255) << "frame " << frame;
+  }
+}
+
+// A mesh of up to 65536 vertices sends its indices in 16 bits, a larger one in 32: a triangle
+// whose vertices lie past the first 65536 still draws from them, also once the mesh has grown
+// past that from a small one, and again after it shrinks back.
+TEST_F(GlTest, IndicesReachTheirVerticesOnEitherSideOfSixteenBits) {
+  Mesh mesh;
+  Material plain("Unlit");
+  DrawItem item{&mesh, &plain};
+  View view = LookFrom({0, 0, -3}, {0, 0, 0}, 40, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 0, 1};
+  // The vertices before the triangle's lie far behind the camera, each one its own colour.
+  for (const std::size_t count : {std::size_t{3}, std::size_t{70000}, std::size_t{300}}) {
+    mesh.vertices.assign(count, Vertex{{0, 0, -50}, {0, 0, -1}, {0, 0}, {1, 0, 0, 1}});
+    const uint32_t first = static_cast<uint32_t>(count - 3);
+    mesh.vertices[first] = {{-1, -1, 0}, {0, 0, -1}, {0, 0}, {0, 1, 0, 1}};
+    mesh.vertices[first + 1] = {{0, 1, 0}, {0, 0, -1}, {0, 0}, {0, 1, 0, 1}};
+    mesh.vertices[first + 2] = {{1, -1, 0}, {0, 0, -1}, {0, 0}, {0, 1, 0, 1}};
+    mesh.indices = {first, first + 2, first + 1};
+    mesh.MarkChanged();
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Texture shot(1, 1);
+    Renderer::ReadPixels(nullptr, shot);
+    EXPECT_NEAR(glm::distance(Pixel(shot, kWidth / 2, kHeight / 2), glm::vec3(0, 1, 0)), 0, 0.02f)
+        << count << " vertices";
   }
 }
 

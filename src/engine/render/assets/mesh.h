@@ -87,7 +87,8 @@ class Mesh {
     uint32_t array = 0, vertexBuffer = 0, indexBuffer = 0;
     uint64_t version = 0;
     std::size_t vertexCapacity = 0, indexCapacity = 0;
-    uint32_t context = 0;  // the renderer's context these names belong to
+    bool shortIndices = false;  // indices sent in 16 bits, as a mesh of 65536 vertices or fewer is
+    uint32_t context = 0;       // the renderer's context these names belong to
   };
   Gpu& GpuState() const { return gpu_; }
 
