@@ -375,16 +375,8 @@ void SendMips(std::span<const Texel> top, glm::ivec2 size, GLenum internal, GLen
 
 // Sends a texture's pixels halved `halvings` times, always whole.
 void SendHalved(const Texture& texture) {
-  glm::ivec2 size(texture.Width(), texture.Height());
-  std::vector<glm::u8vec4> level;
-  for (int n = 0; n < texture.halvings && (size.x > 1 || size.y > 1); ++n) {
-    level =
-        HalfLevelByAlpha(n == 0 ? std::span<const glm::u8vec4>(
-                                      texture.Pixels(), static_cast<std::size_t>(size.x) * size.y)
-                                : std::span<const glm::u8vec4>(level),
-                         size.x, size.y);
-    size = HalfSize(size.x, size.y);
-  }
+  const glm::ivec2 size = texture.HalvedSize();
+  const std::vector<glm::u8vec4>& level = texture.Halved();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                level.data());
   if (texture.mipmaps) SendMips(std::span<const glm::u8vec4>(level), size, GL_RGBA8, GL_RGBA);

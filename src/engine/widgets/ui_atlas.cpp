@@ -128,7 +128,7 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view name) {
   if (!std::filesystem::exists(dir, error))
     dir = Startup::ExecutablePath().parent_path() / "generated" / "Atlases";
   std::ifstream in(dir / (std::string(name) + ".atlas"));
-  auto sheet = Texture::FromPng(dir / (std::string(name) + ".png"), std::string(name));
+  auto sheet = Texture::OpenPng(dir / (std::string(name) + ".png"), std::string(name));
   std::shared_ptr<UIAtlas> atlas;
   if (in && sheet) {
     std::stringstream text;
@@ -139,6 +139,9 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view name) {
       sheet->filter = TextureFilter::Bilinear;
       atlas = Parse(std::string(name), text.str(), sheet);
       Fit(*atlas, ScreenPixelsPerUnit());
+      // Read now, as the GPU takes it: loading is the time for it, and a halved sheet never
+      // holds its whole picture here.
+      sheet->Halved();
     } catch (const ConvertError& error) {
       Log::Error("atlas '{}' is broken: {}", name, error.what());
     }

@@ -35,6 +35,15 @@ struct Plain {
   }
 };
 
+// One row of the level below from the two rows of its blocks, `width` texels each.
+template <class Texel, class Average>
+void HalveRow(const Texel* row0, const Texel* row1, int width, Texel* out, Average average) {
+  for (int x = 0, n = HalfSize(width, 1).x; x < n; ++x) {
+    const int x0 = 2 * x, x1 = std::min(2 * x + 1, width - 1);
+    out[x] = average(row0[x0], row0[x1], row1[x0], row1[x1]);
+  }
+}
+
 template <class Texel, class Average = Plain>
 std::vector<Texel> Halve(std::span<const Texel> above, int width, int height,
                          Average average = {}) {
@@ -44,11 +53,7 @@ std::vector<Texel> Halve(std::span<const Texel> above, int width, int height,
     const Texel* row0 = above.data() + static_cast<std::size_t>(2 * y) * width;
     const Texel* row1 =
         above.data() + static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * width;
-    Texel* out = below.data() + static_cast<std::size_t>(y) * size.x;
-    for (int x = 0; x < size.x; ++x) {
-      const int x0 = 2 * x, x1 = std::min(2 * x + 1, width - 1);
-      out[x] = average(row0[x0], row0[x1], row1[x0], row1[x1]);
-    }
+    HalveRow(row0, row1, width, below.data() + static_cast<std::size_t>(y) * size.x, average);
   }
   return below;
 }
@@ -66,6 +71,39 @@ std::vector<glm::u8vec4> HalfLevel(std::span<const glm::u8vec4> above, int width
 std::vector<glm::u8vec4> HalfLevelByAlpha(std::span<const glm::u8vec4> above, int width,
                                           int height) {
   return Halve(above, width, height, ByAlpha{});
+}
+
+StripHalver::StripHalver(int width, int height, int times) : size_(width, height) {
+  for (int n = 0; n < times && (size_.x > 1 || size_.y > 1); ++n) {
+    levels_.push_back({size_.x, size_.y});
+    size_ = HalfSize(size_.x, size_.y);
+  }
+  out_.resize(static_cast<std::size_t>(size_.x) * size_.y);
+}
+
+void StripHalver::Add(std::span<const glm::u8vec4> row) { Add(0, row); }
+
+void StripHalver::Add(std::size_t index, std::span<const glm::u8vec4> row) {
+  if (index == levels_.size()) {
+    if (written_ < size_.y)
+      std::copy(row.begin(), row.end(),
+                out_.begin() + static_cast<std::ptrdiff_t>(size_.y - 1 - written_++) * size_.x);
+    return;
+  }
+  Level& level = levels_[index];
+  const int fromTop = level.added++;
+  // Blocks pair the rows from the bottom: an odd height leaves out the top row, and a height of 1
+  // makes each block of its one row twice.
+  if (level.height > 1 && level.height % 2 == 1 && fromTop == 0) return;
+  if (level.height > 1 && level.held.empty()) {
+    level.held.assign(row.begin(), row.end());
+    return;
+  }
+  const glm::u8vec4* upper = level.height > 1 ? level.held.data() : row.data();
+  std::vector<glm::u8vec4> below(static_cast<std::size_t>(HalfSize(level.width, 1).x));
+  HalveRow(upper, row.data(), level.width, below.data(), ByAlpha{});
+  level.held.clear();
+  Add(index + 1, below);
 }
 
 }  // namespace brisvane

@@ -25,4 +25,30 @@ std::vector<glm::u8vec4> HalfLevel(std::span<const glm::u8vec4> above, int width
 std::vector<glm::u8vec4> HalfLevelByAlpha(std::span<const glm::u8vec4> above, int width,
                                           int height);
 
+// A picture halved by alpha `times` times over, as many calls of HalfLevelByAlpha make it, from
+// its rows fed one at a time from the top, as a file gives them: on the way it holds one row of
+// each level, never the whole picture.
+class StripHalver {
+ public:
+  StripHalver(int width, int height, int times);
+  // The size of the result.
+  glm::ivec2 Size() const { return size_; }
+  // The next row from the top, of the width given.
+  void Add(std::span<const glm::u8vec4> row);
+  // The result in rows from the bottom, once every row has been added.
+  std::vector<glm::u8vec4> Take() { return std::move(out_); }
+
+ private:
+  struct Level {
+    int width, height, added = 0;
+    std::vector<glm::u8vec4> held;  // the upper row of a block, until its lower row comes
+  };
+  void Add(std::size_t level, std::span<const glm::u8vec4> row);
+
+  std::vector<Level> levels_;  // the levels that are halved, the picture first
+  glm::ivec2 size_;
+  std::vector<glm::u8vec4> out_;
+  int written_ = 0;  // rows of the result, from the top
+};
+
 }  // namespace brisvane

@@ -1,15 +1,20 @@
 #include "engine/render/assets/texture.h"
 
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/core/content_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/render/assets/mip_chain.h"
 #include "engine/render/gpu_garbage.h"
 
 namespace brisvane {
@@ -32,19 +37,99 @@ Texture::~Texture() { GpuGarbage::Queue(GpuGarbage::Kind::Texture, gpu_.texture,
 
 namespace {
 
-// A PNG file's pixels from the bottom left; empty when it cannot be read.
 // Four bytes a pixel, as the image reader gives them.
 void CopyPixels(const stbi_uc* data, std::vector<glm::u8vec4>& into) {
   for (std::size_t i = 0; i < into.size(); ++i, data += 4)
     into[i] = {data[0], data[1], data[2], data[3]};
 }
 
+// A PNG file open for reading, closed with its reader's state.
+struct PngFile {
+  std::FILE* file = nullptr;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  explicit PngFile(const std::filesystem::path& path) : file(std::fopen(path.c_str(), "rb")) {
+    if (file == nullptr) return;
+    // A broken file is told by the result alone: errors jump back to PngRows, warnings say nothing.
+    png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
+        [](png_structp, png_const_charp) {});
+    if (png != nullptr) info = png_create_info_struct(png);
+  }
+  ~PngFile() {
+    if (png != nullptr) png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
+    if (file != nullptr) std::fclose(file);
+  }
+  PngFile(const PngFile&) = delete;
+  PngFile& operator=(const PngFile&) = delete;
+};
+
+using PngStart = std::function<bool(int width, int height)>;
+using PngRow = std::function<void(std::span<const glm::u8vec4>)>;
+
+// The file's rows from the top as 8-bit RGBA, one at a time, after `start` has taken the size and
+// said to go on; an interlaced file is read whole first, its rows coming in passes. False when
+// the file cannot be read. The reader's errors jump back here: this frame and the libpng calls
+// below it hold nothing that needs destroying, the callers' own frames are not inside the jump.
+bool PngRows(PngFile& f, std::vector<glm::u8vec4>& rows, const PngStart& start, const PngRow& row) {
+  if (f.info == nullptr || setjmp(png_jmpbuf(f.png)) != 0) return false;
+  png_init_io(f.png, f.file);
+  png_read_info(f.png, f.info);
+  png_set_expand(f.png);  // a palette, grey under 8 bits and a clear colour, as RGBA
+  png_set_strip_16(f.png);
+  png_set_gray_to_rgb(f.png);
+  png_set_add_alpha(f.png, 0xff, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(f.png);
+  png_read_update_info(f.png, f.info);
+  const auto width = static_cast<int>(png_get_image_width(f.png, f.info));
+  const auto height = static_cast<int>(png_get_image_height(f.png, f.info));
+  if (png_get_rowbytes(f.png, f.info) != static_cast<std::size_t>(width) * 4) return false;
+  if (!start(width, height)) return true;
+  const auto at = [&](int y) {
+    return reinterpret_cast<png_bytep>(rows.data() + static_cast<std::size_t>(y) * width);
+  };
+  if (passes == 1) {
+    rows.resize(width);
+    for (int y = 0; y < height; ++y) {
+      png_read_row(f.png, at(0), nullptr);
+      row(std::span<const glm::u8vec4>(rows));
+    }
+    return true;
+  }
+  rows.resize(static_cast<std::size_t>(width) * height);
+  for (int pass = 0; pass < passes; ++pass)
+    for (int y = 0; y < height; ++y) png_read_row(f.png, at(y), nullptr);
+  for (int y = 0; y < height; ++y)
+    row(std::span<const glm::u8vec4>(rows).subspan(static_cast<std::size_t>(y) * width, width));
+  return true;
+}
+
+bool ReadPngRows(const std::filesystem::path& file, const PngStart& start, const PngRow& row) {
+  PngFile f(file);
+  std::vector<glm::u8vec4> rows;
+  return PngRows(f, rows, start, row);
+}
+
+// A picture file's pixels from the bottom left; empty when it cannot be read. A PNG file is read
+// a row at a time into place; any other kind the image reader knows (a saved photo) whole.
 std::vector<glm::u8vec4> ReadPng(const std::filesystem::path& file, int& width, int& height) {
+  std::vector<glm::u8vec4> pixels;
+  int y = 0;
+  const auto sized = [&](int w, int h) {
+    width = w, height = h;
+    pixels.resize(static_cast<std::size_t>(w) * h);
+    y = h;
+    return true;
+  };
+  const auto place = [&](std::span<const glm::u8vec4> row) {
+    std::copy(row.begin(), row.end(), pixels.begin() + static_cast<std::ptrdiff_t>(--y) * width);
+  };
+  if (ReadPngRows(file, sized, place)) return pixels;
   int channels = 0;
   stbi_set_flip_vertically_on_load(1);
   stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
   if (data == nullptr) return {};
-  std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(width) * height);
+  pixels.resize(static_cast<std::size_t>(width) * height);
   CopyPixels(data, pixels);
   stbi_image_free(data);
   return pixels;
@@ -62,6 +147,50 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file, std
   texture->pixels_ = std::move(pixels);
   texture->file_ = file;
   return texture;
+}
+
+std::shared_ptr<Texture> Texture::OpenPng(const std::filesystem::path& file, std::string name) {
+  int width = 0, height = 0;
+  const auto header = [&](int w, int h) {
+    width = w, height = h;
+    return false;
+  };
+  if (!ReadPngRows(file, header, {})) return nullptr;
+  auto texture = std::make_shared<Texture>(1, 1, Color::Clear(), std::move(name));
+  texture->width_ = width;
+  texture->height_ = height;
+  std::vector<glm::u8vec4>().swap(texture->pixels_);
+  texture->file_ = file;
+  return texture;
+}
+
+glm::ivec2 Texture::HalvedSize() const {
+  glm::ivec2 size(width_, height_);
+  for (int n = 0; n < halvings; ++n) size = HalfSize(size.x, size.y);
+  return size;
+}
+
+const std::vector<glm::u8vec4>& Texture::Halved() const {
+  if (halvings <= 0) return Resident();
+  if (!halved_.empty() && halvedFor_ == halvings) return halved_;
+  halvedFor_ = halvings;
+  if (pixels_.empty() && alpha_.empty() && !file_.empty()) {
+    StripHalver halver(width_, height_, halvings);
+    bool same = false;
+    const auto sized = [&](int w, int h) { return same = w == width_ && h == height_; };
+    if (ReadPngRows(file_, sized, [&](auto row) { halver.Add(row); }) && same) {
+      halved_ = halver.Take();
+      return halved_;
+    }
+  }
+  // From the pixels here (white when the file has changed since), top row first as a file has it.
+  const std::vector<glm::u8vec4>& pixels = Resident();
+  StripHalver halver(width_, height_, halvings);
+  for (int y = height_ - 1; y >= 0; --y)
+    halver.Add(
+        std::span<const glm::u8vec4>(pixels).subspan(static_cast<std::size_t>(y) * width_, width_));
+  halved_ = halver.Take();
+  return halved_;
 }
 
 const std::vector<glm::u8vec4>& Texture::Resident() const {
@@ -87,6 +216,7 @@ const std::vector<glm::u8vec4>& Texture::Resident() const {
 void Texture::TakeOwnPixels() {
   Resident();
   file_.clear();
+  std::vector<glm::u8vec4>().swap(halved_);
 }
 
 glm::u8vec4* Texture::Pixels() {
@@ -123,6 +253,7 @@ void Texture::ApplyRows(int first, int last) {
 
 void Texture::Uploaded() const {
   rows_ = {};
+  std::vector<glm::u8vec4>().swap(halved_);
   if (!file_.empty()) std::vector<glm::u8vec4>().swap(pixels_);
 }
 

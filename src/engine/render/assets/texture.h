@@ -32,6 +32,9 @@ class Texture {
   static std::shared_ptr<Texture> Load(std::string_view name);
   // Any PNG file; nullptr when it cannot be read.
   static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file, std::string name);
+  // A PNG file whose header alone is read: its pixels are read when first asked for, or halved
+  // on the way in (Halved). nullptr when the header cannot be read.
+  static std::shared_ptr<Texture> OpenPng(const std::filesystem::path& file, std::string name);
   // PNG (or JPEG) bytes, such as a downloaded picture; nullptr when they are no picture, or when
   // maxPixels is above 0 and the picture has more pixels than that.
   static std::shared_ptr<Texture> FromPngBytes(std::span<const uint8_t> bytes, std::string name,
@@ -55,6 +58,7 @@ class Texture {
     ++version_;
     whole_ = version_;
     rows_ = {};
+    std::vector<glm::u8vec4>().swap(halved_);
   }
   // Sends only rows first to last - 1 (from the bottom) at the next draw, when the GPU holds the
   // rest as it is: a glyph sheet that gains a few glyphs re-sends a strip, not the sheet.
@@ -69,6 +73,11 @@ class Texture {
   // a sheet drawn at half its size or smaller on this screen looks the same from a quarter of the
   // memory. Width, Height and the pixels here stay those of the file.
   int halvings = 0;
+  // The pixels as the GPU takes them: halved `halvings` times, each texel the mean of its block
+  // weighted by alpha (HalfLevelByAlpha). Pixels that were let go are read again from the file
+  // and halved a row at a time, so that the whole picture is not held. Kept until the upload.
+  const std::vector<glm::u8vec4>& Halved() const;
+  glm::ivec2 HalvedSize() const;
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Trilinear;
   // White but for alpha, as a glyph sheet: the GPU keeps the alpha alone, a quarter of the size,
@@ -109,7 +118,9 @@ class Texture {
   int width_, height_;
   mutable std::vector<glm::u8vec4> pixels_;
   mutable std::vector<uint8_t> alpha_;  // in place of pixels_, after Alpha()
-  std::filesystem::path file_;          // the PNG the pixels are as in, unless code changed them
+  mutable std::vector<glm::u8vec4> halved_;
+  mutable int halvedFor_ = 0;   // the halvings that halved_ holds
+  std::filesystem::path file_;  // the PNG the pixels are as in, unless code changed them
   uint64_t version_ = 1;
   uint64_t whole_ = 1;  // the version of the last change that the GPU must take whole
   mutable Rows rows_;   // changed since the last upload, by ApplyRows

@@ -50,5 +50,37 @@ TEST(MipChain, HalvedByAlphaAClearTexelLendsNoColour) {
   }
 }
 
+// Fed a row at a time from the top, as a file gives them, the halver makes what halving the whole
+// picture as often does: odd sides, sides of 1 and pictures that run out of halvings included.
+TEST(MipChain, HalvingRowByRowFromTheTopMatchesHalvingTheWholePicture) {
+  struct Case {
+    int width, height, times;
+  };
+  const Case cases[] = {{8, 6, 1}, {7, 5, 1}, {7, 5, 2}, {13, 11, 3}, {1, 9, 2},
+                        {9, 1, 2}, {3, 2, 4}, {1, 1, 2}, {6, 4, 0}};
+  uint32_t seed = 12345;
+  const auto next = [&] { return static_cast<uint8_t>((seed = seed * 1103515245 + 12345) >> 16); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " halved " << c.times);
+    std::vector<glm::u8vec4> picture(static_cast<std::size_t>(c.width) * c.height);
+    for (glm::u8vec4& texel : picture) {
+      texel = {next(), next(), next(), next()};
+      if (texel.a < 64) texel.a = 0;  // clear texels, which lend no colour
+    }
+    std::vector<glm::u8vec4> whole = picture;
+    glm::ivec2 size(c.width, c.height);
+    for (int n = 0; n < c.times && (size.x > 1 || size.y > 1); ++n) {
+      whole = HalfLevelByAlpha(whole, size.x, size.y);
+      size = HalfSize(size.x, size.y);
+    }
+    StripHalver halver(c.width, c.height, c.times);
+    for (int y = c.height - 1; y >= 0; --y)
+      halver.Add(std::span<const glm::u8vec4>(picture).subspan(
+          static_cast<std::size_t>(y) * c.width, static_cast<std::size_t>(c.width)));
+    EXPECT_EQ(halver.Size(), size);
+    EXPECT_EQ(halver.Take(), whole);
+  }
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <stb/stb_image_write.h>
+
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/render/assets/material.h"
+#include "engine/render/assets/mip_chain.h"
 
 namespace brisvane {
 namespace {
@@ -84,6 +87,92 @@ TEST_F(Content, AnAlphaSheetKeepsItsAlphaAloneUntilItsPixelsAreAskedFor) {
   const glm::u8vec4 pixel = blank.Pixels()[1];
   EXPECT_EQ(pixel, glm::u8vec4(255, 255, 255, 255));
   EXPECT_EQ(blank.KeptAlpha(), nullptr) << "RGBA again";
+}
+
+// A sheet opened from its header reads its pixels only when asked, and halves them on the way in
+// from the file to what halving the whole picture makes; pixels that code wrote are halved in
+// their place.
+TEST_F(Content, AnOpenedPictureIsHalvedFromItsFileAsFromItsPixels) {
+  const std::filesystem::path file = root / "Textures/Sheet.png";
+  Texture picture(7, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x)
+      picture.SetPixel(x, y, {x / 7.f, y / 5.f, (x * y % 3) / 2.f, (x + y) % 3 == 0 ? 0.f : 0.75f});
+  ASSERT_TRUE(picture.WritePng(file));
+  const auto opened = Texture::OpenPng(file, "Sheet");
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(glm::ivec2(opened->Width(), opened->Height()), glm::ivec2(7, 5));
+  // The whole picture halved, level by level.
+  const auto halved = [](Texture& texture, int halvings) {
+    std::vector<glm::u8vec4> level(texture.Pixels(), texture.Pixels() + 35);
+    for (glm::ivec2 size(7, 5); halvings-- > 0; size = HalfSize(size.x, size.y))
+      level = HalfLevelByAlpha(level, size.x, size.y);
+    return level;
+  };
+  for (int halvings : {1, 2}) {
+    SCOPED_TRACE(halvings);
+    const std::vector<glm::u8vec4> expected = halved(picture, halvings);
+    opened->halvings = picture.halvings = halvings;
+    opened->Apply();
+    EXPECT_EQ(opened->HalvedSize(), HalfSize(7 >> (halvings - 1), 5 >> (halvings - 1)));
+    EXPECT_EQ(opened->Halved(), expected);
+    opened->Uploaded();
+    EXPECT_EQ(picture.Halved(), expected);
+  }
+  EXPECT_EQ(opened->GetPixel(3, 1), picture.GetPixel(3, 1));
+  opened->SetPixel(0, 0, Color::White());
+  std::filesystem::remove(file);
+  const std::vector<glm::u8vec4> own = halved(*opened, 2);
+  EXPECT_EQ(opened->Halved(), own) << "its own pixels now, the file gone";
+  EXPECT_NE(own, halved(picture, 2));
+  EXPECT_EQ(Texture::OpenPng(file, "Gone"), nullptr);
+}
+
+// Files that are not 8-bit RGBA come in as RGBA: grey as grey in each colour, opaque; a photo
+// saved as JPEG; and an interlaced file's rows, which come in passes, in their places.
+TEST_F(Content, GreyPhotoAndInterlacedFilesComeInAsRgba) {
+  const std::filesystem::path grey = root / "Textures/Grey.png";
+  const uint8_t levels[] = {0, 100, 200, 255};  // from the top, as a file holds them
+  stbi_flip_vertically_on_write(0);
+  ASSERT_NE(stbi_write_png(grey.c_str(), 2, 2, 1, levels, 2), 0);
+  const auto read = Texture::FromPng(grey, "Grey");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Pixels()[0], glm::u8vec4(200, 200, 200, 255)) << "bottom left";
+  EXPECT_EQ(read->Pixels()[1], glm::u8vec4(255, 255, 255, 255));
+
+  const std::filesystem::path photo = root / "Textures/Photo.jpg";
+  std::vector<uint8_t> rgb(8 * 8 * 3, 0);  // orange
+  for (std::size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 240, rgb[i + 1] = 120;
+  ASSERT_NE(stbi_write_jpg(photo.c_str(), 8, 8, 3, rgb.data(), 95), 0);
+  const auto shot = Texture::FromPng(photo, "Photo");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_NEAR(shot->GetPixel(3, 3).r, 240 / 255.f, 0.02f);
+  EXPECT_NEAR(shot->GetPixel(3, 3).g, 120 / 255.f, 0.02f);
+
+  // 5 x 3, pixel (x, y) from the top (40x + 10, 60y + 20, 7x + 11y, 255 or 128 by x + y odd).
+  static const uint8_t interlaced[] = {
+      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+      0x52, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x03, 0x08, 0x06, 0x00, 0x00, 0x01, 0x2c,
+      0x31, 0xf5, 0x6e, 0x00, 0x00, 0x00, 0x4b, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x05, 0xc1,
+      0x31, 0x0a, 0x80, 0x40, 0x0c, 0x04, 0xc0, 0xed, 0x84, 0x13, 0x2c, 0x24, 0x0a, 0x82, 0x82,
+      0x85, 0x60, 0x61, 0x97, 0x97, 0xa4, 0xce, 0x6b, 0x96, 0xab, 0xf3, 0x92, 0xfb, 0xe4, 0x3a,
+      0x83, 0x66, 0x20, 0x86, 0x9d, 0x44, 0xda, 0x42, 0xb4, 0xda, 0x99, 0xf5, 0x70, 0x94, 0x13,
+      0x6e, 0x93, 0xba, 0x6d, 0x82, 0xd7, 0xa5, 0x5e, 0x9f, 0xd0, 0x62, 0x96, 0xc7, 0xca, 0x8c,
+      0x43, 0x3d, 0x6e, 0x8e, 0x78, 0xf5, 0x03, 0x8d, 0x76, 0x16, 0x67, 0xe2, 0xf3, 0x13, 0xb1,
+      0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+  const std::filesystem::path file = root / "Textures/Interlaced.png";
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(interlaced), sizeof interlaced);
+  const auto texture = Texture::FromPng(file, "Interlaced");
+  ASSERT_NE(texture, nullptr);
+  ASSERT_EQ(glm::ivec2(texture->Width(), texture->Height()), glm::ivec2(5, 3));
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) {
+      const int fromBottom = 2 - y;
+      EXPECT_EQ(texture->Pixels()[fromBottom * 5 + x],
+                glm::u8vec4(40 * x + 10, 60 * y + 20, 7 * x + 11 * y, (x + y) % 2 ? 255 : 128))
+          << x << ", " << y;
+    }
 }
 
 TEST_F(Content, BrokenOrMissingFilesAreLoggedByNameAndStandIn) {
