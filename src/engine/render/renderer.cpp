@@ -73,18 +73,15 @@ struct State {
   std::unordered_map<GLuint, ProgramInfo> programs;
   std::shared_ptr<Shader> sky, depth, unlit;
   GLuint emptyArray = 0, shadowMap = 0, shadowTarget = 0;
-  // The depth of the casters that stand still, copied into the shadow map each frame under the
-  // ones that move; `moved` is the map's part that the moving ones were drawn into, from (x0, y0)
-  // to (x1, y1) in texels.
-  GLuint stillMap = 0, stillTarget = 0;
   ShadowCache shadowCache;
   // The near map: a finer one around the first metres of the view, where the shooter and what
   // stands by the firing point cast, drawn whole each frame.
   GLuint nearMap = 0, nearTarget = 0;
   int nearSize = 0;
   bool nearShown = false;  // whether the last one drawn covers any of its view
+  Sphere nearBall;
+  glm::mat4 nearLight{1};
   std::vector<uint64_t> casterKeys;
-  glm::ivec4 moved{0};
   int shadowSize = 0;
   uint64_t viewStamp = 0;
   uint32_t scene = 0;  // counts the scenes prepared, for ProgramInfo::used
@@ -529,7 +526,6 @@ void EnsureShadowMap() {
   const int size = std::clamp(s.settings.shadowMapSize, 256, 4096);
   if (s.shadowMap != 0 && s.shadowSize == size) return;
   MakeDepthTarget(s.shadowMap, s.shadowTarget, size);
-  MakeDepthTarget(s.stillMap, s.stillTarget, size);
   s.nearSize = std::max(size / 4, 256);
   MakeDepthTarget(s.nearMap, s.nearTarget, s.nearSize);
   s.shadowSize = size;
@@ -538,10 +534,9 @@ void EnsureShadowMap() {
 
 void ReleaseShadowMaps() {
   State& s = S();
-  for (GLuint* map : {&s.shadowMap, &s.stillMap, &s.nearMap}) glDeleteTextures(1, map);
-  for (GLuint* target : {&s.shadowTarget, &s.stillTarget, &s.nearTarget})
-    glDeleteFramebuffers(1, target);
-  s.shadowMap = s.shadowTarget = s.stillMap = s.stillTarget = s.nearMap = s.nearTarget = 0;
+  for (GLuint* map : {&s.shadowMap, &s.nearMap}) glDeleteTextures(1, map);
+  for (GLuint* target : {&s.shadowTarget, &s.nearTarget}) glDeleteFramebuffers(1, target);
+  s.shadowMap = s.shadowTarget = s.nearMap = s.nearTarget = 0;
   s.shadowSize = s.nearSize = 0;
   s.nearShown = false;
   s.shadowCache.Clear();
@@ -567,9 +562,13 @@ Sphere ShadowSphere(const View& view, float shadowDistance) {
   return sphere;
 }
 
+// Metres behind the ball, for casters between it and the sun.
+constexpr float kBack = 150;
+
 // An orthographic view from the sun around a ball, moved in whole texels so that shadow edges do
-// not crawl as the camera turns.
-glm::mat4 LightMatrix(Sphere sphere, int size) {
+// not crawl as the camera turns. Its depth reaches `deeper` metres past the ball, away from the
+// sun, and as much less towards it.
+glm::mat4 LightMatrix(Sphere sphere, int size, float deeper = 0) {
   const Environment& env = S().environment;
   const float radius = sphere.radius;
   const glm::vec3 sun = glm::normalize(env.sunDirection);
@@ -579,9 +578,8 @@ glm::mat4 LightMatrix(Sphere sphere, int size) {
   glm::vec3 local = glm::vec3(lightView * glm::vec4(sphere.center, 1));
   local.x = std::floor(local.x / texel) * texel;
   local.y = std::floor(local.y / texel) * texel;
-  const float back = 150;  // metres behind the volume, for casters between it and the sun
   return glm::orthoLH_NO(local.x - radius, local.x + radius, local.y - radius, local.y + radius,
-                         local.z - radius - back, local.z + radius) *
+                         local.z - radius - kBack + deeper, local.z + radius + deeper) *
          lightView;
 }
 
@@ -593,29 +591,17 @@ float NormalBias(const glm::mat4& light, int size) {
   return 2.f / std::max(glm::length(axis), 1e-6f) * texel * 1.5f;
 }
 
-bool Empty(const glm::ivec4& rect) { return rect.x >= rect.z || rect.y >= rect.w; }
-
-glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
-  if (Empty(a)) return b;
-  if (Empty(b)) return a;
-  return {glm::min(glm::ivec2(a), glm::ivec2(b)),
-          glm::max(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w))};
-}
-
-// The shadow map's texels that a box covers, with two to spare.
-glm::ivec4 TexelRect(const Bounds& box, const glm::mat4& light, int size) {
-  glm::vec2 low(1e9f), high(-1e9f);
+// The lowest and highest of a box's corners in an orthographic light's clip space.
+std::pair<glm::vec3, glm::vec3> ClipBox(const Bounds& box, const glm::mat4& light) {
+  glm::vec3 low(1e9f), high(-1e9f);
   for (int i = 0; i < 8; ++i) {
     const glm::vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
                            i & 4 ? box.max.z : box.min.z);
-    const glm::vec2 p(light * glm::vec4(corner, 1));  // orthographic: w stays 1
+    const glm::vec3 p(light * glm::vec4(corner, 1));  // orthographic: w stays 1
     low = glm::min(low, p);
     high = glm::max(high, p);
   }
-  const float half = static_cast<float>(size) * 0.5f;
-  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor((low + 1.f) * half)) - 2, 0, size);
-  const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil((high + 1.f) * half)) + 2, 0, size);
-  return {from, to};
+  return {low, high};
 }
 
 bool CastsShadow(const DrawItem& item) {
@@ -647,76 +633,67 @@ void DrawCaster(ProgramInfo& info, const DrawItem& item, int& count) {
   ++count;
 }
 
-void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
-  State& s = S();
-  const Frustum frustum = Frustum::FromMatrix(light);
-  s.casters.clear();
-  s.casterKeys.clear();
-  s.bounds.resize(std::max(s.bounds.size(), items.size()));
-  for (uint32_t i = 0; i < items.size(); ++i) {
-    const DrawItem& item = items[i];
-    if (!CastsShadow(item)) continue;
-    s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
-    if (!frustum.Intersects(s.bounds[i])) continue;
-    s.casters.push_back(i);
-    s.casterKeys.push_back(ShadowCache::Key(*item.mesh, item.model));
-  }
-  const ShadowCache::Plan plan = s.shadowCache.Next(light, s.casterKeys);
-  const int size = s.shadowSize;
-  ProgramInfo& info = BeginDepthPass(light, size);
-  // The casters the layer holds (kept) or the others.
-  auto draw = [&](bool kept) {
-    for (std::size_t k = 0; k < s.casters.size(); ++k)
-      if (s.shadowCache.Kept(k) == kept)
-        DrawCaster(info, items[s.casters[k]], s.stats.shadowDrawCalls);
-  };
-  const glm::ivec4 whole(0, 0, size, size);
-  if (plan == ShadowCache::Plan::DrawAll) {
-    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    draw(false);
-    s.moved = whole;
-  } else {
-    if (plan == ShadowCache::Plan::Rebuild) {
-      glBindFramebuffer(GL_FRAMEBUFFER, s.stillTarget);
-      glClear(GL_DEPTH_BUFFER_BIT);
-      draw(true);
-      s.moved = whole;
-    }
-    glm::ivec4 moving(0);
-    for (std::size_t k = 0; k < s.casters.size(); ++k)
-      if (!s.shadowCache.Kept(k))
-        moving = Union(moving, TexelRect(s.bounds[s.casters[k]], light, size));
-    // Where the moving casters were and are now, the still ones' depth comes back first.
-    const glm::ivec4 copy = Union(s.moved, moving);
-    if (!Empty(copy)) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, s.stillTarget);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.shadowTarget);
-      glBlitFramebuffer(copy.x, copy.y, copy.z, copy.w, copy.x, copy.y, copy.z, copy.w,
-                        GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
-    if (!Empty(moving)) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(moving.x, moving.y, moving.z - moving.x, moving.w - moving.y);
-      draw(false);
-      glDisable(GL_SCISSOR_TEST);
-    }
-    s.moved = moving;
-  }
-  glDisable(GL_POLYGON_OFFSET_FILL);
-}
-
-// The near map: the casters in the sun's view of the ball around the view's first metres, every
-// one of them each frame (they are few: the shooter, the rifle, the firing point). Its light.
-glm::mat4 DrawNearShadows(std::span<const DrawItem> items, const View& view, float distance) {
+// The near map's light around the ball of the view's first metres, which it also keeps; a
+// matrix that takes nothing in when there are none. Its depth reaches the ball's radius past the
+// ball, so that the shadows that the shooter and the rifle cast on the ground beneath them are
+// read there whole.
+glm::mat4 NearLight(const View& view, float distance) {
   State& s = S();
   const float nearDistance = std::min(distance, s.settings.nearShadowDistance);
   s.nearShown = nearDistance > 0;
-  if (!s.nearShown) return glm::mat4(1);
-  const glm::mat4 light = LightMatrix(ShadowSphere(view, nearDistance), s.nearSize);
+  if (!s.nearShown) return s.nearLight = glm::mat4(1);
+  s.nearBall = ShadowSphere(view, nearDistance);
+  return s.nearLight = LightMatrix(s.nearBall, s.nearSize, s.nearBall.radius);
+}
+
+// Whether every receiver that a caster's shadow falls on reads it from the near map: the caster
+// stands inside the near map's square, far enough from its edge that no receiver reading the far
+// map there samples the far texels it would cover (a receiver's bias, filter and taps reach a few
+// texels of either map), and at least the ball's radius before the map's deepest point.
+bool NearOnly(const Bounds& box, float farTexel) {
+  const State& s = S();
+  if (!s.nearShown) return false;
+  const float radius = s.nearBall.radius;
+  const float nearTexel = 2 * radius / static_cast<float>(s.nearSize);
+  const float margin = 1 - (4 * farTexel + 3 * nearTexel) / radius;
+  const float deepest = 1 - 2 * radius / (2 * radius + kBack);
+  const auto [low, high] = ClipBox(box, s.nearLight);
+  return low.x > -margin && low.y > -margin && high.x < margin && high.y < margin && low.z > -1 &&
+         high.z < deepest;
+}
+
+// The far map, drawn again only when its light or its casters change: the ones whose shadows the
+// near map alone shows are left out of it.
+void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
+  State& s = S();
   const Frustum frustum = Frustum::FromMatrix(light);
-  ProgramInfo& info = BeginDepthPass(light, s.nearSize);
+  const float texel = NormalBias(light, s.shadowSize) / 1.5f;
+  s.casters.clear();
+  s.casterKeys.clear();
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (!CastsShadow(item)) continue;
+    const Bounds bounds =
+        item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+    if (!frustum.Intersects(bounds) || NearOnly(bounds, texel)) continue;
+    s.casters.push_back(i);
+    s.casterKeys.push_back(ShadowCache::Key(*item.mesh, item.model));
+  }
+  if (s.shadowCache.Holds(light, s.casterKeys)) return;
+  ProgramInfo& info = BeginDepthPass(light, s.shadowSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  for (uint32_t i : s.casters) DrawCaster(info, items[i], s.stats.shadowDrawCalls);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// The near map: every caster in its light's view, each frame (they are few: the shooter, the
+// rifle, the firing point).
+void DrawNearShadows(std::span<const DrawItem> items) {
+  State& s = S();
+  if (!s.nearShown) return;
+  const Frustum frustum = Frustum::FromMatrix(s.nearLight);
+  ProgramInfo& info = BeginDepthPass(s.nearLight, s.nearSize);
   glBindFramebuffer(GL_FRAMEBUFFER, s.nearTarget);
   glClear(GL_DEPTH_BUFFER_BIT);
   for (const DrawItem& item : items) {
@@ -726,7 +703,6 @@ glm::mat4 DrawNearShadows(std::span<const DrawItem> items, const View& view, flo
     if (frustum.Intersects(bounds)) DrawCaster(info, item, s.stats.nearShadowDrawCalls);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  return light;
 }
 
 // The far map's filter: one linear tap where a texel covers a pixel or two, as it does in the
@@ -1073,9 +1049,10 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   } else if (shadows) {
     EnsureShadowMap();
     light = LightMatrix(s.shadowCache.Hold(ShadowSphere(view, shadowDistance)), s.shadowSize);
+    nearLight = NearLight(view, shadowDistance);
     glEnable(GL_DEPTH_TEST);
     DrawShadows(items, light);
-    nearLight = DrawNearShadows(items, view, shadowDistance);
+    DrawNearShadows(items);
   }
   // What each draw needs of its shader; a part it would not show is left out.
   const Frustum shadowVolume = Frustum::FromMatrix(light),
@@ -1218,10 +1195,11 @@ void Renderer::ShareShadows(std::span<const View> views, std::span<const DrawIte
   if (first || all.radius > largest.radius * 1.25f) return;
   EnsureShadowMap();
   s.sharedLight = LightMatrix(s.shadowCache.Hold(all), s.shadowSize);
+  // The near map follows the widest view, whose first metres show the shooter.
+  s.sharedNearLight = NearLight(*widest, widestDistance);
   glEnable(GL_DEPTH_TEST);
   DrawShadows(items, s.sharedLight);
-  // The near map follows the widest view, whose first metres show the shooter.
-  s.sharedNearLight = DrawNearShadows(items, *widest, widestDistance);
+  DrawNearShadows(items);
   s.sharedShadow = true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Draws lists of meshes for a view with GL ES 3.0: a shadow map from the sun, which keeps the
-// casters that stand still from frame to frame (ShadowCache), opaque queues front to back, the sky
-// gradient behind them, then transparent ones back to front, with fog. Each draw takes only the
+// Draws lists of meshes for a view with GL ES 3.0: a shadow map from the sun, kept while nothing
+// in it moves (ShadowCache), and a finer one around the shooter; opaque queues front to back, the
+// sky gradient behind them, then transparent ones back to front, with fog. Each draw takes only the
 // shader parts it shows (ShaderFeature). Cameras hand it their view and the renderers they see; it
 // culls by layer mask, by bounds and behind occluders (DiscOcclusion). After the first frames it
 // allocates nothing. Only drawing needs a GL context: without Start everything else in the game

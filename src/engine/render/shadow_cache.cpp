@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace brisvane {
 
@@ -32,41 +31,20 @@ Sphere ShadowCache::Hold(const Sphere& needed) {
   return ball_;
 }
 
-ShadowCache::Plan ShadowCache::Next(const glm::mat4& light, std::span<const uint64_t> keys) {
+bool ShadowCache::Holds(const glm::mat4& light, std::span<const uint64_t> keys) {
   sorted_.assign(keys.begin(), keys.end());
   std::sort(sorted_.begin(), sorted_.end());
-  held_ = any_ && light == light_ ? held_ + 1 : 0;
+  const bool holds = drawn_ && light == light_ && sorted_ == drawnKeys_;
   light_ = light;
-  any_ = true;
-  Plan plan = Plan::Reuse;
-  // A light that moved in the last two frames is likely to move again (a view that sways), and a
-  // layer built for it would be lost at once.
-  if (held_ < 2) {
-    built_ = false;
-    plan = Plan::DrawAll;
-  } else if (!built_ ||
-             !std::includes(sorted_.begin(), sorted_.end(), layer_.begin(), layer_.end())) {
-    // The casters seen unchanged in the frame before make the new layer.
-    layer_.clear();
-    std::set_intersection(sorted_.begin(), sorted_.end(), previous_.begin(), previous_.end(),
-                          std::back_inserter(layer_));
-    built_ = !layer_.empty();
-    plan = built_ ? Plan::Rebuild : Plan::DrawAll;
-  }
-  kept_.assign(keys.size(), 0);
-  if (plan != Plan::DrawAll) {
-    for (std::size_t i = 0; i < keys.size(); ++i)
-      kept_[i] = std::binary_search(layer_.begin(), layer_.end(), keys[i]);
-  }
-  std::swap(previous_, sorted_);
-  return plan;
+  drawn_ = true;
+  std::swap(drawnKeys_, sorted_);
+  return holds;
 }
 
 void ShadowCache::Clear() {
-  any_ = built_ = false;
+  drawn_ = false;
   ball_ = {};
-  previous_.clear();
-  layer_.clear();
+  drawnKeys_.clear();
 }
 
 }  // namespace brisvane

@@ -1,12 +1,11 @@
 #pragma once
-// Keeps the shadow casters that stand still in a depth layer of their own, so that a frame
-// redraws only the ones that move. A caster is known by its mesh, the mesh's version and its
-// matrix; one that showed the same key in the frame before, under the same light, goes into the
-// layer when it is built. The layer is built once the light has held for two frames, and holds
-// while the light stays and all of its casters are still there; otherwise it is built again, or,
-// while the light itself moves, every caster is drawn. So that a view which sways a little, as a
-// scope in the hand does, keeps its light, the map is drawn around a ball a little larger than the
-// view needs, held while the view's stays inside it.
+// Keeps the far shadow map as it stands while nothing in it changes: a frame whose light and
+// casters are those the map was last drawn with draws nothing into it. A caster is known by its
+// mesh, the mesh's version and its matrix. The casters that move from frame to frame, the shooter
+// and the rifle, stand inside the near map's reach and are left out of the far map, so that the
+// far one holds what stands still. So that a view which sways a little, as a scope in the hand
+// does, keeps its light, the map is drawn around a ball a little larger than the view needs, held
+// while the view's stays inside it.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -24,33 +23,23 @@ struct Sphere {
 
 class ShadowCache {
  public:
-  enum class Plan {
-    DrawAll,  // no layer: draw every caster into the map
-    Rebuild,  // draw the kept casters into the layer, copy it to the map, then the others
-    Reuse,    // copy the layer to the map where the others were and are, then draw them
-  };
-
   static uint64_t Key(const Mesh& mesh, const glm::mat4& model);
 
   // The ball to draw the map around for a view that needs `needed` covered: the last one while it
   // holds the needed one and is at most a fifth larger, else the needed one grown by a tenth.
   Sphere Hold(const Sphere& needed);
 
-  // The frame's plan for the casters in the light's volume, one key each in draw order.
-  Plan Next(const glm::mat4& light, std::span<const uint64_t> keys);
-  // After Next: whether the layer holds the caster with that index into its keys.
-  bool Kept(std::size_t caster) const { return kept_[caster] != 0; }
-  // Forgets the layer and the frame before, as for a new scene or a new map.
+  // Whether the map drawn last, under that light with those casters (one key each, in any
+  // order), stands as it is; if not, the map is taken to be drawn with them now.
+  bool Holds(const glm::mat4& light, std::span<const uint64_t> keys);
+  // Forgets the map, as for a new scene or a new map.
   void Clear();
 
  private:
   Sphere ball_;
   glm::mat4 light_{0};
-  bool any_ = false;
-  int held_ = 0;  // frames the light has not moved
-  bool built_ = false;
-  std::vector<uint64_t> sorted_, previous_, layer_;  // keys, each sorted
-  std::vector<uint8_t> kept_;
+  bool drawn_ = false;
+  std::vector<uint64_t> sorted_, drawnKeys_;  // keys, each sorted
 };
 
 }  // namespace brisvane

@@ -219,7 +219,7 @@ TEST_F(LitScene, LeavingOutTheShaderPartsADrawDoesNotShowChangesNoPixel) {
 }
 
 // A post walks past the box and then the box goes: each frame's shadows must be those of a first
-// drawing of that frame, however much of the map was kept from the frames before.
+// drawing of that frame, whether the map was kept from the frames before or drawn again.
 TEST_F(LitScene, KeptShadowsOfStillCastersMatchAFreshDrawing) {
   Renderer::Env().sunDirection = glm::normalize(glm::vec3(0.3f, 0.5f, 1));
   MeshPtr post = Shapes::Box({0.5f, 3, 0.5f});
@@ -243,7 +243,7 @@ TEST_F(LitScene, KeptShadowsOfStillCastersMatchAFreshDrawing) {
     Draw(view);
     keep(fresh);
   }
-  // The same states in a row, the first held for four frames so that the map keeps all three.
+  // The same states in a row, the first held for four frames.
   items.insert(items.begin() + 1, {box.get(), &paint, glm::translate(glm::mat4(1), {0, 1, 0})});
   place(0);
   Renderer::PrepareScene(items);
@@ -255,7 +255,7 @@ TEST_F(LitScene, KeptShadowsOfStillCastersMatchAFreshDrawing) {
     place(step);
     if (step == kSteps) items.erase(items.begin() + 1);
     Draw(view);
-    if (step == 2) EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 1) << "only the post is drawn";
+    if (step == 2) EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 3) << "the ground, box and post";
     keep(kept);
   }
   for (int step = 0; step <= kSteps; ++step) {
@@ -270,6 +270,56 @@ TEST_F(LitScene, KeptShadowsOfStillCastersMatchAFreshDrawing) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) moved += Pixel(*fresh[0], x, y) != Pixel(*fresh[2], x, y);
   EXPECT_GT(moved, 100);
+}
+
+// What sways by the eye, as the rifle does, is drawn into the near map alone: the far map stands
+// while it moves, and each frame is as a first drawing of it would be.
+TEST_F(LitScene, ACasterSwayingByTheEyeLeavesTheFarMapStanding) {
+  Renderer::Env().sunDirection = glm::normalize(glm::vec3(0.3f, 0.8f, 0.5f));
+  MeshPtr rifle = Shapes::Box({0.1f, 0.1f, 0.6f});
+  items.push_back({rifle.get(), &paint});
+  const View view = LookFrom({0, 2, -10}, {0, 0, -4}, 60, float(kWidth) / kHeight);
+  auto place = [&](int step) {
+    items[2].model = glm::translate(glm::mat4(1), glm::vec3(0.3f + 0.05f * step, 0.8f, -7));
+  };
+  constexpr int kSteps = 3;
+  std::vector<std::unique_ptr<Texture>> fresh, kept;
+  auto keep = [&](std::vector<std::unique_ptr<Texture>>& into) {
+    into.push_back(std::make_unique<Texture>(1, 1));
+    Renderer::ReadPixels(nullptr, *into.back());
+  };
+  auto differing = [](const Texture& a, const Texture& b) {
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) differ += Pixel(a, x, y) != Pixel(b, x, y);
+    return differ;
+  };
+  for (int step = 0; step <= kSteps; ++step) {
+    place(step);
+    Renderer::PrepareScene(items);
+    Draw(view);
+    keep(fresh);
+  }
+  place(0);
+  Renderer::PrepareScene(items);
+  Draw(view);
+  EXPECT_GT(Renderer::Stats().shadowDrawCalls, 0) << "the first frame draws the far map";
+  keep(kept);
+  for (int step = 1; step <= kSteps; ++step) {
+    place(step);
+    Draw(view);
+    EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 0) << "step " << step;
+    EXPECT_EQ(Renderer::Stats().nearShadowDrawCalls, 3) << "step " << step;
+    keep(kept);
+  }
+  for (int step = 0; step <= kSteps; ++step)
+    EXPECT_EQ(differing(*fresh[step], *kept[step]), 0) << "step " << step;
+  // The rifle's shadow shows.
+  place(0);
+  items[2].castShadows = false;
+  Renderer::PrepareScene(items);
+  Draw(view);
+  EXPECT_GT(differing(frame, *fresh[0]), 20);
 }
 
 TEST_F(LitScene, CullingMaskAndSolidClearLeaveTheBackground) {
