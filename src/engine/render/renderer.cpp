@@ -82,6 +82,7 @@ struct State {
   Sphere nearBall;
   glm::mat4 nearLight{1};
   std::vector<uint64_t> casterKeys;
+  std::vector<Frustum> shadowViews;  // the volumes of the views the far map is drawn for
   int shadowSize = 0;
   uint64_t viewStamp = 0;
   uint32_t scene = 0;  // counts the scenes prepared, for ProgramInfo::used
@@ -662,12 +663,30 @@ bool NearOnly(const Bounds& box, float farTexel) {
          high.z < deepest;
 }
 
+// Whether a view could see a receiver that takes a caster's shadow from the far map: whether the
+// caster's box, swept along the sun's rays through the map's depth, reaches into a view's volume
+// grown by the texels that a receiver's bias, filter and taps reach.
+bool ShadowSeen(const Bounds& box, const glm::vec3& ray, float length, float margin) {
+  const glm::vec3 center = box.Center(), extents = box.Extents();
+  return std::ranges::any_of(S().shadowViews, [&](const Frustum& view) {
+    return std::ranges::none_of(view.planes, [&](const glm::vec4& plane) {
+      const glm::vec3 normal(plane);
+      const float nearest = glm::dot(normal, center) + plane.w +
+                            glm::dot(glm::abs(normal), extents) +
+                            std::max(0.f, length * glm::dot(normal, ray));
+      return nearest + margin < 0;
+    });
+  });
+}
+
 // The far map, drawn again only when its light or its casters change: the ones whose shadows the
-// near map alone shows are left out of it.
+// near map alone shows, or that no view sees, are left out of it.
 void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   State& s = S();
   const Frustum frustum = Frustum::FromMatrix(light);
   const float texel = NormalBias(light, s.shadowSize) / 1.5f;
+  const glm::vec3 ray = -glm::normalize(s.environment.sunDirection);
+  const float depth = texel * static_cast<float>(s.shadowSize) + kBack;  // the map's, in metres
   s.casters.clear();
   s.casterKeys.clear();
   for (uint32_t i = 0; i < items.size(); ++i) {
@@ -675,7 +694,9 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
     if (!CastsShadow(item)) continue;
     const Bounds bounds =
         item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
-    if (!frustum.Intersects(bounds) || NearOnly(bounds, texel)) continue;
+    if (!frustum.Intersects(bounds) || NearOnly(bounds, texel) ||
+        !ShadowSeen(bounds, ray, depth, 4 * texel))
+      continue;
     s.casters.push_back(i);
     s.casterKeys.push_back(ShadowCache::Key(*item.mesh, item.model));
   }
@@ -1050,6 +1071,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     EnsureShadowMap();
     light = LightMatrix(s.shadowCache.Hold(ShadowSphere(view, shadowDistance)), s.shadowSize);
     nearLight = NearLight(view, shadowDistance);
+    s.shadowViews.assign(1, frustum);
     glEnable(GL_DEPTH_TEST);
     DrawShadows(items, light);
     DrawNearShadows(items);
@@ -1167,10 +1189,12 @@ void Renderer::ShareShadows(std::span<const View> views, std::span<const DrawIte
   const View* widest = nullptr;
   float widestDistance = 0;
   bool first = true;
+  s.shadowViews.clear();
   for (const View& view : views) {
     const float distance =
         view.shadowDistance >= 0 ? view.shadowDistance : s.environment.shadowDistance;
     if (distance <= 0) continue;
+    s.shadowViews.push_back(Frustum::FromMatrix(view.projection * view.view));
     const Sphere ball = ShadowSphere(view, distance);
     if (ball.radius > largest.radius) {
       largest = ball;

@@ -322,6 +322,42 @@ TEST_F(LitScene, ACasterSwayingByTheEyeLeavesTheFarMapStanding) {
   EXPECT_GT(differing(frame, *fresh[0]), 20);
 }
 
+// A caster behind the view whose shadow falls away from it, as the shooter's behind the bullet's
+// camera, is left out of the far map: its moving draws nothing, and no pixel changes for it.
+TEST_F(LitScene, ACasterWhoseShadowNoViewSeesLeavesTheFarMapStanding) {
+  Renderer::Env().sunDirection = glm::normalize(glm::vec3(0.2f, 0.6f, 1));  // ahead, low
+  MeshPtr post = Shapes::Box({0.5f, 3, 0.5f});
+  items.push_back({post.get(), &paint});
+  View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
+  view.shadowDistance = 20;
+  Texture alone(1, 1);
+  items[2].castShadows = false;
+  Renderer::PrepareScene(items);
+  Draw(view);
+  Renderer::ReadPixels(nullptr, alone);
+  items[2].castShadows = true;
+  Renderer::PrepareScene(items);
+  for (int step = 0; step < 4; ++step) {
+    items[2].model = glm::translate(glm::mat4(1), glm::vec3(0.4f * step, 1.5f, -13));
+    Draw(view);
+    if (step > 0) EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 0) << "step " << step;
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) differ += Pixel(frame, x, y) != Pixel(alone, x, y);
+    EXPECT_EQ(differ, 0) << "step " << step;
+  }
+  // Turned round, with no near map to take it, the view sees its shadow, and the map is drawn for
+  // it as it moves.
+  Renderer::Settings().nearShadowDistance = 0;
+  view = LookFrom({0, 4, -10}, {0, 1, -20}, 60, float(kWidth) / kHeight);
+  view.shadowDistance = 20;
+  Draw(view);
+  items[2].model = glm::translate(glm::mat4(1), glm::vec3(0, 1.5f, -13));
+  Draw(view);
+  EXPECT_GT(Renderer::Stats().shadowDrawCalls, 0);
+  Renderer::Settings().nearShadowDistance = RenderSettings().nearShadowDistance;
+}
+
 TEST_F(LitScene, CullingMaskAndSolidClearLeaveTheBackground) {
   items[1].layer = 5;
   View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
