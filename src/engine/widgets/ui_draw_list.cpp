@@ -7,6 +7,7 @@
 #include "engine/render/assets/material.h"
 #include "engine/render/assets/mesh.h"
 #include "engine/render/assets/texture.h"
+#include "engine/render/gpu_garbage.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
@@ -162,7 +163,7 @@ void UIDrawList::Update() {
     if (batch == batches_.size()) batches_.push_back(std::make_unique<Batch>());
     Batch& b = *batches_[batch++];
     for (std::size_t i = from; i < to; ++i) entries_[i].widget->Geometry();
-    if (b.texture != texture || b.custom != custom || !Same(b, entries_, from, to)) {
+    if (b.texture != texture || b.custom != custom || !Same(b, entries_, from, to) || Lost(b)) {
       b.texture = texture;
       b.custom = custom;
       b.entries.assign(entries_.begin() + static_cast<std::ptrdiff_t>(from),
@@ -201,12 +202,26 @@ bool UIDrawList::Same(const Batch& batch, const std::vector<Entry>& entries, std
   return true;
 }
 
+bool UIDrawList::Lost(const Batch& batch) {
+  return batch.mesh && batch.mesh->Released() &&
+         batch.mesh->GpuState().context != GpuGarbage::Context();
+}
+
 void UIDrawList::Build(Batch& batch) {
   ++rebuilds_;
-  if (!batch.mesh) batch.mesh = std::make_unique<Mesh>("Widgets");
+  if (!batch.mesh) {
+    batch.mesh = std::make_unique<Mesh>("Widgets");
+    // The GPU's copy is the one drawn: a batch is built again from its widgets when they change,
+    // or when a new GL context has lost that copy.
+    batch.mesh->ReleaseAfterUpload();
+  }
   Mesh& mesh = *batch.mesh;
   mesh.vertices.clear();
   mesh.indices.clear();
+  std::size_t quads = 0;
+  for (const Entry& e : batch.entries) quads += e.widget->Geometry().vertices.size() / 4;
+  mesh.vertices.reserve(quads * 4);
+  mesh.indices.reserve(quads * 6);
   std::vector<UIVertex> poly, scratch;
   std::vector<std::vector<UIVertex>> pieces;
   for (const Entry& e : batch.entries) {
@@ -314,7 +329,7 @@ void UIDrawList::Render() {
   int order = 0;
   for (const auto& b : batches_) {
     ++order;
-    if (b->mesh->indices.empty()) continue;
+    if (b->mesh->IndexCount() == 0) continue;
     DrawItem item;
     item.mesh = b->mesh.get();
     item.material = b->material.get();

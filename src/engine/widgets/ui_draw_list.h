@@ -72,6 +72,8 @@ class UIDrawList {
             const Clip* clip, const glm::mat4& rootInverse);
   static bool Same(const Batch& batch, const std::vector<Entry>& entries, std::size_t from,
                    std::size_t to);
+  // Its mesh let its data go, and the GL context that holds it has gone.
+  static bool Lost(const Batch& batch);
   void Build(Batch& batch);
   std::shared_ptr<Material> MaterialFor(const std::shared_ptr<Texture>& texture,
                                         const std::shared_ptr<Material>& custom);

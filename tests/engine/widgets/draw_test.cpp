@@ -78,6 +78,22 @@ TEST_F(WidgetDraw, AStillScreenRebuildsNothingAndSharedTexturesBatch) {
   EXPECT_EQ(list->Rebuilds(), built + 2);
 }
 
+// A still screen's batches are drawn from the GPU's copy alone, which a new GL context no longer
+// has: they are built again from their widgets, which have not changed, rather than left out.
+TEST_F(WidgetDraw, AStillScreenShowsAgainInANewContext) {
+  UIPanel* panel = NewPanel("Panel", 0);
+  NewRect("Green", &panel->GetNode(), {0, 0}, 300, 300, 0, false)->SetColor({0, 1, 0, 1});
+  Draw();
+  Draw();
+  EXPECT_GT(Pixel({0, 0}).g, 0.9f);
+  const uint64_t built = list->Rebuilds();
+  Renderer::Stop();
+  ASSERT_TRUE(Renderer::Start(kWidth, kHeight));
+  Draw();
+  EXPECT_GT(Pixel({0, 0}).g, 0.9f);
+  EXPECT_EQ(list->Rebuilds(), built + 1);
+}
+
 TEST_F(WidgetDraw, ClippingAlphaAndDepthShowOnScreen) {
   UIPanel* back = NewPanel("Back", 0);
   UIPanel* front = NewPanel("Front", 1);
