@@ -27,26 +27,30 @@ layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec2 a_Uv;
 layout(location = 3) in vec4 a_Color;
-out vec3 v_World, v_Normal;
+out vec3 v_World, v_Normal, v_Shadow, v_NearShadow;
 out vec2 v_Uv;
-out vec4 v_Color, v_Shadow, v_NearShadow;
+out vec4 v_Color;
 void main() {
   vec4 world = u_Model * vec4(a_Position, 1.0);
   v_World = world.xyz;
   v_Normal = normalize(u_NormalMatrix * a_Normal);
   v_Uv = a_Uv * u_MainTex_ST.xy + u_MainTex_ST.zw;
   v_Color = a_Color;
+  // Where the point falls in each shadow map, in its texture's units: the sun's views are
+  // orthographic, so that w is 1 and the place varies across a triangle as it does across the
+  // map, and is worked out once a vertex rather than once a pixel.
 #ifdef SHADOWS
   // Pushed out along the normal by a texel or so, which keeps lit faces clean of acne.
-  v_Shadow = u_LightViewProj * vec4(world.xyz + v_Normal * u_ShadowParams.w, 1.0);
+  v_Shadow = (u_LightViewProj * vec4(world.xyz + v_Normal * u_ShadowParams.w, 1.0)).xyz * 0.5 + 0.5;
 #ifdef NEAR_SHADOWS
-  v_NearShadow = u_NearLightViewProj * vec4(world.xyz + v_Normal * u_NearShadowParams.y, 1.0);
+  v_NearShadow =
+      (u_NearLightViewProj * vec4(world.xyz + v_Normal * u_NearShadowParams.y, 1.0)).xyz * 0.5 + 0.5;
 #else
-  v_NearShadow = vec4(0.0);
+  v_NearShadow = vec3(0.0);
 #endif
 #else
-  v_Shadow = vec4(0.0);
-  v_NearShadow = vec4(0.0);
+  v_Shadow = vec3(0.0);
+  v_NearShadow = vec3(0.0);
 #endif
   gl_Position = u_ViewProj * world;
 }
@@ -65,9 +69,9 @@ vec3 ApplyFog(vec3 colour, vec3 world) {
 )";
 
 constexpr const char* kLitFragment = R"(
-in vec3 v_World, v_Normal;
+in vec3 v_World, v_Normal, v_Shadow, v_NearShadow;
 in vec2 v_Uv;
-in vec4 v_Color, v_Shadow, v_NearShadow;
+in vec4 v_Color;
 out vec4 o_Colour;
 uniform float _Metallic, _Glossiness;
 float Shadow() {
@@ -76,7 +80,7 @@ float Shadow() {
   // map, four taps half a texel apart: its texels are a few times finer than the far map's, and
   // the taps spread the edge over about two of them, so that it is soft and even, not stepped.
 #ifdef NEAR_SHADOWS
-  vec3 n = v_NearShadow.xyz / v_NearShadow.w * 0.5 + 0.5;
+  vec3 n = v_NearShadow;
   float edge = u_NearShadowParams.x;
   if (n.x > edge && n.y > edge && n.x < 1.0 - edge && n.y < 1.0 - edge && n.z < 1.0) {
     vec2 d = vec2(edge / 3.0);  // half a texel
@@ -88,7 +92,7 @@ float Shadow() {
     return mix(1.0, lit * 0.25, u_ShadowParams.x);
   }
 #endif
-  vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
+  vec3 p = v_Shadow;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float z = p.z - u_ShadowParams.z;
 #ifdef SOFT_SHADOWS
@@ -141,9 +145,9 @@ void main() {
 )";
 
 constexpr const char* kUnlitFragment = R"(
-in vec3 v_World, v_Normal;
+in vec3 v_World;
 in vec2 v_Uv;
-in vec4 v_Color, v_Shadow;
+in vec4 v_Color;
 out vec4 o_Colour;
 void main() {
   vec4 c = texture(_MainTex, v_Uv) * u_Color * v_Color;
@@ -152,9 +156,9 @@ void main() {
 )";
 
 constexpr const char* kParticleFragment = R"(
-in vec3 v_World, v_Normal;
+in vec3 v_World;
 in vec2 v_Uv;
-in vec4 v_Color, v_Shadow;
+in vec4 v_Color;
 out vec4 o_Colour;
 void main() {
   vec4 c = texture(_MainTex, v_Uv) * u_Color * v_Color;
@@ -185,8 +189,12 @@ void main() {
   vec3 colour = mix(u_SkyHorizon, u_SkyTop, pow(up, 0.6));
   // Below the horizon the fog colour, so the ground meets the sky without a seam.
   colour = mix(colour, u_FogColor, clamp(-d.y * 8.0 + 0.15, 0.0, 1.0) * u_FogParams.z);
-  float sun = max(dot(d, u_SunDir), 0.0);
-  colour += u_SunColor * (pow(sun, 600.0) * 1.5 + pow(sun, 12.0) * 0.12);
+  // The sun's disc and glow: its 600th and 12th powers by squaring, which cost a pixel less than
+  // pow does.
+  float s = max(dot(d, u_SunDir), 0.0);
+  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16, s64 = s32 * s32;
+  float s128 = s64 * s64, s256 = s128 * s128, s512 = s256 * s256;
+  colour += u_SunColor * (s512 * s64 * s16 * s8 * 1.5 + s8 * s4 * 0.12);
   o_Colour = vec4(colour, 1.0);
 }
 )";
