@@ -934,8 +934,8 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   ++s.scene;
   s.shadowCache.Clear();
   // Where a draw lands in the shadow maps depends on the view, so every set of shadows is made:
-  // the first look through a lens then compiles nothing.
-  // The interface's widgets draw in every scene with the plain transparent shader.
+  // the first look through a lens then compiles nothing. The interface's widgets draw over every
+  // scene with the plain transparent shader.
   std::vector<std::pair<const Shader*, uint32_t>> wanted{
       {s.sky.get(), 0},
       {s.depth.get(), 0},
@@ -943,11 +943,12 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
       {Shader::Find("UnlitTransparent").get(), 0}};
   const Environment& env = s.environment;
   const bool shadows = s.settings.shadows != ShadowQuality::Off && env.shadowStrength > 0;
-  bool anyShadowed = false;
+  bool anyShadowed = false, anyLit = false;
   for (const DrawItem& item : items) {
     if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     const Material& material = *item.material;
     const Shader& shader = *material.GetShader();
+    anyLit = anyLit || shader.lit;
     uint32_t base = 0;
     if (material.mainTexture) base |= ShaderFeature::MainTexture;
     if (material.GetFloat("_Metallic") > 0) base |= ShaderFeature::Metallic;
@@ -960,6 +961,13 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
           F::Shadows | F::NearShadows | F::SoftShadows})
       if (shadow == 0 || shadowed)
         wanted.emplace_back(&shader, (base | shadow) & shader.Features());
+  }
+  // Particle systems draw nothing until they emit, as at a shot: a world's particle program is
+  // made with the rest, not in that frame, where the compiler would make its built-ins again.
+  if (anyLit) {
+    const Shader& particles = *Shader::Find("Particles");
+    wanted.emplace_back(&particles,
+                        (env.fogStrength > 0 ? ShaderFeature::Fog : 0u) & particles.Features());
   }
   // A scene that takes no shadows gives the maps back; the next that does makes them again.
   if (!anyShadowed) ReleaseShadowMaps();

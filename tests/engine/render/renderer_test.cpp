@@ -588,6 +588,8 @@ TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
   // The interface draws over every scene: its program is kept, not made again at its next draw.
   EXPECT_NE(widgets, 0u);
   EXPECT_EQ(ProgramsOf(*Shader::Find("UnlitTransparent"))[0], widgets);
+  // A world's particles are made with it too, though they draw nothing until they emit.
+  EXPECT_NE(ProgramsOf(*Shader::Find("Particles"))[ShaderFeature::Fog], 0u);
   const std::vector<uint32_t> prepared = ProgramsOf(*newShader);
   // In fog every draw takes it, the box by the camera too: one program less for each set.
   for (uint32_t features = 0; features < prepared.size(); ++features)
