@@ -1243,6 +1243,10 @@ void Renderer::Prepare(const Texture& texture) {
   if (S().started) Bind(&texture, 0);
 }
 
+void Renderer::Prepare(const Mesh& mesh) {
+  if (S().started) Upload(mesh);
+}
+
 void Renderer::ReadPixels(const RenderTexture* source, Texture& into) {
   State& s = S();
   if (!s.started) return;

@@ -82,6 +82,8 @@ class Renderer {
   // Sends a texture to the GPU now, if it is not there as it stands, rather than in the frame that
   // first draws it.
   static void Prepare(const Texture& texture);
+  // The same for a mesh: one that lets its data go after an upload lets it go now.
+  static void Prepare(const Mesh& mesh);
   // Copies the screen (source null) or a render texture into `into`, resized to fit.
   static void ReadPixels(const RenderTexture* source, Texture& into);
 

@@ -172,6 +172,8 @@ void UIDrawList::Update() {
       for (const Entry& e : b.entries) b.versions.push_back(e.widget->GeometryVersion());
       b.material = MaterialFor(texture, custom);
       Build(b);
+      // Sent at once, so that a screen built whole holds one batch's vertices at a time.
+      Renderer::Prepare(*b.mesh);
     }
     from = to;
   }
