@@ -605,6 +605,11 @@ std::pair<glm::vec3, glm::vec3> ClipBox(const Bounds& box, const glm::mat4& ligh
   return {low, high};
 }
 
+// A draw's box in the world: the one it came with, or its mesh's moved by its matrix.
+Bounds WorldBounds(const DrawItem& item) {
+  return item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+}
+
 bool CastsShadow(const DrawItem& item) {
   return item.mesh != nullptr && item.material != nullptr && item.mesh->IndexCount() != 0 &&
          item.castShadows && item.material->GetShader()->castsShadows;
@@ -692,8 +697,7 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   for (uint32_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if (!CastsShadow(item)) continue;
-    const Bounds bounds =
-        item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+    const Bounds bounds = WorldBounds(item);
     if (!frustum.Intersects(bounds) || NearOnly(bounds, texel) ||
         !ShadowSeen(bounds, ray, depth, 4 * texel))
       continue;
@@ -719,8 +723,7 @@ void DrawNearShadows(std::span<const DrawItem> items) {
   glClear(GL_DEPTH_BUFFER_BIT);
   for (const DrawItem& item : items) {
     if (!CastsShadow(item)) continue;
-    const Bounds bounds =
-        item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+    const Bounds bounds = WorldBounds(item);
     if (frustum.Intersects(bounds)) DrawCaster(info, item, s.stats.nearShadowDrawCalls);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -943,18 +946,18 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
       {Shader::Find("UnlitTransparent").get(), 0}};
   const Environment& env = s.environment;
   const bool shadows = s.settings.shadows != ShadowQuality::Off && env.shadowStrength > 0;
+  const uint32_t fog = env.fogStrength > 0 ? ShaderFeature::Fog : 0u;
   bool anyShadowed = false, anyLit = false;
   for (const DrawItem& item : items) {
     if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     const Material& material = *item.material;
     const Shader& shader = *material.GetShader();
     anyLit = anyLit || shader.lit;
-    uint32_t base = 0;
+    uint32_t base = fog;
     if (material.mainTexture) base |= ShaderFeature::MainTexture;
     if (material.GetFloat("_Metallic") > 0) base |= ShaderFeature::Metallic;
     const bool shadowed = shadows && item.receiveShadows && shader.lit;
     anyShadowed = anyShadowed || shadowed;
-    if (env.fogStrength > 0) base |= ShaderFeature::Fog;
     namespace F = ShaderFeature;
     for (uint32_t shadow :
          {0u, F::Shadows, F::Shadows | F::NearShadows, F::Shadows | F::SoftShadows,
@@ -966,8 +969,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   // made with the rest, not in that frame, where the compiler would make its built-ins again.
   if (anyLit) {
     const Shader& particles = *Shader::Find("Particles");
-    wanted.emplace_back(&particles,
-                        (env.fogStrength > 0 ? ShaderFeature::Fog : 0u) & particles.Features());
+    wanted.emplace_back(&particles, fog & particles.Features());
   }
   // A scene that takes no shadows gives the maps back; the next that does makes them again.
   if (!anyShadowed) ReleaseShadowMaps();
@@ -1030,7 +1032,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     const DrawItem& item = items[i];
     if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     if ((view.cullingMask & (1u << (item.layer & 31))) == 0) continue;
-    s.bounds[i] = item.bounds.empty ? item.mesh->GetBounds().Transformed(item.model) : item.bounds;
+    s.bounds[i] = WorldBounds(item);
     const Shader& shader = *item.material->GetShader();
     if (!frustum.Intersects(s.bounds[i])) {
       ++s.stats.culled;
