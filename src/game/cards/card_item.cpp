@@ -67,8 +67,8 @@ void CardItem::OnEnabled() {
 
 void CardItem::SetText(Node* tInfo, std::string_view textKey) {
   if (tInfo == nullptr || textKey.empty()) return;
-  if (Ref<UILabel> label = tInfo->GetComponent<UILabel>())
-    label->SetText(LanguageUtil::GetValue(textKey));
+  // By its key, so that the label follows a change of language.
+  if (Ref<UILabel> label = tInfo->GetComponent<UILabel>()) label->SetKey(textKey);
 }
 
 const std::string& CardItem::GetStrGoldName(int64_t num) { return PileFor(kGold, num); }
