@@ -77,6 +77,7 @@ void OnlineNetMgr::CheckDisConnect_WithLogined() {
 void OnlineNetMgr::OnDisConnect() {
   Log::Info("OnDisConnect");
   loggedIn_ = false;
+  beatOut_ = false;
   m_WaittingResponseMsgMgr.ClearAll();
   NetSM::loginState().state = Flag::NONE;
   m_NetSm.ChangeState(&NetSM::connectState());
@@ -90,12 +91,20 @@ void OnlineNetMgr::Request(Msg msgCode, const Bytes& content, int32_t time_out) 
 }
 
 void OnlineNetMgr::OnRecResponseMessage(const NetMessage& msg) {
+  if (msg.msgCode == static_cast<int32_t>(Msg::MSG_HEART_BEAT_RESPONSE)) beatOut_ = false;
   m_WaittingResponseMsgMgr.OnResponse(msg.transactionId);
+}
+
+// The rater times a heartbeat by the game clock: a test that holds the clock while the server
+// answers sees the link rated by the code's own waits, not by how busy the machine is.
+void OnlineNetMgr::HeartbeatRequest() {
+  beatOut_ = CheckNetConnect(1);
+  sendMsgHandler.HeartbeatRequest();
 }
 
 bool OnlineNetMgr::AwaitsServer() const {
   return m_NetSocketMgr->State() == ConnectState::CONNNECTING ||
-         m_WaittingResponseMsgMgr.Count() > 0;
+         m_WaittingResponseMsgMgr.Count() > 0 || (beatOut_ && m_NetSocketMgr->Linked());
 }
 
 // The requests, each through its builder.

@@ -43,7 +43,7 @@ class OnlineNetMgr : public NetMgr {
   void CreateAccount() override { sendMsgHandler.CreateAccount(); }
   void Login() override { sendMsgHandler.Login(); }
   void CheckRequire() override { sendMsgHandler.GetRequireDataRequest(); }
-  void HeartbeatRequest() override { sendMsgHandler.HeartbeatRequest(); }
+  void HeartbeatRequest() override;
   void GetServerTime() override { sendMsgHandler.SendServerTimeRequest(); }
   void QuitGame() override { sendMsgHandler.SendQuitGameRequest(); }
   void OnLoginSuccess() override;
@@ -135,7 +135,8 @@ class OnlineNetMgr : public NetMgr {
   void SendUpdateSettingStatus() override;
   void SendGetRandomSocialIdsRequest() override;
 
-  // Whether an answer of the server is awaited: a connect under way or a tracked request.
+  // Whether an answer of the server is awaited: a connect under way, a tracked request, or a
+  // heartbeat on a live link.
   bool AwaitsServer() const;
   bool LoggedIn() const { return loggedIn_; }
   int Logins() const { return logins_; }
@@ -143,6 +144,7 @@ class OnlineNetMgr : public NetMgr {
 
  private:
   int32_t port_;
+  bool beatOut_ = false;
   NetSM m_NetSm{*this};
   NetQualityMgrByHeartbeat m_NetQualityMgr{this};
   WaittingResponseMessageMgr m_WaittingResponseMsgMgr;
