@@ -7,8 +7,10 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -729,6 +731,72 @@ void DrawNearShadows(std::span<const DrawItem> items) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+// The part of a view whose pixels could take the near map: its volume cut off past the last depth
+// at which any of it lies over the near map's square nearer than the map's far end, which is where
+// the lit shaders read that map, and the box around what is left. A scope's view starts by the
+// shooter but shows nothing of its first metres, so that a draw it shows far off takes no near
+// taps though its box reaches into the near map's. The whole view for a view with no perspective
+// or one that reaches the square to its far plane.
+struct NearPart {
+  Frustum volume;
+  Bounds box;  // empty for the whole view
+  bool Intersects(const Bounds& bounds, float margin) const {
+    if (!box.empty && (glm::any(glm::lessThan(bounds.max + margin, box.min)) ||
+                       glm::any(glm::greaterThan(bounds.min - margin, box.max))))
+      return false;
+    return volume.Intersects(bounds, margin);
+  }
+};
+
+NearPart NearPartOf(const View& view, const glm::mat4& viewProj, const glm::mat4& nearLight) {
+  NearPart part{Frustum::FromMatrix(viewProj), {}};
+  const glm::mat4& p = view.projection;
+  if (p[2][3] == 0) return part;
+  const float nearClip = -p[3][2] / (p[2][2] + 1), farClip = -p[3][2] / (p[2][2] - 1);
+  if (!(nearClip > 0 && farClip > nearClip)) return part;
+  const glm::mat4 inverse = glm::inverse(viewProj);
+  auto corner = [&](int i, float depth) {
+    const glm::vec4 c =
+        inverse * glm::vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, p[2][2] + p[3][2] / depth, 1);
+    return glm::vec3(c) / c.w;
+  };
+  // The box in the map's clip space of the view's section at a depth.
+  auto section = [&](float depth, glm::vec3& low, glm::vec3& high) {
+    low = glm::vec3(std::numeric_limits<float>::max());
+    high = -low;
+    for (int i = 0; i < 4; ++i) {
+      const glm::vec3 c(nearLight * glm::vec4(corner(i, depth), 1));  // orthographic: w stays 1
+      low = glm::min(low, c);
+      high = glm::max(high, c);
+    }
+  };
+  // Slabs a seventh or so deeper than the last; each is the hull of its two sections. The square
+  // is taken a tenth wider than it is, past the texel or two that a receiver's bias moves it.
+  constexpr int kSlabs = 64;
+  constexpr float kWide = 1.1f;
+  const float ratio = std::pow(farClip / nearClip, 1.f / kSlabs);
+  float reach = 0, depth = nearClip;
+  glm::vec3 low, high, nextLow, nextHigh;
+  section(depth, low, high);
+  for (int slab = 0; slab < kSlabs; ++slab) {
+    const float next = slab + 1 == kSlabs ? farClip : depth * ratio;
+    section(next, nextLow, nextHigh);
+    const glm::vec3 a = glm::min(low, nextLow), b = glm::max(high, nextHigh);
+    if (a.x < kWide && b.x > -kWide && a.y < kWide && b.y > -kWide && a.z < kWide) reach = next;
+    low = nextLow;
+    high = nextHigh;
+    depth = next;
+  }
+  if (reach >= farClip) return part;
+  // The view's depth of a point is the view matrix's third row; the cut keeps what is nearer.
+  const glm::vec4 row(view.view[0][2], view.view[1][2], view.view[2][2], view.view[3][2]);
+  const glm::vec4 cut = glm::vec4(-glm::vec3(row), reach - row.w);
+  part.volume.planes[5] = cut / glm::length(glm::vec3(cut));
+  for (int i = 0; i < 8; ++i)
+    part.box.Encapsulate(corner(i & 3, i & 4 ? std::max(reach, nearClip) : nearClip));
+  return part;
+}
+
 // The far map's filter: one linear tap where a texel covers a pixel or two, as it does in the
 // standing view; four taps half a texel apart where the view magnifies it, as a scope does,
 // which spreads an edge over two texels so that it is soft, not stepped. In the map's units.
@@ -1092,6 +1160,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   const float shadowReach = NormalBias(light, s.shadowSize);
   const float nearReach = NormalBias(nearLight, s.nearSize);
   const bool near = shadows && s.nearShown;
+  const NearPart nearPart = near ? NearPartOf(view, viewProj, nearLight) : NearPart{frustum, {}};
   const uint32_t soft = shadows && FarSpread(view, light) > 0 ? ShaderFeature::SoftShadows : 0;
   auto featuresOf = [&](const DrawItem& item, const Bounds& bounds) {
     const Material& material = *item.material;
@@ -1101,7 +1170,9 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     if (shadows && item.receiveShadows && material.GetShader()->lit &&
         shadowVolume.Intersects(bounds, shadowReach)) {
       features |= ShaderFeature::Shadows | soft;
-      if (near && nearVolume.Intersects(bounds, nearReach)) features |= ShaderFeature::NearShadows;
+      if (near && nearVolume.Intersects(bounds, nearReach) &&
+          nearPart.Intersects(bounds, nearReach))
+        features |= ShaderFeature::NearShadows;
     }
     // Every draw of a fogged scene takes the fog, which leaves a pixel nearer than its start as
     // it was: a program without it would cost the driver as much memory again for each.
