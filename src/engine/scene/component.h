@@ -10,6 +10,7 @@
 //   OnApplicationFocus, OnApplicationPause, OnApplicationQuit   as the host reports them
 // A component owns its routines and timed calls.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -58,9 +59,11 @@ class Component : public Object {
   virtual void OnCreated() {}
   virtual void OnEnabled() {}
   virtual void OnStarted() {}
-  virtual void OnFixedStep() {}
-  virtual void OnFrame() {}
-  virtual void OnAfterFrame() {}
+  // The per-frame hooks a class leaves as they are here note so, and the loop stops calling them:
+  // an override never calls these.
+  virtual void OnFixedStep() { idleHooks_ |= kIdleFixedStep; }
+  virtual void OnFrame() { idleHooks_ |= kIdleFrame; }
+  virtual void OnAfterFrame() { idleHooks_ |= kIdleAfterFrame; }
   virtual void OnDisabled() {}
   virtual void OnDestroyed() {}
   // Sent to every live component by the host.
@@ -83,6 +86,8 @@ class Component : public Object {
   bool destroyQueued_ = false;
   bool dying_ = false;         // in a destruction batch: never woken again
   bool ownsRoutines_ = false;  // has started a routine or set a timed call
+  enum : uint8_t { kIdleFixedStep = 1, kIdleFrame = 2, kIdleAfterFrame = 4 };
+  uint8_t idleHooks_ = 0;  // the per-frame hooks found to do nothing for this class
 };
 
 // Schedules destruction in the frame's destruction step: nodes with their subtrees, or single

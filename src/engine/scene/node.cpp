@@ -105,6 +105,7 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
                          [this](const std::unique_ptr<Node>& n) { return n.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
+  SceneGraph::Changed();
   if (parent != nullptr) {
     parent_ = parent;
     scene_ = nullptr;
@@ -139,6 +140,7 @@ void Node::SetSiblingIndex(int index) {
   auto& siblings = Siblings();
   int from = SiblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (from != to) SceneGraph::Changed();
   if (from < to) {
     std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
   } else if (from > to) {
@@ -192,6 +194,7 @@ bool Node::ActiveInHierarchy() const {
 void Node::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  SceneGraph::Changed();
   if (woken_) SceneGraph::Refresh(*this);
 }
 

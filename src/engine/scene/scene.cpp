@@ -125,6 +125,7 @@ void SceneGraph::RunSceneChange() {
     if (request.doc) {
       DestroyRoots(*state.current);
       state.current = std::make_unique<Scene>(request.name);
+      Changed();
       ReturnFreedMemory();
       BuildScene(*request.doc, *state.current);
       ++state.loads;
@@ -148,6 +149,7 @@ void SceneGraph::DestroyAllScenes() {
   for (const auto& root : state.kept.Roots()) roots.push_back({root.get(), {}});
   TearDown(std::move(roots), true);
   state.current = std::make_unique<Scene>("");
+  Changed();
 }
 
 }  // namespace brisvane

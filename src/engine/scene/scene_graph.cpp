@@ -1,5 +1,9 @@
 #include "engine/scene/scene_graph.h"
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -17,6 +21,19 @@ struct GraphState {
   std::vector<SceneGraph::Doomed> destroyQueue;
   std::vector<std::unique_ptr<Node>> deadNodes;
   std::vector<std::unique_ptr<Component>> deadComponents;
+  // The components that run hooks, in tree order, as of `runningVersion`; `version` is bumped by
+  // every change that may alter the list, so the tree is walked again only after one.
+  using Running = std::vector<Ref<Component>>;
+  Running running;
+  uint64_t version = 1;
+  uint64_t runningVersion = 0;
+  // Each hook's share of the list: without the components found to leave that hook empty. Made
+  // again from the list when it changes, or when a hook has met a component that turned out idle.
+  struct HookList {
+    std::shared_ptr<const Running> components;
+    uint64_t version = 0;
+  };
+  std::array<HookList, 3> hooks;
 };
 
 GraphState& State() {
@@ -48,6 +65,28 @@ std::vector<Ref<Component>> LiveComponents(Test test) {
   return found;
 }
 
+#ifndef NDEBUG
+// A kept list that differs from a fresh walk means a change that does not call Changed(): the
+// hooks would have run on the wrong components. Stops the program at once, so that every test
+// and scenario proves the list.
+void CheckRunning(const GraphState::Running& kept, const GraphState::Running& fresh) {
+  if (fresh == kept) return;
+  std::size_t at = 0;
+  while (at < fresh.size() && at < kept.size() && fresh[at] == kept[at]) ++at;
+  auto describe = [](const GraphState::Running& list, std::size_t i) {
+    if (i >= list.size()) return std::string("(the end)");
+    Component* c = list[i].Get();
+    return c == nullptr ? std::string("(a dead component)") : c->GetNode().Path();
+  };
+  std::fprintf(stderr,
+               "The kept list of running components is stale: %zu kept, %zu found; at %zu it "
+               "holds %s where the tree has %s\n",
+               kept.size(), fresh.size(), at, describe(kept, at).c_str(),
+               describe(fresh, at).c_str());
+  std::abort();
+}
+#endif
+
 }  // namespace
 
 // A destruction batch; see the header. `drain` takes in what is queued for the frame's step too.
@@ -72,6 +111,7 @@ void SceneGraph::TearDown(std::vector<Doomed> items, bool drain) {
       if (d.component) gathered.push_back(d.component);
     }
     items.clear();
+    Changed();
     for (const Ref<Node>& node : nodes) CollectComponents(*node, gathered);
     for (Ref<Component>& ref : gathered) {
       Component* c = ref.Get();
@@ -84,6 +124,7 @@ void SceneGraph::TearDown(std::vector<Doomed> items, bool drain) {
     for (Component* c : components) {
       if (c->Alive() && c->awake_) {
         c->awake_ = false;
+        Changed();
         Loop::Guard(c->node_, "OnDisabled", [c] { c->OnDisabled(); });
         ranHooks = true;
       }
@@ -102,6 +143,7 @@ void SceneGraph::TearDown(std::vector<Doomed> items, bool drain) {
 void SceneGraph::KillBatch(const std::vector<Ref<Node>>& roots,
                            const std::vector<Component*>& components) {
   GraphState& state = State();
+  Changed();
   RoutineRunner::Drop({components.begin(), components.end()});
   std::vector<Node*> dyingNodes;
   for (const Ref<Node>& root : roots) {
@@ -148,7 +190,10 @@ void SceneGraph::Awaken(Node& root) {
   Refresh(root);
 }
 
+void SceneGraph::Changed() { ++State().version; }
+
 void SceneGraph::AddRoot(Scene& scene, std::unique_ptr<Node> root) {
+  Changed();
   root->parent_ = nullptr;
   root->scene_ = &scene;
   scene.roots_.push_back(std::move(root));
@@ -167,6 +212,7 @@ void SceneGraph::MoveRoot(Node& root, Scene& scene) {
 }
 
 void SceneGraph::AddChild(Node& parent, std::unique_ptr<Node> child) {
+  Changed();
   child->parent_ = &parent;
   child->scene_ = nullptr;
   child->MarkPoseDirty();
@@ -174,6 +220,7 @@ void SceneGraph::AddChild(Node& parent, std::unique_ptr<Node> child) {
 }
 
 Component& SceneGraph::Attach(Node& node, std::unique_ptr<Component> component) {
+  Changed();
   component->node_ = &node;
   node.components_.push_back(std::move(component));
   return *node.components_.back();
@@ -201,15 +248,18 @@ void SceneGraph::Refresh(Component& c) {
   };
   if (!c.created_ && live()) {
     c.created_ = true;
+    Changed();
     Loop::Guard(node, "OnCreated", [&c] { c.OnCreated(); });
   }
   bool awake = live() && c.enabled_;
   if (awake && !c.awake_) {
     c.awake_ = true;
+    Changed();
     Loop::Guard(node, "OnEnabled", [&c] { c.OnEnabled(); });
     if (!c.started_) State().pendingStarts.emplace_back(&c);
   } else if (!awake && c.awake_) {
     c.awake_ = false;
+    Changed();
     Loop::Guard(node, "OnDisabled", [&c] { c.OnDisabled(); });
   }
 }
@@ -223,14 +273,39 @@ void SceneGraph::RunStarts() {
       Component* c = ref.Get();
       if (c == nullptr || !c->awake_ || c->started_) continue;
       c->started_ = true;
+      Changed();
       Loop::Guard(c->node_, "OnStarted", [c] { c->OnStarted(); });
     }
   }
 }
 
 void SceneGraph::RunHook(Hook hook) {
-  auto running = LiveComponents([](const Component& c) { return c.awake_ && c.started_; });
-  for (Ref<Component>& ref : running) {
+  GraphState& state = State();
+  auto isRunning = [](const Component& c) { return c.awake_ && c.started_; };
+  if (state.runningVersion != state.version) {
+    state.running = LiveComponents(isRunning);
+    state.runningVersion = state.version;
+  }
+#ifndef NDEBUG
+  CheckRunning(state.running, LiveComponents(isRunning));
+#endif
+  static constexpr std::array<uint8_t, 3> kIdleBits = {
+      Component::kIdleFixedStep, Component::kIdleFrame, Component::kIdleAfterFrame};
+  const uint8_t idle = kIdleBits[static_cast<int>(hook)];
+  GraphState::HookList& list = state.hooks[static_cast<int>(hook)];
+  if (!list.components || list.version != state.runningVersion) {
+    GraphState::Running share;
+    for (const Ref<Component>& ref : state.running) {
+      if (Component* c = ref.Get(); c != nullptr && (c->idleHooks_ & idle) == 0)
+        share.push_back(ref);
+    }
+    list = {std::make_shared<const GraphState::Running>(std::move(share)), state.runningVersion};
+  }
+  // The hook works on the list as it stood at its start: a change made by a hook takes effect in
+  // the next one, and the list stays whole while hooks run.
+  std::shared_ptr<const GraphState::Running> running = list.components;
+  bool metIdle = false;
+  for (const Ref<Component>& ref : *running) {
     Component* c = ref.Get();
     if (c == nullptr || !c->awake_) continue;
     switch (hook) {
@@ -240,7 +315,12 @@ void SceneGraph::RunHook(Hook hook) {
         Loop::Guard(c->node_, "OnAfterFrame", [c] { c->OnAfterFrame(); });
         break;
     }
+    // Through the handle again: the hook may have destroyed its own component.
+    if (Component* after = ref.Get(); after != nullptr && (after->idleHooks_ & idle) != 0) {
+      metIdle = true;
+    }
   }
+  if (metIdle) list.version = 0;
 }
 
 void SceneGraph::SendToAll(std::string_view what, const std::function<void(Component&)>& send) {

@@ -30,6 +30,10 @@ class SceneGraph {
   static Component& Attach(Node& node, std::unique_ptr<Component> component);
   // Moves a root node to another scene, hooks untouched.
   static void MoveRoot(Node& root, Scene& scene);
+  // Notes a change that may alter which components run hooks, or their order: a component's
+  // hook state, the children, components or roots added, removed or reordered, a node's activity.
+  // The hooks keep the list of running components until the next such change.
+  static void Changed();
 
   // The loop's side.
   // Brings the hooks of a subtree's components (or of one) in line with their activity: runs

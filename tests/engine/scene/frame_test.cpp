@@ -59,6 +59,115 @@ TEST_F(FrameTest, StepsRunInTheirOrder) {
                                   "A.OnAfterFrame", "draw"));
 }
 
+// A change made in a hook, and which components run OnFrame: in the rest of that frame, whose
+// hook works on the list it began with, and in the next. The roots A, B and C each carry a probe;
+// A's OnFrame makes the change.
+struct RunningCase {
+  const char* change;
+  std::function<void(Probe& a, Probe& b, Probe& c)> setUp, make;
+  std::vector<std::string> sameFrame, nextFrame;
+};
+
+class RunningListTest : public FrameTest, public ::testing::WithParamInterface<RunningCase> {
+ protected:
+  // The nodes whose probes ran OnFrame in one frame, in order.
+  std::vector<std::string> FrameRan() {
+    Frame();
+    std::vector<std::string> ran;
+    for (const std::string& line : Take()) {
+      if (line.ends_with(".OnFrame")) ran.push_back(line.substr(0, line.find('.')));
+    }
+    return ran;
+  }
+};
+
+Node& N(Probe& p) { return p.GetNode(); }
+void AddProbe(std::string name, Node& parent) {
+  Node* node = Scenes::Current().CreateNode(std::move(name));
+  node->SetParent(&parent, false);
+  node->AddComponent<Probe>();
+}
+
+const RunningCase kRunningCases[] = {
+    {"activating a node",
+     [](Probe&, Probe&, Probe& c) { N(c).SetActive(false); },
+     [](Probe&, Probe&, Probe& c) { N(c).SetActive(true); },
+     {"A", "B"},
+     {"A", "B", "C"}},
+    {"deactivating a node",
+     {},
+     [](Probe&, Probe& b, Probe&) { N(b).SetActive(false); },
+     {"A", "C"},
+     {"A", "C"}},
+    {"enabling a component",
+     [](Probe&, Probe& b, Probe&) { b.SetEnabled(false); },
+     [](Probe&, Probe& b, Probe&) { b.SetEnabled(true); },
+     {"A", "C"},
+     {"A", "B", "C"}},
+    {"disabling a component",
+     {},
+     [](Probe&, Probe& b, Probe&) { b.SetEnabled(false); },
+     {"A", "C"},
+     {"A", "C"}},
+    {"adding a child",
+     {},
+     [](Probe&, Probe& b, Probe&) { AddProbe("D", N(b)); },
+     {"A", "B", "C"},
+     {"A", "B", "D", "C"}},
+    {"adding a component",
+     {},
+     [](Probe& a, Probe&, Probe&) { N(a).AddComponent<Probe>(); },
+     {"A", "B", "C"},
+     {"A", "A", "B", "C"}},
+    {"reordering siblings",
+     {},
+     [](Probe&, Probe&, Probe& c) { N(c).SetAsFirstSibling(); },
+     {"A", "B", "C"},
+     {"C", "A", "B"}},
+    {"moving a node under another",
+     {},
+     [](Probe& a, Probe&, Probe& c) { N(c).SetParent(&N(a)); },
+     {"A", "B", "C"},
+     {"A", "C", "B"}},
+    {"keeping a root across loads",
+     {},
+     [](Probe& a, Probe&, Probe&) { Scenes::KeepAcrossLoads(&N(a)); },
+     {"A", "B", "C"},
+     {"B", "C", "A"}},
+    {"destroying a node",
+     {},
+     [](Probe&, Probe& b, Probe&) { Destroy(&N(b)); },
+     {"A", "B", "C"},
+     {"A", "C"}},
+    {"destroying a node at once",
+     {},
+     [](Probe&, Probe& b, Probe&) { DestroyNow(&N(b)); },
+     {"A", "C"},
+     {"A", "C"}},
+    {"destroying a component",
+     {},
+     [](Probe&, Probe& b, Probe&) { Destroy(&b); },
+     {"A", "B", "C"},
+     {"A", "C"}},
+};
+
+TEST_P(RunningListTest, AChangeInAHookShowsInTheNextHook) {
+  const RunningCase& row = GetParam();
+  Probe* a = NewProbe("A");
+  Probe* b = NewProbe("B");
+  Probe* c = NewProbe("C");
+  if (row.setUp) row.setUp(*a, *b, *c);
+  Frame();
+  Take();
+  a->frame = [&row, a, b, c, done = false](Probe&) mutable {
+    if (!std::exchange(done, true)) row.make(*a, *b, *c);
+  };
+  EXPECT_EQ(FrameRan(), row.sameFrame) << row.change;
+  EXPECT_EQ(FrameRan(), row.nextFrame) << row.change;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RunningListTest, ::testing::ValuesIn(kRunningCases));
+
 TEST_F(FrameTest, DrawingCanBeTurnedOff) {
   Probe* a = NewProbe("A");
   Loop::AddSystem(FrameStep::Draw, a, [] { Note("draw"); });
