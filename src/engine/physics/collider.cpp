@@ -25,6 +25,15 @@ void Collider::OnEnabled() { Colliders().push_back(this); }
 void Collider::OnDisabled() { std::erase(Colliders(), this); }
 const std::vector<Collider*>& Collider::All() { return Colliders(); }
 
+const glm::dmat4& Collider::WorldToLocal() const {
+  const Node& node = GetNode();
+  if (const uint64_t version = node.PoseVersion(); version != toLocalVersion_) {
+    toLocal_ = glm::inverse(glm::dmat4(node.LocalToWorld()));
+    toLocalVersion_ = version;
+  }
+  return toLocal_;
+}
+
 void BoxCollider::Describe(Class<BoxCollider>& c) {
   c.Base<Collider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }

@@ -28,10 +28,16 @@ class Collider : public Component {
   virtual std::optional<LocalHit> CastLocal(const Ray& ray, double maxDistance) const = 0;
 
   static const std::vector<Collider*>& All();
+  // The node's world-to-local transform in double precision, kept until the node moves.
+  const glm::dmat4& WorldToLocal() const;
 
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+
+ private:
+  mutable glm::dmat4 toLocal_{1};
+  mutable uint64_t toLocalVersion_ = 0;  // the node's PoseVersion that toLocal_ was made for
 };
 
 class BoxCollider : public Collider {

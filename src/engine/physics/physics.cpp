@@ -27,8 +27,7 @@ bool Physics::Raycast(glm::dvec3 origin, glm::dvec3 direction, RaycastHit& hit, 
     if ((layerMask & (1u << (node.Layer() & 31))) == 0) continue;
     // Into the node's space in double precision; the local direction keeps its length, so a
     // local distance is the world one.
-    const glm::dmat4 toWorld(node.LocalToWorld());
-    const glm::dmat4 toLocal = glm::inverse(toWorld);
+    const glm::dmat4& toLocal = collider->WorldToLocal();
     Ray local;
     local.origin = glm::dvec3(toLocal * glm::dvec4(origin, 1));
     const glm::dvec3 along = glm::dvec3(toLocal * glm::dvec4(unit, 0));
