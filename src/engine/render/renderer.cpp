@@ -68,6 +68,9 @@ struct SortEntry {
 
 struct State {
   bool started = false;
+  // Mesa's llvmpipe takes a derivative within each row and column of a 2x2 block of pixels,
+  // which lets the block share its shadow taps.
+  bool fineDerivatives = false;
   glm::ivec2 screen{0}, screenOrigin{0};
   Environment environment;
   RenderSettings settings;
@@ -141,6 +144,7 @@ glm::vec4 Vec(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 GLuint Compile(GLenum kind, const std::string& source, uint32_t features, std::string& log) {
   std::string text = ShaderPrelude();
+  if (S().fineDerivatives) text += "#define QUAD_TAPS\n";
   for (int bit = 0; bit < ShaderFeature::Count; ++bit)
     if (features & (1u << bit)) text += std::string("#define ") + ShaderFeature::kNames[bit] + "\n";
   text += source;
@@ -933,6 +937,7 @@ bool Renderer::Start(int width, int height) {
   if (name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
       name.find("Software") != name.npos)
     s.settings.antiAliasing = 0;
+  s.fineDerivatives = name.find("llvmpipe") != name.npos;
   s.sky = Shader::Find("Sky");
   s.depth = Shader::Find("Depth");
   s.unlit = Shader::Find("Unlit");

@@ -82,14 +82,29 @@ float Shadow() {
 #ifdef NEAR_SHADOWS
   vec3 n = v_NearShadow;
   float edge = u_NearShadowParams.x;
+  vec2 spread = vec2(edge / 3.0);  // half a texel
+  float nearZ = n.z - u_ShadowParams.z;
+#ifdef QUAD_TAPS
+  // Each pixel of a 2x2 block takes one of the four taps, and the block adds them up through the
+  // derivatives, which the renderer takes within each row and column of the block: a pixel spans
+  // a fraction of a near texel, so that the four lie about the block's centre much as they would
+  // about each pixel, for a quarter of the reads. The tap is taken outside the branch, where its
+  // derivatives are defined; the software renderer runs both sides of it anyway.
+  vec2 side = mod(floor(gl_FragCoord.xy), 2.0) * 2.0 - 1.0;
+  float tap = texture(u_NearShadowMap, vec3(n.xy + side * spread, nearZ));
+  // 1 where this pixel is the second of its pair in a derivative, -1 where it is the first.
+  vec2 second = side * vec2(dFdx(side.x), dFdy(side.y)) * 0.5;
+  float pair = 2.0 * tap - second.x * dFdx(tap);
+  float nearLit = 2.0 * pair - second.y * dFdy(pair);
+#endif
   if (n.x > edge && n.y > edge && n.x < 1.0 - edge && n.y < 1.0 - edge && n.z < 1.0) {
-    vec2 d = vec2(edge / 3.0);  // half a texel
-    float z = n.z - u_ShadowParams.z;
-    float lit = texture(u_NearShadowMap, vec3(n.xy + vec2(-d.x, -d.y), z)) +
-                texture(u_NearShadowMap, vec3(n.xy + vec2(d.x, -d.y), z)) +
-                texture(u_NearShadowMap, vec3(n.xy + vec2(-d.x, d.y), z)) +
-                texture(u_NearShadowMap, vec3(n.xy + vec2(d.x, d.y), z));
-    return mix(1.0, lit * 0.25, u_ShadowParams.x);
+#ifndef QUAD_TAPS
+    float nearLit = texture(u_NearShadowMap, vec3(n.xy + vec2(-spread.x, -spread.y), nearZ)) +
+                    texture(u_NearShadowMap, vec3(n.xy + vec2(spread.x, -spread.y), nearZ)) +
+                    texture(u_NearShadowMap, vec3(n.xy + vec2(-spread.x, spread.y), nearZ)) +
+                    texture(u_NearShadowMap, vec3(n.xy + vec2(spread.x, spread.y), nearZ));
+#endif
+    return mix(1.0, nearLit * 0.25, u_ShadowParams.x);
   }
 #endif
   vec3 p = v_Shadow;
