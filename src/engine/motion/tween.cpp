@@ -195,10 +195,13 @@ Tween& Scale(Node& node, glm::vec3 to, float duration) {
       n, [n] { return n->LocalScale(); }, [n](glm::vec3 v) { n->SetLocalScale(v); }, to, duration);
 }
 Tween& Rotate(Node& node, glm::vec3 degrees, float duration) {
+  // The shortest way between the two orientations: angles read back lie in [0, 360), so a turn
+  // from 350 degrees to 0 taken angle by angle would whirl the node almost all the way round.
   Node* n = &node;
-  return Vector(
-      n, [n] { return n->LocalEulerAngles(); }, [n](glm::vec3 v) { n->SetLocalEulerAngles(v); },
-      degrees, duration);
+  return Value<glm::quat>(
+      n, [n] { return n->LocalRotation(); }, [n](glm::quat q) { n->SetLocalRotation(q); },
+      EulerToQuat(degrees), duration,
+      [](glm::quat a, glm::quat b, float t) { return glm::slerp(a, b, t); });
 }
 
 int Kill(const Object* target, bool complete) { return TweenAccess::Kill(target, complete); }

@@ -69,7 +69,7 @@ Tween& Typing(Object* target, std::string text, float duration,
 // A call after some seconds of game time.
 Tween& DelayedCall(Object* owner, float seconds, std::function<void()> call);
 
-// Node poses: world and local position, local scale, local Euler angles.
+// Node poses: world and local position, local scale, local Euler angles (turned the shortest way).
 Tween& Move(Node& node, glm::vec3 to, float duration);
 Tween& MoveLocal(Node& node, glm::vec3 to, float duration);
 Tween& Scale(Node& node, glm::vec3 to, float duration);

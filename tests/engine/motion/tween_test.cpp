@@ -71,6 +71,28 @@ TEST_F(Tweening, TheLaterTweenWritesLastAndTweensDieWithTheirTarget) {
   EXPECT_THAT(Take(), ::testing::ElementsAre("killed complete"));
 }
 
+TEST_F(Tweening, RotationsTurnTheShortestWayAndEndOnTheAngles) {
+  // From 350 degrees of yaw to 0, and from 10 to 340 with a pitch: ten and thirty degrees of turn.
+  struct Case {
+    glm::vec3 from, to, halfway;
+  };
+  for (const Case& c :
+       {Case{{0, 350, 0}, {0, 0, 0}, {0, 355, 0}}, Case{{20, 10, 0}, {20, 340, 0}, {20, 355, 0}}}) {
+    Node* node = NewNode("Turned");
+    node->SetLocalEulerAngles(c.from);
+    Tweens::Rotate(*node, c.to, 1).SetEase(Ease::Linear);
+    Frames(15);  // half the turn: the first step reads the start and takes a frame of it
+    const glm::vec3 forward = node->LocalRotation() * glm::vec3(0, 0, 1);
+    const glm::vec3 expected = EulerToQuat(c.halfway) * glm::vec3(0, 0, 1);
+    EXPECT_LT(glm::distance(forward, expected), 1e-3f) << c.to.y;
+    Frames(30);
+    EXPECT_LT(glm::distance(node->LocalRotation() * glm::vec3(0, 0, 1),
+                            EulerToQuat(c.to) * glm::vec3(0, 0, 1)),
+              1e-5f);
+    Destroy(node);
+  }
+}
+
 TEST_F(Tweening, NumbersStepByOneAndEndExactlyPastSinglePrecision) {
   Probe* owner = NewProbe("Owner");
   owner->quiet = true;
