@@ -60,6 +60,14 @@ struct ProgramInfo {
   }
 };
 
+// A draw that may go into the far map: its place in the frame's draws, its key in the cache, and
+// whether a view sees its shadow.
+struct Caster {
+  uint32_t item;
+  uint64_t key;
+  bool seen;
+};
+
 struct SortEntry {
   uint64_t key;
   float distance;
@@ -86,7 +94,8 @@ struct State {
   bool nearShown = false;  // whether the last one drawn covers any of its view
   Sphere nearBall;
   glm::mat4 nearLight{1};
-  std::vector<uint64_t> casterKeys;
+  // The far map's casters, those of them whose shadows a view sees, and all in its light's view.
+  std::vector<uint64_t> casterKeys, seenKeys, presentKeys;
   std::vector<Frustum> shadowViews;  // the volumes of the views the far map is drawn for
   int shadowSize = 0;
   uint64_t viewStamp = 0;
@@ -96,7 +105,7 @@ struct State {
   glm::mat4 sharedLight{1}, sharedNearLight{1};
   std::vector<SortEntry> visible;
   std::vector<DiscOcclusion> occlusions;  // a view's occluders, of a capacity set at the start
-  std::vector<uint32_t> casters;
+  std::vector<Caster> casters;
   std::vector<Bounds> bounds;
   // Vertices and indices packed for an upload: kept for the meshes remade every frame, let go
   // after a large one.
@@ -571,6 +580,9 @@ Sphere ShadowSphere(const View& view, float shadowDistance) {
 
 // Metres behind the ball, for casters between it and the sun.
 constexpr float kBack = 150;
+// How far out of the views a caster that a redrawn far map takes in may stand, in the map's
+// radii.
+constexpr float kShadowSlack = 0.1f;
 
 // An orthographic view from the sun around a ball, moved in whole texels so that shadow edges do
 // not crawl as the camera turns. Its depth reaches `deeper` metres past the ball, away from the
@@ -691,30 +703,45 @@ bool ShadowSeen(const Bounds& box, const glm::vec3& ray, float length, float mar
 }
 
 // The far map, drawn again only when its light or its casters change: the ones whose shadows the
-// near map alone shows, or that no view sees, are left out of it.
+// near map alone shows, or that no view sees, are left out of it. A map drawn again also takes in
+// the casters just out of sight that stand still, so that a view that turns or narrows a little,
+// as the eye's does as the scope comes up, or one that joins it, as the lens's, finds its casters
+// there; one that moves, as the shooter does when a view follows the bullet, would have it drawn
+// again each frame.
 void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   State& s = S();
   const Frustum frustum = Frustum::FromMatrix(light);
   const float texel = NormalBias(light, s.shadowSize) / 1.5f;
   const glm::vec3 ray = -glm::normalize(s.environment.sunDirection);
   const float depth = texel * static_cast<float>(s.shadowSize) + kBack;  // the map's, in metres
+  const float slack = kShadowSlack * texel * static_cast<float>(s.shadowSize) / 2;
   s.casters.clear();
-  s.casterKeys.clear();
+  s.seenKeys.clear();
+  s.presentKeys.clear();
   for (uint32_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if (!CastsShadow(item)) continue;
     const Bounds bounds = WorldBounds(item);
-    if (!frustum.Intersects(bounds) || NearOnly(bounds, texel) ||
-        !ShadowSeen(bounds, ray, depth, 4 * texel))
-      continue;
-    s.casters.push_back(i);
-    s.casterKeys.push_back(ShadowCache::Key(*item.mesh, item.model));
+    if (!frustum.Intersects(bounds)) continue;
+    const uint64_t key = ShadowCache::Key(*item.mesh, item.model);
+    s.presentKeys.push_back(key);
+    if (NearOnly(bounds, texel) || !ShadowSeen(bounds, ray, depth, 4 * texel + slack)) continue;
+    const bool seen = ShadowSeen(bounds, ray, depth, 4 * texel);
+    if (seen) s.seenKeys.push_back(key);
+    s.casters.push_back({i, key, seen});
   }
-  if (s.shadowCache.Holds(light, s.casterKeys)) return;
+  if (s.shadowCache.Holds(light, s.seenKeys, s.presentKeys)) return;
+  std::erase_if(s.casters, [&](const Caster& caster) {
+    return !caster.seen && !s.shadowCache.StoodStill(caster.key);
+  });
+  s.casterKeys.clear();
+  for (const Caster& caster : s.casters) s.casterKeys.push_back(caster.key);
+  s.shadowCache.Drew(light, s.casterKeys);
   ProgramInfo& info = BeginDepthPass(light, s.shadowSize);
   glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
   glClear(GL_DEPTH_BUFFER_BIT);
-  for (uint32_t i : s.casters) DrawCaster(info, items[i], s.stats.shadowDrawCalls);
+  for (const Caster& caster : s.casters)
+    DrawCaster(info, items[caster.item], s.stats.shadowDrawCalls);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -31,20 +31,45 @@ Sphere ShadowCache::Hold(const Sphere& needed) {
   return ball_;
 }
 
-bool ShadowCache::Holds(const glm::mat4& light, std::span<const uint64_t> keys) {
-  sorted_.assign(keys.begin(), keys.end());
-  std::sort(sorted_.begin(), sorted_.end());
-  const bool holds = drawn_ && light == light_ && sorted_ == drawnKeys_;
+bool ShadowCache::Holds(const glm::mat4& light, std::span<const uint64_t> seen,
+                        std::span<const uint64_t> present) {
+  // Each caster present keeps the frame it came in; those of the first frame count as long still.
+  ++frame_;
+  keys_.assign(present.begin(), present.end());
+  std::sort(keys_.begin(), keys_.end());
+  std::swap(presentBefore_, present_);
+  present_.clear();
+  auto before = presentBefore_.begin();
+  for (uint64_t key : keys_) {
+    while (before != presentBefore_.end() && before->key < key) ++before;
+    const bool stood = before != presentBefore_.end() && before->key == key;
+    present_.push_back({key, stood ? before->since : frame_ == 1 ? frame_ - kStillFrames : frame_});
+  }
+  if (!drawn_ || light != light_) return false;
+  seen_.assign(seen.begin(), seen.end());
+  std::sort(seen_.begin(), seen_.end());
+  return std::ranges::includes(drawnKeys_, seen_) && std::ranges::includes(keys_, drawnKeys_);
+}
+
+bool ShadowCache::StoodStill(uint64_t key) const {
+  const auto it = std::ranges::lower_bound(present_, key, {}, &Present::key);
+  return it != present_.end() && it->key == key && frame_ - it->since >= kStillFrames;
+}
+
+void ShadowCache::Drew(const glm::mat4& light, std::span<const uint64_t> keys) {
   light_ = light;
   drawn_ = true;
-  std::swap(drawnKeys_, sorted_);
-  return holds;
+  drawnKeys_.assign(keys.begin(), keys.end());
+  std::sort(drawnKeys_.begin(), drawnKeys_.end());
 }
 
 void ShadowCache::Clear() {
   drawn_ = false;
+  frame_ = 0;
   ball_ = {};
   drawnKeys_.clear();
+  present_.clear();
+  presentBefore_.clear();
 }
 
 }  // namespace brisvane

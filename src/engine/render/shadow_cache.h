@@ -1,11 +1,13 @@
 #pragma once
-// Keeps the far shadow map as it stands while nothing in it changes: a frame whose light and
-// casters are those the map was last drawn with draws nothing into it. A caster is known by its
-// mesh, the mesh's version and its matrix. The casters that move from frame to frame, the shooter
-// and the rifle, stand inside the near map's reach and are left out of the far map, so that the
-// far one holds what stands still. So that a view which sways a little, as a scope in the hand
-// does, keeps its light, the map is drawn around a ball a little larger than the view needs, held
-// while the view's stays inside it.
+// Keeps the far shadow map as it stands while nothing in it changes: a frame whose light is the
+// one the map was last drawn with, whose casters in sight are all in it, and whose casters in it
+// all stand where they were, draws nothing into it. A caster is known by its mesh, the mesh's
+// version and its matrix. The casters that move from frame to frame, the shooter and the rifle,
+// stand inside the near map's reach and are left out of the far map, so that the far one holds
+// what stands still. So that a view which sways a little, as a scope in the hand does, keeps its
+// light, the map is drawn around a ball a little larger than the view needs, held while the
+// view's stays inside it; and so that a view which turns or narrows a little keeps its casters,
+// a map drawn again also takes in those just out of sight that stood still since the frame before.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -29,17 +31,32 @@ class ShadowCache {
   // holds the needed one and is at most a fifth larger, else the needed one grown by a tenth.
   Sphere Hold(const Sphere& needed);
 
-  // Whether the map drawn last, under that light with those casters (one key each, in any
-  // order), stands as it is; if not, the map is taken to be drawn with them now.
-  bool Holds(const glm::mat4& light, std::span<const uint64_t> keys);
+  // Whether the map drawn last stands as it is for the casters whose shadows are `seen` among
+  // those `present` in the light's view (one key each, in any order): under the same light, it
+  // holds every one seen, and every one it holds is still present as it was. One that only went
+  // out of sight stays in it, unseen. Called once a frame, before the map is drawn.
+  bool Holds(const glm::mat4& light, std::span<const uint64_t> seen,
+             std::span<const uint64_t> present);
+  // Whether a caster present now has stood as it is for fifteen frames since the one it came in,
+  // or since the map was forgotten.
+  bool StoodStill(uint64_t key) const;
+  // Takes the map to be drawn now under that light with those casters.
+  void Drew(const glm::mat4& light, std::span<const uint64_t> keys);
   // Forgets the map, as for a new scene or a new map.
   void Clear();
 
  private:
+  struct Present {
+    uint64_t key;
+    int64_t since;  // the frame it came in
+  };
+  static constexpr int64_t kStillFrames = 15;
   Sphere ball_;
   glm::mat4 light_{0};
   bool drawn_ = false;
-  std::vector<uint64_t> sorted_, drawnKeys_;  // keys, each sorted
+  int64_t frame_ = 0;                              // counts the frames since the map was forgotten
+  std::vector<Present> present_, presentBefore_;   // by key
+  std::vector<uint64_t> seen_, keys_, drawnKeys_;  // keys, each sorted
 };
 
 }  // namespace brisvane
