@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -161,6 +162,10 @@ bool ScriptedServer::Accept(bool waitForIt) {
   if (!Readable(listen_, waitForIt ? kGuardMs : 0)) return false;
   int fd = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
   if (fd < 0) return false;
+  // An answer and a push written in one step go out at once, as the game's own requests do: held
+  // back for the game's acknowledgement of the first, the second came some 40 ms late.
+  int one = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   Close();  // the client made a new connection: the old one is over
   fd_ = fd;
   ++connections_;
