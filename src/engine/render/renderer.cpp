@@ -762,13 +762,14 @@ void DrawNearShadows(std::span<const DrawItem> items) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-// The part of a view whose pixels could take the near map: its volume cut off past the last depth
-// at which any of it lies over the near map's square nearer than the map's far end, which is where
-// the lit shaders read that map, and the box around what is left. A scope's view starts by the
-// shooter but shows nothing of its first metres, so that a draw it shows far off takes no near
-// taps though its box reaches into the near map's. The whole view for a view with no perspective
+// The part of a view whose pixels could read a shadow map: its volume cut off past the last
+// depth at which any of it lies over the map's square nearer than the map's far end, which is
+// where the lit shaders read the map, and the box around what is left. A scope's view starts by
+// the shooter but shows nothing of its first metres, so that a draw it shows far off takes no
+// near taps though its box reaches into the near map's volume, and one past the far map's square,
+// as a distant target is, takes no shadow at all. The whole view for a view with no perspective
 // or one that reaches the square to its far plane.
-struct NearPart {
+struct ViewPart {
   Frustum volume;
   Bounds box;  // empty for the whole view
   bool Intersects(const Bounds& bounds, float margin) const {
@@ -779,8 +780,8 @@ struct NearPart {
   }
 };
 
-NearPart NearPartOf(const View& view, const glm::mat4& viewProj, const glm::mat4& nearLight) {
-  NearPart part{Frustum::FromMatrix(viewProj), {}};
+ViewPart PartOverMap(const View& view, const glm::mat4& viewProj, const glm::mat4& light) {
+  ViewPart part{Frustum::FromMatrix(viewProj), {}};
   const glm::mat4& p = view.projection;
   if (p[2][3] == 0) return part;
   const float nearClip = -p[3][2] / (p[2][2] + 1), farClip = -p[3][2] / (p[2][2] - 1);
@@ -796,7 +797,7 @@ NearPart NearPartOf(const View& view, const glm::mat4& viewProj, const glm::mat4
     low = glm::vec3(std::numeric_limits<float>::max());
     high = -low;
     for (int i = 0; i < 4; ++i) {
-      const glm::vec3 c(nearLight * glm::vec4(corner(i, depth), 1));  // orthographic: w stays 1
+      const glm::vec3 c(light * glm::vec4(corner(i, depth), 1));  // orthographic: w stays 1
       low = glm::min(low, c);
       high = glm::max(high, c);
     }
@@ -1192,7 +1193,8 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   const float shadowReach = NormalBias(light, s.shadowSize);
   const float nearReach = NormalBias(nearLight, s.nearSize);
   const bool near = shadows && s.nearShown;
-  const NearPart nearPart = near ? NearPartOf(view, viewProj, nearLight) : NearPart{frustum, {}};
+  const ViewPart shadowPart = shadows ? PartOverMap(view, viewProj, light) : ViewPart{frustum, {}};
+  const ViewPart nearPart = near ? PartOverMap(view, viewProj, nearLight) : ViewPart{frustum, {}};
   const uint32_t soft = shadows && FarSpread(view, light) > 0 ? ShaderFeature::SoftShadows : 0;
   auto featuresOf = [&](const DrawItem& item, const Bounds& bounds) {
     const Material& material = *item.material;
@@ -1200,7 +1202,8 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     if (material.mainTexture) features |= ShaderFeature::MainTexture;
     if (material.GetFloat("_Metallic") > 0) features |= ShaderFeature::Metallic;
     if (shadows && item.receiveShadows && material.GetShader()->lit &&
-        shadowVolume.Intersects(bounds, shadowReach)) {
+        shadowVolume.Intersects(bounds, shadowReach) &&
+        shadowPart.Intersects(bounds, shadowReach)) {
       features |= ShaderFeature::Shadows | soft;
       if (near && nearVolume.Intersects(bounds, nearReach) &&
           nearPart.Intersects(bounds, nearReach))
