@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "engine/core/content_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/scene/scene_graph.h"
@@ -126,6 +127,7 @@ void SceneGraph::RunSceneChange() {
       DestroyRoots(*state.current);
       state.current = std::make_unique<Scene>(request.name);
       Changed();
+      ContentCaches::ForgetUnheld();
       ReturnFreedMemory();
       BuildScene(*request.doc, *state.current);
       ++state.loads;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/core/content_cache.h"
 #include "engine/core/convert.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -21,8 +22,34 @@ constexpr int kMaxDepth = 64;
 // The templates being parsed on this thread, outermost first, to refuse an include cycle.
 thread_local std::vector<std::string> includeStack;
 
-std::mutex cacheMutex;
-std::map<std::string, std::shared_ptr<const TemplateDoc>, std::less<>> cache;
+// The templates read, by path; a scene change lets go of those that nothing built still holds.
+class TemplateCache final : public ContentCaches {
+ public:
+  std::shared_ptr<const TemplateDoc> Find(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    auto it = docs_.find(key);
+    return it != docs_.end() ? it->second : nullptr;
+  }
+  std::shared_ptr<const TemplateDoc> Add(const std::string& key,
+                                         std::shared_ptr<const TemplateDoc> doc) {
+    std::lock_guard lock(mutex_);
+    return docs_.emplace(key, std::move(doc)).first->second;
+  }
+
+ private:
+  void Forget() override {
+    std::lock_guard lock(mutex_);
+    std::erase_if(docs_, [](const auto& entry) { return Unheld(entry.second); });
+  }
+
+  std::mutex mutex_;
+  std::map<std::string, std::shared_ptr<const TemplateDoc>, std::less<>> docs_;
+};
+
+TemplateCache& Cache() {
+  static TemplateCache cache;
+  return cache;
+}
 
 std::shared_ptr<const TemplateDoc> LoadTemplate(std::string_view name);
 
@@ -148,10 +175,7 @@ std::shared_ptr<const TemplateDoc> LoadTemplate(std::string_view name) {
   std::string file = fmt::format("Templates/{}.xml", name);
   // Keyed by the whole path, so that a template of another content folder is not taken for it.
   const std::string key = Paths::Content(file).string();
-  {
-    std::lock_guard lock(cacheMutex);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-  }
+  if (std::shared_ptr<const TemplateDoc> cached = Cache().Find(key)) return cached;
   std::optional<std::string> text = name.empty() ? std::nullopt : ReadFile(Paths::Content(file));
   if (!text) return nullptr;
   includeStack.emplace_back(name);
@@ -163,8 +187,7 @@ std::shared_ptr<const TemplateDoc> LoadTemplate(std::string_view name) {
     throw;
   }
   includeStack.pop_back();
-  std::lock_guard lock(cacheMutex);
-  return cache.emplace(key, doc).first->second;
+  return Cache().Add(key, std::move(doc));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "engine/core/content_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/render/assets/material.h"
@@ -173,6 +174,20 @@ TEST_F(Content, GreyPhotoAndInterlacedFilesComeInAsRgba) {
                 glm::u8vec4(40 * x + 10, 60 * y + 20, 7 * x + 11 * y, (x + y) % 2 ? 255 : 128))
           << x << ", " << y;
     }
+}
+
+TEST_F(Content, AtASceneChangeTheCachesLetGoOfWhatNothingElseHolds) {
+  Write("Materials/Held.mat", "color #ff0000\n");
+  Write("Materials/Dropped.mat", "color #ff0000\n");
+  const auto held = Material::Load("Held");
+  Material::Load("Dropped");
+  Write("Materials/Held.mat", "color #00ff00\n");
+  Write("Materials/Dropped.mat", "color #00ff00\n");
+  EXPECT_EQ(Material::Load("Dropped")->color.g, 0) << "kept by name until the scene changes";
+  ContentCaches::ForgetUnheld();
+  EXPECT_EQ(Material::Load("Held"), held) << "held elsewhere, so still the one read";
+  EXPECT_EQ(held->color.g, 0);
+  EXPECT_EQ(Material::Load("Dropped")->color.g, 1) << "read again from its file";
 }
 
 TEST_F(Content, BrokenOrMissingFilesAreLoggedByNameAndStandIn) {
