@@ -74,28 +74,43 @@ in vec2 v_Uv;
 in vec4 v_Color;
 out vec4 o_Colour;
 uniform float _Metallic, _Glossiness;
+#ifdef QUAD_TAPS
+// -1 or 1 for the pixel's column and row in its 2x2 block: which of four taps it takes.
+vec2 QuadSide() { return mod(floor(gl_FragCoord.xy), 2.0) * 2.0 - 1.0; }
+// A value's sum over the pixel's 2x2 block, through the derivatives, which the renderer takes
+// within each row and column of the block.
+float QuadSum(float value, vec2 side) {
+  // 1 where this pixel is the second of its pair in a derivative, -1 where it is the first.
+  vec2 second = side * vec2(dFdx(side.x), dFdy(side.y)) * 0.5;
+  float pair = 2.0 * value - second.x * dFdx(value);
+  return 2.0 * pair - second.y * dFdy(pair);
+}
+#endif
 float Shadow() {
 #ifdef SHADOWS
   // Each tap's linear filter compares the four nearest texels and blends them. Within the near
   // map, four taps half a texel apart: its texels are a few times finer than the far map's, and
   // the taps spread the edge over about two of them, so that it is soft and even, not stepped.
+  vec3 p = v_Shadow;
+  float z = p.z - u_ShadowParams.z;
+#ifdef QUAD_TAPS
+  // Each pixel of a 2x2 block takes one of the four taps, and the block adds them up: a pixel
+  // spans a fraction of a texel wherever four are taken, so that they lie about the block's
+  // centre much as they would about each pixel, for a quarter of the reads. The taps are taken
+  // before the branches, where their derivatives are defined; the software renderer runs every
+  // side of them anyway.
+  vec2 side = QuadSide();
+#ifdef SOFT_SHADOWS
+  float lit = QuadSum(texture(u_ShadowMap, vec3(p.xy + side * u_ShadowParams.y, z)), side);
+#endif
+#endif
 #ifdef NEAR_SHADOWS
   vec3 n = v_NearShadow;
   float edge = u_NearShadowParams.x;
   vec2 spread = vec2(edge / 3.0);  // half a texel
   float nearZ = n.z - u_ShadowParams.z;
 #ifdef QUAD_TAPS
-  // Each pixel of a 2x2 block takes one of the four taps, and the block adds them up through the
-  // derivatives, which the renderer takes within each row and column of the block: a pixel spans
-  // a fraction of a near texel, so that the four lie about the block's centre much as they would
-  // about each pixel, for a quarter of the reads. The tap is taken outside the branch, where its
-  // derivatives are defined; the software renderer runs both sides of it anyway.
-  vec2 side = mod(floor(gl_FragCoord.xy), 2.0) * 2.0 - 1.0;
-  float tap = texture(u_NearShadowMap, vec3(n.xy + side * spread, nearZ));
-  // 1 where this pixel is the second of its pair in a derivative, -1 where it is the first.
-  vec2 second = side * vec2(dFdx(side.x), dFdy(side.y)) * 0.5;
-  float pair = 2.0 * tap - second.x * dFdx(tap);
-  float nearLit = 2.0 * pair - second.y * dFdy(pair);
+  float nearLit = QuadSum(texture(u_NearShadowMap, vec3(n.xy + side * spread, nearZ)), side);
 #endif
   if (n.x > edge && n.y > edge && n.x < 1.0 - edge && n.y < 1.0 - edge && n.z < 1.0) {
 #ifndef QUAD_TAPS
@@ -107,16 +122,16 @@ float Shadow() {
     return mix(1.0, nearLit * 0.25, u_ShadowParams.x);
   }
 #endif
-  vec3 p = v_Shadow;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float z = p.z - u_ShadowParams.z;
 #ifdef SOFT_SHADOWS
+#ifndef QUAD_TAPS
   // Four taps a spread apart; with no spread they are one tap four times over.
   float d = u_ShadowParams.y;
   float lit = texture(u_ShadowMap, vec3(p.xy + vec2(-d, -d), z)) +
               texture(u_ShadowMap, vec3(p.xy + vec2(d, -d), z)) +
               texture(u_ShadowMap, vec3(p.xy + vec2(-d, d), z)) +
               texture(u_ShadowMap, vec3(p.xy + vec2(d, d), z));
+#endif
   return mix(1.0, lit * 0.25, u_ShadowParams.x);
 #else
   return mix(1.0, texture(u_ShadowMap, vec3(p.xy, z)), u_ShadowParams.x);
