@@ -102,9 +102,14 @@ void OnlineNetMgr::HeartbeatRequest() {
   sendMsgHandler.HeartbeatRequest();
 }
 
+// A connect counts until the game has heard how it went: the socket's state turns before the
+// outcome is handed over.
 bool OnlineNetMgr::AwaitsServer() const {
-  return m_NetSocketMgr->State() == ConnectState::CONNNECTING ||
-         m_WaittingResponseMsgMgr.Count() > 0 || (beatOut_ && m_NetSocketMgr->Linked());
+  const bool connecting = m_NetSocketMgr->State() == ConnectState::CONNNECTING ||
+                          (m_NetSm.CurState() == &NetSM::connectState() &&
+                           NetSM::connectState().state == Flag::RUNNING);
+  return connecting || m_WaittingResponseMsgMgr.Count() > 0 ||
+         (beatOut_ && m_NetSocketMgr->Linked());
 }
 
 // The requests, each through its builder.
