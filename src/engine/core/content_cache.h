@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/paths.h"
@@ -19,12 +20,20 @@ namespace brisvane {
 class ContentCaches {
  public:
   static void ForgetUnheld() {
+    std::lock_guard lock(Mutex());
     for (ContentCaches* cache : All()) cache->Forget();
   }
 
  protected:
-  ContentCaches() { All().push_back(this); }
-  ~ContentCaches() { std::erase(All(), this); }
+  // The templates' cache may first be made on a loading thread.
+  ContentCaches() {
+    std::lock_guard lock(Mutex());
+    All().push_back(this);
+  }
+  ~ContentCaches() {
+    std::lock_guard lock(Mutex());
+    std::erase(All(), this);
+  }
   ContentCaches(const ContentCaches&) = delete;
   ContentCaches& operator=(const ContentCaches&) = delete;
   virtual void Forget() = 0;
@@ -42,6 +51,10 @@ class ContentCaches {
   static std::vector<ContentCaches*>& All() {
     static std::vector<ContentCaches*> all;
     return all;
+  }
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
   }
 };
 
