@@ -36,8 +36,10 @@ struct GraphState {
   std::array<HookList, 3> hooks;
 };
 
+// Never destroyed: at exit it may still hold destroyed nodes, whose components' destructors reach
+// registries that are gone by then.
 GraphState& State() {
-  static GraphState state;
+  static GraphState& state = *new GraphState;
   return state;
 }
 
