@@ -88,12 +88,19 @@ struct State {
   GLuint emptyArray = 0, shadowMap = 0, shadowTarget = 0;
   ShadowCache shadowCache;
   // The near map: a finer one around the first metres of the view, where the shooter and what
-  // stands by the firing point cast, drawn whole each frame.
-  GLuint nearMap = 0, nearTarget = 0;
+  // stands by the firing point cast. Its casters that stand still are drawn into a layer of their
+  // own while they and the light stand; each frame that anything in it moves, the layer is copied
+  // into the near map and the moving ones are drawn over it, and a frame in which nothing moves
+  // reads the layer itself.
+  GLuint nearMap = 0, nearTarget = 0, stillMap = 0, stillTarget = 0;
+  GLuint nearRead = 0;  // which of the two the views read
   int nearSize = 0;
   bool nearShown = false;  // whether the last one drawn covers any of its view
   Sphere nearBall;
   glm::mat4 nearLight{1};
+  ShadowCache stillCache;             // the still layer's light and casters
+  std::vector<uint32_t> nearCasters;  // the frame's draws in the near light's view
+  std::vector<uint64_t> nearKeys, stillKeys;
   // The far map's casters, those of them whose shadows a view sees, and all in its light's view.
   std::vector<uint64_t> casterKeys, seenKeys, presentKeys;
   std::vector<Frustum> shadowViews;  // the volumes of the views the far map is drawn for
@@ -544,18 +551,23 @@ void EnsureShadowMap() {
   MakeDepthTarget(s.shadowMap, s.shadowTarget, size);
   s.nearSize = std::max(size / 4, 256);
   MakeDepthTarget(s.nearMap, s.nearTarget, s.nearSize);
+  MakeDepthTarget(s.stillMap, s.stillTarget, s.nearSize);
   s.shadowSize = size;
   s.shadowCache.Clear();
+  s.stillCache.Clear();
 }
 
 void ReleaseShadowMaps() {
   State& s = S();
-  for (GLuint* map : {&s.shadowMap, &s.nearMap}) glDeleteTextures(1, map);
-  for (GLuint* target : {&s.shadowTarget, &s.nearTarget}) glDeleteFramebuffers(1, target);
-  s.shadowMap = s.shadowTarget = s.nearMap = s.nearTarget = 0;
+  for (GLuint* map : {&s.shadowMap, &s.nearMap, &s.stillMap}) glDeleteTextures(1, map);
+  for (GLuint* target : {&s.shadowTarget, &s.nearTarget, &s.stillTarget})
+    glDeleteFramebuffers(1, target);
+  s.shadowMap = s.shadowTarget = s.nearMap = s.nearTarget = s.stillMap = s.stillTarget = 0;
+  s.nearRead = 0;
   s.shadowSize = s.nearSize = 0;
   s.nearShown = false;
   s.shadowCache.Clear();
+  s.stillCache.Clear();
 }
 
 // The ball around the part of a view's volume that takes shadows.
@@ -745,20 +757,55 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-// The near map: every caster in its light's view, each frame (they are few: the shooter, the
-// rifle, the firing point).
+// The near map: every caster in its light's view (they are few: the shooter, the rifle, the
+// firing point). Those that have stood still for a while make the still layer, drawn again only
+// when the light moves, one of them moves or goes, or another comes to stand; the ones that move,
+// as the shooter does as he breathes, are drawn over a copy of it each frame.
 void DrawNearShadows(std::span<const DrawItem> items) {
   State& s = S();
   if (!s.nearShown) return;
   const Frustum frustum = Frustum::FromMatrix(s.nearLight);
-  ProgramInfo& info = BeginDepthPass(s.nearLight, s.nearSize);
-  glBindFramebuffer(GL_FRAMEBUFFER, s.nearTarget);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  for (const DrawItem& item : items) {
-    if (!CastsShadow(item)) continue;
-    const Bounds bounds = WorldBounds(item);
-    if (frustum.Intersects(bounds)) DrawCaster(info, item, s.stats.nearShadowDrawCalls);
+  s.nearCasters.clear();
+  s.nearKeys.clear();
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (!CastsShadow(item) || !frustum.Intersects(WorldBounds(item))) continue;
+    s.nearCasters.push_back(i);
+    s.nearKeys.push_back(ShadowCache::Key(*item.mesh, item.model));
   }
+  ShadowCache& cache = s.stillCache;
+  const bool stands = cache.Holds(s.nearLight, {}, s.nearKeys) &&
+                      std::ranges::none_of(s.nearKeys, [&](uint64_t key) {
+                        return !cache.Took(key) && cache.StoodStill(key);
+                      });
+  ProgramInfo* info = nullptr;
+  if (!stands) {
+    s.stillKeys.clear();
+    for (uint64_t key : s.nearKeys)
+      if (cache.StoodStill(key)) s.stillKeys.push_back(key);
+    cache.Drew(s.nearLight, s.stillKeys);
+    info = &BeginDepthPass(s.nearLight, s.nearSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.stillTarget);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (std::size_t i = 0; i < s.nearCasters.size(); ++i)
+      if (cache.Took(s.nearKeys[i]))
+        DrawCaster(*info, items[s.nearCasters[i]], s.stats.nearShadowDrawCalls);
+  }
+  s.nearRead = s.stillMap;
+  if (std::ranges::all_of(s.nearKeys, [&](uint64_t key) { return cache.Took(key); })) {
+    if (info != nullptr) glDisable(GL_POLYGON_OFFSET_FILL);
+    return;
+  }
+  if (info == nullptr) info = &BeginDepthPass(s.nearLight, s.nearSize);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.stillTarget);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.nearTarget);
+  glBlitFramebuffer(0, 0, s.nearSize, s.nearSize, 0, 0, s.nearSize, s.nearSize, GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, s.nearTarget);
+  for (std::size_t i = 0; i < s.nearCasters.size(); ++i)
+    if (!cache.Took(s.nearKeys[i]))
+      DrawCaster(*info, items[s.nearCasters[i]], s.stats.nearShadowDrawCalls);
+  s.nearRead = s.nearMap;
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -1037,6 +1084,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   if (!s.started) return;
   ++s.scene;
   s.shadowCache.Clear();
+  s.stillCache.Clear();
   // Where a draw lands in the shadow maps depends on the view, so every set of shadows is made:
   // the first look through a lens then compiles nothing. The interface's widgets draw over every
   // scene with the plain transparent shader.
@@ -1256,7 +1304,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, s.shadowMap);
   glActiveTexture(GL_TEXTURE0 + kNearShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, s.nearMap);
+  glBindTexture(GL_TEXTURE_2D, s.nearRead);
   glActiveTexture(GL_TEXTURE0);
   s.boundProgram = 0;
   for (const SortEntry& entry : s.visible) {

@@ -52,7 +52,7 @@ struct View {
 
 struct DrawStats {
   int views = 0, drawCalls = 0, triangles = 0, culled = 0, shadowDrawCalls = 0;
-  int nearShadowDrawCalls = 0;  // into the near map, which is drawn whole each frame
+  int nearShadowDrawCalls = 0;  // into the near map and the layer of its casters that stand still
 };
 
 class Renderer {

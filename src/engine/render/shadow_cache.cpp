@@ -56,6 +56,10 @@ bool ShadowCache::StoodStill(uint64_t key) const {
   return it != present_.end() && it->key == key && frame_ - it->since >= kStillFrames;
 }
 
+bool ShadowCache::Took(uint64_t key) const {
+  return drawn_ && std::ranges::binary_search(drawnKeys_, key);
+}
+
 void ShadowCache::Drew(const glm::mat4& light, std::span<const uint64_t> keys) {
   light_ = light;
   drawn_ = true;

@@ -8,6 +8,7 @@
 // light, the map is drawn around a ball a little larger than the view needs, held while the
 // view's stays inside it; and so that a view which turns or narrows a little keeps its casters,
 // a map drawn again also takes in those just out of sight that stood still since the frame before.
+// The near map keeps a layer of its casters that stand still by one of these too.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -40,6 +41,8 @@ class ShadowCache {
   // Whether a caster present now has stood as it is for fifteen frames since the one it came in,
   // or since the map was forgotten.
   bool StoodStill(uint64_t key) const;
+  // Whether the map drawn last took that caster.
+  bool Took(uint64_t key) const;
   // Takes the map to be drawn now under that light with those casters.
   void Drew(const glm::mat4& light, std::span<const uint64_t> keys);
   // Forgets the map, as for a new scene or a new map.

@@ -309,7 +309,8 @@ TEST_F(LitScene, ACasterSwayingByTheEyeLeavesTheFarMapStanding) {
     place(step);
     Draw(view);
     EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 0) << "step " << step;
-    EXPECT_EQ(Renderer::Stats().nearShadowDrawCalls, 3) << "step " << step;
+    // The first move draws the still layer again without the rifle; then the rifle alone.
+    EXPECT_EQ(Renderer::Stats().nearShadowDrawCalls, step == 1 ? 3 : 1) << "step " << step;
     keep(kept);
   }
   for (int step = 0; step <= kSteps; ++step)
@@ -320,6 +321,63 @@ TEST_F(LitScene, ACasterSwayingByTheEyeLeavesTheFarMapStanding) {
   Renderer::PrepareScene(items);
   Draw(view);
   EXPECT_GT(differing(frame, *fresh[0]), 20);
+}
+
+// The near map stands while nothing in it moves. A caster that moves is drawn each frame over the
+// layer of those that stand, and joins that layer once it has stood for half a second; a light
+// that moves has the layer drawn again. Each frame is as a first drawing of it would be.
+TEST_F(LitScene, TheNearMapDrawsOnlyWhatMoves) {
+  const glm::vec3 suns[] = {glm::normalize(glm::vec3(0.3f, 0.8f, 0.5f)),
+                            glm::normalize(glm::vec3(0.4f, 0.8f, 0.5f))};
+  MeshPtr rifle = Shapes::Box({0.1f, 0.1f, 0.6f});
+  items.push_back({rifle.get(), &paint});
+  const View view = LookFrom({0, 2, -10}, {0, 0, -4}, 60, float(kWidth) / kHeight);
+  auto set = [&](int place, int sun) {
+    items[2].model = glm::translate(glm::mat4(1), glm::vec3(0.3f + 0.05f * place, 0.8f, -7));
+    Renderer::Env().sunDirection = suns[sun];
+  };
+  struct Step {
+    const char* what;
+    int place, sun, frames, draws;
+  } steps[] = {
+      {"the first frame draws every caster", 0, 0, 1, 3},
+      {"nothing moves", 0, 0, 1, 0},
+      {"the rifle moves: the layer without it, then the rifle", 1, 0, 1, 3},
+      {"it moves on: the rifle alone", 2, 0, 1, 1},
+      {"it stands, drawn each frame for half a second", 2, 0, 14, 1},
+      {"then it joins the layer", 2, 0, 1, 3},
+      {"and nothing is drawn", 2, 0, 1, 0},
+      {"the sun moves", 2, 1, 1, 3},
+      {"and stands", 2, 1, 1, 0},
+  };
+  // Each state drawn first, as after a scene's preparation.
+  std::vector<std::unique_ptr<Texture>> fresh;
+  for (const Step& step : steps) {
+    set(step.place, step.sun);
+    Renderer::PrepareScene(items);
+    Draw(view);
+    fresh.push_back(std::make_unique<Texture>(1, 1));
+    Renderer::ReadPixels(nullptr, *fresh.back());
+  }
+  set(0, 0);
+  Renderer::PrepareScene(items);
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    set(step.place, step.sun);
+    for (int n = 0; n < step.frames; ++n) {
+      Draw(view);
+      EXPECT_EQ(Renderer::Stats().nearShadowDrawCalls, step.draws) << step.what << ", frame " << n;
+    }
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) differ += Pixel(frame, x, y) != Pixel(*fresh[i], x, y);
+    EXPECT_EQ(differ, 0) << step.what;
+  }
+  // The rifle's shadow moved with it.
+  int moved = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) moved += Pixel(*fresh[0], x, y) != Pixel(*fresh[3], x, y);
+  EXPECT_GT(moved, 20);
 }
 
 // A caster behind the view whose shadow falls away from it, as the shooter's behind the bullet's
