@@ -1,6 +1,7 @@
 #include "engine/render/occlusion.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brisvane {
 
@@ -33,14 +34,15 @@ bool DiscOcclusion::Set(const Bounds& local, const glm::mat4& model, const glm::
       depth_ = std::max(depth_, w);
     }
   }
-  // The square inscribed in the disc, which its projection keeps inside the disc's.
-  constexpr float kIn = 0.70710678f;
-  const float corners[4][2] = {{kIn, kIn}, {-kIn, kIn}, {-kIn, -kIn}, {kIn, -kIn}};
-  for (int i = 0; i < 4; ++i) {
-    const glm::vec4 p = clip(corners[i][0], corners[i][1]);
-    quad_[i] = glm::vec2(p) / p.w;
+  // A polygon whose corners lie just inside the disc's rim, which its projection keeps inside the
+  // disc's: inside a disc's mesh of a score of sides too, and covering all but a fifteenth of it.
+  constexpr float kRim = 0.98f;
+  for (int i = 0; i < kSides; ++i) {
+    const float angle = static_cast<float>(i) * 6.2831853f / kSides;
+    const glm::vec4 p = clip(kRim * std::cos(angle), kRim * std::sin(angle));
+    polygon_[i] = glm::vec2(p) / p.w;
   }
-  orientation_ = Cross(quad_[1] - quad_[0], quad_[2] - quad_[1]) >= 0 ? 1.f : -1.f;
+  orientation_ = Cross(polygon_[1] - polygon_[0], polygon_[2] - polygon_[1]) >= 0 ? 1.f : -1.f;
   return true;
 }
 
@@ -52,8 +54,9 @@ bool DiscOcclusion::Hides(const Bounds& world, const glm::mat4& viewProj) const 
     const glm::vec4 p = viewProj * glm::vec4(corner, 1);
     if (p.w <= depth_) return false;
     const glm::vec2 ndc = glm::vec2(p) / p.w;
-    for (int k = 0; k < 4; ++k) {
-      if (Cross(quad_[(k + 1) % 4] - quad_[k], ndc - quad_[k]) * orientation_ < 0) return false;
+    for (int k = 0; k < kSides; ++k) {
+      if (Cross(polygon_[(k + 1) % kSides] - polygon_[k], ndc - polygon_[k]) * orientation_ < 0)
+        return false;
     }
   }
   return true;

@@ -1,7 +1,7 @@
 #pragma once
 // What a flat, opaque disc near the eye hides, such as a scope's lens: every draw that lies, on
-// the screen, inside the quad inscribed in the disc and, in depth, wholly behind it. Draws it hides
-// are left out before their vertices cost anything.
+// the screen, inside the polygon inscribed in the disc and, in depth, wholly behind it. Draws it
+// hides are left out before their vertices cost anything.
 
 #include <array>
 #include <glm/glm.hpp>
@@ -20,9 +20,10 @@ class DiscOcclusion {
   bool Hides(const Bounds& world, const glm::mat4& viewProj) const;
 
  private:
-  std::array<glm::vec2, 4> quad_{};  // in normalised device coordinates, in order round it
-  float orientation_ = 1;            // the sign of its turn
-  float depth_ = 0;                  // the disc's farthest distance along the view
+  static constexpr int kSides = 16;
+  std::array<glm::vec2, kSides> polygon_{};  // in normalised device coordinates, in order round it
+  float orientation_ = 1;                    // the sign of its turn
+  float depth_ = 0;                          // the disc's farthest distance along the view
 };
 
 }  // namespace brisvane

@@ -31,7 +31,8 @@ TEST(DiscOcclusion, HidesOnlyWhatLiesWhollyBehindItsMiddle) {
   const Lens lens;
   DiscOcclusion occlusion;
   ASSERT_TRUE(occlusion.Set(lens.disc->GetBounds(), lens.model, lens.viewProj));
-  // The disc's rim is 12 degrees off the line of sight; the square inscribed in it, 8.5.
+  // The disc's rim is 12 degrees off the line of sight (12.75 m at 60 m); the square inscribed in
+  // it, 8.5 (9 m), and what it hides reaches almost to the rim.
   struct Case {
     const char* what;
     Bounds box;
@@ -40,7 +41,10 @@ TEST(DiscOcclusion, HidesOnlyWhatLiesWhollyBehindItsMiddle) {
       {"a target far down the line", Box({0, 0, 60}, glm::vec3(0.5f)), true},
       {"a wall inside the square", Box({0, 0, 120}, {12, 12, 1}), true},
       {"off to the side", Box({30, 0, 60}, glm::vec3(0.5f)), false},
-      {"inside the rim but past the square", Box({0, 11.5f, 60}, glm::vec3(0.5f)), false},
+      {"inside the rim, past the square", Box({0, 11.5f, 60}, glm::vec3(0.5f)), true},
+      {"inside the rim between its axes", Box({8, 8, 60}, glm::vec3(0.5f)), true},
+      {"across the rim", Box({0, 12.5f, 60}, glm::vec3(0.5f)), false},
+      {"across the rim between its axes", Box({8.7f, 8.7f, 60}, glm::vec3(0.5f)), false},
       {"between the eye and the disc", Box({0, 0, 0.1f}, glm::vec3(0.005f)), false},
       {"reaching in front of it", Box({0, 0, 30}, {0.2f, 0.2f, 29.9f}), false},
       {"behind the eye", Box({0, 0, -5}, glm::vec3(0.5f)), false},
@@ -62,8 +66,8 @@ TEST(DiscOcclusion, AReachWidensWhatItHidesButNotHowNear) {
     Bounds box;
     bool hidden;
   } cases[] = {
-      {"inside the ring's square, past the lens's", Box({0, 11.5f, 60}, glm::vec3(0.5f)), true},
-      {"past the ring's square", Box({0, 18, 60}, glm::vec3(0.5f)), false},
+      {"inside the ring, past the lens's rim", Box({0, 16, 60}, glm::vec3(0.5f)), true},
+      {"across the ring's rim", Box({0, 19, 60}, glm::vec3(0.5f)), false},
       {"a cross between the eye and the lens", Box({0, 0, 0.14f}, {0.03f, 0.03f, 0.0002f}), false},
   };
   for (const Case& c : cases) EXPECT_EQ(occlusion.Hides(c.box, lens.viewProj), c.hidden) << c.what;
