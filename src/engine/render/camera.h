@@ -32,6 +32,9 @@ class Camera : public Component {
   // Only the ellipse inscribed in its rect is ever seen, as a scope's lens shows its texture: the
   // corners outside it are not drawn.
   bool round = false;
+  // While set, the camera draws nothing but readies its first frame's drawing, a few draws a frame
+  // (View::warm): a camera about to be needed, as a scope's while it is raised.
+  bool warming = false;
 
   const std::shared_ptr<RenderTexture>& TargetTexture() const { return target_; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> texture);

@@ -89,6 +89,7 @@ void RenderSystem::DrawFrame() {
     view.target = camera->TargetTexture().get();
     view.shadowDistance = camera->shadowDistance;
     view.round = camera->round;
+    view.warm = camera->warming;
     s.views.push_back(view);
   }
   Renderer::ShareShadows(s.views, s.items);

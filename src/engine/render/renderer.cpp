@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -111,6 +112,9 @@ struct State {
   bool sharedShadow = false;
   glm::mat4 sharedLight{1}, sharedNearLight{1};
   std::vector<SortEntry> visible;
+  // The draws each kind of target has had since the scene's programs were made, by program,
+  // material and kind: what a warming view still needs to have drawn.
+  std::unordered_set<uint64_t> warmed;
   std::vector<DiscOcclusion> occlusions;  // a view's occluders, of a capacity set at the start
   std::vector<Caster> casters;
   std::vector<Bounds> bounds;
@@ -922,6 +926,16 @@ std::unique_ptr<Mesh> MakeRoundMask() {
   return mesh;
 }
 
+// A draw by program, material and the kind of target it goes to, which are what decide the
+// driver's variants of the program (the target's formats, the material's textures and blending).
+uint64_t WarmKey(GLuint program, const Material* material, const RenderTexture* target) {
+  const uint64_t kind = target == nullptr ? 0 : target->DepthBits() > 16 ? 1 : 2;
+  return (std::hash<const void*>{}(material)*31 + program) * 3 + kind;
+}
+
+// The new draws a warming view sends in a frame: a variant takes the driver some milliseconds.
+constexpr int kWarmDraws = 2;
+
 // Fills the depth of a round view's corners before anything draws there.
 void MaskCorners() {
   State& s = S();
@@ -1073,6 +1087,7 @@ void Renderer::BeginFrame() {
     glDeleteFramebuffers(count(list(K::Framebuffer)), list(K::Framebuffer).data());
   if (!list(K::Renderbuffer).empty())
     glDeleteRenderbuffers(count(list(K::Renderbuffer)), list(K::Renderbuffer).data());
+  if (!list(K::Program).empty()) s.warmed.clear();
   for (uint32_t program : list(K::Program)) {
     s.programs.erase(program);
     glDeleteProgram(program);
@@ -1085,6 +1100,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   ++s.scene;
   s.shadowCache.Clear();
   s.stillCache.Clear();
+  s.warmed.clear();
   // Where a draw lands in the shadow maps depends on the view, so every set of shadows is made:
   // the first look through a lens then compiles nothing. The interface's widgets draw over every
   // scene with the plain transparent shader.
@@ -1163,7 +1179,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
 void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   State& s = S();
   if (!s.started) return;
-  ++s.stats.views;
+  if (!view.warm) ++s.stats.views;
   ++s.viewStamp;
   ResetBindings();
   const glm::mat4 viewProj = view.projection * view.view;
@@ -1226,6 +1242,11 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   if (shadows && s.sharedShadow) {
     light = s.sharedLight;
     nearLight = s.sharedNearLight;
+  } else if (shadows && view.warm) {
+    // The light it would take drawn alone, and the near one of the view drawn last; no map.
+    EnsureShadowMap();
+    light = LightMatrix(ShadowSphere(view, shadowDistance), s.shadowSize);
+    nearLight = s.nearLight;
   } else if (shadows) {
     EnsureShadowMap();
     light = LightMatrix(s.shadowCache.Hold(ShadowSphere(view, shadowDistance)), s.shadowSize);
@@ -1277,12 +1298,14 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
                         view.rect.z * size.x, view.rect.w * size.y);
   glViewport(rect.x, rect.y, rect.z, rect.w);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(rect.x, rect.y, rect.z, rect.w);
+  // A warming view's draws cover no pixel.
+  glScissor(rect.x, rect.y, view.warm ? 0 : rect.z, view.warm ? 0 : rect.w);
   SetDepthWrite(true);
-  if (view.clear == ClearMode::SolidColor) {
+  const ClearMode clear = view.warm ? ClearMode::Nothing : view.clear;
+  if (clear == ClearMode::SolidColor) {
     glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (view.clear != ClearMode::Nothing) {
+  } else if (clear != ClearMode::Nothing) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   glEnable(GL_DEPTH_TEST);
@@ -1307,6 +1330,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   glBindTexture(GL_TEXTURE_2D, s.nearRead);
   glActiveTexture(GL_TEXTURE0);
   s.boundProgram = 0;
+  int warmLeft = kWarmDraws;
   for (const SortEntry& entry : s.visible) {
     const DrawItem& item = items[entry.index];
     const Material& material = *item.material;
@@ -1315,6 +1339,13 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
                    shader.blend != BlendMode::Opaque || !shader.depthWrite))
       drawSky();
     const GLuint program = ProgramOf(shader, featuresOf(item, s.bounds[entry.index]));
+    // A warming view sends only what no view has drawn into its kind of target yet.
+    const uint64_t key = WarmKey(program, &material, view.target);
+    if (view.warm) {
+      if (s.warmed.contains(key)) continue;
+      if (warmLeft-- == 0) break;
+    }
+    s.warmed.insert(key);
     ProgramInfo& info = UseProgram(program);
     SetViewUniforms(info, view, viewProj, light, nearLight, shadows ? env.shadowStrength : 0);
     if (s.boundMaterial != &material) {
@@ -1332,8 +1363,10 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()),
                    IndexType(*item.mesh), nullptr);
-    ++s.stats.drawCalls;
-    s.stats.triangles += item.mesh->TriangleCount();
+    if (!view.warm) {
+      ++s.stats.drawCalls;
+      s.stats.triangles += item.mesh->TriangleCount();
+    }
   }
   if (skyDue) drawSky();
   glBindVertexArray(0);
@@ -1357,7 +1390,7 @@ void Renderer::ShareShadows(std::span<const View> views, std::span<const DrawIte
   for (const View& view : views) {
     const float distance =
         view.shadowDistance >= 0 ? view.shadowDistance : s.environment.shadowDistance;
-    if (distance <= 0) continue;
+    if (distance <= 0 || view.warm) continue;
     s.shadowViews.push_back(Frustum::FromMatrix(view.projection * view.view));
     const Sphere ball = ShadowSphere(view, distance);
     if (ball.radius > largest.radius) {

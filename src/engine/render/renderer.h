@@ -48,6 +48,10 @@ struct View {
   RenderTexture* target = nullptr;  // the screen when null
   float shadowDistance = -1;        // the environment's when negative
   bool round = false;  // only the ellipse inscribed in the rect is seen: its corners are not drawn
+  // Draws nothing: it only has the driver ready what drawing the view will need (the variants of
+  // its programs that it builds at a draw's first use with a state), a few new draws a frame, so
+  // that the first frame that draws the view costs no more than the next.
+  bool warm = false;
 };
 
 struct DrawStats {

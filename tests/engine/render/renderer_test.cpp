@@ -484,6 +484,59 @@ TEST_F(GlTest, CameraDrawsIntoATextureThatAMaterialShows) {
   EXPECT_GT(frame.GetPixel(kWidth / 2, kHeight / 2).g, 0.9f);
 }
 
+// A warming view, into a target or onto the screen, leaves every pixel as it was, clears
+// nothing and counts no draw; the view then drawn for real shows what it would have without it.
+TEST_F(GlTest, AWarmingViewDrawsNothing) {
+  RenderTexture lens(64, 64, 16);
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  Material green{"Unlit"}, red{"Unlit"};
+  green.color = {0, 1, 0, 1};
+  red.color = {1, 0, 0, 1};
+  const DrawItem cube{box.get(), &green}, other{box.get(), &red};
+  View onScreen = LookFrom({0, 0, -3}, {0, 0, 0}, 30, float(kWidth) / kHeight);
+  onScreen.clear = ClearMode::SolidColor;
+  onScreen.background = {1, 1, 0, 1};
+  View inLens = onScreen;
+  inLens.projection = PerspectiveProjection(30, 1, 0.3f, 1000);
+  inLens.target = &lens;
+  inLens.round = true;
+  Renderer::BeginFrame();
+  for (const View& view : {onScreen, inLens}) Renderer::Render(view, std::span(&cube, 1));
+  Texture screenBefore(1, 1), lensBefore(1, 1);
+  Renderer::ReadPixels(nullptr, screenBefore);
+  Renderer::ReadPixels(&lens, lensBefore);
+
+  for (View view : {onScreen, inLens}) {
+    view.warm = true;
+    view.background = {0, 0, 1, 1};
+    for (int frame = 0; frame < 3; ++frame) {
+      Renderer::BeginFrame();
+      Renderer::Render(view, std::span(&other, 1));
+      EXPECT_EQ(Renderer::Stats().drawCalls, 0);
+      EXPECT_EQ(Renderer::Stats().views, 0);
+    }
+  }
+  Texture screenAfter(1, 1), lensAfter(1, 1);
+  Renderer::ReadPixels(nullptr, screenAfter);
+  Renderer::ReadPixels(&lens, lensAfter);
+  auto differing = [](const Texture& a, const Texture& b) {
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) count += a.GetPixel(x, y) != b.GetPixel(x, y);
+    return count;
+  };
+  EXPECT_EQ(differing(screenBefore, screenAfter), 0);
+  EXPECT_EQ(differing(lensBefore, lensAfter), 0);
+
+  Renderer::BeginFrame();
+  Renderer::Render(inLens, std::span(&other, 1));
+  EXPECT_EQ(Renderer::Stats().drawCalls, 1);
+  Texture lensDrawn(1, 1);
+  Renderer::ReadPixels(&lens, lensDrawn);
+  EXPECT_GT(lensDrawn.GetPixel(32, 32).r, 0.9f);
+  EXPECT_LT(lensDrawn.GetPixel(32, 32).g, 0.1f);
+}
+
 TEST_F(GlTest, ATargetNothingHasDrawnIntoYetLeavesTheScreenBound) {
   RenderTexture lens(64, 64, 16);
   Material glass{"Unlit"}, green{"Unlit"};

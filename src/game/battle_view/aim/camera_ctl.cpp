@@ -215,7 +215,10 @@ void CameraCtl::CameraMove() {
         break;
       case AnimState::Load:
       case AnimState::ChangingMagazine:
-        if (AnimFSM* fsm = model.GetAnimFSM(); fsm != nullptr && fsm->CanExit()) ToAim();
+        if (AnimFSM* fsm = model.GetAnimFSM(); fsm != nullptr && fsm->CanExit())
+          ToAim();
+        else
+          WarmLens(true);
         break;
       case AnimState::Aimming: Aimming(); break;
       default: Log::Info("not deal state {}", EnumName(state)); break;
@@ -223,6 +226,7 @@ void CameraCtl::CameraMove() {
     return;
   }
   if (state == AnimState::Stand) return;
+  WarmLens(false);
   if (state != AnimState::BackToStand) {
     model.ChangePlayerAnimationState(AnimState::BackToStand);
     if (GunBase* gun = Gun()) gun->SetSightFovToStand();
@@ -234,6 +238,7 @@ void CameraCtl::CameraMove() {
 }
 
 void CameraCtl::ToAim() {
+  WarmLens(false);
   _SetAimingDir();
   if (GameMgr* root = GameMgr::Instance()) root->EnableSightCamera(true);
   m_fBeginAimTime = Time::RealTime();
@@ -255,6 +260,16 @@ void CameraCtl::ToAim() {
   }
   DoVibrate();
   BeginSwing(touch);
+}
+
+void CameraCtl::WarmLens(bool on) {
+  GunBase* gun = Gun();
+  Node* node = gun != nullptr ? gun->SightCamera() : nullptr;
+  Ref<Camera> lens = node != nullptr ? node->GetComponent<Camera>() : Ref<Camera>();
+  // A lens already drawing is left as it is.
+  if (!lens || lens->warming == on || (on && lens->Enabled())) return;
+  lens->warming = on;
+  lens->SetEnabled(on);
 }
 
 void CameraCtl::BeginSwing(glm::vec3 touchPos) {

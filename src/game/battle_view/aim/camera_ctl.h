@@ -195,6 +195,9 @@ class CameraCtl : public Component {
  private:
   void CameraMove();
   void ToAim();
+  // While the scope comes up, its lens's camera readies its drawing without drawing anything, so
+  // that the aim's first frame costs no more than the next; off again when the raise ends.
+  void WarmLens(bool on);
   void Aimming();
   void CameraEndAnimation();
   Camera* OwnCamera() const;
