@@ -933,8 +933,9 @@ uint64_t WarmKey(GLuint program, const Material* material, const RenderTexture* 
   return (std::hash<const void*>{}(material)*31 + program) * 3 + kind;
 }
 
-// The new draws a warming view sends in a frame: a variant takes the driver some milliseconds.
-constexpr int kWarmDraws = 2;
+// The new draws a warming view sends in a frame, its round mask and sky among them: a variant
+// takes the driver some milliseconds.
+constexpr int kWarmDraws = 1;
 
 // Fills the depth of a round view's corners before anything draws there.
 void MaskCorners() {
@@ -1309,13 +1310,24 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   glEnable(GL_DEPTH_TEST);
-  if (view.round) MaskCorners();
+  // Whether the view sends a draw: a warming one only one that no view has sent into its kind of
+  // target yet, while its frame's share lasts.
+  int warmLeft = kWarmDraws;
+  auto sends = [&](GLuint program, const Material* material) {
+    const uint64_t key = WarmKey(program, material, view.target);
+    if (view.warm && (warmLeft == 0 || s.warmed.contains(key))) return false;
+    if (view.warm) --warmLeft;
+    s.warmed.insert(key);
+    return true;
+  };
+  if (view.round && sends(ProgramOf(*s.depth), nullptr)) MaskCorners();
   // The sky lies at the far plane and goes after the opaque draws that write depth, so that it is
   // shaded only where they left the background showing; before anything that blends or leaves
   // the depth unwritten, which must see it beneath.
   bool skyDue = view.clear == ClearMode::Skybox;
   auto drawSky = [&] {
     skyDue = false;
+    if (!sends(ProgramOf(*s.sky), nullptr)) return;
     SetBlend(BlendMode::Opaque);
     SetDepthWrite(false);
     ProgramInfo& info = UseProgram(ProgramOf(*s.sky));
@@ -1330,7 +1342,6 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   glBindTexture(GL_TEXTURE_2D, s.nearRead);
   glActiveTexture(GL_TEXTURE0);
   s.boundProgram = 0;
-  int warmLeft = kWarmDraws;
   for (const SortEntry& entry : s.visible) {
     const DrawItem& item = items[entry.index];
     const Material& material = *item.material;
@@ -1339,13 +1350,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
                    shader.blend != BlendMode::Opaque || !shader.depthWrite))
       drawSky();
     const GLuint program = ProgramOf(shader, featuresOf(item, s.bounds[entry.index]));
-    // A warming view sends only what no view has drawn into its kind of target yet.
-    const uint64_t key = WarmKey(program, &material, view.target);
-    if (view.warm) {
-      if (s.warmed.contains(key)) continue;
-      if (warmLeft-- == 0) break;
-    }
-    s.warmed.insert(key);
+    if (!sends(program, &material)) continue;
     ProgramInfo& info = UseProgram(program);
     SetViewUniforms(info, view, viewProj, light, nearLight, shadows ? env.shadowStrength : 0);
     if (s.boundMaterial != &material) {
