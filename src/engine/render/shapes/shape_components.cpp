@@ -62,7 +62,7 @@ const MeshPtr& ShapeBase::Built() {
 }
 
 void ShapeBase::Rebuild() {
-  mesh_ = Build();
+  mesh_.reset();
   Show();
 }
 

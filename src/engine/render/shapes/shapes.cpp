@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <string_view>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -90,6 +92,13 @@ MeshPtr Finish(MeshPtr mesh) {
   return mesh;
 }
 
+// For the solids, whose flat faces have corners that the GPU would take as one: what merges and
+// scatters them copies them shared.
+MeshPtr Welded(MeshPtr mesh) {
+  Weld(*mesh);
+  return Finish(std::move(mesh));
+}
+
 }  // namespace
 
 MeshPtr Box(glm::vec3 size, glm::vec4 color) {
@@ -105,7 +114,7 @@ MeshPtr Box(glm::vec3 size, glm::vec4 color) {
   Quad(*mesh, p(1, 0, 1), p(1, 1, 1), p(1, 1, 0), p(1, 0, 0), color);  // +x
   Quad(*mesh, p(1, 1, 0), p(1, 1, 1), p(0, 1, 1), p(0, 1, 0), color);  // +y
   Quad(*mesh, p(1, 0, 1), p(1, 0, 0), p(0, 0, 0), p(0, 0, 1), color);  // -y
-  return Finish(mesh);
+  return Welded(mesh);
 }
 
 MeshPtr Lathe(std::span<const glm::vec2> profile, int segments, glm::vec4 color) {
@@ -124,7 +133,7 @@ MeshPtr Lathe(std::span<const glm::vec2> profile, int segments, glm::vec4 color)
       if (profile[i].x > 0 || profile[i + 1].x > 0) Quad(*mesh, a, b, c, d, color);
     }
   }
-  return Finish(mesh);
+  return Welded(mesh);
 }
 
 MeshPtr Extrude(std::span<const glm::vec2> outline, float depth, glm::vec4 color) {
@@ -142,7 +151,7 @@ MeshPtr Extrude(std::span<const glm::vec2> outline, float depth, glm::vec4 color
     const glm::vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
     Quad(*mesh, {a, front}, {a, back}, {b, back}, {b, front}, color);
   }
-  return Finish(mesh);
+  return Welded(mesh);
 }
 
 MeshPtr HeightField(glm::vec2 size, int columns, int rows, const HeightFn& height,
@@ -284,6 +293,31 @@ void Flatten(Mesh& mesh) {
   }
   mesh.vertices = std::move(vertices);
   mesh.indices = std::move(indices);
+  mesh.MarkChanged();
+}
+
+void Weld(Mesh& mesh) {
+  // Keyed by the packed vertex's bytes, which have no padding.
+  std::unordered_map<std::string_view, uint32_t> first;
+  std::vector<PackedVertex> packed(mesh.vertices.size());
+  first.reserve(mesh.vertices.size());
+  std::vector<uint32_t> remap(mesh.vertices.size());
+  std::vector<Vertex> kept;
+  kept.reserve(mesh.vertices.size());
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    packed[i] = PackedVertex::From(mesh.vertices[i]);
+    // -0 and 0 are one place: a lathe's axis has both, as cos(a) * 0.
+    packed[i].position += 0.f;
+    packed[i].uv += 0.f;
+    const std::string_view key(reinterpret_cast<const char*>(&packed[i]), sizeof(PackedVertex));
+    const auto [at, added] = first.try_emplace(key, static_cast<uint32_t>(kept.size()));
+    if (added) kept.push_back(mesh.vertices[i]);
+    remap[i] = at->second;
+  }
+  if (kept.size() == mesh.vertices.size()) return;
+  for (uint32_t& index : mesh.indices) index = remap[index];
+  kept.shrink_to_fit();
+  mesh.vertices = std::move(kept);
   mesh.MarkChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The shapes that models are composed of: box, lathe, extruded outline, height field and seeded
-// scatter. All are flat-shaded, in the clean low-poly look: every triangle has its own normal.
+// scatter. All are flat-shaded, in the clean low-poly look: every triangle has its own normal. The
+// box, lathe and extrusion share the corners of each flat face among its triangles (Weld).
 // Sizes are metres; the shapes stand centred on the origin unless said otherwise.
 
 #include <cstdint>
@@ -61,5 +62,10 @@ std::vector<MeshPtr> SplitByCells(const Mesh& mesh, float cellSize, std::size_t 
 
 // Gives every triangle its own three vertices with the face's normal.
 void Flatten(Mesh& mesh);
+
+// Makes the vertices that the GPU would take as one (the same place, uv and colour, and a normal
+// that packs the same) one vertex that their triangles share: the two triangles of a flat quad,
+// the fan of a disc. The triangles and their order stay, and what is drawn is the same.
+void Weld(Mesh& mesh);
 
 }  // namespace brisvane::Shapes

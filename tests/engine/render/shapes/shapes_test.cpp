@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace brisvane {
 namespace {
 
@@ -74,6 +76,51 @@ TEST(Shapes, ScatterIsTheSameForTheSameSeed) {
   settings.seed = 8;
   auto c = Shapes::Scatter(*piece, settings);
   EXPECT_NE(c->vertices.front().position, a->vertices.front().position);
+}
+
+// The solids share what the GPU would take as one vertex and nothing else: a face's corners. Every
+// triangle packs to the same three vertices as it would with vertices of its own, in the same
+// order.
+TEST(Shapes, SolidsShareOnlyVerticesThatPackTheSame) {
+  const glm::vec2 cone[] = {{0, 0}, {1, 0}, {0, 2}};
+  const glm::vec2 ell[] = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+  struct Case {
+    MeshPtr mesh;
+    std::size_t shared;  // its vertices
+  } cases[] = {
+      {Shapes::Box({1, 2, 3}), 6 * 4},
+      // The disc's fan shares its centre and rim; the sloped sides keep a normal a triangle.
+      {Shapes::Lathe(cone, 8), 1 + 8 + 8 * 3},
+      {Shapes::Extrude(ell, 0.5f), 2 * 6 + 6 * 4},
+  };
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    Mesh& mesh = *cases[k].mesh;
+    EXPECT_EQ(mesh.vertices.size(), cases[k].shared) << "case " << k;
+    Mesh own;
+    own.Append(mesh);
+    Shapes::Flatten(own);
+    ASSERT_EQ(own.vertices.size(), mesh.indices.size());
+    Mesh welded;
+    welded.Append(own);
+    Shapes::Weld(welded);
+    EXPECT_EQ(welded.vertices.size(), cases[k].shared) << "case " << k;
+    for (const Mesh* shared : {&mesh, &welded}) {
+      for (std::size_t i = 0; i < own.indices.size(); ++i) {
+        const PackedVertex was = PackedVertex::From(own.vertices[own.indices[i]]);
+        const PackedVertex is = PackedVertex::From(shared->vertices[shared->indices[i]]);
+        // As the GPU reads them: -0 is 0.
+        EXPECT_TRUE(was.position == is.position && was.normal == is.normal && was.uv == is.uv &&
+                    std::memcmp(was.color, is.color, sizeof was.color) == 0)
+            << "case " << k << ", index " << i;
+      }
+    }
+  }
+  // Corners that differ in colour stay apart.
+  auto two = Shapes::Box({1, 1, 1});
+  two->Append(*Shapes::Box({1, 1, 1}, glm::vec4(0.5f, 1, 1, 1)));
+  Shapes::Flatten(*two);
+  Shapes::Weld(*two);
+  EXPECT_EQ(two->vertices.size(), 2u * 6 * 4);
 }
 
 }  // namespace
