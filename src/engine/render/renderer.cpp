@@ -649,6 +649,24 @@ bool CastsShadow(const DrawItem& item) {
          item.castShadows && item.material->GetShader()->castsShadows;
 }
 
+// Where a draw's ball spans fewer pixels in radius than this, its coarse mesh, within a hundredth
+// of its size of the full one, strays from it by a quarter of a pixel at most.
+constexpr float kCoarsePixels = 25;
+
+// The mesh a view draws for an item: its coarse one where the item is that small in the view, as
+// a target's face far down the range is to the eye but not through the scope's lens.
+const Mesh& ShownMesh(const DrawItem& item, const View& view, float rows, const Bounds& bounds,
+                      float distance) {
+  const Mesh& mesh = *item.mesh;
+  if (!mesh.coarse) return mesh;
+  const float radius = glm::length(bounds.Extents());
+  const glm::mat4& p = view.projection;
+  // A perspective view sees the ball no larger than from its nearest point.
+  const float scale = p[2][3] == 0 ? 1.f : 1.f / std::max(distance - radius, 1e-3f);
+  const float pixels = radius * scale * std::abs(p[1][1]) * rows * 0.5f;
+  return pixels < kCoarsePixels ? *mesh.coarse : mesh;
+}
+
 // Readies drawing depth from the sun into a map of that size; the depth program's uniforms.
 ProgramInfo& BeginDepthPass(const glm::mat4& light, int size) {
   State& s = S();
@@ -1169,6 +1187,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   for (const DrawItem& item : items) {
     if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     Upload(*item.mesh);
+    if (item.mesh->coarse) Upload(*item.mesh->coarse);
     Bind(item.material->mainTexture.get(), 0);
     for (const auto& [name, texture] : item.material->Textures()) Bind(texture.get(), 2);
   }
@@ -1360,17 +1379,18 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     SetBlend(shader.blend);
     SetCull(shader.cullBack);
     SetDepthWrite(shader.depthWrite);
-    if (!Upload(*item.mesh)) continue;
+    const Mesh& mesh =
+        ShownMesh(item, view, static_cast<float>(rect.w), s.bounds[entry.index], entry.distance);
+    if (!Upload(mesh)) continue;
     Uniform(info.model, item.model);
     if (info.normalMatrix >= 0) {
       const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix3fv(info.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()),
-                   IndexType(*item.mesh), nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.IndexCount()), IndexType(mesh), nullptr);
     if (!view.warm) {
       ++s.stats.drawCalls;
-      s.stats.triangles += item.mesh->TriangleCount();
+      s.stats.triangles += mesh.TriangleCount();
     }
   }
   if (skyDue) drawSky();

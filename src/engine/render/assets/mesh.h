@@ -56,6 +56,9 @@ class Mesh {
 
   const std::string& Name() const { return name_; }
   std::vector<Vertex> vertices;
+  // A simpler mesh of the same thing, within a hundredth of its size of it everywhere, which the
+  // renderer draws in its place where it is too small on screen for the difference to show.
+  std::shared_ptr<const Mesh> coarse;
   std::vector<uint32_t> indices;  // three a triangle, counter-clockwise seen from the front
 
   // The indices drawn, which a mesh that let its data go still knows.

@@ -33,16 +33,26 @@ float Noise(float x, float z, int seed) {
   return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * tz;
 }
 
-void MergeInto(Mesh& into, Node& node, const glm::mat4& toRoot) {
+// Returns whether any shape gave its coarse mesh.
+bool MergeInto(Mesh& into, Node& node, const glm::mat4& toRoot, bool coarse) {
+  bool anyCoarse = false;
   for (const auto& component : node.Components()) {
-    if (auto* shape = dynamic_cast<ShapeBase*>(component.get()))
-      into.Append(*shape->Built(), toRoot);
+    auto* shape = dynamic_cast<ShapeBase*>(component.get());
+    if (shape == nullptr) continue;
+    MeshPtr simpler = coarse ? shape->Coarse() : nullptr;
+    anyCoarse = anyCoarse || simpler != nullptr;
+    into.Append(simpler ? *simpler : *shape->Built(), toRoot);
   }
   for (const auto& child : node.Children()) {
     const glm::mat4 local = glm::inverse(node.LocalToWorld()) * child->LocalToWorld();
-    MergeInto(into, *child, toRoot * local);
+    anyCoarse = MergeInto(into, *child, toRoot * local, coarse) || anyCoarse;
   }
+  return anyCoarse;
 }
+
+// Below this many segments a circle's polygon strays from it by more than a hundredth of its
+// radius (1 - cos(pi / 23) > 0.0093); the coarse lathe has as many.
+constexpr int kCoarseSegments = 24;
 
 }  // namespace
 
@@ -81,6 +91,10 @@ void ShapeBase::Show() {
     // Drawn from the GPU once it is there; a ray or a merge that asks for the shape builds it
     // again.
     renderer->mesh->ReleaseAfterUpload();
+    if (MeshPtr coarse = BuildCoarse()) {
+      coarse->ReleaseAfterUpload();
+      renderer->mesh->coarse = std::move(coarse);
+    }
     renderer->parts.clear();
   }
 }
@@ -107,6 +121,11 @@ void LatheShape::Describe(Class<LatheShape>& c) {
 }
 
 MeshPtr LatheShape::Build() const { return Shapes::Lathe(profile, segments, Tint()); }
+
+MeshPtr LatheShape::BuildCoarse() const {
+  if (segments <= kCoarseSegments) return nullptr;
+  return Shapes::Lathe(profile, kCoarseSegments, Tint());
+}
 
 void ExtrudeShape::Describe(Class<ExtrudeShape>& c) {
   c.Base<ShapeBase>().Field("outline", &ExtrudeShape::outline).Field("depth", &ExtrudeShape::depth);
@@ -283,18 +302,27 @@ void RepeatShape::Describe(Class<RepeatShape>& c) {
 }
 
 MeshPtr RepeatShape::Build() const {
+  if (!piece) return std::make_shared<Mesh>("Row");
+  return Row(*MergeShapes(*piece));
+}
+
+MeshPtr RepeatShape::BuildCoarse() const {
+  if (!piece) return nullptr;
+  MeshPtr model = MergeShapes(*piece, true);
+  return model ? Row(*model) : nullptr;
+}
+
+MeshPtr RepeatShape::Row(const Mesh& model) const {
   auto row = std::make_shared<Mesh>("Row");
-  if (!piece) return row;
-  MeshPtr model = MergeShapes(*piece);
   for (int i = 0; i < count; ++i)
-    row->Append(*model, glm::translate(glm::mat4(1), step * static_cast<float>(i)), Tint());
+    row->Append(model, glm::translate(glm::mat4(1), step * static_cast<float>(i)), Tint());
   return row;
 }
 
-MeshPtr MergeShapes(Node& root) {
+MeshPtr MergeShapes(Node& root, bool coarse) {
   auto merged = std::make_shared<Mesh>(root.Name());
-  MergeInto(*merged, root, glm::mat4(1));
-  return merged;
+  const bool anyCoarse = MergeInto(*merged, root, glm::mat4(1), coarse);
+  return coarse && !anyCoarse ? nullptr : merged;
 }
 
 }  // namespace brisvane

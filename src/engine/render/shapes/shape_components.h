@@ -30,9 +30,14 @@ class ShapeBase : public Component {
   const MeshPtr& Built();
   // Builds again after a change of fields.
   void Rebuild();
+  // A mesh with fewer triangles, made anew, for where the shape is small; null when it has none.
+  MeshPtr Coarse() const { return BuildCoarse(); }
 
  protected:
   virtual MeshPtr Build() const = 0;
+  // The mesh with fewer triangles that the renderer draws where this one is small (Mesh::coarse);
+  // none unless a shape has one.
+  virtual MeshPtr BuildCoarse() const { return nullptr; }
   // The chunks split again, finer; none unless a shape says so.
   virtual Shapes::FineCells FineChunks() const { return {}; }
   void OnCreated() override;
@@ -63,6 +68,7 @@ class LatheShape : public ShapeBase {
 
  protected:
   MeshPtr Build() const override;
+  MeshPtr BuildCoarse() const override;
 };
 
 // A counter-clockwise outline in the node's xy plane, pushed along z.
@@ -144,6 +150,10 @@ class RepeatShape : public ShapeBase {
 
  protected:
   MeshPtr Build() const override;
+  MeshPtr BuildCoarse() const override;
+
+ private:
+  MeshPtr Row(const Mesh& model) const;
 };
 
 // A mesh made in a modelling tool, by its name in content/Models/<model>.gltf (see Model); for
@@ -160,7 +170,8 @@ class ModelShape : public ShapeBase {
   MeshPtr Build() const override;
 };
 
-// The shapes under a node, its own included, merged in its space.
-MeshPtr MergeShapes(Node& root);
+// The shapes under a node, its own included, merged in its space; with coarse, each shape's coarse
+// mesh where it has one, or null when none has.
+MeshPtr MergeShapes(Node& root, bool coarse = false);
 
 }  // namespace brisvane
