@@ -61,11 +61,11 @@ struct ProgramInfo {
   }
 };
 
-// A draw that may go into the far map: its place in the frame's draws, its key in the cache, and
-// whether a view sees its shadow.
+// A draw that may go into the far map: its place in the frame's draws, its key in the cache and
+// box in the world, and whether a view sees its shadow.
 struct Caster {
   uint32_t item;
-  uint64_t key;
+  ShadowCache::Drawn drawn;
   bool seen;
 };
 
@@ -103,7 +103,8 @@ struct State {
   std::vector<uint32_t> nearCasters;  // the frame's draws in the near light's view
   std::vector<uint64_t> nearKeys, stillKeys;
   // The far map's casters, those of them whose shadows a view sees, and all in its light's view.
-  std::vector<uint64_t> casterKeys, seenKeys, presentKeys;
+  std::vector<uint64_t> seenKeys, presentKeys;
+  std::vector<ShadowCache::Drawn> drawnCasters;
   std::vector<Frustum> shadowViews;  // the volumes of the views the far map is drawn for
   int shadowSize = 0;
   uint64_t viewStamp = 0;
@@ -741,7 +742,7 @@ bool ShadowSeen(const Bounds& box, const glm::vec3& ray, float length, float mar
 // the casters just out of sight that stand still, so that a view that turns or narrows a little,
 // as the eye's does as the scope comes up, or one that joins it, as the lens's, finds its casters
 // there; one that moves, as the shooter does when a view follows the bullet, would have it drawn
-// again each frame.
+// again each frame. A caster that comes into sight is drawn over the map as it stands.
 void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   State& s = S();
   const Frustum frustum = Frustum::FromMatrix(light);
@@ -762,18 +763,26 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
     if (NearOnly(bounds, texel) || !ShadowSeen(bounds, ray, depth, 4 * texel + slack)) continue;
     const bool seen = ShadowSeen(bounds, ray, depth, 4 * texel);
     if (seen) s.seenKeys.push_back(key);
-    s.casters.push_back({i, key, seen});
+    s.casters.push_back({i, {key, bounds}, seen});
   }
-  if (s.shadowCache.Holds(light, s.seenKeys, s.presentKeys)) return;
+  const ShadowCache::Change change = s.shadowCache.Update(
+      light, s.seenKeys, s.presentKeys,
+      [&](const Bounds& box) { return ShadowSeen(box, ray, depth, 4 * texel); });
+  if (change == ShadowCache::Change::None) return;
+  const bool adding = change == ShadowCache::Change::Add;
   std::erase_if(s.casters, [&](const Caster& caster) {
-    return !caster.seen && !s.shadowCache.StoodStill(caster.key);
+    return (!caster.seen && !s.shadowCache.StoodStill(caster.drawn.key)) ||
+           (adding && s.shadowCache.Took(caster.drawn.key));
   });
-  s.casterKeys.clear();
-  for (const Caster& caster : s.casters) s.casterKeys.push_back(caster.key);
-  s.shadowCache.Drew(light, s.casterKeys);
+  s.drawnCasters.clear();
+  for (const Caster& caster : s.casters) s.drawnCasters.push_back(caster.drawn);
+  if (adding)
+    s.shadowCache.Added(s.drawnCasters);
+  else
+    s.shadowCache.Drew(light, s.drawnCasters);
   ProgramInfo& info = BeginDepthPass(light, s.shadowSize);
   glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (!adding) glClear(GL_DEPTH_BUFFER_BIT);
   for (const Caster& caster : s.casters)
     DrawCaster(info, items[caster.item], s.stats.shadowDrawCalls);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -1056,7 +1065,7 @@ bool Renderer::Start(int width, int height) {
   s.visible.reserve(1024);
   s.occlusions.reserve(4);
   s.casters.reserve(1024);
-  s.casterKeys.reserve(1024);
+  s.drawnCasters.reserve(1024);
   s.bounds.reserve(1024);
   s.started = true;
   ResetBindings();

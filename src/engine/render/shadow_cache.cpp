@@ -31,8 +31,9 @@ Sphere ShadowCache::Hold(const Sphere& needed) {
   return ball_;
 }
 
-bool ShadowCache::Holds(const glm::mat4& light, std::span<const uint64_t> seen,
-                        std::span<const uint64_t> present) {
+ShadowCache::Change ShadowCache::Update(const glm::mat4& light, std::span<const uint64_t> seen,
+                                        std::span<const uint64_t> present,
+                                        const std::function<bool(const Bounds&)>& seenAt) {
   // Each caster present keeps the frame it came in; those of the first frame count as long still.
   ++frame_;
   keys_.assign(present.begin(), present.end());
@@ -45,10 +46,23 @@ bool ShadowCache::Holds(const glm::mat4& light, std::span<const uint64_t> seen,
     const bool stood = before != presentBefore_.end() && before->key == key;
     present_.push_back({key, stood ? before->since : frame_ == 1 ? frame_ - kStillFrames : frame_});
   }
-  if (!drawn_ || light != light_) return false;
-  seen_.assign(seen.begin(), seen.end());
-  std::sort(seen_.begin(), seen_.end());
-  return std::ranges::includes(drawnKeys_, seen_) && std::ranges::includes(keys_, drawnKeys_);
+  if (!drawn_ || light != light_) return Change::Redraw;
+  const bool stale = std::ranges::any_of(drawnCasters_, [&](const Drawn& caster) {
+    return !std::ranges::binary_search(keys_, caster.key) && seenAt(caster.box);
+  });
+  if (stale) return Change::Redraw;
+  return std::ranges::all_of(seen, [&](uint64_t key) { return Took(key); }) ? Change::None
+                                                                            : Change::Add;
+}
+
+bool ShadowCache::Holds(const glm::mat4& light, std::span<const uint64_t> seen,
+                        std::span<const uint64_t> present) {
+  return Update(light, seen, present, [](const Bounds&) { return true; }) == Change::None;
+}
+
+bool ShadowCache::Took(uint64_t key) const {
+  const auto it = std::ranges::lower_bound(drawnCasters_, key, {}, &Drawn::key);
+  return it != drawnCasters_.end() && it->key == key;
 }
 
 bool ShadowCache::StoodStill(uint64_t key) const {
@@ -56,22 +70,31 @@ bool ShadowCache::StoodStill(uint64_t key) const {
   return it != present_.end() && it->key == key && frame_ - it->since >= kStillFrames;
 }
 
-bool ShadowCache::Took(uint64_t key) const {
-  return drawn_ && std::ranges::binary_search(drawnKeys_, key);
+void ShadowCache::Drew(const glm::mat4& light, std::span<const Drawn> casters) {
+  light_ = light;
+  drawn_ = true;
+  drawnCasters_.clear();
+  Added(casters);
 }
 
 void ShadowCache::Drew(const glm::mat4& light, std::span<const uint64_t> keys) {
   light_ = light;
   drawn_ = true;
-  drawnKeys_.assign(keys.begin(), keys.end());
-  std::sort(drawnKeys_.begin(), drawnKeys_.end());
+  drawnCasters_.clear();
+  for (uint64_t key : keys) drawnCasters_.push_back({key, {}});
+  std::ranges::sort(drawnCasters_, {}, &Drawn::key);
+}
+
+void ShadowCache::Added(std::span<const Drawn> casters) {
+  drawnCasters_.insert(drawnCasters_.end(), casters.begin(), casters.end());
+  std::ranges::sort(drawnCasters_, {}, &Drawn::key);
 }
 
 void ShadowCache::Clear() {
   drawn_ = false;
   frame_ = 0;
   ball_ = {};
-  drawnKeys_.clear();
+  drawnCasters_.clear();
   present_.clear();
   presentBefore_.clear();
 }

@@ -8,9 +8,13 @@
 // light, the map is drawn around a ball a little larger than the view needs, held while the
 // view's stays inside it; and so that a view which turns or narrows a little keeps its casters,
 // a map drawn again also takes in those just out of sight that stood still since the frame before.
-// The near map keeps a layer of its casters that stand still by one of these too.
+// A caster that comes into sight under the same light is drawn over the map as it stands, which
+// gives the depths a fresh drawing would; one that moves or goes leaves its shadow where it stood,
+// which is drawn away only once a view could see it there. The near map keeps a layer of its
+// casters that stand still by one of these too.
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <span>
 #include <vector>
@@ -32,19 +36,41 @@ class ShadowCache {
   // holds the needed one and is at most a fifth larger, else the needed one grown by a tenth.
   Sphere Hold(const Sphere& needed);
 
-  // Whether the map drawn last stands as it is for the casters whose shadows are `seen` among
-  // those `present` in the light's view (one key each, in any order): under the same light, it
-  // holds every one seen, and every one it holds is still present as it was. One that only went
-  // out of sight stays in it, unseen. Called once a frame, before the map is drawn.
+  // A caster in the map, and its box in the world where it was drawn.
+  struct Drawn {
+    uint64_t key;
+    Bounds box;
+  };
+  enum class Change {
+    None,    // the map stands as it is
+    Add,     // the casters seen that it lacks are drawn over it
+    Redraw,  // it is cleared and drawn again
+  };
+  // What the map drawn last needs for the casters whose shadows are `seen` among those `present`
+  // in the light's view (one key each, in any order), where `seenAt` tells whether a view could
+  // see the shadow of a caster standing in a box: a new light, or a caster in it that went or moved
+  // from where a view sees its shadow, has it drawn again; under the same light, a caster seen
+  // that it lacks is added to it. One that only went out of sight stays in it, unseen, and one
+  // that went where no view sees its shadow leaves that shadow there. Called once a frame, before
+  // the map is drawn.
+  Change Update(const glm::mat4& light, std::span<const uint64_t> seen,
+                std::span<const uint64_t> present,
+                const std::function<bool(const Bounds&)>& seenAt);
+  // Whether the map stands as it is for the casters seen among those present, each caster gone
+  // from it counted as seen: what a map that takes every caster present, as the near map's layer
+  // of those that stand still does, asks.
   bool Holds(const glm::mat4& light, std::span<const uint64_t> seen,
              std::span<const uint64_t> present);
+  // Whether the map drawn last took that caster.
+  bool Took(uint64_t key) const;
   // Whether a caster present now has stood as it is for fifteen frames since the one it came in,
   // or since the map was forgotten.
   bool StoodStill(uint64_t key) const;
-  // Whether the map drawn last took that caster.
-  bool Took(uint64_t key) const;
-  // Takes the map to be drawn now under that light with those casters.
+  // Takes the map to be drawn now under that light with those casters, or those casters to be
+  // drawn over it.
+  void Drew(const glm::mat4& light, std::span<const Drawn> casters);
   void Drew(const glm::mat4& light, std::span<const uint64_t> keys);
+  void Added(std::span<const Drawn> casters);
   // Forgets the map, as for a new scene or a new map.
   void Clear();
 
@@ -57,9 +83,10 @@ class ShadowCache {
   Sphere ball_;
   glm::mat4 light_{0};
   bool drawn_ = false;
-  int64_t frame_ = 0;                              // counts the frames since the map was forgotten
-  std::vector<Present> present_, presentBefore_;   // by key
-  std::vector<uint64_t> seen_, keys_, drawnKeys_;  // keys, each sorted
+  int64_t frame_ = 0;                             // counts the frames since the map was forgotten
+  std::vector<Present> present_, presentBefore_;  // by key
+  std::vector<uint64_t> keys_;                    // those present, sorted
+  std::vector<Drawn> drawnCasters_;               // by key
 };
 
 }  // namespace brisvane

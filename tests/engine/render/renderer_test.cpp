@@ -416,6 +416,51 @@ TEST_F(LitScene, ACasterWhoseShadowNoViewSeesLeavesTheFarMapStanding) {
   Renderer::Settings().nearShadowDistance = RenderSettings().nearShadowDistance;
 }
 
+// Under the same light, a caster that comes into sight is drawn over the map as it stands, one
+// that goes from where no view sees its shadow leaves the map standing, and one that goes from
+// where its shadow shows has the map drawn again: each frame is as a first drawing of it would be.
+TEST_F(LitScene, CastersComingAndGoingGiveTheShadowsOfAFreshDrawing) {
+  Renderer::Env().sunDirection = glm::normalize(glm::vec3(0.2f, 0.6f, 1));  // ahead, low
+  MeshPtr post = Shapes::Box({0.5f, 3, 0.5f});
+  items.push_back({post.get(), &paint});
+  View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
+  view.shadowDistance = 20;
+  struct Step {
+    const char* what;
+    glm::vec3 at;
+    int draws;  // into the far map
+  } steps[] = {
+      {"behind the view, its shadow unseen", {0, 1.5f, -13}, -1},
+      {"into sight", {-2, 1.5f, 2}, 1},
+      {"behind the view again, its shadow gone from where it showed", {0.4f, 1.5f, -13}, 2},
+      {"on behind the view", {0.8f, 1.5f, -13}, 0},
+  };
+  auto place = [&](const Step& step) { items[2].model = glm::translate(glm::mat4(1), step.at); };
+  std::vector<std::unique_ptr<Texture>> fresh;
+  for (const Step& step : steps) {
+    place(step);
+    Renderer::PrepareScene(items);
+    Draw(view);
+    fresh.push_back(std::make_unique<Texture>(1, 1));
+    Renderer::ReadPixels(nullptr, *fresh.back());
+  }
+  auto differing = [](const Texture& a, const Texture& b) {
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) differ += Pixel(a, x, y) != Pixel(b, x, y);
+    return differ;
+  };
+  EXPECT_GT(differing(*fresh[0], *fresh[1]), 100) << "the post and its shadow show";
+  Renderer::PrepareScene(items);
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    place(steps[i]);
+    Draw(view);
+    if (steps[i].draws >= 0)
+      EXPECT_EQ(Renderer::Stats().shadowDrawCalls, steps[i].draws) << steps[i].what;
+    EXPECT_EQ(differing(frame, *fresh[i]), 0) << steps[i].what;
+  }
+}
+
 TEST_F(LitScene, CullingMaskAndSolidClearLeaveTheBackground) {
   items[1].layer = 5;
   View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -34,39 +35,77 @@ TEST(ShadowCache, HoldsItsBallWhileTheViewSwaysALittle) {
 }
 
 // The map stands while the light does, every caster seen is in it, and every caster in it stands
-// as it was, in whatever order they come; any caster that moves, comes into sight or goes, a light
-// that moves, or a cleared cache has it drawn again. One that only goes out of sight stays in it.
+// as it was or went from where no view sees its shadow, in whatever order they come. A caster that
+// comes into sight under the same light is added to it; one that goes or moves from where its
+// shadow shows, a light that moves, or a cleared cache has it drawn again. One that only goes out
+// of sight stays in it.
 TEST(ShadowCache, HoldsTheMapOnlyForTheLightAndCastersItWasDrawnWith) {
+  using Change = ShadowCache::Change;
   ShadowCache cache;
   const glm::mat4 light(1), moved = glm::translate(glm::mat4(1), glm::vec3(0.01f, 0, 0));
   const std::vector<uint64_t> casters{3, 1, 2};
+  // Each caster's box stands at x = its key.
+  auto box = [](uint64_t key) {
+    const glm::vec3 at(static_cast<float>(key), 0, 0);
+    return Bounds{at, at + 0.5f};
+  };
   struct Step {
     const char* what;
     glm::mat4 light;
     std::vector<uint64_t> seen, present;
-    bool clear, holds;
+    std::vector<uint64_t> shownWhereGone;  // casters no longer present whose shadows would show
+    bool clear;
+    Change change;
   } steps[] = {
-      {"the first frame", light, casters, casters, false, false},
-      {"the same frame again", light, casters, casters, false, true},
-      {"the same casters in another order", light, {2, 3, 1}, {1, 2, 3}, false, true},
-      {"a caster moved", light, {3, 1, 4}, {3, 1, 4}, false, false},
-      {"it stands there", light, {3, 1, 4}, {3, 1, 4}, false, true},
-      {"one out of sight, standing", light, {3, 1}, {3, 1, 4}, false, true},
-      {"back in sight", light, {3, 1, 4}, {3, 1, 4}, false, true},
-      {"one out of sight that moves", light, {3, 1}, {3, 1, 6}, false, false},
-      {"a caster gone", light, {3}, {3}, false, false},
-      {"one come into the light unseen", light, {3}, {3, 7}, false, true},
-      {"and into sight", light, {3, 7}, {3, 7}, false, false},
-      {"the light moved", moved, {3, 7}, {3, 7}, false, false},
-      {"no casters at all", moved, {}, {}, false, false},
-      {"still none", moved, {}, {}, false, true},
-      {"after a new scene", moved, {}, {}, true, false},
+      {"the first frame", light, casters, casters, {}, false, Change::Redraw},
+      {"the same frame again", light, casters, casters, {}, false, Change::None},
+      {"the same casters in another order", light, {2, 3, 1}, {1, 2, 3}, {}, false, Change::None},
+      {"a caster moved where its shadow shows",
+       light,
+       {3, 1, 4},
+       {3, 1, 4},
+       {2},
+       false,
+       Change::Redraw},
+      {"it stands there", light, {3, 1, 4}, {3, 1, 4}, {}, false, Change::None},
+      {"one out of sight, standing", light, {3, 1}, {3, 1, 4}, {}, false, Change::None},
+      {"back in sight", light, {3, 1, 4}, {3, 1, 4}, {}, false, Change::None},
+      {"one out of sight that moves out of sight",
+       light,
+       {3, 1},
+       {3, 1, 6},
+       {},
+       false,
+       Change::None},
+      {"where it stood comes into sight", light, {3, 1}, {3, 1, 6}, {4}, false, Change::Redraw},
+      {"a caster gone where its shadow shows", light, {3}, {3}, {1}, false, Change::Redraw},
+      {"one come into the light unseen", light, {3}, {3, 7}, {}, false, Change::None},
+      {"and into sight", light, {3, 7}, {3, 7}, {}, false, Change::Add},
+      {"it stands in sight", light, {7, 3}, {3, 7}, {}, false, Change::None},
+      {"one more into sight", light, {3, 7, 8}, {3, 7, 8}, {}, false, Change::Add},
+      {"the light moved", moved, {3, 7, 8}, {3, 7, 8}, {}, false, Change::Redraw},
+      {"every caster gone where its shadow shows", moved, {}, {}, {3, 7, 8}, false, Change::Redraw},
+      {"still none", moved, {}, {}, {}, false, Change::None},
+      {"after a new scene", moved, {}, {}, {}, true, Change::Redraw},
   };
+  std::vector<ShadowCache::Drawn> drawn;
   for (const Step& step : steps) {
     if (step.clear) cache.Clear();
-    const bool holds = cache.Holds(step.light, step.seen, step.present);
-    EXPECT_EQ(holds, step.holds) << step.what;
-    if (!holds) cache.Drew(step.light, step.seen);
+    const auto shows = [&](const Bounds& where) {
+      const auto key = static_cast<uint64_t>(where.min.x);
+      return std::ranges::count(step.seen, key) + std::ranges::count(step.shownWhereGone, key) > 0;
+    };
+    const Change change = cache.Update(step.light, step.seen, step.present, shows);
+    EXPECT_EQ(change, step.change) << step.what;
+    drawn.clear();
+    for (uint64_t key : step.seen)
+      if (change == Change::Redraw || !cache.Took(key)) drawn.push_back({key, box(key)});
+    if (change == Change::Redraw) cache.Drew(step.light, drawn);
+    if (change == Change::Add) {
+      EXPECT_FALSE(drawn.empty()) << step.what;
+      cache.Added(drawn);
+    }
+    for (uint64_t key : step.seen) EXPECT_TRUE(cache.Took(key)) << step.what;
   }
 }
 
@@ -77,21 +116,22 @@ TEST(ShadowCache, KnowsTheCastersThatStandStill) {
   ShadowCache cache;
   const glm::mat4 light(1);
   const std::vector<uint64_t> first{1, 2}, later{1, 2, 5}, moved{1, 2, 6};
-  cache.Holds(light, {}, first);
+  const auto unseen = [](const Bounds&) { return false; };
+  cache.Update(light, {}, first, unseen);
   EXPECT_TRUE(cache.StoodStill(1)) << "present since the cache was cleared";
   EXPECT_FALSE(cache.StoodStill(9)) << "not present";
   for (int frame = 1; frame <= 15; ++frame) {
-    cache.Holds(light, {}, later);
+    cache.Update(light, {}, later, unseen);
     EXPECT_FALSE(cache.StoodStill(5)) << frame;
     EXPECT_TRUE(cache.StoodStill(2)) << frame;
   }
-  cache.Holds(light, {}, later);
+  cache.Update(light, {}, later, unseen);
   EXPECT_TRUE(cache.StoodStill(5));
-  cache.Holds(light, {}, moved);
+  cache.Update(light, {}, moved, unseen);
   EXPECT_FALSE(cache.StoodStill(6)) << "moved to a new place";
   EXPECT_FALSE(cache.StoodStill(5)) << "gone from the old one";
   cache.Clear();
-  cache.Holds(light, {}, moved);
+  cache.Update(light, {}, moved, unseen);
   EXPECT_TRUE(cache.StoodStill(6)) << "after a new scene";
 }
 
