@@ -103,6 +103,7 @@ struct State {
   std::vector<uint32_t> nearCasters;  // the frame's draws in the near light's view
   std::vector<uint64_t> nearKeys, stillKeys;
   // The far map's casters, those of them whose shadows a view sees, and all in its light's view.
+  std::vector<Caster> present;  // every caster in the far map's light
   std::vector<uint64_t> seenKeys, presentKeys;
   std::vector<ShadowCache::Drawn> drawnCasters;
   std::vector<Frustum> shadowViews;  // the volumes of the views the far map is drawn for
@@ -737,12 +738,42 @@ bool ShadowSeen(const Bounds& box, const glm::vec3& ray, float length, float mar
   });
 }
 
+// The texels of a map under that light that the boxes' shadows may cover, grown by two texels:
+// x, y, width and height.
+glm::ivec4 TexelRect(std::span<const Bounds> boxes, const glm::mat4& light, int size) {
+  glm::vec2 low(1e9f), high(-1e9f);
+  for (const Bounds& box : boxes) {
+    const auto [boxLow, boxHigh] = ClipBox(box, light);
+    low = glm::min(low, glm::vec2(boxLow));
+    high = glm::max(high, glm::vec2(boxHigh));
+  }
+  const auto texel = [size](float clip, float (*round)(float), int grow) {
+    const float at =
+        round((clip * 0.5f + 0.5f) * static_cast<float>(size)) + static_cast<float>(grow);
+    return static_cast<int>(std::clamp(at, 0.f, static_cast<float>(size)));
+  };
+  const glm::ivec2 from(texel(low.x, std::floor, -2), texel(low.y, std::floor, -2));
+  const glm::ivec2 to(texel(high.x, std::ceil, 2), texel(high.y, std::ceil, 2));
+  return {from, glm::max(to - from, glm::ivec2(0))};
+}
+
+// Whether a box's shadow may cover a texel of the rect.
+bool Covers(const Bounds& box, const glm::mat4& light, int size, const glm::ivec4& rect) {
+  const auto [low, high] = ClipBox(box, light);
+  const glm::vec2 from = (glm::vec2(low) * 0.5f + 0.5f) * static_cast<float>(size);
+  const glm::vec2 to = (glm::vec2(high) * 0.5f + 0.5f) * static_cast<float>(size);
+  return from.x <= static_cast<float>(rect.x + rect.z) && to.x >= static_cast<float>(rect.x) &&
+         from.y <= static_cast<float>(rect.y + rect.w) && to.y >= static_cast<float>(rect.y);
+}
+
 // The far map, drawn again only when its light or its casters change: the ones whose shadows the
 // near map alone shows, or that no view sees, are left out of it. A map drawn again also takes in
 // the casters just out of sight that stand still, so that a view that turns or narrows a little,
 // as the eye's does as the scope comes up, or one that joins it, as the lens's, finds its casters
 // there; one that moves, as the shooter does when a view follows the bullet, would have it drawn
-// again each frame. A caster that comes into sight is drawn over the map as it stands.
+// again each frame. A caster that comes into sight is drawn over the map as it stands, and where
+// one that a view sees moves, as a rival shooter across the range does, the map is cleared and
+// drawn again over the texels it stood on alone, which gives the depths a fresh drawing would.
 void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   State& s = S();
   const Frustum frustum = Frustum::FromMatrix(light);
@@ -751,6 +782,7 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   const float depth = texel * static_cast<float>(s.shadowSize) + kBack;  // the map's, in metres
   const float slack = kShadowSlack * texel * static_cast<float>(s.shadowSize) / 2;
   s.casters.clear();
+  s.present.clear();
   s.seenKeys.clear();
   s.presentKeys.clear();
   for (uint32_t i = 0; i < items.size(); ++i) {
@@ -760,29 +792,44 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
     if (!frustum.Intersects(bounds)) continue;
     const uint64_t key = ShadowCache::Key(*item.mesh, item.model);
     s.presentKeys.push_back(key);
+    s.present.push_back({i, {key, bounds}, false});
     if (NearOnly(bounds, texel) || !ShadowSeen(bounds, ray, depth, 4 * texel + slack)) continue;
     const bool seen = ShadowSeen(bounds, ray, depth, 4 * texel);
     if (seen) s.seenKeys.push_back(key);
     s.casters.push_back({i, {key, bounds}, seen});
   }
-  const ShadowCache::Change change = s.shadowCache.Update(
+  using Change = ShadowCache::Change;
+  const Change change = s.shadowCache.Update(
       light, s.seenKeys, s.presentKeys,
       [&](const Bounds& box) { return ShadowSeen(box, ray, depth, 4 * texel); });
-  if (change == ShadowCache::Change::None) return;
-  const bool adding = change == ShadowCache::Change::Add;
+  if (change == Change::None) return;
+  // What the map takes now: all of them when it is drawn again, else those it lacks.
   std::erase_if(s.casters, [&](const Caster& caster) {
     return (!caster.seen && !s.shadowCache.StoodStill(caster.drawn.key)) ||
-           (adding && s.shadowCache.Took(caster.drawn.key));
+           (change != Change::Redraw && s.shadowCache.Took(caster.drawn.key));
   });
   s.drawnCasters.clear();
   for (const Caster& caster : s.casters) s.drawnCasters.push_back(caster.drawn);
-  if (adding)
-    s.shadowCache.Added(s.drawnCasters);
-  else
-    s.shadowCache.Drew(light, s.drawnCasters);
   ProgramInfo& info = BeginDepthPass(light, s.shadowSize);
   glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
-  if (!adding) glClear(GL_DEPTH_BUFFER_BIT);
+  if (change == Change::Mend) {
+    const glm::ivec4 rect = TexelRect(s.shadowCache.Went(), light, s.shadowSize);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const Caster& caster : s.present) {
+      if (s.shadowCache.Took(caster.drawn.key) &&
+          Covers(caster.drawn.box, light, s.shadowSize, rect))
+        DrawCaster(info, items[caster.item], s.stats.shadowDrawCalls);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    s.shadowCache.Mended(s.drawnCasters);
+  } else if (change == Change::Add) {
+    s.shadowCache.Added(s.drawnCasters);
+  } else {
+    s.shadowCache.Drew(light, s.drawnCasters);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
   for (const Caster& caster : s.casters)
     DrawCaster(info, items[caster.item], s.stats.shadowDrawCalls);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -1066,6 +1113,7 @@ bool Renderer::Start(int width, int height) {
   s.occlusions.reserve(4);
   s.casters.reserve(1024);
   s.drawnCasters.reserve(1024);
+  s.present.reserve(1024);
   s.bounds.reserve(1024);
   s.started = true;
   ResetBindings();

@@ -46,11 +46,15 @@ ShadowCache::Change ShadowCache::Update(const glm::mat4& light, std::span<const 
     const bool stood = before != presentBefore_.end() && before->key == key;
     present_.push_back({key, stood ? before->since : frame_ == 1 ? frame_ - kStillFrames : frame_});
   }
+  wentKeys_.clear();
+  went_.clear();
   if (!drawn_ || light != light_) return Change::Redraw;
-  const bool stale = std::ranges::any_of(drawnCasters_, [&](const Drawn& caster) {
-    return !std::ranges::binary_search(keys_, caster.key) && seenAt(caster.box);
-  });
-  if (stale) return Change::Redraw;
+  for (const Drawn& caster : drawnCasters_) {
+    if (std::ranges::binary_search(keys_, caster.key) || !seenAt(caster.box)) continue;
+    wentKeys_.push_back(caster.key);
+    went_.push_back(caster.box);
+  }
+  if (!went_.empty()) return Change::Mend;
   return std::ranges::all_of(seen, [&](uint64_t key) { return Took(key); }) ? Change::None
                                                                             : Change::Add;
 }
@@ -90,11 +94,20 @@ void ShadowCache::Added(std::span<const Drawn> casters) {
   std::ranges::sort(drawnCasters_, {}, &Drawn::key);
 }
 
+void ShadowCache::Mended(std::span<const Drawn> casters) {
+  std::erase_if(drawnCasters_, [&](const Drawn& caster) {
+    return std::ranges::binary_search(wentKeys_, caster.key);
+  });
+  Added(casters);
+}
+
 void ShadowCache::Clear() {
   drawn_ = false;
   frame_ = 0;
   ball_ = {};
   drawnCasters_.clear();
+  wentKeys_.clear();
+  went_.clear();
   present_.clear();
   presentBefore_.clear();
 }

@@ -44,15 +44,16 @@ class ShadowCache {
   enum class Change {
     None,    // the map stands as it is
     Add,     // the casters seen that it lacks are drawn over it
+    Mend,    // it is also cleared and drawn again where the casters that `Went` stood
     Redraw,  // it is cleared and drawn again
   };
   // What the map drawn last needs for the casters whose shadows are `seen` among those `present`
   // in the light's view (one key each, in any order), where `seenAt` tells whether a view could
-  // see the shadow of a caster standing in a box: a new light, or a caster in it that went or moved
-  // from where a view sees its shadow, has it drawn again; under the same light, a caster seen
-  // that it lacks is added to it. One that only went out of sight stays in it, unseen, and one
-  // that went where no view sees its shadow leaves that shadow there. Called once a frame, before
-  // the map is drawn.
+  // see the shadow of a caster standing in a box: a new light has it drawn again; under the same
+  // light, a caster in it that went or moved from where a view sees its shadow has it mended
+  // there, and a caster seen that it lacks is added to it. One that only went out of sight stays
+  // in it, unseen, and one that went where no view sees its shadow leaves that shadow there.
+  // Called once a frame, before the map is drawn.
   Change Update(const glm::mat4& light, std::span<const uint64_t> seen,
                 std::span<const uint64_t> present,
                 const std::function<bool(const Bounds&)>& seenAt);
@@ -61,16 +62,19 @@ class ShadowCache {
   // of those that stand still does, asks.
   bool Holds(const glm::mat4& light, std::span<const uint64_t> seen,
              std::span<const uint64_t> present);
+  // The boxes where the casters stood that a map to be mended no longer holds.
+  std::span<const Bounds> Went() const { return went_; }
   // Whether the map drawn last took that caster.
   bool Took(uint64_t key) const;
   // Whether a caster present now has stood as it is for fifteen frames since the one it came in,
   // or since the map was forgotten.
   bool StoodStill(uint64_t key) const;
   // Takes the map to be drawn now under that light with those casters, or those casters to be
-  // drawn over it.
+  // drawn over it, or mended with them.
   void Drew(const glm::mat4& light, std::span<const Drawn> casters);
   void Drew(const glm::mat4& light, std::span<const uint64_t> keys);
   void Added(std::span<const Drawn> casters);
+  void Mended(std::span<const Drawn> casters);
   // Forgets the map, as for a new scene or a new map.
   void Clear();
 
@@ -87,6 +91,8 @@ class ShadowCache {
   std::vector<Present> present_, presentBefore_;  // by key
   std::vector<uint64_t> keys_;                    // those present, sorted
   std::vector<Drawn> drawnCasters_;               // by key
+  std::vector<uint64_t> wentKeys_;                // those of `went_`, sorted
+  std::vector<Bounds> went_;
 };
 
 }  // namespace brisvane

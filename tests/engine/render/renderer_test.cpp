@@ -255,7 +255,8 @@ TEST_F(LitScene, KeptShadowsOfStillCastersMatchAFreshDrawing) {
     place(step);
     if (step == kSteps) items.erase(items.begin() + 1);
     Draw(view);
-    if (step == 2) EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 3) << "the ground, box and post";
+    if (step == 2)
+      EXPECT_EQ(Renderer::Stats().shadowDrawCalls, 2) << "the ground where it stood, the post";
     keep(kept);
   }
   for (int step = 0; step <= kSteps; ++step) {
@@ -418,7 +419,8 @@ TEST_F(LitScene, ACasterWhoseShadowNoViewSeesLeavesTheFarMapStanding) {
 
 // Under the same light, a caster that comes into sight is drawn over the map as it stands, one
 // that goes from where no view sees its shadow leaves the map standing, and one that goes from
-// where its shadow shows has the map drawn again: each frame is as a first drawing of it would be.
+// where its shadow shows has the map drawn again where it stood, with what else casts there: each
+// frame is as a first drawing of it would be.
 TEST_F(LitScene, CastersComingAndGoingGiveTheShadowsOfAFreshDrawing) {
   Renderer::Env().sunDirection = glm::normalize(glm::vec3(0.2f, 0.6f, 1));  // ahead, low
   MeshPtr post = Shapes::Box({0.5f, 3, 0.5f});
@@ -432,7 +434,7 @@ TEST_F(LitScene, CastersComingAndGoingGiveTheShadowsOfAFreshDrawing) {
   } steps[] = {
       {"behind the view, its shadow unseen", {0, 1.5f, -13}, -1},
       {"into sight", {-2, 1.5f, 2}, 1},
-      {"behind the view again, its shadow gone from where it showed", {0.4f, 1.5f, -13}, 2},
+      {"behind the view again: the ground drawn again where it stood", {0.4f, 1.5f, -13}, 1},
       {"on behind the view", {0.8f, 1.5f, -13}, 0},
   };
   auto place = [&](const Step& step) { items[2].model = glm::translate(glm::mat4(1), step.at); };

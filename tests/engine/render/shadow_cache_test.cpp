@@ -35,10 +35,10 @@ TEST(ShadowCache, HoldsItsBallWhileTheViewSwaysALittle) {
 }
 
 // The map stands while the light does, every caster seen is in it, and every caster in it stands
-// as it was or went from where no view sees its shadow, in whatever order they come. A caster that
-// comes into sight under the same light is added to it; one that goes or moves from where its
-// shadow shows, a light that moves, or a cleared cache has it drawn again. One that only goes out
-// of sight stays in it.
+// as it was or went from where no view sees its shadow, in whatever order they come. Under the same
+// light, a caster that comes into sight is added to it, and one that goes or moves from where its
+// shadow shows has it mended where it stood; a light that moves or a cleared cache has it drawn
+// again. One that only goes out of sight stays in it.
 TEST(ShadowCache, HoldsTheMapOnlyForTheLightAndCastersItWasDrawnWith) {
   using Change = ShadowCache::Change;
   ShadowCache cache;
@@ -60,13 +60,7 @@ TEST(ShadowCache, HoldsTheMapOnlyForTheLightAndCastersItWasDrawnWith) {
       {"the first frame", light, casters, casters, {}, false, Change::Redraw},
       {"the same frame again", light, casters, casters, {}, false, Change::None},
       {"the same casters in another order", light, {2, 3, 1}, {1, 2, 3}, {}, false, Change::None},
-      {"a caster moved where its shadow shows",
-       light,
-       {3, 1, 4},
-       {3, 1, 4},
-       {2},
-       false,
-       Change::Redraw},
+      {"one moved from where it shows", light, {3, 1, 4}, {3, 1, 4}, {2}, false, Change::Mend},
       {"it stands there", light, {3, 1, 4}, {3, 1, 4}, {}, false, Change::None},
       {"one out of sight, standing", light, {3, 1}, {3, 1, 4}, {}, false, Change::None},
       {"back in sight", light, {3, 1, 4}, {3, 1, 4}, {}, false, Change::None},
@@ -77,14 +71,14 @@ TEST(ShadowCache, HoldsTheMapOnlyForTheLightAndCastersItWasDrawnWith) {
        {},
        false,
        Change::None},
-      {"where it stood comes into sight", light, {3, 1}, {3, 1, 6}, {4}, false, Change::Redraw},
-      {"a caster gone where its shadow shows", light, {3}, {3}, {1}, false, Change::Redraw},
+      {"where it stood comes into sight", light, {3, 1}, {3, 1, 6}, {4}, false, Change::Mend},
+      {"a caster gone where its shadow shows", light, {3}, {3}, {1}, false, Change::Mend},
       {"one come into the light unseen", light, {3}, {3, 7}, {}, false, Change::None},
       {"and into sight", light, {3, 7}, {3, 7}, {}, false, Change::Add},
       {"it stands in sight", light, {7, 3}, {3, 7}, {}, false, Change::None},
       {"one more into sight", light, {3, 7, 8}, {3, 7, 8}, {}, false, Change::Add},
       {"the light moved", moved, {3, 7, 8}, {3, 7, 8}, {}, false, Change::Redraw},
-      {"every caster gone where its shadow shows", moved, {}, {}, {3, 7, 8}, false, Change::Redraw},
+      {"every caster gone where its shadow shows", moved, {}, {}, {3, 7, 8}, false, Change::Mend},
       {"still none", moved, {}, {}, {}, false, Change::None},
       {"after a new scene", moved, {}, {}, {}, true, Change::Redraw},
   };
@@ -101,6 +95,15 @@ TEST(ShadowCache, HoldsTheMapOnlyForTheLightAndCastersItWasDrawnWith) {
     for (uint64_t key : step.seen)
       if (change == Change::Redraw || !cache.Took(key)) drawn.push_back({key, box(key)});
     if (change == Change::Redraw) cache.Drew(step.light, drawn);
+    if (change == Change::Mend) {
+      std::vector<float> went, shown;
+      for (const Bounds& where : cache.Went()) went.push_back(where.min.x);
+      for (uint64_t key : step.shownWhereGone) shown.push_back(static_cast<float>(key));
+      std::ranges::sort(shown);
+      EXPECT_EQ(went, shown) << step.what;
+      cache.Mended(drawn);
+      for (uint64_t key : step.shownWhereGone) EXPECT_FALSE(cache.Took(key)) << step.what;
+    }
     if (change == Change::Add) {
       EXPECT_FALSE(drawn.empty()) << step.what;
       cache.Added(drawn);
