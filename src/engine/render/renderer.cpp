@@ -445,6 +445,41 @@ void SendPixels(const Texture& texture, Texture::Rows rows) {
   }
 }
 
+void SetSwizzle(bool alpha) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
+}
+
+// A texture whose alpha lives on the GPU alone: made clear when it must be taken whole, then
+// sent the blocks written since its last upload.
+void SendBlocks(const Texture& texture, Texture::Gpu& gpu) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (gpu.texture == 0 || texture.NeedsWhole(gpu.version)) {
+    if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+    const int width = texture.Width(), height = texture.Height();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Cleared a strip at a time, so that the sheet is never held whole here.
+    const int strip = std::max(1, (1 << 16) / width);
+    const std::vector<uint8_t> clear(static_cast<std::size_t>(width) * strip, 0);
+    for (int y = 0; y < height; y += strip)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(strip, height - y), GL_RED,
+                      GL_UNSIGNED_BYTE, clear.data());
+    SetSwizzle(true);
+    SetSampling(texture);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+  }
+  for (const Texture::Block& block : texture.WrittenBlocks())
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.w, block.h, GL_RED, GL_UNSIGNED_BYTE,
+                    block.alpha.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  gpu.version = texture.Version();
+  texture.Uploaded();
+}
+
 void Bind(const Texture* texture, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (texture == nullptr) texture = Texture::White().get();
@@ -458,6 +493,7 @@ void Bind(const Texture* texture, int unit) {
     glBindTexture(GL_TEXTURE_2D, gpu.texture);
     return;
   }
+  if (texture->OnGpuAlone()) return SendBlocks(*texture, gpu);
   const Texture::Rows rows = gpu.texture != 0 && texture->halvings == 0
                                  ? texture->ChangedRowsSince(gpu.version)
                                  : Texture::Rows{};
@@ -469,11 +505,7 @@ void Bind(const Texture* texture, int unit) {
     texture->Uploaded();
     return;
   }
-  const bool alpha = texture->alphaOnly;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
+  SetSwizzle(texture->alphaOnly);
   SetSampling(*texture);
   gpu.version = texture->Version();
   texture->Uploaded();

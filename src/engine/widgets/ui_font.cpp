@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/render/assets/texture.h"
+#include "engine/render/gpu_garbage.h"
 #include "engine/widgets/utf8.h"
 
 namespace brisvane {
@@ -39,6 +40,7 @@ struct UIFont::Impl {
   std::unordered_map<uint64_t, Glyph> glyphs;
   std::shared_ptr<Texture> sheet;
   uint64_t generation = 1;
+  uint32_t context = 0;  // the GL context whose copy of the sheet holds the glyphs
   int shelfX = 0, shelfY = 0, shelfHeight = 0;  // packing from the sheet's top left, y down
   char32_t missing = kReplacementChar;
 
@@ -61,8 +63,13 @@ struct UIFont::Impl {
     glyphs.clear();
     ++generation;
     shelfX = shelfY = shelfHeight = 0;
-    std::fill_n(sheet->Alpha(), kSheetSize * kSheetSize, 0);
-    sheet->Apply();
+    sheet->ClearOnGpu(kSheetSize, kSheetSize);
+  }
+  // A new GL context holds none of the glyphs: the sheet starts again.
+  void FollowContext() {
+    if (context == GpuGarbage::Context()) return;
+    context = GpuGarbage::Context();
+    Restart();
   }
   // A place for a w x h bitmap: its top left, y down from the sheet's top.
   glm::ivec2 Place(int w, int h) {
@@ -89,12 +96,12 @@ UIFont& UIFont::Default() {
 
 UIFont::UIFont() : impl_(std::make_unique<Impl>()) {
   Impl& s = *impl_;
-  // The sheet keeps its coverage alone, a byte a pixel, on the GPU and here.
+  // The sheet keeps its coverage alone, a byte a pixel, on the GPU alone: each glyph is sent as
+  // it is drawn, and nothing of the sheet is kept here.
   s.sheet = std::make_shared<Texture>(1, 1, Color{1, 1, 1, 0}, "Glyphs");
-  s.sheet->Reshape(kSheetSize, kSheetSize);
+  s.sheet->ClearOnGpu(kSheetSize, kSheetSize);
+  s.context = GpuGarbage::Context();
   s.sheet->mipmaps = false;
-  s.sheet->alphaOnly = true;
-  s.sheet->Alpha();
   s.sheet->wrap = TextureWrap::Clamp;
   s.sheet->filter = TextureFilter::Bilinear;
   if (FT_Init_FreeType(&s.library) != 0) {
@@ -124,6 +131,7 @@ UIFont::~UIFont() {
 
 const UIFont::Glyph& UIFont::GetGlyph(char32_t c, int pixelSize, int phase) {
   Impl& s = *impl_;
+  s.FollowContext();
   pixelSize = std::clamp(pixelSize, 1, 512);
   phase = std::clamp(phase, 0, PhasesAt(pixelSize) - 1);
   uint64_t key = (static_cast<uint64_t>(c) << 20) | (static_cast<uint64_t>(phase) << 16) |
@@ -156,13 +164,10 @@ const UIFont::Glyph& UIFont::GetGlyph(char32_t c, int pixelSize, int phase) {
         uint64_t generation = s.generation;
         glm::ivec2 at = s.Place(w, h);
         if (generation != s.generation) return GetGlyph(c, pixelSize, phase);  // sheet restarted
-        uint8_t* alpha = s.sheet->Alpha();
-        for (int row = 0; row < h; ++row) {
-          int y = kSheetSize - 1 - (at.y + row);  // the sheet's rows from the bottom
-          std::copy_n(bitmap.buffer + row * bitmap.pitch, w, alpha + y * kSheetSize + at.x);
-        }
-        // Only the glyph's rows go to the GPU again.
-        s.sheet->ApplyRows(kSheetSize - (at.y + h), kSheetSize - at.y);
+        // The bitmap's rows lie top first; the sheet's go from the bottom.
+        s.sheet->WriteAlpha(at.x, kSheetSize - (at.y + h), w, h,
+                            bitmap.buffer + static_cast<std::ptrdiff_t>(h - 1) * bitmap.pitch,
+                            -static_cast<std::ptrdiff_t>(bitmap.pitch));
         float top = static_cast<float>(kSheetSize - at.y), bottom = top - static_cast<float>(h);
         glyph.uvMin = glm::vec2(at.x, bottom) / static_cast<float>(kSheetSize);
         glyph.uvMax = glm::vec2(at.x + w, top) / static_cast<float>(kSheetSize);
@@ -190,6 +195,9 @@ float UIFont::LineHeight(int pixelSize) {
 }
 
 const std::shared_ptr<Texture>& UIFont::Sheet() const { return impl_->sheet; }
-uint64_t UIFont::Generation() const { return impl_->generation; }
+uint64_t UIFont::Generation() const {
+  impl_->FollowContext();
+  return impl_->generation;
+}
 
 }  // namespace brisvane

@@ -648,6 +648,43 @@ TEST_F(GlTest, ChangedRowsReachTheScreenAndOnlyThey) {
   }
 }
 
+// A sheet whose alpha lives on the GPU alone shows clear, then each block written into it and
+// what it held before; a new context finds it clear again.
+TEST_F(GlTest, ASheetOnTheGpuAloneShowsEachBlockWrittenIntoIt) {
+  auto sheet = std::make_shared<Texture>(1, 1);
+  sheet->ClearOnGpu(4, 8);
+  sheet->mipmaps = false;
+  sheet->filter = TextureFilter::Point;
+  Material glass{"UnlitTransparent"};  // over black, a pixel shows as bright as it is opaque
+  glass.mainTexture = sheet;
+  MeshPtr plate = Shapes::Box({4, 4, 0.01f});
+  View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 0, 1};
+  DrawItem shown{plate.get(), &glass};  // it fills the screen
+  // The distinct shades down the middle of the screen, from the red channel.
+  auto shades = [&] {
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&shown, 1));
+    Texture frame(1, 1);
+    Renderer::ReadPixels(nullptr, frame);
+    std::set<int> seen;
+    for (int y = 0; y < kHeight; ++y)
+      seen.insert(static_cast<int>(std::lround(frame.GetPixel(kWidth / 2, y).r * 4)));
+    return seen;
+  };
+  EXPECT_EQ(shades(), (std::set<int>{0}));
+  const uint8_t opaque[4] = {255, 255, 255, 255}, half[4] = {128, 128, 128, 128};
+  sheet->WriteAlpha(0, 2, 4, 1, opaque, 4);
+  EXPECT_EQ(shades(), (std::set<int>{0, 4}));
+  sheet->WriteAlpha(0, 6, 4, 1, half, 4);
+  EXPECT_EQ(shades(), (std::set<int>{0, 3, 4})) << "the block before it stays";
+  EXPECT_TRUE(sheet->WrittenBlocks().empty()) << "let go once sent";
+  Renderer::Stop();
+  ASSERT_TRUE(Renderer::Start(kWidth, kHeight));
+  EXPECT_EQ(shades(), (std::set<int>{0}));
+}
+
 TEST_F(GlTest, BrokenShaderIsLoggedByNameAndDrawsPlain) {
   const int missingBefore = Log::MissingCount();
   auto shader = std::make_shared<Shader>("Broken", "void main() { nonsense }", "void main() {}");

@@ -140,14 +140,22 @@ TEST(TextLayout, AGlyphsPhaseShiftsItsInkByAQuarterPixel) {
   UIFont& font = UIFont::Default();
   auto inkCentre = [&](int phase) {
     const UIFont::Glyph& g = font.GetGlyph('I', 11, phase);
-    // The bitmap's sum of alpha by column, read back from the sheet.
+    // The bitmap's sum of alpha by column, from the block that it wrote into the sheet where
+    // its place on the sheet lies: nothing here sends the sheet to the GPU, which takes the
+    // blocks.
     const auto& sheet = *font.Sheet();
-    double sum = 0, moment = 0;
     const int x0 = static_cast<int>(std::lround(g.uvMin.x * sheet.Width()));
     const int y0 = static_cast<int>(std::lround(g.uvMin.y * sheet.Height()));
-    for (int y = 0; y < static_cast<int>(g.size.y); ++y) {
-      for (int x = 0; x < static_cast<int>(g.size.x); ++x) {
-        const double a = sheet.Pixels()[(y0 + y) * sheet.Width() + x0 + x].a;
+    const auto& blocks = sheet.WrittenBlocks();
+    const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const Texture::Block& b) {
+      return b.x == x0 && b.y == y0 && b.w == g.size.x && b.h == g.size.y;
+    });
+    EXPECT_NE(block, blocks.end()) << "phase " << phase;
+    if (block == blocks.end()) return 0.0;
+    double sum = 0, moment = 0;
+    for (int y = 0; y < block->h; ++y) {
+      for (int x = 0; x < block->w; ++x) {
+        const double a = block->alpha[static_cast<std::size_t>(y * block->w + x)];
         sum += a;
         moment += a * (x + g.offset.x + 0.5);
       }

@@ -216,6 +216,8 @@ const std::vector<glm::u8vec4>& Texture::Resident() const {
 void Texture::TakeOwnPixels() {
   Resident();
   file_.clear();
+  onGpuAlone_ = false;
+  std::vector<Block>().swap(blocks_);
   std::vector<glm::u8vec4>().swap(halved_);
 }
 
@@ -227,6 +229,8 @@ glm::u8vec4* Texture::Pixels() {
 const glm::u8vec4* Texture::Pixels() const { return Resident().data(); }
 
 uint8_t* Texture::Alpha() {
+  onGpuAlone_ = false;
+  std::vector<Block>().swap(blocks_);
   if (alpha_.empty()) {
     const auto size = static_cast<std::size_t>(width_) * height_;
     if (pixels_.empty() && file_.empty()) {
@@ -251,8 +255,25 @@ void Texture::ApplyRows(int first, int last) {
                         : Rows{std::min(rows_.first, first), std::max(rows_.last, last)};
 }
 
+void Texture::ClearOnGpu(int width, int height) {
+  Reshape(width, height);
+  alphaOnly = true;
+  onGpuAlone_ = true;
+  std::vector<Block>().swap(blocks_);
+}
+
+void Texture::WriteAlpha(int x, int y, int w, int h, const uint8_t* rows, std::ptrdiff_t pitch) {
+  if (w <= 0 || h <= 0) return;
+  Block& block = blocks_.emplace_back(Block{x, y, w, h, {}});
+  block.alpha.resize(static_cast<std::size_t>(w) * h);
+  for (int row = 0; row < h; ++row)
+    std::copy_n(rows + row * pitch, w, block.alpha.data() + static_cast<std::size_t>(row) * w);
+  ++version_;
+}
+
 void Texture::Uploaded() const {
   rows_ = {};
+  std::vector<Block>().swap(blocks_);
   std::vector<glm::u8vec4>().swap(halved_);
   if (!file_.empty()) std::vector<glm::u8vec4>().swap(pixels_);
 }
@@ -332,6 +353,8 @@ void Texture::Reshape(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   file_.clear();
+  onGpuAlone_ = false;
+  std::vector<Block>().swap(blocks_);
   std::vector<glm::u8vec4>().swap(pixels_);  // clear, made when first asked for
   std::vector<uint8_t>().swap(alpha_);
   Apply();

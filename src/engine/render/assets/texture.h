@@ -4,6 +4,7 @@
 // maps when asked) at its first draw and again after Apply. A picture read from a file lets its
 // pixels go once the GPU has them, and reads them again when they are asked for.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -89,6 +90,22 @@ class Texture {
   // The alpha that Alpha() made the texture keep, or nullptr while it keeps RGBA.
   const uint8_t* KeptAlpha() const { return alpha_.empty() ? nullptr : alpha_.data(); }
 
+  // Makes it an alpha-only texture of that size, clear, whose alpha lives on the GPU alone, as a
+  // glyph sheet that gains a glyph at a time: WriteAlpha sends a block of it at the next draw,
+  // and only the blocks not yet sent are kept here. A new GL context finds it clear again. Its
+  // pixels read clear here.
+  void ClearOnGpu(int width, int height);
+  bool OnGpuAlone() const { return onGpuAlone_; }
+  // A block of alpha at x, y (from the bottom left), w x h, its rows bottom first, `pitch` bytes
+  // apart in `rows` (negative for rows that lie top first).
+  void WriteAlpha(int x, int y, int w, int h, const uint8_t* rows, std::ptrdiff_t pitch);
+  struct Block {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<uint8_t> alpha;  // w x h, rows bottom first
+  };
+  // The blocks written since the last upload, oldest first.
+  const std::vector<Block>& WrittenBlocks() const { return blocks_; }
+
   struct Gpu {
     uint32_t texture = 0;
     uint64_t version = 0;
@@ -103,6 +120,8 @@ class Texture {
     bool Empty() const { return last <= first; }
   };
   Rows ChangedRowsSince(uint64_t uploaded) const { return uploaded >= whole_ ? rows_ : Rows{}; }
+  // Whether the GPU holding the version `uploaded` must take the texture whole.
+  bool NeedsWhole(uint64_t uploaded) const { return uploaded < whole_; }
   // The renderer's call once the GPU holds the pixels.
   void Uploaded() const;
 
@@ -124,6 +143,8 @@ class Texture {
   uint64_t version_ = 1;
   uint64_t whole_ = 1;  // the version of the last change that the GPU must take whole
   mutable Rows rows_;   // changed since the last upload, by ApplyRows
+  bool onGpuAlone_ = false;
+  mutable std::vector<Block> blocks_;  // written since the last upload, by WriteAlpha
   mutable Gpu gpu_;
 };
 

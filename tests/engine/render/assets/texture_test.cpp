@@ -1,5 +1,6 @@
 #include "engine/render/assets/texture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -88,6 +89,37 @@ TEST_F(Content, AnAlphaSheetKeepsItsAlphaAloneUntilItsPixelsAreAskedFor) {
   const glm::u8vec4 pixel = blank.Pixels()[1];
   EXPECT_EQ(pixel, glm::u8vec4(255, 255, 255, 255));
   EXPECT_EQ(blank.KeptAlpha(), nullptr) << "RGBA again";
+}
+
+// A sheet whose alpha lives on the GPU alone keeps no pixels, only the blocks written since its
+// last upload, each with its rows bottom first however the writer's lie; a clearing or a write
+// of its pixels here lets them go.
+TEST(Texture, ASheetOnTheGpuAloneKeepsOnlyTheBlocksNotYetSent) {
+  Texture sheet(1, 1);
+  sheet.ClearOnGpu(64, 32);
+  EXPECT_TRUE(sheet.OnGpuAlone());
+  EXPECT_TRUE(sheet.alphaOnly);
+  EXPECT_EQ(sheet.KeptAlpha(), nullptr);
+  EXPECT_TRUE(sheet.NeedsWhole(sheet.Version() - 1));
+  const uint8_t topFirst[] = {1, 2, 3, 4, 5, 6};  // two rows of three, the top one first
+  const uint64_t before = sheet.Version();
+  sheet.WriteAlpha(5, 7, 3, 2, topFirst + 3, -3);
+  sheet.WriteAlpha(0, 0, 1, 1, topFirst, 1);
+  EXPECT_GT(sheet.Version(), before);
+  EXPECT_FALSE(sheet.NeedsWhole(before)) << "the GPU's copy takes the blocks alone";
+  ASSERT_EQ(sheet.WrittenBlocks().size(), 2u);
+  const Texture::Block& block = sheet.WrittenBlocks()[0];
+  EXPECT_EQ(glm::ivec4(block.x, block.y, block.w, block.h), glm::ivec4(5, 7, 3, 2));
+  EXPECT_THAT(block.alpha, ::testing::ElementsAre(4, 5, 6, 1, 2, 3));
+  sheet.Uploaded();
+  EXPECT_TRUE(sheet.WrittenBlocks().empty());
+  sheet.WriteAlpha(1, 1, 1, 1, topFirst, 1);
+  sheet.ClearOnGpu(64, 32);
+  EXPECT_TRUE(sheet.WrittenBlocks().empty()) << "cleared whole";
+  sheet.WriteAlpha(1, 1, 1, 1, topFirst, 1);
+  sheet.Pixels()[0] = glm::u8vec4(255);
+  EXPECT_FALSE(sheet.OnGpuAlone());
+  EXPECT_TRUE(sheet.WrittenBlocks().empty());
 }
 
 // A sheet opened from its header reads its pixels only when asked, and halves them on the way in
