@@ -61,12 +61,11 @@ struct ProgramInfo {
   }
 };
 
-// A draw that may go into the far map: its place in the frame's draws, its key in the cache and
-// box in the world, and whether a view sees its shadow.
+// A draw that may go into the far map: its place in the frame's draws, and its key in the cache
+// and box in the world.
 struct Caster {
   uint32_t item;
   ShadowCache::Drawn drawn;
-  bool seen;
 };
 
 struct SortEntry {
@@ -630,9 +629,6 @@ Sphere ShadowSphere(const View& view, float shadowDistance) {
 
 // Metres behind the ball, for casters between it and the sun.
 constexpr float kBack = 150;
-// How far out of the views a caster that a redrawn far map takes in may stand, in the map's
-// radii.
-constexpr float kShadowSlack = 0.1f;
 
 // An orthographic view from the sun around a ball, moved in whole texels so that shadow edges do
 // not crawl as the camera turns. Its depth reaches `deeper` metres past the ball, away from the
@@ -799,20 +795,17 @@ bool Covers(const Bounds& box, const glm::mat4& light, int size, const glm::ivec
 }
 
 // The far map, drawn again only when its light or its casters change: the ones whose shadows the
-// near map alone shows, or that no view sees, are left out of it. A map drawn again also takes in
-// the casters just out of sight that stand still, so that a view that turns or narrows a little,
-// as the eye's does as the scope comes up, or one that joins it, as the lens's, finds its casters
-// there; one that moves, as the shooter does when a view follows the bullet, would have it drawn
-// again each frame. A caster that comes into sight is drawn over the map as it stands, and where
-// one that a view sees moves, as a rival shooter across the range does, the map is cleared and
-// drawn again over the texels it stood on alone, which gives the depths a fresh drawing would.
+// near map alone shows, or that no view sees, are left out of it. A caster that comes into sight,
+// as one does when a view turns or narrows a little, as the eye's does as the scope comes up, or
+// when one joins it, as the lens's, is drawn over the map as it stands, and where one that a view
+// sees moves, as a rival shooter across the range does, the map is cleared and drawn again over
+// the texels it stood on alone, which gives the depths a fresh drawing would.
 void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   State& s = S();
   const Frustum frustum = Frustum::FromMatrix(light);
   const float texel = NormalBias(light, s.shadowSize) / 1.5f;
   const glm::vec3 ray = -glm::normalize(s.environment.sunDirection);
   const float depth = texel * static_cast<float>(s.shadowSize) + kBack;  // the map's, in metres
-  const float slack = kShadowSlack * texel * static_cast<float>(s.shadowSize) / 2;
   s.casters.clear();
   s.present.clear();
   s.seenKeys.clear();
@@ -824,11 +817,10 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
     if (!frustum.Intersects(bounds)) continue;
     const uint64_t key = ShadowCache::Key(*item.mesh, item.model);
     s.presentKeys.push_back(key);
-    s.present.push_back({i, {key, bounds}, false});
-    if (NearOnly(bounds, texel) || !ShadowSeen(bounds, ray, depth, 4 * texel + slack)) continue;
-    const bool seen = ShadowSeen(bounds, ray, depth, 4 * texel);
-    if (seen) s.seenKeys.push_back(key);
-    s.casters.push_back({i, {key, bounds}, seen});
+    s.present.push_back({i, {key, bounds}});
+    if (NearOnly(bounds, texel) || !ShadowSeen(bounds, ray, depth, 4 * texel)) continue;
+    s.seenKeys.push_back(key);
+    s.casters.push_back({i, {key, bounds}});
   }
   using Change = ShadowCache::Change;
   const Change change = s.shadowCache.Update(
@@ -836,10 +828,10 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
       [&](const Bounds& box) { return ShadowSeen(box, ray, depth, 4 * texel); });
   if (change == Change::None) return;
   // What the map takes now: all of them when it is drawn again, else those it lacks.
-  std::erase_if(s.casters, [&](const Caster& caster) {
-    return (!caster.seen && !s.shadowCache.StoodStill(caster.drawn.key)) ||
-           (change != Change::Redraw && s.shadowCache.Took(caster.drawn.key));
-  });
+  if (change != Change::Redraw) {
+    std::erase_if(s.casters,
+                  [&](const Caster& caster) { return s.shadowCache.Took(caster.drawn.key); });
+  }
   s.drawnCasters.clear();
   for (const Caster& caster : s.casters) s.drawnCasters.push_back(caster.drawn);
   ProgramInfo& info = BeginDepthPass(light, s.shadowSize);

@@ -6,11 +6,10 @@
 // stand inside the near map's reach and are left out of the far map, so that the far one holds
 // what stands still. So that a view which sways a little, as a scope in the hand does, keeps its
 // light, the map is drawn around a ball a little larger than the view needs, held while the
-// view's stays inside it; and so that a view which turns or narrows a little keeps its casters,
-// a map drawn again also takes in those just out of sight that stood still since the frame before.
-// A caster that comes into sight under the same light is drawn over the map as it stands, which
-// gives the depths a fresh drawing would; one that moves or goes leaves its shadow where it stood,
-// which is drawn away only once a view could see it there. The near map keeps a layer of its
+// view's stays inside it. A caster that comes into sight under the same light, as one does when a
+// view turns or narrows a little, is drawn over the map as it stands, which gives the depths a
+// fresh drawing would; one that moves or goes leaves its shadow where it stood, which is drawn
+// away only once a view could see it there. The near map keeps a layer of its
 // casters that stand still by one of these too.
 
 #include <cstdint>
