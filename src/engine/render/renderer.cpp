@@ -823,9 +823,9 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
     s.casters.push_back({i, {key, bounds}});
   }
   using Change = ShadowCache::Change;
-  const Change change = s.shadowCache.Update(
-      light, s.seenKeys, s.presentKeys,
-      [&](const Bounds& box) { return ShadowSeen(box, ray, depth, 4 * texel); });
+  const auto seenAt = [&](const Bounds& box) { return ShadowSeen(box, ray, depth, 4 * texel); };
+  // Passed by reference, so that the std::function holds no copy on the heap.
+  const Change change = s.shadowCache.Update(light, s.seenKeys, s.presentKeys, std::cref(seenAt));
   if (change == Change::None) return;
   // What the map takes now: all of them when it is drawn again, else those it lacks.
   if (change != Change::Redraw) {
