@@ -7,9 +7,11 @@
 namespace brisvane::testing {
 
 class GlTest : public ::testing::Test {
- protected:
+ public:
   // The window's least size.
   static constexpr int kWidth = 180, kHeight = 320;
+
+ protected:
   void SetUp() override;
   void TearDown() override;
 };

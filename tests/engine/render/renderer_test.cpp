@@ -604,42 +604,52 @@ TEST_F(GlTest, ATargetNothingHasDrawnIntoYetLeavesTheScreenBound) {
   EXPECT_GT(PixelAt(frame, view, {0, 0, 2.5f}).g, 0.9f);
 }
 
+// A plate that fills the screen, drawn through a sheet over black, so that a pixel shows as bright
+// as it is opaque.
+struct SheetOnScreen {
+  static constexpr int kWidth = GlTest::kWidth, kHeight = GlTest::kHeight;
+  explicit SheetOnScreen(std::shared_ptr<Texture> sheet) : sheet(std::move(sheet)) {
+    this->sheet->mipmaps = false;
+    this->sheet->filter = TextureFilter::Point;
+    glass.mainTexture = this->sheet;
+    view.clear = ClearMode::SolidColor;
+    view.background = {0, 0, 0, 1};
+  }
+  // The distinct shades down the middle of the screen, from the red channel, in quarters.
+  std::set<int> Shades() {
+    DrawItem shown{plate.get(), &glass};
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&shown, 1));
+    Texture frame(1, 1);
+    Renderer::ReadPixels(nullptr, frame);
+    std::set<int> seen;
+    for (int y = 0; y < kHeight; ++y)
+      seen.insert(static_cast<int>(std::lround(frame.GetPixel(kWidth / 2, y).r * 4)));
+    return seen;
+  }
+  std::shared_ptr<Texture> sheet;
+  Material glass{"UnlitTransparent"};
+  MeshPtr plate = Shapes::Box({4, 4, 0.01f});
+  View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
+};
+
 // A strip of rows marked as changed is all that goes to the GPU again, in its place; a change
 // of the whole texture sends all of it. Rows written outside the strip show only then.
 TEST_F(GlTest, ChangedRowsReachTheScreenAndOnlyThey) {
   for (bool alphaOnly : {false, true}) {
     auto sheet = std::make_shared<Texture>(4, 8, Color{1, 1, 1, 0.25f});
-    sheet->mipmaps = false;
-    sheet->filter = TextureFilter::Point;
     sheet->alphaOnly = alphaOnly;
-    Material glass{"UnlitTransparent"};  // over black, a pixel shows as bright as it is opaque
-    glass.mainTexture = sheet;
-    MeshPtr plate = Shapes::Box({4, 4, 0.01f});
-    View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
-    view.clear = ClearMode::SolidColor;
-    view.background = {0, 0, 0, 1};
-    DrawItem shown{plate.get(), &glass};  // it fills the screen
-    // The distinct shades down the middle of the screen, from the red channel.
-    auto shades = [&] {
-      Renderer::BeginFrame();
-      Renderer::Render(view, std::span(&shown, 1));
-      Texture frame(1, 1);
-      Renderer::ReadPixels(nullptr, frame);
-      std::set<int> seen;
-      for (int y = 0; y < kHeight; ++y)
-        seen.insert(static_cast<int>(std::lround(frame.GetPixel(kWidth / 2, y).r * 4)));
-      return seen;
-    };
-    const std::set<int> before = shades();
+    SheetOnScreen screen(sheet);
+    const std::set<int> before = screen.Shades();
     auto paint = [&](int row, float alpha) {
       for (int x = 0; x < 4; ++x) sheet->SetPixel(x, row, {1, 1, 1, alpha});
     };
     paint(2, 1);
     paint(6, 0.5f);
     sheet->ApplyRows(2, 3);
-    const std::set<int> strip = shades();
+    const std::set<int> strip = screen.Shades();
     sheet->Apply();
-    const std::set<int> whole = shades();
+    const std::set<int> whole = screen.Shades();
     SCOPED_TRACE(alphaOnly ? "alpha only" : "colour");
     // Shades as the screen shows them: a quarter, a half and whole opacity come out at 2, 3, 4.
     EXPECT_EQ(before, (std::set<int>{2}));
@@ -653,26 +663,8 @@ TEST_F(GlTest, ChangedRowsReachTheScreenAndOnlyThey) {
 TEST_F(GlTest, ASheetOnTheGpuAloneShowsEachBlockWrittenIntoIt) {
   auto sheet = std::make_shared<Texture>(1, 1);
   sheet->ClearOnGpu(4, 8);
-  sheet->mipmaps = false;
-  sheet->filter = TextureFilter::Point;
-  Material glass{"UnlitTransparent"};  // over black, a pixel shows as bright as it is opaque
-  glass.mainTexture = sheet;
-  MeshPtr plate = Shapes::Box({4, 4, 0.01f});
-  View view = LookFrom({0, 0, -2}, {0, 0, 0}, 90, float(kWidth) / kHeight);
-  view.clear = ClearMode::SolidColor;
-  view.background = {0, 0, 0, 1};
-  DrawItem shown{plate.get(), &glass};  // it fills the screen
-  // The distinct shades down the middle of the screen, from the red channel.
-  auto shades = [&] {
-    Renderer::BeginFrame();
-    Renderer::Render(view, std::span(&shown, 1));
-    Texture frame(1, 1);
-    Renderer::ReadPixels(nullptr, frame);
-    std::set<int> seen;
-    for (int y = 0; y < kHeight; ++y)
-      seen.insert(static_cast<int>(std::lround(frame.GetPixel(kWidth / 2, y).r * 4)));
-    return seen;
-  };
+  SheetOnScreen screen(sheet);
+  auto shades = [&] { return screen.Shades(); };
   EXPECT_EQ(shades(), (std::set<int>{0}));
   const uint8_t opaque[4] = {255, 255, 255, 255}, half[4] = {128, 128, 128, 128};
   sheet->WriteAlpha(0, 2, 4, 1, opaque, 4);
