@@ -29,6 +29,14 @@ glm::vec3 Pixel(const Texture& t, int x, int y) {
   return {c.r, c.g, c.b};
 }
 
+// How many pixels of two pictures of one size differ.
+int DifferingPixels(const Texture& a, const Texture& b) {
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) count += a.GetPixel(x, y) != b.GetPixel(x, y);
+  return count;
+}
+
 // The pixel where a view sees a world point.
 glm::vec3 PixelAt(const Texture& t, const View& view, glm::vec3 world) {
   const glm::vec4 clip = view.projection * view.view * glm::vec4(world, 1);
@@ -289,12 +297,6 @@ TEST_F(LitScene, ACasterSwayingByTheEyeLeavesTheFarMapStanding) {
     into.push_back(std::make_unique<Texture>(1, 1));
     Renderer::ReadPixels(nullptr, *into.back());
   };
-  auto differing = [](const Texture& a, const Texture& b) {
-    int differ = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) differ += Pixel(a, x, y) != Pixel(b, x, y);
-    return differ;
-  };
   for (int step = 0; step <= kSteps; ++step) {
     place(step);
     Renderer::PrepareScene(items);
@@ -315,13 +317,13 @@ TEST_F(LitScene, ACasterSwayingByTheEyeLeavesTheFarMapStanding) {
     keep(kept);
   }
   for (int step = 0; step <= kSteps; ++step)
-    EXPECT_EQ(differing(*fresh[step], *kept[step]), 0) << "step " << step;
+    EXPECT_EQ(DifferingPixels(*fresh[step], *kept[step]), 0) << "step " << step;
   // The rifle's shadow shows.
   place(0);
   items[2].castShadows = false;
   Renderer::PrepareScene(items);
   Draw(view);
-  EXPECT_GT(differing(frame, *fresh[0]), 20);
+  EXPECT_GT(DifferingPixels(frame, *fresh[0]), 20);
 }
 
 // The near map stands while nothing in it moves. A caster that moves is drawn each frame over the
@@ -446,20 +448,14 @@ TEST_F(LitScene, CastersComingAndGoingGiveTheShadowsOfAFreshDrawing) {
     fresh.push_back(std::make_unique<Texture>(1, 1));
     Renderer::ReadPixels(nullptr, *fresh.back());
   }
-  auto differing = [](const Texture& a, const Texture& b) {
-    int differ = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) differ += Pixel(a, x, y) != Pixel(b, x, y);
-    return differ;
-  };
-  EXPECT_GT(differing(*fresh[0], *fresh[1]), 100) << "the post and its shadow show";
+  EXPECT_GT(DifferingPixels(*fresh[0], *fresh[1]), 100) << "the post and its shadow show";
   Renderer::PrepareScene(items);
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     place(steps[i]);
     Draw(view);
     if (steps[i].draws >= 0)
       EXPECT_EQ(Renderer::Stats().shadowDrawCalls, steps[i].draws) << steps[i].what;
-    EXPECT_EQ(differing(frame, *fresh[i]), 0) << steps[i].what;
+    EXPECT_EQ(DifferingPixels(frame, *fresh[i]), 0) << steps[i].what;
   }
 }
 
@@ -566,14 +562,8 @@ TEST_F(GlTest, AWarmingViewDrawsNothing) {
   Texture screenAfter(1, 1), lensAfter(1, 1);
   Renderer::ReadPixels(nullptr, screenAfter);
   Renderer::ReadPixels(&lens, lensAfter);
-  auto differing = [](const Texture& a, const Texture& b) {
-    int count = 0;
-    for (int y = 0; y < a.Height(); ++y)
-      for (int x = 0; x < a.Width(); ++x) count += a.GetPixel(x, y) != b.GetPixel(x, y);
-    return count;
-  };
-  EXPECT_EQ(differing(screenBefore, screenAfter), 0);
-  EXPECT_EQ(differing(lensBefore, lensAfter), 0);
+  EXPECT_EQ(DifferingPixels(screenBefore, screenAfter), 0);
+  EXPECT_EQ(DifferingPixels(lensBefore, lensAfter), 0);
 
   Renderer::BeginFrame();
   Renderer::Render(inLens, std::span(&other, 1));
