@@ -82,6 +82,15 @@ class LitScene : public GlTest {
     Renderer::Render(view, items);
     Renderer::ReadPixels(nullptr, frame);
   }
+  // Adds a post to the scene, as items[2], and gives the view over it and the box, with shadows
+  // out to 20 m.
+  View WithPost() {
+    items.push_back({post.get(), &paint});
+    View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
+    view.shadowDistance = 20;
+    return view;
+  }
+  MeshPtr post = Shapes::Box({0.5f, 3, 0.5f});
 };
 
 TEST_F(LitScene, SkyBoxShadowAndFogShowWhereTheyShould) {
@@ -230,10 +239,7 @@ TEST_F(LitScene, LeavingOutTheShaderPartsADrawDoesNotShowChangesNoPixel) {
 // drawing of that frame, whether the map was kept from the frames before or drawn again.
 TEST_F(LitScene, KeptShadowsOfStillCastersMatchAFreshDrawing) {
   Renderer::Env().sunDirection = glm::normalize(glm::vec3(0.3f, 0.5f, 1));
-  MeshPtr post = Shapes::Box({0.5f, 3, 0.5f});
-  items.push_back({post.get(), &paint});
-  View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
-  view.shadowDistance = 20;
+  View view = WithPost();
   auto place = [&](int step) {
     items[2].model = glm::translate(glm::mat4(1), glm::vec3(-4 + 1.3f * step, 1.5f, -1));
   };
@@ -387,10 +393,7 @@ TEST_F(LitScene, TheNearMapDrawsOnlyWhatMoves) {
 // camera, is left out of the far map: its moving draws nothing, and no pixel changes for it.
 TEST_F(LitScene, ACasterWhoseShadowNoViewSeesLeavesTheFarMapStanding) {
   Renderer::Env().sunDirection = glm::normalize(glm::vec3(0.2f, 0.6f, 1));  // ahead, low
-  MeshPtr post = Shapes::Box({0.5f, 3, 0.5f});
-  items.push_back({post.get(), &paint});
-  View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
-  view.shadowDistance = 20;
+  View view = WithPost();
   Texture alone(1, 1);
   items[2].castShadows = false;
   Renderer::PrepareScene(items);
@@ -425,10 +428,7 @@ TEST_F(LitScene, ACasterWhoseShadowNoViewSeesLeavesTheFarMapStanding) {
 // frame is as a first drawing of it would be.
 TEST_F(LitScene, CastersComingAndGoingGiveTheShadowsOfAFreshDrawing) {
   Renderer::Env().sunDirection = glm::normalize(glm::vec3(0.2f, 0.6f, 1));  // ahead, low
-  MeshPtr post = Shapes::Box({0.5f, 3, 0.5f});
-  items.push_back({post.get(), &paint});
-  View view = LookFrom({0, 4, -10}, {0, 1, 0}, 60, float(kWidth) / kHeight);
-  view.shadowDistance = 20;
+  View view = WithPost();
   struct Step {
     const char* what;
     glm::vec3 at;
