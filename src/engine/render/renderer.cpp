@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -105,7 +106,8 @@ struct State {
   std::vector<Caster> present;  // every caster in the far map's light
   std::vector<uint64_t> seenKeys, presentKeys;
   std::vector<ShadowCache::Drawn> drawnCasters;
-  std::vector<Frustum> shadowViews;  // the volumes of the views the far map is drawn for
+  std::vector<Frustum> shadowViews;      // the volumes of the views the far map is drawn for
+  std::vector<glm::vec3> shadowCorners;  // the corners of their parts that take shadows
   int shadowSize = 0;
   uint64_t viewStamp = 0;
   uint32_t scene = 0;  // counts the scenes prepared, for ProgramInfo::used
@@ -607,24 +609,36 @@ void ReleaseShadowMaps() {
   s.stillCache.Clear();
 }
 
-// The ball around the part of a view's volume that takes shadows.
-Sphere ShadowSphere(const View& view, float shadowDistance) {
+using Corners = std::array<glm::vec3, 8>;
+
+// The corners of the part of a view's volume that takes shadows.
+Corners ShadowCorners(const View& view, float shadowDistance) {
   const glm::mat4 inverse = glm::inverse(view.projection * view.view);
   // Depth of the shadow distance in the projection's terms.
   const glm::vec4 clip = view.projection * glm::vec4(0, 0, shadowDistance, 1);
   const float farDepth = std::clamp(clip.z / clip.w, -1.f, 1.f);
-  glm::vec3 corners[8];
-  Sphere sphere;
+  Corners corners;
   for (int i = 0; i < 8; ++i) {
     const glm::vec4 p =
         inverse * glm::vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? farDepth : -1, 1);
     corners[i] = glm::vec3(p) / p.w;
-    sphere.center += corners[i] / 8.f;
   }
+  return corners;
+}
+
+// The ball around a view's corners, in whole metres.
+Sphere BallAround(const Corners& corners) {
+  Sphere sphere;
+  for (glm::vec3 c : corners) sphere.center += c / 8.f;
   for (glm::vec3 c : corners)
     sphere.radius = std::max(sphere.radius, glm::length(c - sphere.center));
   sphere.radius = std::ceil(sphere.radius);
   return sphere;
+}
+
+// The ball around the part of a view's volume that takes shadows.
+Sphere ShadowSphere(const View& view, float shadowDistance) {
+  return BallAround(ShadowCorners(view, shadowDistance));
 }
 
 // Metres behind the ball, for casters between it and the sun.
@@ -1137,6 +1151,7 @@ bool Renderer::Start(int width, int height) {
   s.occlusions.reserve(4);
   s.casters.reserve(1024);
   s.drawnCasters.reserve(1024);
+  s.shadowCorners.reserve(16 * 8);
   s.present.reserve(1024);
   s.bounds.reserve(1024);
   s.started = true;
@@ -1350,7 +1365,8 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     nearLight = s.nearLight;
   } else if (shadows) {
     EnsureShadowMap();
-    light = LightMatrix(s.shadowCache.Hold(ShadowSphere(view, shadowDistance)), s.shadowSize);
+    const Corners corners = ShadowCorners(view, shadowDistance);
+    light = LightMatrix(s.shadowCache.Hold(BallAround(corners), corners), s.shadowSize);
     nearLight = NearLight(view, shadowDistance);
     s.shadowViews.assign(1, frustum);
     glEnable(GL_DEPTH_TEST);
@@ -1493,12 +1509,15 @@ void Renderer::ShareShadows(std::span<const View> views, std::span<const DrawIte
   float widestDistance = 0;
   bool first = true;
   s.shadowViews.clear();
+  s.shadowCorners.clear();
   for (const View& view : views) {
     const float distance =
         view.shadowDistance >= 0 ? view.shadowDistance : s.environment.shadowDistance;
     if (distance <= 0 || view.warm) continue;
     s.shadowViews.push_back(Frustum::FromMatrix(view.projection * view.view));
-    const Sphere ball = ShadowSphere(view, distance);
+    const Corners corners = ShadowCorners(view, distance);
+    s.shadowCorners.insert(s.shadowCorners.end(), corners.begin(), corners.end());
+    const Sphere ball = BallAround(corners);
     if (ball.radius > largest.radius) {
       largest = ball;
       widest = &view;
@@ -1521,7 +1540,7 @@ void Renderer::ShareShadows(std::span<const View> views, std::span<const DrawIte
   }
   if (first || all.radius > largest.radius * 1.25f) return;
   EnsureShadowMap();
-  s.sharedLight = LightMatrix(s.shadowCache.Hold(all), s.shadowSize);
+  s.sharedLight = LightMatrix(s.shadowCache.Hold(all, s.shadowCorners), s.shadowSize);
   // The near map follows the widest view, whose first metres show the shooter.
   s.sharedNearLight = NearLight(*widest, widestDistance);
   glEnable(GL_DEPTH_TEST);

@@ -22,10 +22,12 @@ uint64_t ShadowCache::Key(const Mesh& mesh, const glm::mat4& model) {
   return hash;
 }
 
-Sphere ShadowCache::Hold(const Sphere& needed) {
-  const float gap = glm::length(needed.center - ball_.center);
-  if (ball_.radius > 0 && gap + needed.radius <= ball_.radius &&
-      ball_.radius <= needed.radius * 1.2f)
+Sphere ShadowCache::Hold(const Sphere& needed, std::span<const glm::vec3> corners) {
+  const auto inside = [this](const glm::vec3& corner) {
+    return glm::length(corner - ball_.center) <= ball_.radius;
+  };
+  if (ball_.radius > 0 && ball_.radius <= needed.radius * 1.2f &&
+      std::ranges::all_of(corners, inside))
     return ball_;
   ball_ = {needed.center, std::ceil(needed.radius * 1.1f)};
   return ball_;

@@ -6,11 +6,11 @@
 // stand inside the near map's reach and are left out of the far map, so that the far one holds
 // what stands still. So that a view which sways a little, as a scope in the hand does, keeps its
 // light, the map is drawn around a ball a little larger than the view needs, held while the
-// view's stays inside it. A caster that comes into sight under the same light, as one does when a
-// view turns or narrows a little, is drawn over the map as it stands, which gives the depths a
-// fresh drawing would; one that moves or goes leaves its shadow where it stood, which is drawn
-// away only once a view could see it there. The near map keeps a layer of its
-// casters that stand still by one of these too.
+// corners of the view's part that takes shadows stay inside it. A caster that comes into sight
+// under the same light, as one does when a view turns or narrows a little, is drawn over the map as
+// it stands, which gives the depths a fresh drawing would; one that moves or goes leaves its shadow
+// where it stood, which is drawn away only once a view could see it there. The near map keeps a
+// layer of its casters that stand still by one of these too.
 
 #include <cstdint>
 #include <functional>
@@ -31,9 +31,12 @@ class ShadowCache {
  public:
   static uint64_t Key(const Mesh& mesh, const glm::mat4& model);
 
-  // The ball to draw the map around for a view that needs `needed` covered: the last one while it
-  // holds the needed one and is at most a fifth larger, else the needed one grown by a tenth.
-  Sphere Hold(const Sphere& needed);
+  // The ball to draw the map around for a view that needs `needed` covered, the ball around the
+  // `corners` of the part of its volume that takes shadows: the last one while it holds those
+  // corners and is at most a fifth larger, else the needed one grown by a tenth. The corners, not
+  // the needed ball, decide, as the ball reaches past them: a view that narrows as it turns, as
+  // the eye's does while the scope comes up, keeps a map that still covers all it shows.
+  Sphere Hold(const Sphere& needed, std::span<const glm::vec3> corners);
 
   // A caster in the map, and its box in the world where it was drawn.
   struct Drawn {

@@ -9,27 +9,45 @@
 namespace brisvane {
 namespace {
 
-// The map's ball holds while the view's sways inside it, and always covers what the view needs.
+// The map's ball holds while the view's corners sway inside it, and always covers them.
 TEST(ShadowCache, HoldsItsBallWhileTheViewSwaysALittle) {
   ShadowCache cache;
   struct Step {
     const char* what;
     Sphere needed;
+    float reach;  // of the corners from the needed ball's centre, as a share of its radius
     bool held;
   } steps[] = {
-      {"the first view", {{0, 1, 40}, 45}, false},
-      {"a sway of a few centimetres", {{0.05f, 1.02f, 40.1f}, 45}, true},
-      {"a sway of a metre", {{1, 0.5f, 39}, 45}, true},
-      {"a step out of the ball", {{6, 1, 40}, 45}, false},
-      {"a wider view", {{6, 1, 40}, 52}, false},
-      {"a view much narrower than the ball", {{6, 1, 40}, 30}, false},
+      {"the first view", {{0, 1, 40}, 45}, 1, false},
+      {"a sway of a few centimetres", {{0.05f, 1.02f, 40.1f}, 45}, 1, true},
+      {"a sway of a metre", {{1, 0.5f, 39}, 45}, 1, true},
+      {"a step out of the ball", {{6, 1, 40}, 45}, 1, false},
+      {"a wider view", {{6, 1, 40}, 52}, 1, false},
+      {"a view whose ball reaches out of the held one, but not its corners",
+       {{12, 1, 40}, 54},
+       0.8f,
+       true},
+      {"a view that turns its corners out of the ball", {{22, 1, 40}, 54}, 0.8f, false},
+      {"a view much narrower than the ball", {{6, 1, 40}, 30}, 1, false},
   };
   Sphere last;
   for (const Step& step : steps) {
-    const Sphere ball = cache.Hold(step.needed);
+    // Corners along the axes, and two at the centre.
+    const float r = step.needed.radius * step.reach;
+    const glm::vec3 c = step.needed.center;
+    const glm::vec3 corners[] = {c + glm::vec3(r, 0, 0),
+                                 c - glm::vec3(r, 0, 0),
+                                 c + glm::vec3(0, r, 0),
+                                 c - glm::vec3(0, r, 0),
+                                 c + glm::vec3(0, 0, r),
+                                 c - glm::vec3(0, 0, r),
+                                 c,
+                                 c};
+    const Sphere ball = cache.Hold(step.needed, corners);
     EXPECT_EQ(ball.center == last.center && ball.radius == last.radius, step.held) << step.what;
-    EXPECT_LE(glm::length(step.needed.center - ball.center) + step.needed.radius, ball.radius)
-        << step.what;
+    for (const glm::vec3& corner : corners)
+      EXPECT_LE(glm::length(corner - ball.center), ball.radius) << step.what;
+    EXPECT_LE(ball.radius, step.needed.radius * 1.2f) << step.what;
     last = ball;
   }
 }
