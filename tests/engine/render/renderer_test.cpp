@@ -734,11 +734,33 @@ std::vector<uint32_t> ProgramsOf(const Shader& shader) {
   return {programs.begin(), programs.end()};
 }
 
+// Shaders of the same sources that differ in how they draw are one program to the driver, which
+// stays while any of them does.
+TEST_F(GlTest, ShadersOfTheSameSourcesShareTheirPrograms) {
+  const std::shared_ptr<Shader> unlit = Shader::Find("Unlit");
+  EXPECT_EQ(&Shader::Find("UnlitTransparent")->GpuState(), &unlit->GpuState());
+  auto twin = std::make_shared<Shader>("Twin", unlit->VertexSource(), unlit->FragmentSource());
+  twin->lit = false;
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  Material paint("Unlit");
+  paint.SetShader(twin);
+  paint.color = {0, 1, 0, 1};
+  const DrawItem item{box.get(), &paint};
+  EXPECT_GT(CentreOverBlack(item, kWidth, kHeight).g, 0.9f);
+  const uint32_t program = ProgramsOf(*unlit)[0];
+  EXPECT_NE(program, 0u);
+  twin.reset();
+  paint.SetShader(unlit);
+  EXPECT_GT(CentreOverBlack(item, kWidth, kHeight).g, 0.9f) << "the twin took the program along";
+  EXPECT_EQ(ProgramsOf(*unlit)[0], program);
+}
+
 // A new scene's preparation makes every program its views will ask for and lets go of the ones
 // the scene before used alone.
 TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
+  // Of sources of its own: shaders of the same sources share their programs.
   auto oldShader = std::make_shared<Shader>("OldRange", Shader::Find("Lit")->VertexSource(),
-                                            Shader::Find("Lit")->FragmentSource());
+                                            Shader::Find("Lit")->FragmentSource() + "// old\n");
   auto newShader = std::make_shared<Shader>("NewRange", Shader::Find("Lit")->VertexSource(),
                                             Shader::Find("Lit")->FragmentSource());
   Material oldPaint("Lit"), newPaint("Lit");
@@ -764,6 +786,7 @@ TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
   EXPECT_EQ(ProgramsOf(*oldShader), std::vector<uint32_t>(1 << ShaderFeature::Count, 0u));
   // The interface draws over every scene: its program is kept, not made again at its next draw.
   EXPECT_NE(widgets, 0u);
+  EXPECT_EQ(widgets, ProgramsOf(*Shader::Find("Unlit"))[0]) << "one program for the same sources";
   EXPECT_EQ(ProgramsOf(*Shader::Find("UnlitTransparent"))[0], widgets);
   // A world's particles are made with it too, though they draw nothing until they emit.
   EXPECT_NE(ProgramsOf(*Shader::Find("Particles"))[ShaderFeature::Fog], 0u);

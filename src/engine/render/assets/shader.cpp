@@ -48,11 +48,20 @@ Shader::Shader(std::string name, std::string vertex, std::string fragment)
     if (vertex_.find(test) != std::string::npos || fragment_.find(test) != std::string::npos)
       features_ |= 1u << bit;
   }
+  // The records of the sources in use, by the sources: a record lives as long as its last shader.
+  static std::unordered_map<std::string, std::weak_ptr<Gpu>> records;
+  std::string sources = vertex_ + '\0' + fragment_;
+  if (auto it = records.find(sources); it != records.end()) gpu_ = it->second.lock();
+  if (gpu_) return;
+  std::erase_if(records, [](const auto& entry) { return entry.second.expired(); });
+  gpu_ = std::make_shared<Gpu>();
+  records[std::move(sources)] = gpu_;
 }
 
 Shader::~Shader() {
-  for (uint32_t program : gpu_.programs)
-    if (program != 0) GpuGarbage::Queue(GpuGarbage::Kind::Program, program, gpu_.context);
+  if (gpu_.use_count() > 1) return;
+  for (uint32_t program : gpu_->programs)
+    if (program != 0) GpuGarbage::Queue(GpuGarbage::Kind::Program, program, gpu_->context);
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {

@@ -64,17 +64,19 @@ class Shader {
   // The features its sources test for.
   uint32_t Features() const { return features_; }
 
+  // The programs of its sources, shared by every shader made of the same ones: shaders that
+  // differ only in how they draw (blending, queue, culling) are one program to the driver.
   struct Gpu {
     std::array<uint32_t, 1 << ShaderFeature::Count> programs{};  // by set of features
     bool failed = false;  // compiled and did not link: logged once, drawn as the fallback
     uint32_t context = 0;
   };
-  Gpu& GpuState() const { return gpu_; }
+  Gpu& GpuState() const { return *gpu_; }
 
  private:
   std::string name_, vertex_, fragment_;
   uint32_t features_ = 0;
-  mutable Gpu gpu_;
+  std::shared_ptr<Gpu> gpu_;
 };
 
 using ShaderPtr = std::shared_ptr<Shader>;
