@@ -46,6 +46,8 @@ struct ProgramInfo {
   GLint nearLightViewProj = -1, nearShadowMap = -1, nearShadowParams = -1;
   std::unordered_map<std::string, GLint, StringHash, std::equal_to<>> named;
   uint64_t viewStamp = 0;  // the view whose uniforms it holds
+  // u_ShadowParams as last sent: its strength is 0 for the draws that lie outside the map.
+  glm::vec4 shadowSent{0};
   // The shader record and feature set it was compiled for, and the scene that last drew with it:
   // a new scene's preparation releases the programs it will not use.
   Shader::Gpu* owner = nullptr;
@@ -1069,6 +1071,11 @@ void MaskCorners() {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
+// Whether the scene's lit draws take shadows at all: the settings and the light allow them.
+bool SceneShadows() {
+  return S().settings.shadows != ShadowQuality::Off && S().environment.shadowStrength > 0;
+}
+
 void SetViewUniforms(ProgramInfo& info, const View& view, const glm::mat4& viewProj,
                      const glm::mat4& light, const glm::mat4& nearLight, float shadowStrength) {
   if (info.viewStamp == S().viewStamp) return;
@@ -1085,8 +1092,9 @@ void SetViewUniforms(ProgramInfo& info, const View& view, const glm::mat4& viewP
   Uniform(info.skyHorizon, env.skyHorizon);
   Uniform(info.fogColor, env.fogColor);
   Uniform(info.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fogStrength));
-  Uniform(info.shadowParams, glm::vec4(shadowStrength, FarSpread(view, light), 0.0005f,
-                                       NormalBias(light, S().shadowSize)));
+  info.shadowSent =
+      glm::vec4(shadowStrength, FarSpread(view, light), 0.0005f, NormalBias(light, S().shadowSize));
+  Uniform(info.shadowParams, info.shadowSent);
   Uniform(info.nearLightViewProj, nearLight);
   // Points within a texel and a half of the near map's edge take the far map, so that the near
   // one's filter never reads past its edge; with no near map, none take it.
@@ -1225,7 +1233,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
       {s.unlit.get(), 0},
       {Shader::Find("UnlitTransparent").get(), 0}};
   const Environment& env = s.environment;
-  const bool shadows = s.settings.shadows != ShadowQuality::Off && env.shadowStrength > 0;
+  const bool shadows = SceneShadows();
   const uint32_t fog = env.fogStrength > 0 ? ShaderFeature::Fog : 0u;
   bool anyShadowed = false, anyLit = false;
   for (const DrawItem& item : items) {
@@ -1236,13 +1244,14 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
     uint32_t base = fog;
     if (material.mainTexture) base |= ShaderFeature::MainTexture;
     if (material.GetFloat("_Metallic") > 0) base |= ShaderFeature::Metallic;
+    // A draw that may take shadows takes a shadowed program wherever it lies (see Render).
     const bool shadowed = shadows && item.receiveShadows && shader.lit;
     anyShadowed = anyShadowed || shadowed;
     namespace F = ShaderFeature;
     for (uint32_t shadow :
          {0u, F::Shadows, F::Shadows | F::NearShadows, F::Shadows | F::SoftShadows,
           F::Shadows | F::NearShadows | F::SoftShadows})
-      if (shadow == 0 || shadowed)
+      if ((shadow != 0) == shadowed)
         wanted.emplace_back(&shader, (base | shadow) & shader.Features());
   }
   // Particle systems draw nothing until they emit, as at a shot: a world's particle program is
@@ -1382,16 +1391,22 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   const ViewPart shadowPart = shadows ? PartOverMap(view, viewProj, light) : ViewPart{frustum, {}};
   const ViewPart nearPart = near ? PartOverMap(view, viewProj, nearLight) : ViewPart{frustum, {}};
   const uint32_t soft = shadows && FarSpread(view, light) > 0 ? ShaderFeature::SoftShadows : 0;
-  auto featuresOf = [&](const DrawItem& item, const Bounds& bounds) {
+  // In a scene with shadows, a draw that could take them and lies outside the map keeps the
+  // plain shadowed program with the strength at 0, which leaves each pixel as it would be
+  // without: the driver holds a program fewer for a tap a pixel. `shaded` says it is in the map.
+  const bool sceneShadows = SceneShadows();
+  auto featuresOf = [&](const DrawItem& item, const Bounds& bounds, bool& shaded) {
     const Material& material = *item.material;
     uint32_t features = 0;
     if (material.mainTexture) features |= ShaderFeature::MainTexture;
     if (material.GetFloat("_Metallic") > 0) features |= ShaderFeature::Metallic;
-    if (shadows && item.receiveShadows && material.GetShader()->lit &&
-        shadowVolume.Intersects(bounds, shadowReach) &&
-        shadowPart.Intersects(bounds, shadowReach)) {
-      features |= ShaderFeature::Shadows | soft;
-      if (near && nearVolume.Intersects(bounds, nearReach) &&
+    shaded = false;
+    if (item.receiveShadows && material.GetShader()->lit) {
+      shaded = shadows && shadowVolume.Intersects(bounds, shadowReach) &&
+               shadowPart.Intersects(bounds, shadowReach);
+      if (shaded || sceneShadows) features |= ShaderFeature::Shadows;
+      if (shaded) features |= soft;
+      if (shaded && near && nearVolume.Intersects(bounds, nearReach) &&
           nearPart.Intersects(bounds, nearReach))
         features |= ShaderFeature::NearShadows;
     }
@@ -1465,10 +1480,16 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     if (skyDue && ((entry.key >> 48) >= RenderQueue::Transparent ||
                    shader.blend != BlendMode::Opaque || !shader.depthWrite))
       drawSky();
-    const GLuint program = ProgramOf(shader, featuresOf(item, s.bounds[entry.index]));
+    bool shaded = false;
+    const GLuint program = ProgramOf(shader, featuresOf(item, s.bounds[entry.index], shaded));
     if (!sends(program, &material)) continue;
     ProgramInfo& info = UseProgram(program);
     SetViewUniforms(info, view, viewProj, light, nearLight, shadows ? env.shadowStrength : 0);
+    if (const float strength = shaded ? env.shadowStrength : 0.f;
+        info.shadowParams >= 0 && info.shadowSent.x != strength) {
+      info.shadowSent.x = strength;
+      Uniform(info.shadowParams, info.shadowSent);
+    }
     if (s.boundMaterial != &material) {
       SetMaterial(info, program, material);
       s.boundMaterial = &material;

@@ -120,6 +120,47 @@ TEST_F(LitScene, SkyBoxShadowAndFogShowWhereTheyShould) {
   EXPECT_LT(glm::length(far - fog), 0.75f * glm::length(near - fog));
 }
 
+// Boxes that could take shadows but stand past the map's reach keep the scene's shadowed program,
+// which then shades them with no shadow: they look as they would through the program without
+// shadows, which the driver is not made to hold as well.
+TEST_F(LitScene, DrawsPastTheShadowsTakeTheShadowedProgramAndLookAsWithout) {
+  const View view = WithPost();
+  Renderer::Env().fogStrength = 1;
+  Renderer::Env().fogStart = 30;
+  MeshPtr far = Shapes::Box({6, 6, 6});
+  Material metal{"Lit"};
+  metal.color = {0.6f, 0.6f, 0.7f, 1};
+  metal.SetFloat("_Metallic", 0.8f);
+  for (float z : {60.f, 90.f, 120.f})
+    items.push_back({far.get(), z == 90 ? &metal : &paint,
+                     glm::translate(glm::mat4(1), glm::vec3(z / 10 - 9, 3, z))});
+  namespace F = ShaderFeature;
+  const auto& programs = Shader::Find("Lit")->GpuState().programs;
+  Texture bare(1, 1);
+  Renderer::PrepareScene(std::span(items).first(3));
+  Renderer::BeginFrame();
+  Renderer::Render(view, std::span(items).first(3));
+  Renderer::ReadPixels(nullptr, bare);
+  Renderer::PrepareScene(items);
+  const std::array<uint32_t, 1 << F::Count> prepared = programs;
+  Draw(view);
+  EXPECT_EQ(programs, prepared) << "a draw compiled a program of its own";
+  for (const uint32_t plain : {F::Fog, F::Fog | F::Metallic}) {
+    EXPECT_EQ(programs[plain], 0u) << plain;
+    EXPECT_NE(programs[plain | F::Shadows], 0u) << plain;
+  }
+  Texture shadowed(1, 1);
+  Renderer::ReadPixels(nullptr, shadowed);
+  // The same boxes taking no shadows at all, through the programs without them.
+  for (std::size_t i = 3; i < items.size(); ++i) items[i].receiveShadows = false;
+  Renderer::PrepareScene(items);
+  Draw(view);
+  EXPECT_NE(programs[F::Fog], 0u);
+  EXPECT_NE(programs[F::Fog | F::Metallic], 0u);
+  EXPECT_GT(DifferingPixels(shadowed, bare), 200) << "the boxes show";
+  EXPECT_EQ(DifferingPixels(frame, shadowed), 0);
+}
+
 // A slab beside the shooter throws a shadow whose edge runs straight on the ground: the near map's
 // texels are a few times finer than the far map's, in which alone the edge goes in steps.
 TEST_F(LitScene, AShadowCloseByHasAnEvenEdge) {
@@ -791,10 +832,12 @@ TEST_F(GlTest, PreparingASceneCompilesWhatItsViewsNeedAndReleasesTheRest) {
   // A world's particles are made with it too, though they draw nothing until they emit.
   EXPECT_NE(ProgramsOf(*Shader::Find("Particles"))[ShaderFeature::Fog], 0u);
   const std::vector<uint32_t> prepared = ProgramsOf(*newShader);
-  // In fog every draw takes it, the box by the camera too: one program less for each set.
+  // In fog every draw takes it, the box by the camera too: one program less for each set. Draws
+  // that may take shadows take a shadowed one wherever they lie, the far ground too.
   for (uint32_t features = 0; features < prepared.size(); ++features)
     if (!(features & ShaderFeature::Fog)) EXPECT_EQ(prepared[features], 0u) << features;
-  EXPECT_NE(prepared[ShaderFeature::Fog], 0u);
+  EXPECT_EQ(prepared[ShaderFeature::Fog], 0u);
+  EXPECT_NE(prepared[ShaderFeature::Fog | ShaderFeature::Shadows], 0u);
   for (const View& view : {near, lens}) {
     Renderer::BeginFrame();
     Renderer::Render(view, after);
