@@ -1,19 +1,62 @@
 #include "engine/host/web_request.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <list>
 #include <mutex>
 
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/scene/loop.h"
 
 namespace brisvane {
 namespace {
 
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl's entry points, looked up in the library once the first request needs them: its tree
+// of TLS and protocol libraries costs megabytes of memory that a run fetching nothing would hold.
+struct Curl {
+  decltype(&::curl_global_init) global_init = nullptr;
+  decltype(&::curl_easy_init) easy_init = nullptr;
+  decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&::curl_easy_perform) easy_perform = nullptr;
+  decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+};
+
+// The library opened and started, or nullptr with error (empty on entry) saying why not; a failure
+// is tried again by the next request.
+const Curl* OpenCurl(std::string& error) {
+  static std::mutex mutex;
+  static Curl curl;
+  static bool ready = false;
+  std::lock_guard lock(mutex);
+  if (ready) return &curl;
+  void* library = dlopen(WebRequest::curlLibrary.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    error = dlerror();
+    return nullptr;
+  }
+  auto find = [&](auto& entry, const char* name) {
+    entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(library, name));
+    if (entry == nullptr && error.empty()) error = WebRequest::curlLibrary + " has no " + name;
+  };
+  find(curl.global_init, "curl_global_init");
+  find(curl.easy_init, "curl_easy_init");
+  find(curl.easy_setopt, "curl_easy_setopt");
+  find(curl.easy_perform, "curl_easy_perform");
+  find(curl.easy_getinfo, "curl_easy_getinfo");
+  find(curl.easy_strerror, "curl_easy_strerror");
+  find(curl.easy_cleanup, "curl_easy_cleanup");
+  if (error.empty() && curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+    error = WebRequest::curlLibrary + " did not start";
+  if (!error.empty()) {
+    dlclose(library);
+    return nullptr;
+  }
+  ready = true;
+  return &curl;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -27,6 +70,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 struct Transfer {
+  const Curl* api = nullptr;
   CURL* curl = nullptr;
   WebRequest::Handlers* handlers = nullptr;
   std::atomic<bool>* cancel = nullptr;
@@ -37,9 +81,9 @@ struct Transfer {
     if (responded) return !refused;
     responded = true;
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_off_t length = -1;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    api->easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (handlers->OnResponse && !handlers->OnResponse(status, length)) refused = true;
     return !refused;
   }
@@ -84,7 +128,6 @@ bool WebRequest::Start(std::string url, int64_t rangeFrom, Handlers handlers, st
     }
     thread_.join();
   }
-  InitCurlOnce();
   cancel_ = false;
   running_ = true;
   thread_ = std::thread(&WebRequest::Run, this, std::move(url), rangeFrom, std::move(handlers));
@@ -97,40 +140,45 @@ void WebRequest::Join() {
 
 void WebRequest::Run(const std::string& url, int64_t rangeFrom, Handlers handlers) {
   WebResult result;
-  CURL* curl = curl_easy_init();
-  Transfer transfer{curl, &handlers, &cancel_};
-  if (curl == nullptr) {
+  std::string missing;
+  const Curl* api = OpenCurl(missing);
+  CURL* curl = api != nullptr ? api->easy_init() : nullptr;
+  Transfer transfer{api, curl, &handlers, &cancel_};
+  if (api == nullptr) {
+    result.error = "the web stack is not available: " + missing;
+    Log::Warning("{} cannot be fetched: {}", url, result.error);
+  } else if (curl == nullptr) {
     result.error = "the web stack could not start a request";
   } else {
     const std::string range = std::to_string(rangeFrom) + "-";
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);  // no keep-alive
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    api->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);  // no keep-alive
+    api->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
     // A server that stops sending ends the transfer with an error rather than holding it forever.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
-    if (rangeFrom > 0) curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnWrite);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    api->easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    api->easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+    if (rangeFrom > 0) api->easy_setopt(curl, CURLOPT_RANGE, range.c_str());
+    api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnWrite);
+    api->easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    api->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    api->easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    const CURLcode code = api->easy_perform(curl);
+    api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     if (code == CURLE_OK) transfer.Respond();  // a response with an empty body
     result.cancelled = cancel_.load();
     if (code != CURLE_OK && !result.cancelled && !transfer.refused)
-      result.error = curl_easy_strerror(code);
+      result.error = api->easy_strerror(code);
     else if (transfer.refused)
       result.error = "stopped by its reader";
-    curl_easy_cleanup(curl);
+    api->easy_cleanup(curl);
   }
   if (handlers.OnDone) handlers.OnDone(result);
   running_ = false;

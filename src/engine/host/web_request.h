@@ -45,6 +45,9 @@ class WebRequest {
 
   // Whether the address is an http or https URL.
   static bool IsWebAddress(std::string_view url);
+  // The shared library the transfers run on, opened when the first one starts rather than at
+  // launch. Without it every request ends with an error; tests name one that is missing.
+  static inline std::string curlLibrary = "libcurl.so.4";
 
   // Starts the transfer; rangeFrom above 0 asks for the bytes from there on. False, saying why,
   // for an address that is not http or https or when a request is already running.

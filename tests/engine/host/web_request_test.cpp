@@ -126,6 +126,26 @@ TEST_F(WebRequestTest, ACutBodyIsAnError) {
   EXPECT_FALSE(result.error.empty());
 }
 
+// Run in a process of its own, where the library has not been opened yet.
+TEST(WebRequestDeathTest, WithoutItsLibraryARequestEndsWithAnError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        WebRequest::curlLibrary = "libbrisvane-missing.so.0";
+        Seen seen;
+        std::string error;
+        {
+          WebRequest request;
+          if (!request.Start("http://127.0.0.1:9/file", 0, seen.Handlers(), error)) std::exit(2);
+          error = seen.done.get_future().get().error;
+        }
+        std::fprintf(stderr, "%s responses %d\n", error.c_str(), seen.responses);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0),
+      "the web stack is not available: libbrisvane-missing.so.0.* responses 0");
+}
+
 class Owner : public Object {
  public:
   void Die() { Kill(); }
