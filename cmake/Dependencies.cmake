@@ -5,8 +5,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-foreach(library freetype2 glesv2 libcrypto libcurl liblzma libpng openal pugixml sdl2 sqlite3 stb
-        tinygltf)
+foreach(library freetype2 glesv2 libcurl liblzma libpng openal pugixml sdl2 sqlite3 stb tinygltf)
   pkg_check_modules(${library} REQUIRED IMPORTED_TARGET GLOBAL QUIET ${library})
 endforeach()
 

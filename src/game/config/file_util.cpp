@@ -36,14 +36,9 @@ std::vector<fs::path> Sorted(fs::directory_iterator it, bool directories) {
 // MD5 of whatever `feed` hands to its argument.
 template <class Feed>
 std::string Md5Of(Feed feed) {
-  std::optional<Md5> digest;
-  try {
-    digest.emplace();
-  } catch (const DigestError& e) {
-    throw FileError(e.what());
-  }
-  feed([&](const void* data, size_t size) { digest->Update(data, size); });
-  return digest->Hex();
+  Md5 digest;
+  feed([&](const void* data, size_t size) { digest.Update(data, size); });
+  return digest.Hex();
 }
 
 bool HasFolderPart(const std::string& path) { return !fs::path(path).parent_path().empty(); }
