@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <glm/gtc/packing.hpp>
 #include <mutex>
@@ -72,8 +73,23 @@ Bounds Bounds::Transformed(const glm::mat4& matrix) const {
 
 namespace {
 
+// Rounded half away from zero, as lround does, without its call: in double, the half added to a
+// float of at most 511 is exact, and the conversion truncates. NaN gives 0, as lround's did.
 uint32_t Snorm10(float value) {
-  return static_cast<uint32_t>(std::lround(std::clamp(value, -1.f, 1.f) * 511.f)) & 0x3ffu;
+  const double scaled = std::clamp(value, -1.f, 1.f) * 511.f;
+  if (!(std::abs(scaled) <= 511)) return 0;
+  return static_cast<uint32_t>(static_cast<int>(scaled + std::copysign(0.5, scaled))) & 0x3ffu;
+}
+
+// A half float rounded as glm::packHalf1x16 rounds it (to nearest, a tie away from zero), in a
+// few steps where the half is a normal number: the exponent and significand move together, so a
+// carry out of the rounded significand steps the exponent, up to infinity. Zero, tiny values,
+// huge ones and NaN take glm's own way.
+uint16_t Half(float value) {
+  const uint32_t bits = std::bit_cast<uint32_t>(value);
+  const uint32_t magnitude = bits & 0x7fffffffu;
+  if (magnitude < 0x38800000u || magnitude >= 0x47800000u) return glm::packHalf1x16(value);
+  return static_cast<uint16_t>((bits >> 16 & 0x8000u) | (magnitude - 0x38000000u + 0x1000u) >> 13);
 }
 
 float FromSnorm10(uint32_t bits) {
@@ -88,7 +104,7 @@ PackedVertex PackedVertex::From(const Vertex& v) {
                  Snorm10(v.normal.x) | Snorm10(v.normal.y) << 10 | Snorm10(v.normal.z) << 20,
                  v.uv,
                  {}};
-  for (int c = 0; c < 4; ++c) p.color[c] = glm::packHalf1x16(v.color[c]);
+  for (int c = 0; c < 4; ++c) p.color[c] = Half(v.color[c]);
   return p;
 }
 

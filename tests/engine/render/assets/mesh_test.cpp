@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <glm/gtc/packing.hpp>
+#include <limits>
+#include <vector>
+
 #include "engine/render/shapes/shapes.h"
 
 namespace brisvane {
@@ -21,6 +28,46 @@ TEST(PackedVertex, KeepsWhatDrawingReads) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(back.normal[c], v.normal[c], 1.f / 1000);
     // Half floats: under one 8-bit step, and above 1 where a tint took it.
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(back.color[c], v.color[c], 1.f / 1000);
+  }
+}
+
+// The packed normal and colour are, bit for bit, lround's 10-bit steps and glm's half floats, on
+// each side of every rounding boundary of both and across the whole range of floats: the GPU is
+// handed exactly what it was before the packing took its short cuts.
+TEST(PackedVertex, RoundsAsLroundAndGlmDo) {
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<float> values = {0.f, -0.f, 1.f, -1.f, 2.f, inf, -inf, std::nanf("")};
+  auto near = [&](uint32_t bits) {
+    for (uint32_t at = bits - 2; at != bits + 3; ++at) {
+      values.push_back(std::bit_cast<float>(at));
+      values.push_back(-std::bit_cast<float>(at));
+    }
+  };
+  // Each finite half and the tie above it, and the ends of the range the short cut takes.
+  for (uint32_t half = 0; half < 0x7c00; ++half) {
+    const uint32_t bits = std::bit_cast<uint32_t>(glm::unpackHalf1x16(static_cast<uint16_t>(half)));
+    near(bits);
+    near(bits + 0x1000);
+  }
+  for (uint32_t bits : {0x38800000u, 0x477fe000u, 0x477ff000u, 0x47800000u}) near(bits);
+  // The ties of the normal's steps, and every float at a stride.
+  for (int step = -512; step <= 512; ++step) {
+    const float tie = (static_cast<float>(step) + 0.5f) / 511.f;
+    for (float v = std::nextafter(std::nextafter(tie, -2.f), -2.f);
+         v <= std::nextafter(std::nextafter(tie, 2.f), 2.f); v = std::nextafter(v, 2.f))
+      values.push_back(v);
+  }
+  for (uint64_t bits = 0; bits < (1ull << 32); bits += 65521)
+    values.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits)));
+
+  auto snorm = [](float v) {
+    return static_cast<uint32_t>(std::lround(std::clamp(v, -1.f, 1.f) * 511.f)) & 0x3ffu;
+  };
+  for (const float v : values) {
+    const PackedVertex p = PackedVertex::From({{0, 0, 0}, {v, 0, v}, {0, 0}, {v, 0, 1, v}});
+    ASSERT_EQ(p.normal, snorm(v) | snorm(0) << 10 | snorm(v) << 20) << v;
+    ASSERT_EQ(p.color[0], glm::packHalf1x16(v)) << v;
+    ASSERT_EQ(p.color[3], glm::packHalf1x16(v)) << v;
   }
 }
 
