@@ -1,8 +1,6 @@
 // pictures, until pictures: a picture host on 127.0.0.1 for the players' pictures, and waiting
 // until every picture asked for has come.
 
-#include <httplib.h>
-
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -12,6 +10,7 @@
 #include "engine/host/web_request.h"
 #include "engine/render/assets/texture.h"
 #include "game/services/avatar/avatar_mgr.h"
+#include "picture_host.h"
 #include "script.h"
 
 namespace brisvane::drive {
@@ -41,15 +40,6 @@ std::string Photo() {
   return {png.begin(), png.end()};
 }
 
-struct PictureHost {
-  httplib::Server server;
-  std::thread thread;
-  ~PictureHost() {
-    server.stop();
-    if (thread.joinable()) thread.join();
-  }
-};
-
 std::unique_ptr<PictureHost>& Host() {
   static std::unique_ptr<PictureHost> host;
   return host;
@@ -57,18 +47,8 @@ std::unique_ptr<PictureHost>& Host() {
 
 void Pictures(Driver&, Arguments) {
   if (Host()) throw LineFailed("the picture host runs already");
-  auto host = std::make_unique<PictureHost>();
-  const std::string photo = Photo();
-  host->server.Get(R"(/([A-Za-z0-9_-]+)/picture)",
-                   [photo](const httplib::Request&, httplib::Response& res) {
-                     res.set_content(photo, "image/png");
-                   });
-  const int port = host->server.bind_to_any_port("127.0.0.1");
-  if (port <= 0) throw LineFailed("no loopback port for the picture host");
-  host->thread = std::thread([server = &host->server] { server->listen_after_bind(); });
-  while (!host->server.is_running()) std::this_thread::yield();
-  AvatarMgr::pictureHost = "127.0.0.1:" + std::to_string(port);
-  Host() = std::move(host);
+  Host() = std::make_unique<PictureHost>(Photo());
+  AvatarMgr::pictureHost = "127.0.0.1:" + std::to_string(Host()->Port());
 }
 
 // The fetches run on their own threads in real time: each frame lets a moment pass.
