@@ -1,16 +1,22 @@
 #include "seeds.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/descriptor.pb.h>
-#include <google/protobuf/dynamic_message.h>
-#include <google/protobuf/io/tokenizer.h>
-#include <google/protobuf/text_format.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/enum_names.h"
 #include "engine/host/startup.h"
@@ -29,157 +35,263 @@
 #include "game/panels/crates/ui_crate_info.h"
 #include "game/panels/loading/ui_wait_response.h"
 
+extern char** environ;
+
 namespace brisvane::drive {
 namespace {
 
 namespace fs = std::filesystem;
-namespace pb = google::protobuf;
 
 // The player's id in a match's records when the player has none yet.
 constexpr std::string_view kOfflineSelfId = "1000042";
 
-// The Seed message and the wire's, from the descriptor set that the build writes beside the
-// executables: the game's own records are lite and know no text.
-class SeedSchema {
+// The field numbers of seed.proto's own records.
+enum UpdateField : int {
+  kBaseData = 1,
+  kAssetData = 2,
+  kArenaStatus = 3,
+  kPromotions = 4,
+  kVersionInf = 5,
+  kWaitResponse = 6,
+  kMatchFound = 7,
+  kRematchOffer = 8,
+  kMatchEnd = 9,
+  kOpenedCrate = 10,
+  kUserAccount = 11,
+  kStoreSpecial = 12,
+  kCurrentPromotion = 13,
+  kAchStatus = 20,
+  kMails = 21,
+  kDailyLogin = 22,
+  kVideoRewards = 23,
+  kLinkReward = 24,
+  kRewards = 25,
+  kLeaderboard = 30,
+  kMulMatchInfo = 31,
+  kUserInfo = 32,
+  kLeaderboardStatus = 33,
+  kCrates = 41,
+};
+constexpr int kSeedShows = 1, kSeedUpdate = 2;
+constexpr int kItems = 1;  // Promotions and Rewards
+constexpr int kOpenedCrateCrate = 1, kOpenedCrateRewards = 2;
+constexpr int kLeaderboardResponse = 1;
+constexpr int kRematchArenaId = 1;
+constexpr int kMatchEndArenaId = 1, kMatchEndGameMode = 2, kMatchEndRoomStatus = 3,
+              kMatchEndGameResult = 4;
+constexpr int kCratesTimeBoxes = 1, kCratesAccWin = 2, kCratesFreeSupply = 3, kCratesInfoMode = 4,
+              kCratesWorldRank = 5, kCratesCommonCrate = 6;
+
+// One record of seed.proto's own as its fields' values in the order of the bytes, each a varint
+// or a length-delimited run. The seeds' reader has checked the text against the schema, so each
+// field carries the type that seed.proto gives it.
+class Fields {
  public:
-  static const SeedSchema& Get() {
-    static const SeedSchema schema;
-    return schema;
+  explicit Fields(std::string_view bytes) {
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                 static_cast<int>(bytes.size()));
+    while (const uint32_t tag = input.ReadTag()) {
+      Value value{static_cast<int>(tag >> 3), 0, {}};
+      bool read = false;
+      switch (tag & 7) {
+        case 0: read = input.ReadVarint64(&value.varint); break;
+        case 2: {
+          uint32_t length = 0;
+          read = input.ReadVarint32(&length) &&
+                 length <= bytes.size() - static_cast<size_t>(input.CurrentPosition());
+          if (read) {
+            value.bytes = bytes.substr(static_cast<size_t>(input.CurrentPosition()), length);
+            input.Skip(static_cast<int>(length));
+          }
+          break;
+        }
+        default: break;
+      }
+      if (!read) throw SeedError("the seeds' reader wrote bytes that are no seed");
+      values_.push_back(value);
+    }
+    if (input.CurrentPosition() != static_cast<int>(bytes.size()))
+      throw SeedError("the seeds' reader wrote bytes that are no seed");
   }
-  const pb::Descriptor& Seed() const { return *seed_; }
-  std::unique_ptr<pb::Message> New() const {
-    return std::unique_ptr<pb::Message>(factory_.GetPrototype(seed_)->New());
+
+  // The field's bytes, empty where it is left out (a record of defaults).
+  std::string_view Bytes(int number) const {
+    const Value* value = Last(number);
+    return value == nullptr ? std::string_view() : value->bytes;
   }
+  bool Has(int number) const { return Last(number) != nullptr; }
+  int64_t Int(int number) const {
+    const Value* value = Last(number);
+    return value == nullptr ? 0 : static_cast<int64_t>(value->varint);
+  }
+  std::vector<std::string_view> All(int number) const {
+    std::vector<std::string_view> all;
+    for (const Value& value : values_)
+      if (value.number == number) all.push_back(value.bytes);
+    return all;
+  }
+  // The number of the last field present: the one a oneof holds.
+  int LastNumber() const { return values_.empty() ? 0 : values_.back().number; }
 
  private:
-  SeedSchema() {
-    const fs::path file = Startup::ExecutablePath().parent_path() / "drive-seed.desc";
-    std::ifstream input(file, std::ios::binary);
-    pb::FileDescriptorSet set;
-    if (!input || !set.ParseFromIstream(&input))
-      throw SeedError(fmt::format("the seeds' schema {} cannot be read", file.string()));
-    for (const pb::FileDescriptorProto& proto : set.file())
-      if (pool_.BuildFile(proto) == nullptr)
-        throw SeedError(
-            fmt::format("the seeds' schema {} is broken at {}", file.string(), proto.name()));
-    seed_ = pool_.FindMessageTypeByName("brisvane.drive.Seed");
-    if (seed_ == nullptr) throw SeedError("the seeds' schema has no brisvane.drive.Seed");
+  struct Value {
+    int number;
+    uint64_t varint;
+    std::string_view bytes;
+  };
+  const Value* Last(int number) const {
+    for (auto it = values_.rbegin(); it != values_.rend(); ++it)
+      if (it->number == number) return &*it;
+    return nullptr;
   }
-
-  pb::DescriptorPool pool_;
-  mutable pb::DynamicMessageFactory factory_{&pool_};
-  const pb::Descriptor* seed_ = nullptr;
+  std::vector<Value> values_;
 };
 
-class Collector : public pb::io::ErrorCollector {
- public:
-  void AddError(int line, pb::io::ColumnNumber column, const std::string& message) override {
-    if (first.empty()) first = fmt::format("line {}:{}: {}", line + 1, column + 1, message);
-  }
-  std::string first;
-};
-
-// A nested record of the text, decoded by the game's own codec: a required field left out throws.
+// A nested record, decoded by the game's own codec: a required field left out throws.
 template <class T>
-T Decode(const pb::Message& record) {
-  return T::ParseFrom(std::string_view(record.SerializePartialAsString()));
+T Decode(std::string_view bytes) {
+  return T::ParseFrom(bytes);
 }
 
-SeedUpdate ReadUpdate(const pb::Message& update) {
-  const pb::Reflection& reflection = *update.GetReflection();
-  const pb::OneofDescriptor& oneof = *update.GetDescriptor()->FindOneofByName("record");
-  const pb::FieldDescriptor* field = reflection.GetOneofFieldDescriptor(update, &oneof);
-  if (field == nullptr) throw SeedError("an update holds no record");
-  const std::string& name = field->name();
-  if (field->type() != pb::FieldDescriptor::TYPE_MESSAGE) {
-    if (name == "wait_response") return WaitResponse{reflection.GetInt32(update, field)};
-  } else {
-    const pb::Message& record = reflection.GetMessage(update, field);
-    const pb::Reflection& fields = *record.GetReflection();
-    const pb::Descriptor& type = *record.GetDescriptor();
-    auto sub = [&](std::string_view fieldName) -> const pb::Message& {
-      return fields.GetMessage(record, type.FindFieldByName(std::string(fieldName)));
-    };
-    auto int32 = [&](std::string_view fieldName) {
-      return fields.GetInt32(record, type.FindFieldByName(std::string(fieldName)));
-    };
-    if (name == "base_data") return Decode<wire::CCBaseData>(record);
-    if (name == "asset_data") return Decode<wire::CCAssetData>(record);
-    if (name == "arena_status") return Decode<wire::CCArenaStatus>(record);
-    if (name == "version_inf") return Decode<wire::CCVersionInf>(record);
-    if (name == "user_account") return Decode<wire::CCUserAccount>(record);
-    if (name == "current_promotion") return CurrentPromotion{Decode<wire::CCPromotionItem>(record)};
-    if (name == "store_special")
-      return StoreSpecialUpdate{Decode<wire::CCStoreSpecialStatus>(record)};
-    if (name == "match_found") return MatchFound{Decode<wire::CCRoomStatus>(record)};
-    if (name == "rematch_offer") return RematchOffer{int32("arena_id")};
-    if (name == "leaderboard")
-      return LeaderboardUpdate{Decode<wire::CCGetLeaderboardResponse>(sub("response"))};
-    if (name == "mul_match_info") return Decode<wire::CCMulMatchInfoResponse>(record);
-    if (name == "user_info") return Decode<wire::CCGetUserInfoResponse>(record);
-    if (name == "leaderboard_status") return Decode<wire::CCLeaderboardStatus>(record);
-    if (name == "promotions") {
-      PromotionsUpdate promotions;
-      const pb::FieldDescriptor* items = type.FindFieldByName("items");
-      for (int i = 0; i < fields.FieldSize(record, items); ++i)
-        promotions.items.push_back(
-            Decode<wire::CCPromotionItem>(fields.GetRepeatedMessage(record, items, i)));
-      return promotions;
-    }
-    if (name == "opened_crate") {
+template <class T>
+std::vector<T> DecodeAll(const Fields& fields, int number) {
+  std::vector<T> all;
+  for (std::string_view bytes : fields.All(number)) all.push_back(Decode<T>(bytes));
+  return all;
+}
+
+SeedUpdate ReadUpdate(std::string_view bytes) {
+  const Fields update(bytes);
+  const int number = update.LastNumber();
+  if (number == 0) throw SeedError("an update holds no record");
+  const std::string_view record = update.Bytes(number);
+  switch (number) {
+    case kWaitResponse: return WaitResponse{static_cast<int32_t>(update.Int(number))};
+    case kBaseData: return Decode<wire::CCBaseData>(record);
+    case kAssetData: return Decode<wire::CCAssetData>(record);
+    case kArenaStatus: return Decode<wire::CCArenaStatus>(record);
+    case kVersionInf: return Decode<wire::CCVersionInf>(record);
+    case kUserAccount: return Decode<wire::CCUserAccount>(record);
+    case kCurrentPromotion: return CurrentPromotion{Decode<wire::CCPromotionItem>(record)};
+    case kStoreSpecial: return StoreSpecialUpdate{Decode<wire::CCStoreSpecialStatus>(record)};
+    case kMatchFound: return MatchFound{Decode<wire::CCRoomStatus>(record)};
+    case kRematchOffer:
+      return RematchOffer{static_cast<int32_t>(Fields(record).Int(kRematchArenaId))};
+    case kLeaderboard:
+      return LeaderboardUpdate{
+          Decode<wire::CCGetLeaderboardResponse>(Fields(record).Bytes(kLeaderboardResponse))};
+    case kMulMatchInfo: return Decode<wire::CCMulMatchInfoResponse>(record);
+    case kUserInfo: return Decode<wire::CCGetUserInfoResponse>(record);
+    case kLeaderboardStatus: return Decode<wire::CCLeaderboardStatus>(record);
+    case kPromotions:
+      return PromotionsUpdate{DecodeAll<wire::CCPromotionItem>(Fields(record), kItems)};
+    case kOpenedCrate: {
+      const Fields fields(record);
       auto response = wire::CCOpenBoxResponse::CreateBuilder();
       response.SetResult(0);
-      const pb::FieldDescriptor* rewards = type.FindFieldByName("rewards");
-      for (int i = 0; i < fields.FieldSize(record, rewards); ++i)
-        response.AddRitems(
-            Decode<wire::CCRewardItem>(fields.GetRepeatedMessage(record, rewards, i)));
-      return OpenedCrate{Decode<wire::CCItem>(sub("crate")), response.Build()};
+      for (const wire::CCRewardItem& reward :
+           DecodeAll<wire::CCRewardItem>(fields, kOpenedCrateRewards))
+        response.AddRitems(reward);
+      return OpenedCrate{Decode<wire::CCItem>(fields.Bytes(kOpenedCrateCrate)), response.Build()};
     }
-    if (name == "ach_status") return Decode<wire::CCGetAchStatusResponse>(record);
-    if (name == "mails") return Decode<wire::CCGetMailsResponse>(record);
-    if (name == "daily_login") return Decode<wire::CCDailyLoginRewardStatus>(record);
-    if (name == "video_rewards") return Decode<wire::CCVideoRewardStatus>(record);
-    if (name == "link_reward") return Decode<wire::CCLinkThirdRewardStatus>(record);
-    if (name == "rewards") {
-      RewardsUpdate rewards;
-      const pb::FieldDescriptor* items = type.FindFieldByName("items");
-      for (int i = 0; i < fields.FieldSize(record, items); ++i)
-        rewards.items.push_back(
-            Decode<wire::CCRewardItem>(fields.GetRepeatedMessage(record, items, i)));
-      return rewards;
-    }
-    if (name == "crates") {
+    case kAchStatus: return Decode<wire::CCGetAchStatusResponse>(record);
+    case kMails: return Decode<wire::CCGetMailsResponse>(record);
+    case kDailyLogin: return Decode<wire::CCDailyLoginRewardStatus>(record);
+    case kVideoRewards: return Decode<wire::CCVideoRewardStatus>(record);
+    case kLinkReward: return Decode<wire::CCLinkThirdRewardStatus>(record);
+    case kRewards: return RewardsUpdate{DecodeAll<wire::CCRewardItem>(Fields(record), kItems)};
+    case kCrates: {
+      const Fields fields(record);
       CratesUpdate crates;
-      const pb::FieldDescriptor* boxes = type.FindFieldByName("time_boxes");
-      for (int i = 0; i < fields.FieldSize(record, boxes); ++i)
-        crates.boxes.push_back(
-            Decode<wire::CCTimeBoxItem>(fields.GetRepeatedMessage(record, boxes, i)));
-      if (fields.HasField(record, type.FindFieldByName("acc_win")))
-        crates.accWin = Decode<wire::CCAccWinStatus>(sub("acc_win"));
-      if (fields.HasField(record, type.FindFieldByName("free_supply")))
-        crates.freeSupply = Decode<wire::CCCycleTimeRewardStatus>(sub("free_supply"));
-      auto has = [&](std::string_view fieldName) {
-        return fields.HasField(record, type.FindFieldByName(std::string(fieldName)));
-      };
-      if (has("info_mode")) {
-        crates.infoMode = fields.GetString(record, type.FindFieldByName("info_mode"));
+      crates.boxes = DecodeAll<wire::CCTimeBoxItem>(fields, kCratesTimeBoxes);
+      if (fields.Has(kCratesAccWin))
+        crates.accWin = Decode<wire::CCAccWinStatus>(fields.Bytes(kCratesAccWin));
+      if (fields.Has(kCratesFreeSupply))
+        crates.freeSupply = Decode<wire::CCCycleTimeRewardStatus>(fields.Bytes(kCratesFreeSupply));
+      if (fields.Has(kCratesInfoMode)) {
+        crates.infoMode = std::string(fields.Bytes(kCratesInfoMode));
         if (!TryParseEnum<UICrateInfo::BoxInfoMode>(*crates.infoMode))
           throw SeedError(fmt::format("\"{}\" is no crate dialog mode", *crates.infoMode));
       }
-      if (has("world_rank"))
-        crates.worldRank = fields.GetInt64(record, type.FindFieldByName("world_rank"));
-      if (has("common_crate")) crates.commonCrate = int32("common_crate");
+      if (fields.Has(kCratesWorldRank)) crates.worldRank = fields.Int(kCratesWorldRank);
+      if (fields.Has(kCratesCommonCrate))
+        crates.commonCrate = static_cast<int32_t>(fields.Int(kCratesCommonCrate));
       return crates;
     }
-    if (name == "match_end") {
-      const std::string mode = fields.GetString(record, type.FindFieldByName("game_mode"));
+    case kMatchEnd: {
+      const Fields fields(record);
+      const std::string mode(fields.Bytes(kMatchEndGameMode));
       std::optional<State::GameMode> parsed = TryParseEnum<State::GameMode>(mode);
       if (!parsed) throw SeedError(fmt::format("\"{}\" is no game mode", mode));
-      return MatchEnd{int32("arena_id"), *parsed, Decode<wire::CCRoomStatus>(sub("room_status")),
-                      Decode<wire::CCGameResultStatus>(sub("game_result"))};
+      return MatchEnd{static_cast<int32_t>(fields.Int(kMatchEndArenaId)), *parsed,
+                      Decode<wire::CCRoomStatus>(fields.Bytes(kMatchEndRoomStatus)),
+                      Decode<wire::CCGameResultStatus>(fields.Bytes(kMatchEndGameResult))};
     }
+    default: break;
   }
-  throw SeedError(fmt::format("the driver cannot apply a {} update", name));
+  throw SeedError(fmt::format("the driver cannot apply an update of field {}", number));
+}
+
+// Runs the seeds' reader beside the executable over the text: the Seed's wire bytes, or throws
+// with the reader's reason.
+std::string SeedWire(const std::string& text) {
+  const std::string reader = (Startup::ExecutablePath().parent_path() / "drive-seed-wire").string();
+  int in[2], out[2];
+  if (pipe2(in, O_CLOEXEC) != 0) throw SeedError("the seeds' reader cannot be started");
+  if (pipe2(out, O_CLOEXEC) != 0) {
+    close(in[0]);
+    close(in[1]);
+    throw SeedError("the seeds' reader cannot be started");
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  char* argv[] = {const_cast<char*>(reader.c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, reader.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  close(out[1]);
+  if (spawned != 0) {
+    close(in[1]);
+    close(out[0]);
+    throw SeedError(
+        fmt::format("the seeds' reader {} cannot be run: {}", reader, std::strerror(spawned)));
+  }
+  // The reader reads all its input before it writes, so the text goes first, whole. A reader that
+  // dies early closes the pipe: the write fails, and the signal it raises is taken here.
+  sigset_t pipeSignal, before;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+  for (size_t sent = 0; sent < text.size();) {
+    const ssize_t n = write(in[1], text.data() + sent, text.size() - sent);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const timespec now{0, 0};
+      if (!sigismember(&before, SIGPIPE)) sigtimedwait(&pipeSignal, nullptr, &now);
+      break;
+    }
+    sent += static_cast<size_t>(n);
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  close(in[1]);
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  close(out[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return bytes;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 1) throw SeedError(bytes);
+  throw SeedError(fmt::format("the seeds' reader {} failed", reader));
 }
 
 int64_t Now() { return TimeUtil::CurrentTimeMills_Server(); }
@@ -359,20 +471,18 @@ std::vector<fs::path> SeedFiles(const fs::path& folder) {
 }
 
 Seed ParseSeed(const std::string& name, const std::string& text) {
-  const SeedSchema& schema = SeedSchema::Get();
-  std::unique_ptr<pb::Message> message = schema.New();
-  Collector errors;
-  pb::TextFormat::Parser parser;
-  parser.RecordErrorsTo(&errors);
-  if (!parser.ParseFromString(text, message.get()))
-    throw SeedError(
-        fmt::format("{}: {}", name, errors.first.empty() ? "not a seed" : errors.first));
-  const pb::Reflection& reflection = *message->GetReflection();
-  const pb::FieldDescriptor* updates = schema.Seed().FindFieldByName("update");
-  Seed seed{name, reflection.GetString(*message, schema.Seed().FindFieldByName("shows")), {}};
-  for (int i = 0; i < reflection.FieldSize(*message, updates); ++i) {
+  std::string bytes;
+  try {
+    bytes = SeedWire(text);
+  } catch (const SeedError& e) {
+    throw SeedError(fmt::format("{}: {}", name, e.what()));
+  }
+  const Fields message(bytes);
+  Seed seed{name, std::string(message.Bytes(kSeedShows)), {}};
+  const std::vector<std::string_view> updates = message.All(kSeedUpdate);
+  for (size_t i = 0; i < updates.size(); ++i) {
     try {
-      seed.updates.push_back(ReadUpdate(reflection.GetRepeatedMessage(*message, updates, i)));
+      seed.updates.push_back(ReadUpdate(updates[i]));
     } catch (const std::exception& e) {
       throw SeedError(fmt::format("{}: update {}: {}", name, i + 1, e.what()));
     }
