@@ -709,8 +709,15 @@ const Mesh& ShownMesh(const DrawItem& item, const View& view, float rows, const 
   const glm::mat4& p = view.projection;
   // A perspective view sees the ball no larger than from its nearest point.
   const float scale = p[2][3] == 0 ? 1.f : 1.f / std::max(distance - radius, 1e-3f);
-  const float pixels = radius * scale * std::abs(p[1][1]) * rows * 0.5f;
-  return pixels < kCoarsePixels ? *mesh.coarse : mesh;
+  float across = radius, limit = kCoarsePixels;
+  if (mesh.coarseRadius > 0) {
+    const glm::mat3 m(item.model);
+    across =
+        mesh.coarseRadius * std::max({glm::length(m[0]), glm::length(m[1]), glm::length(m[2])});
+    limit = mesh.coarsePixels;
+  }
+  const float pixels = across * scale * std::abs(p[1][1]) * rows * 0.5f;
+  return pixels < limit ? *mesh.coarse : mesh;
 }
 
 // Readies drawing depth from the sun into a map of that size; the depth program's uniforms.

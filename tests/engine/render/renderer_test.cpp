@@ -867,6 +867,36 @@ using testing::GlTest;
 
 // Vertex colours go to the GPU in half floats; a mesh that lets its data go draws on from the
 // GPU's copy, and in a new context draws nothing rather than buffers it no longer has.
+// A chunk of scattered copies draws its far copies where its largest copy, at the chunk's nearest
+// point, would span fewer pixels in radius than its limit: nearer, larger (scaled by its matrix) or
+// through a narrow lens, the fine ones.
+TEST_F(GlTest, ScatteredCopiesGoFarWhereTheLargestIsAFewPixels) {
+  auto copies = std::make_shared<Mesh>();
+  MeshPtr box = Shapes::Box({1, 1, 1});
+  for (float x : {-4.f, 4.f}) copies->Append(*box, glm::translate(glm::mat4(1), {x, 0, 0}));
+  auto far = std::make_shared<Mesh>();
+  far->Append(*box);
+  copies->coarse = far;
+  copies->coarseRadius = 0.5f;
+  copies->coarsePixels = 8;
+  Material plain("Unlit");
+  struct Case {
+    float distance, fov, scale;
+    bool far;
+  };
+  // 60 degrees over 320 rows: 0.5 m at a nearest point d away spans 138.6 / d pixels; the
+  // chunk's ball is 4.53 m (9.06 m scaled twice).
+  for (const Case c : {Case{20, 60, 1, false}, Case{25, 60, 1, true}, Case{30, 60, 2, false},
+                       Case{50, 60, 2, true}, Case{25, 5, 1, false}}) {
+    const DrawItem item{copies.get(), &plain, glm::scale(glm::mat4(1), glm::vec3(c.scale))};
+    const View view = LookFrom({0, 0, -c.distance}, {0, 0, 0}, c.fov, float(kWidth) / kHeight);
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    EXPECT_EQ(Renderer::Stats().triangles, c.far ? 12 : 24)
+        << c.distance << " m, " << c.fov << " degrees, scaled " << c.scale;
+  }
+}
+
 TEST_F(GlTest, PackedVerticesDrawTheirColourAndAReleasedMeshDrawsOn) {
   MeshPtr box = Shapes::Box({1, 1, 1});
   box->SetColor({0.2f, 0.4f, 0.6f, 1});

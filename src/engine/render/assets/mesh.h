@@ -59,6 +59,12 @@ class Mesh {
   // A simpler mesh of the same thing, within a hundredth of its size of it everywhere, which the
   // renderer draws in its place where it is too small on screen for the difference to show.
   std::shared_ptr<const Mesh> coarse;
+  // For a mesh of many small copies, whose coarse mesh is made of simpler copies: the radius of
+  // the largest copy's ball, which chooses the coarse mesh where a copy that large at the mesh's
+  // nearest point would span fewer than coarsePixels in radius. 0: the whole mesh's ball, by the
+  // renderer's rule for a coarse mesh within a hundredth of its size.
+  float coarseRadius = 0;
+  float coarsePixels = 0;
   std::vector<uint32_t> indices;  // three a triangle, counter-clockwise seen from the front
 
   // The indices drawn, which a mesh that let its data go still knows.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/render/assets/model.h"
@@ -33,26 +35,37 @@ float Noise(float x, float z, int seed) {
   return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * tz;
 }
 
-// Returns whether any shape gave its coarse mesh.
-bool MergeInto(Mesh& into, Node& node, const glm::mat4& toRoot, bool coarse) {
-  bool anyCoarse = false;
+// Returns whether any shape gave a simpler mesh.
+bool MergeInto(Mesh& into, Node& node, const glm::mat4& toRoot, Detail detail) {
+  bool anySimpler = false;
   for (const auto& component : node.Components()) {
     auto* shape = dynamic_cast<ShapeBase*>(component.get());
     if (shape == nullptr) continue;
-    MeshPtr simpler = coarse ? shape->Coarse() : nullptr;
-    anyCoarse = anyCoarse || simpler != nullptr;
+    MeshPtr simpler = detail == Detail::Coarse ? shape->Coarse()
+                      : detail == Detail::Far  ? shape->Far()
+                                               : nullptr;
+    anySimpler = anySimpler || simpler != nullptr;
     into.Append(simpler ? *simpler : *shape->Built(), toRoot);
   }
   for (const auto& child : node.Children()) {
     const glm::mat4 local = glm::inverse(node.LocalToWorld()) * child->LocalToWorld();
-    anyCoarse = MergeInto(into, *child, toRoot * local, coarse) || anyCoarse;
+    anySimpler = MergeInto(into, *child, toRoot * local, detail) || anySimpler;
   }
-  return anyCoarse;
+  return anySimpler;
 }
 
 // Below this many segments a circle's polygon strays from it by more than a hundredth of its
 // radius (1 - cos(pi / 23) > 0.0093); the coarse lathe has as many.
 constexpr int kCoarseSegments = 24;
+
+// A far lathe has this many segments fewer, and three at least: a scattered piece a few pixels
+// across keeps its outline and its colours, which is all that shows of it.
+constexpr int kFarFewerSegments = 2;
+
+// A chunk of scattered copies draws their far shapes where the largest copy, at the chunk's
+// nearest point, spans fewer pixels in radius than this: there a far bush or tree differs from
+// the fine one in the shading of a few pixels along its facets.
+constexpr float kFarPixels = 24;
 
 }  // namespace
 
@@ -81,7 +94,7 @@ void ShapeBase::Show() {
   if (!renderer) renderer = GetNode().AddComponent<MeshRenderer>();
   if (chunkSize > 0) {
     renderer->mesh = nullptr;
-    renderer->parts = Shapes::SplitByCells(*Built(), chunkSize, 0, FineChunks());
+    renderer->parts = Chunks();
     // The pieces hold it all, and only until the GPU has them; the whole is built again only for
     // what asks for it, such as a collider.
     for (const MeshPtr& part : renderer->parts) part->ReleaseAfterUpload();
@@ -100,6 +113,10 @@ void ShapeBase::Show() {
 }
 
 void ShapeBase::OnCreated() { Show(); }
+
+std::vector<MeshPtr> ShapeBase::Chunks() {
+  return Shapes::SplitByCells(*Built(), chunkSize, 0, FineChunks());
+}
 
 void BoxShape::Describe(Class<BoxShape>& c) {
   c.Base<ShapeBase>().Field("size", &BoxShape::size).Field("center", &BoxShape::center);
@@ -125,6 +142,12 @@ MeshPtr LatheShape::Build() const { return Shapes::Lathe(profile, segments, Tint
 MeshPtr LatheShape::BuildCoarse() const {
   if (segments <= kCoarseSegments) return nullptr;
   return Shapes::Lathe(profile, kCoarseSegments, Tint());
+}
+
+MeshPtr LatheShape::BuildFar() const {
+  const int fewer = std::max(segments - kFarFewerSegments, 3);
+  if (fewer >= segments) return nullptr;
+  return Shapes::Lathe(profile, fewer, Tint());
 }
 
 void ExtrudeShape::Describe(Class<ExtrudeShape>& c) {
@@ -250,9 +273,7 @@ void ScatterShape::Describe(Class<ScatterShape>& c) {
       .Field("keepOut", &ScatterShape::keepOut);
 }
 
-MeshPtr ScatterShape::Build() const {
-  if (!piece) return std::make_shared<Mesh>("Scatter");
-  MeshPtr model = MergeShapes(*piece);
+Shapes::ScatterSettings ScatterShape::Settings() const {
   Shapes::ScatterSettings settings;
   settings.count = count;
   settings.seed = static_cast<uint64_t>(seed);
@@ -271,12 +292,69 @@ MeshPtr ScatterShape::Build() const {
     };
   }
   if (keepOut > 0) settings.keep = [this](float x, float) { return std::abs(x) >= keepOut; };
-  MeshPtr scattered = Shapes::Scatter(*model, settings);
+  return settings;
+}
+
+namespace {
+
+// The copies appended, then the shape's colour over them all, as a whole scatter has it.
+void AppendCopies(Mesh& into, const Mesh& piece, std::span<const Shapes::Placement* const> copies,
+                  glm::vec4 tint) {
+  into.vertices.reserve(copies.size() * piece.vertices.size());
+  into.indices.reserve(copies.size() * piece.indices.size());
+  for (const Shapes::Placement* copy : copies) into.Append(piece, copy->matrix, copy->tint);
+  if (tint != glm::vec4(1))
+    for (Vertex& v : into.vertices) v.color *= tint;
+  into.MarkChanged();
+}
+
+}  // namespace
+
+MeshPtr ScatterShape::Build() const {
+  if (!piece) return std::make_shared<Mesh>("Scatter");
+  MeshPtr scattered = Shapes::Scatter(*MergeShapes(*piece), Settings());
   if (Tint() != glm::vec4(1)) {
     for (Vertex& v : scattered->vertices) v.color *= Tint();
     scattered->MarkChanged();
   }
   return scattered;
+}
+
+std::vector<MeshPtr> ScatterShape::Chunks() {
+  if (!piece) return {};
+  const MeshPtr model = MergeShapes(*piece);
+  const MeshPtr far = MergeShapes(*piece, Detail::Far);
+  const Bounds& box = model->GetBounds();
+  // The piece's ball about the middle of its height on its axis, which each copy turns about.
+  const glm::vec2 side = glm::max(glm::abs(glm::vec2(box.min.x, box.min.z)),
+                                  glm::abs(glm::vec2(box.max.x, box.max.z)));
+  const float reach = glm::length(glm::vec2(glm::length(side), box.Extents().y));
+  const std::vector<Shapes::Placement> placements = Shapes::Strew(Settings());
+  std::map<std::pair<int, int>, std::vector<const Shapes::Placement*>> cells;
+  for (const Shapes::Placement& copy : placements) {
+    const glm::vec3 foot(copy.matrix[3]);
+    cells[{static_cast<int>(std::floor(foot.x / chunkSize)),
+           static_cast<int>(std::floor(foot.z / chunkSize))}]
+        .push_back(&copy);
+  }
+  std::vector<MeshPtr> chunks;
+  chunks.reserve(cells.size());
+  for (const auto& [cell, copies] : cells) {
+    auto chunk = std::make_shared<Mesh>("Scatter");
+    AppendCopies(*chunk, *model, copies, Tint());
+    if (far) {
+      auto coarse = std::make_shared<Mesh>("Scatter Far");
+      AppendCopies(*coarse, *far, copies, Tint());
+      coarse->ReleaseAfterUpload();
+      chunk->coarse = std::move(coarse);
+      for (const Shapes::Placement* copy : copies)
+        chunk->coarseRadius =
+            std::max(chunk->coarseRadius, reach * glm::length(glm::vec3(copy->matrix[0])));
+      chunk->coarsePixels = kFarPixels;
+    }
+    chunks.push_back(std::move(chunk));
+  }
+  return chunks;
 }
 
 void ModelShape::Describe(Class<ModelShape>& c) {
@@ -308,7 +386,7 @@ MeshPtr RepeatShape::Build() const {
 
 MeshPtr RepeatShape::BuildCoarse() const {
   if (!piece) return nullptr;
-  MeshPtr model = MergeShapes(*piece, true);
+  MeshPtr model = MergeShapes(*piece, Detail::Coarse);
   return model ? Row(*model) : nullptr;
 }
 
@@ -319,10 +397,10 @@ MeshPtr RepeatShape::Row(const Mesh& model) const {
   return row;
 }
 
-MeshPtr MergeShapes(Node& root, bool coarse) {
+MeshPtr MergeShapes(Node& root, Detail detail) {
   auto merged = std::make_shared<Mesh>(root.Name());
-  const bool anyCoarse = MergeInto(*merged, root, glm::mat4(1), coarse);
-  return coarse && !anyCoarse ? nullptr : merged;
+  const bool anySimpler = MergeInto(*merged, root, glm::mat4(1), detail);
+  return detail != Detail::Full && !anySimpler ? nullptr : merged;
 }
 
 }  // namespace brisvane

@@ -32,12 +32,18 @@ class ShapeBase : public Component {
   void Rebuild();
   // A mesh with fewer triangles, made anew, for where the shape is small; null when it has none.
   MeshPtr Coarse() const { return BuildCoarse(); }
+  // Fewer triangles still, for a copy of a scattered piece a few pixels across, where its shape
+  // need only read as the same; null when it has none.
+  MeshPtr Far() const { return BuildFar(); }
 
  protected:
   virtual MeshPtr Build() const = 0;
   // The mesh with fewer triangles that the renderer draws where this one is small (Mesh::coarse);
   // none unless a shape has one.
   virtual MeshPtr BuildCoarse() const { return nullptr; }
+  virtual MeshPtr BuildFar() const { return nullptr; }
+  // The pieces drawn when chunkSize is set: by default the mesh split into cells of that size.
+  virtual std::vector<MeshPtr> Chunks();
   // The chunks split again, finer; none unless a shape says so.
   virtual Shapes::FineCells FineChunks() const { return {}; }
   void OnCreated() override;
@@ -69,6 +75,7 @@ class LatheShape : public ShapeBase {
  protected:
   MeshPtr Build() const override;
   MeshPtr BuildCoarse() const override;
+  MeshPtr BuildFar() const override;
 };
 
 // A counter-clockwise outline in the node's xy plane, pushed along z.
@@ -122,7 +129,9 @@ class GroundShape : public ShapeBase {
 };
 
 // Copies of a piece (a node whose shapes, its own and its descendants', make one model; usually
-// inactive) strewn by a seed over a rectangle, standing on a ground, away from its lane.
+// inactive) strewn by a seed over a rectangle, standing on a ground, away from its lane. In chunks,
+// each copy goes whole into the chunk that holds its foot, and each chunk carries a coarse mesh of
+// the piece's far shapes, drawn where its copies are a few pixels across.
 class ScatterShape : public ShapeBase {
  public:
   static void Describe(Class<ScatterShape>& c);
@@ -137,6 +146,10 @@ class ScatterShape : public ShapeBase {
 
  protected:
   MeshPtr Build() const override;
+  std::vector<MeshPtr> Chunks() override;
+
+ private:
+  Shapes::ScatterSettings Settings() const;
 };
 
 // Copies of a piece in a row: the first at the node's origin, each next one `step` further, for
@@ -170,8 +183,9 @@ class ModelShape : public ShapeBase {
   MeshPtr Build() const override;
 };
 
-// The shapes under a node, its own included, merged in its space; with coarse, each shape's coarse
-// mesh where it has one, or null when none has.
-MeshPtr MergeShapes(Node& root, bool coarse = false);
+// The shapes under a node, its own included, merged in its space; at a lower detail, each shape's
+// coarse (or far) mesh where it has one, or null when none has.
+enum class Detail { Full, Coarse, Far };
+MeshPtr MergeShapes(Node& root, Detail detail = Detail::Full);
 
 }  // namespace brisvane

@@ -192,11 +192,9 @@ MeshPtr HeightField(std::span<const float> xs, std::span<const float> zs, const 
   return Finish(mesh);
 }
 
-MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings) {
-  auto mesh = std::make_shared<Mesh>("Scatter");
-  const auto most = static_cast<std::size_t>(std::max(settings.count, 0));
-  mesh->vertices.reserve(most * piece.vertices.size());
-  mesh->indices.reserve(most * piece.indices.size());
+std::vector<Placement> Strew(const ScatterSettings& settings) {
+  std::vector<Placement> placements;
+  placements.reserve(static_cast<std::size_t>(std::max(settings.count, 0)));
   Random random(settings.seed);
   for (int k = 0; k < settings.count; ++k) {
     const float x = random.Range(settings.min.x, settings.max.x);
@@ -211,8 +209,17 @@ MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings) {
     glm::mat4 m = glm::translate(glm::mat4(1), glm::vec3(x, y, z));
     m = glm::rotate(m, glm::radians(turn), glm::vec3(0, 1, 0));
     m = glm::scale(m, glm::vec3(scale));
-    mesh->Append(piece, m, tint);
+    placements.push_back({m, tint});
   }
+  return placements;
+}
+
+MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings) {
+  auto mesh = std::make_shared<Mesh>("Scatter");
+  const std::vector<Placement> placements = Strew(settings);
+  mesh->vertices.reserve(placements.size() * piece.vertices.size());
+  mesh->indices.reserve(placements.size() * piece.indices.size());
+  for (const Placement& copy : placements) mesh->Append(piece, copy.matrix, copy.tint);
   return Finish(mesh);
 }
 

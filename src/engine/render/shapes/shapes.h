@@ -8,6 +8,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <span>
+#include <vector>
 
 #include "engine/render/assets/mesh.h"
 
@@ -46,6 +47,12 @@ struct ScatterSettings {
   std::function<bool(float x, float z)> keep;
 };
 MeshPtr Scatter(const Mesh& piece, const ScatterSettings& settings);
+// Where Scatter puts each copy, in the order it appends them: the copy's matrix and tint.
+struct Placement {
+  glm::mat4 matrix;
+  glm::vec4 tint;
+};
+std::vector<Placement> Strew(const ScatterSettings& settings);
 
 // The cells of a split that are split again, finer: those that meet a point of the xz plane.
 struct FineCells {
