@@ -16,6 +16,13 @@ add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 add_link_options(-fuse-ld=mold)
+# A release program keeps only the code and data that something reaches, one copy of identical
+# functions, and its static initialisers side by side: the kernel maps a program's pages 64 KB
+# around each first touch, so start-up code strewn over the program made most of it resident.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  string(APPEND CMAKE_CXX_FLAGS_RELEASE " -ffunction-sections -fdata-sections")
+  add_link_options(LINKER:--gc-sections LINKER:--icf=safe LINKER:-z,keep-text-section-prefix)
+endif()
 
 if(BRISVANE_SANITIZERS)
   add_compile_options(-fsanitize=${BRISVANE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
