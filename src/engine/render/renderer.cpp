@@ -37,6 +37,13 @@ struct StringHash {
 // The texture unit of the near shadow map; the shadow map takes 1 and a material's others 2.
 constexpr int kNearShadowUnit = 3;
 
+// Metal is the rifles' and the bullets': few pixels, which take both maps and the far map's four
+// taps wherever they could take shadows, rather than a program of the driver's for each set of
+// taps. Where the near map is not shown, or the view does not magnify the far map, the taps fall
+// back as they do in the other programs.
+constexpr uint32_t kMetalShadows =
+    ShaderFeature::Shadows | ShaderFeature::NearShadows | ShaderFeature::SoftShadows;
+
 // Uniform places of one linked program; named ones are looked up once and kept.
 struct ProgramInfo {
   GLint model = -1, viewProj = -1, lightViewProj = -1, normalMatrix = -1, cameraPos = -1;
@@ -1255,10 +1262,10 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
     const bool shadowed = shadows && item.receiveShadows && shader.lit;
     anyShadowed = anyShadowed || shadowed;
     namespace F = ShaderFeature;
+    const bool metal = (base & F::Metallic) != 0;
     for (uint32_t shadow :
-         {0u, F::Shadows, F::Shadows | F::NearShadows, F::Shadows | F::SoftShadows,
-          F::Shadows | F::NearShadows | F::SoftShadows})
-      if ((shadow != 0) == shadowed)
+         {0u, F::Shadows, F::Shadows | F::NearShadows, F::Shadows | F::SoftShadows, kMetalShadows})
+      if ((shadow != 0) == shadowed && (!metal || shadow == 0 || shadow == kMetalShadows))
         wanted.emplace_back(&shader, (base | shadow) & shader.Features());
   }
   // Particle systems draw nothing until they emit, as at a shot: a world's particle program is
@@ -1406,12 +1413,13 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     const Material& material = *item.material;
     uint32_t features = 0;
     if (material.mainTexture) features |= ShaderFeature::MainTexture;
-    if (material.GetFloat("_Metallic") > 0) features |= ShaderFeature::Metallic;
+    const bool metal = material.GetFloat("_Metallic") > 0;
+    if (metal) features |= ShaderFeature::Metallic;
     shaded = false;
     if (item.receiveShadows && material.GetShader()->lit) {
       shaded = shadows && shadowVolume.Intersects(bounds, shadowReach) &&
                shadowPart.Intersects(bounds, shadowReach);
-      if (shaded || sceneShadows) features |= ShaderFeature::Shadows;
+      if (shaded || sceneShadows) features |= metal ? kMetalShadows : ShaderFeature::Shadows;
       if (shaded) features |= soft;
       if (shaded && near && nearVolume.Intersects(bounds, nearReach) &&
           nearPart.Intersects(bounds, nearReach))

@@ -145,10 +145,14 @@ TEST_F(LitScene, DrawsPastTheShadowsTakeTheShadowedProgramAndLookAsWithout) {
   const std::array<uint32_t, 1 << F::Count> prepared = programs;
   Draw(view);
   EXPECT_EQ(programs, prepared) << "a draw compiled a program of its own";
-  for (const uint32_t plain : {F::Fog, F::Fog | F::Metallic}) {
+  for (const uint32_t plain : {F::Fog, F::Fog | F::Metallic})
     EXPECT_EQ(programs[plain], 0u) << plain;
-    EXPECT_NE(programs[plain | F::Shadows], 0u) << plain;
-  }
+  EXPECT_NE(programs[F::Fog | F::Shadows], 0u);
+  // Metal takes every tap through one program, wherever it lies.
+  const uint32_t steel = F::Fog | F::Metallic | F::Shadows;
+  for (const uint32_t taps : {0u, F::NearShadows, F::SoftShadows})
+    EXPECT_EQ(programs[steel | taps], 0u) << taps;
+  EXPECT_NE(programs[steel | F::NearShadows | F::SoftShadows], 0u);
   Texture shadowed(1, 1);
   Renderer::ReadPixels(nullptr, shadowed);
   // The same boxes taking no shadows at all, through the programs without them.
