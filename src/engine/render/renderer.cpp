@@ -37,12 +37,10 @@ struct StringHash {
 // The texture unit of the near shadow map; the shadow map takes 1 and a material's others 2.
 constexpr int kNearShadowUnit = 3;
 
-// Metal is the rifles' and the bullets': few pixels, which take both maps and the far map's four
-// taps wherever they could take shadows, rather than a program of the driver's for each set of
-// taps. Where the near map is not shown, or the view does not magnify the far map, the taps fall
-// back as they do in the other programs.
-constexpr uint32_t kMetalShadows =
-    ShaderFeature::Shadows | ShaderFeature::NearShadows | ShaderFeature::SoftShadows;
+// Metal is the rifles' and the bullets': few pixels, which take both maps wherever they could
+// take shadows, rather than a program of the driver's for each. Where the near map is not shown,
+// the taps fall back to the far one as they do in the other programs.
+constexpr uint32_t kMetalShadows = ShaderFeature::Shadows | ShaderFeature::NearShadows;
 
 // Uniform places of one linked program; named ones are looked up once and kept.
 struct ProgramInfo {
@@ -1263,8 +1261,7 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
     anyShadowed = anyShadowed || shadowed;
     namespace F = ShaderFeature;
     const bool metal = (base & F::Metallic) != 0;
-    for (uint32_t shadow :
-         {0u, F::Shadows, F::Shadows | F::NearShadows, F::Shadows | F::SoftShadows, kMetalShadows})
+    for (uint32_t shadow : {0u, F::Shadows, F::Shadows | F::NearShadows})
       if ((shadow != 0) == shadowed && (!metal || shadow == 0 || shadow == kMetalShadows))
         wanted.emplace_back(&shader, (base | shadow) & shader.Features());
   }
@@ -1404,7 +1401,6 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   const bool near = shadows && s.nearShown;
   const ViewPart shadowPart = shadows ? PartOverMap(view, viewProj, light) : ViewPart{frustum, {}};
   const ViewPart nearPart = near ? PartOverMap(view, viewProj, nearLight) : ViewPart{frustum, {}};
-  const uint32_t soft = shadows && FarSpread(view, light) > 0 ? ShaderFeature::SoftShadows : 0;
   // In a scene with shadows, a draw that could take them and lies outside the map keeps the
   // plain shadowed program with the strength at 0, which leaves each pixel as it would be
   // without: the driver holds a program fewer for a tap a pixel. `shaded` says it is in the map.
@@ -1420,7 +1416,6 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
       shaded = shadows && shadowVolume.Intersects(bounds, shadowReach) &&
                shadowPart.Intersects(bounds, shadowReach);
       if (shaded || sceneShadows) features |= metal ? kMetalShadows : ShaderFeature::Shadows;
-      if (shaded) features |= soft;
       if (shaded && near && nearVolume.Intersects(bounds, nearReach) &&
           nearPart.Intersects(bounds, nearReach))
         features |= ShaderFeature::NearShadows;

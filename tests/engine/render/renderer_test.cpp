@@ -150,9 +150,8 @@ TEST_F(LitScene, DrawsPastTheShadowsTakeTheShadowedProgramAndLookAsWithout) {
   EXPECT_NE(programs[F::Fog | F::Shadows], 0u);
   // Metal takes every tap through one program, wherever it lies.
   const uint32_t steel = F::Fog | F::Metallic | F::Shadows;
-  for (const uint32_t taps : {0u, F::NearShadows, F::SoftShadows})
-    EXPECT_EQ(programs[steel | taps], 0u) << taps;
-  EXPECT_NE(programs[steel | F::NearShadows | F::SoftShadows], 0u);
+  EXPECT_EQ(programs[steel], 0u);
+  EXPECT_NE(programs[steel | F::NearShadows], 0u);
   Texture shadowed(1, 1);
   Renderer::ReadPixels(nullptr, shadowed);
   // The same boxes taking no shadows at all, through the programs without them.

@@ -39,7 +39,7 @@ std::shared_ptr<Shader> Builtin(std::string_view name) {
 }  // namespace
 
 const std::array<const char*, ShaderFeature::Count> ShaderFeature::kNames = {
-    "MAIN_TEXTURE", "METALLIC", "SHADOWS", "FOG", "NEAR_SHADOWS", "SOFT_SHADOWS"};
+    "MAIN_TEXTURE", "METALLIC", "SHADOWS", "FOG", "NEAR_SHADOWS"};
 
 Shader::Shader(std::string name, std::string vertex, std::string fragment)
     : name_(std::move(name)), vertex_(std::move(vertex)), fragment_(std::move(fragment)) {

@@ -30,12 +30,11 @@ constexpr uint32_t MainTexture = 1;  // MAIN_TEXTURE: the material has a main te
 constexpr uint32_t Metallic = 2;     // METALLIC: the material's _Metallic is above 0
 constexpr uint32_t Shadows = 4;      // SHADOWS: the draw receives shadows and lies in the map
 constexpr uint32_t Fog = 8;          // FOG: the scene has fog
-// NEAR_SHADOWS: the draw reaches into the near map. SOFT_SHADOWS: the view magnifies the far map,
-// which is then read in four taps. Both are parts of SHADOWS: a software renderer runs every
-// branch of a shader for every pixel, so that a tap left in a branch is paid where it is not taken.
+// NEAR_SHADOWS: the draw reaches into the near map, a part of SHADOWS: a software renderer runs
+// every branch of a shader for every pixel, so that a tap left in a branch is paid where it is not
+// taken.
 constexpr uint32_t NearShadows = 16;
-constexpr uint32_t SoftShadows = 32;
-constexpr int Count = 6;
+constexpr int Count = 5;
 // The names of the features, by bit.
 extern const std::array<const char*, Count> kNames;
 }  // namespace ShaderFeature

@@ -93,16 +93,17 @@ float Shadow() {
   // the taps spread the edge over about two of them, so that it is soft and even, not stepped.
   vec3 p = v_Shadow;
   float z = p.z - u_ShadowParams.z;
+  // Where the view magnifies the far map, u_ShadowParams.y spreads four taps about each point.
+  bool soft = u_ShadowParams.y > 0.0;
 #ifdef QUAD_TAPS
   // Each pixel of a 2x2 block takes one of the four taps, and the block adds them up: a pixel
   // spans a fraction of a texel wherever four are taken, so that they lie about the block's
-  // centre much as they would about each pixel, for a quarter of the reads. The taps are taken
-  // before the branches, where their derivatives are defined; the software renderer runs every
-  // side of them anyway.
+  // centre much as they would about each pixel, for a quarter of the reads. Unspread, each pixel
+  // keeps its own tap, four times over. The taps are taken before the branches, where their
+  // derivatives are defined; the software renderer runs every side of them anyway.
   vec2 side = QuadSide();
-#ifdef SOFT_SHADOWS
-  float lit = QuadSum(texture(u_ShadowMap, vec3(p.xy + side * u_ShadowParams.y, z)), side);
-#endif
+  float tap = texture(u_ShadowMap, vec3(p.xy + side * u_ShadowParams.y, z));
+  float lit = soft ? QuadSum(tap, side) : 4.0 * tap;
 #endif
 #ifdef NEAR_SHADOWS
   vec3 n = v_NearShadow;
@@ -123,19 +124,16 @@ float Shadow() {
   }
 #endif
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-#ifdef SOFT_SHADOWS
 #ifndef QUAD_TAPS
-  // Four taps a spread apart; with no spread they are one tap four times over.
   float d = u_ShadowParams.y;
-  float lit = texture(u_ShadowMap, vec3(p.xy + vec2(-d, -d), z)) +
-              texture(u_ShadowMap, vec3(p.xy + vec2(d, -d), z)) +
-              texture(u_ShadowMap, vec3(p.xy + vec2(-d, d), z)) +
-              texture(u_ShadowMap, vec3(p.xy + vec2(d, d), z));
+  float lit = 4.0 * texture(u_ShadowMap, vec3(p.xy, z));
+  if (soft)
+    lit = texture(u_ShadowMap, vec3(p.xy + vec2(-d, -d), z)) +
+          texture(u_ShadowMap, vec3(p.xy + vec2(d, -d), z)) +
+          texture(u_ShadowMap, vec3(p.xy + vec2(-d, d), z)) +
+          texture(u_ShadowMap, vec3(p.xy + vec2(d, d), z));
 #endif
   return mix(1.0, lit * 0.25, u_ShadowParams.x);
-#else
-  return mix(1.0, texture(u_ShadowMap, vec3(p.xy, z)), u_ShadowParams.x);
-#endif
 #else
   return 1.0;
 #endif
