@@ -19,6 +19,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/assets/mip_chain.h"
+#include "engine/render/assets/model.h"
 #include "engine/render/assets/shader_sources.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_garbage.h"
@@ -1310,6 +1311,11 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
   ResetBindings();
+  // The scene's meshes are on the GPU: the models they were built from need not stay.
+  Model::ReleaseUnheld();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void Renderer::Render(const View& view, std::span<const DrawItem> items) {

@@ -144,9 +144,17 @@ std::shared_ptr<Model> Model::Read(const std::string& path) {
   return model;
 }
 
+namespace {
+
+auto& Models() {
+  static ContentCache<std::unordered_map<std::string, std::shared_ptr<const Model>>> models;
+  return models.Get();
+}
+
+}  // namespace
+
 std::shared_ptr<const Model> Model::Load(std::string_view name) {
-  static ContentCache<std::unordered_map<std::string, std::shared_ptr<const Model>>> contents;
-  auto& cache = contents.Get();
+  auto& cache = Models();
   std::shared_ptr<const Model>& slot = cache[std::string(name)];
   if (slot) return slot;
   const std::filesystem::path path = Paths::Content("Models/" + std::string(name) + ".gltf");
@@ -158,6 +166,10 @@ std::shared_ptr<const Model> Model::Load(std::string_view name) {
     slot = std::make_shared<Model>();
   }
   return slot;
+}
+
+void Model::ReleaseUnheld() {
+  std::erase_if(Models(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 const Mesh* Model::Find(std::string_view mesh) const {

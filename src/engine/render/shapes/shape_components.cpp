@@ -363,7 +363,8 @@ void ModelShape::Describe(Class<ModelShape>& c) {
 
 MeshPtr ModelShape::Build() const {
   auto built = std::make_shared<Mesh>(mesh);
-  const Mesh* made = Model::Load(model)->Find(mesh);
+  const std::shared_ptr<const Model> source = Model::Load(model);
+  const Mesh* made = source->Find(mesh);
   if (made == nullptr) {
     Log::Missing("mesh", model + "/" + mesh);
     return built;

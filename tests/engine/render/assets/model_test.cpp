@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "engine/core/paths.h"
+
 namespace brisvane {
 namespace {
 
@@ -122,6 +124,22 @@ TEST(Models, ContentMeshesFaceOutwardAtTheirSize) {
       EXPECT_GT(std::max({size.x, size.y, size.z}), 0.01f) << mesh_name;
     }
   }
+}
+
+// A model stays cached while anything holds it; once nothing does, the cache lets it go and reads
+// it again when it is next asked for.
+TEST(Models, TheCacheLetsGoOfWhatNothingHolds) {
+  const fs::path saved = Paths::ContentRoot();
+  Paths::SetContentRoot(fs::read_symlink("/proc/self/exe").parent_path() / "content");
+  const std::shared_ptr<const Model> held = Model::Load("Shooters");
+  ASSERT_FALSE(held->MeshNames().empty());
+  const std::weak_ptr<const Model> rifles = Model::Load("Rifles");
+  EXPECT_FALSE(rifles.expired()) << "kept by the cache";
+  Model::ReleaseUnheld();
+  EXPECT_TRUE(rifles.expired());
+  EXPECT_EQ(Model::Load("Shooters"), held);
+  EXPECT_FALSE(Model::Load("Rifles")->MeshNames().empty()) << "read again";
+  Paths::SetContentRoot(saved);
 }
 
 }  // namespace
