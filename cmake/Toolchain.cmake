@@ -15,14 +15,30 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wnon-
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)
 include_directories(${PROJECT_SOURCE_DIR}/src)
-add_link_options(-fuse-ld=mold)
 # A release program keeps only the code and data that something reaches, one copy of identical
 # functions, and its static initialisers side by side: the kernel maps a program's pages 64 KB
-# around each first touch, so start-up code strewn over the program made most of it resident.
+# around each first touch, so start-up code strewn over the program made most of it resident. lld
+# links it, since it can also lay the functions out in a given order (lay_out_code); mold, quicker,
+# links the other builds.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   string(APPEND CMAKE_CXX_FLAGS_RELEASE " -ffunction-sections -fdata-sections")
-  add_link_options(LINKER:--gc-sections LINKER:--icf=safe LINKER:-z,keep-text-section-prefix)
+  add_link_options(-fuse-ld=lld LINKER:--gc-sections LINKER:--icf=safe
+                   LINKER:-z,keep-text-section-prefix)
+else()
+  add_link_options(-fuse-ld=mold)
 endif()
+
+# The release program's functions go in the order of cmake/code-order.txt, which lists those that
+# the game's runs execute, each part of a run's code together (tools/code-order remakes it): the
+# code a run touches is then packed into few pages. A name the program no longer has is passed over.
+set(CODE_ORDER ${CMAKE_CURRENT_LIST_DIR}/code-order.txt)
+function(lay_out_code target)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_link_options(${target} PRIVATE LINKER:--symbol-ordering-file=${CODE_ORDER}
+                        LINKER:--no-warn-symbol-ordering)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CODE_ORDER})
+  endif()
+endfunction()
 
 if(BRISVANE_SANITIZERS)
   add_compile_options(-fsanitize=${BRISVANE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
