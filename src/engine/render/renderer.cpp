@@ -43,6 +43,22 @@ constexpr int kNearShadowUnit = 3;
 // the taps fall back to the far one as they do in the other programs.
 constexpr uint32_t kMetalShadows = ShaderFeature::Shadows | ShaderFeature::NearShadows;
 
+// The uv's place among the vertex attributes.
+constexpr GLuint kUvAttribute = 2;
+
+// A vertex for the programs that read no uv, in 24 bytes.
+struct UvlessVertex {
+  glm::vec3 position;
+  uint32_t normal;
+  uint16_t color[4];
+
+  static UvlessVertex From(const Vertex& v) {
+    const PackedVertex p = PackedVertex::From(v);
+    return {p.position, p.normal, {p.color[0], p.color[1], p.color[2], p.color[3]}};
+  }
+};
+static_assert(sizeof(UvlessVertex) == 24);
+
 // Uniform places of one linked program; named ones are looked up once and kept.
 struct ProgramInfo {
   GLint model = -1, viewProj = -1, lightViewProj = -1, normalMatrix = -1, cameraPos = -1;
@@ -52,6 +68,7 @@ struct ProgramInfo {
   GLint nearLightViewProj = -1, nearShadowMap = -1, nearShadowParams = -1;
   std::unordered_map<std::string, GLint, StringHash, std::equal_to<>> named;
   uint64_t viewStamp = 0;  // the view whose uniforms it holds
+  bool readsUv = true;     // whether the uv attribute is active in it
   // u_ShadowParams as last sent: its strength is 0 for the draws that lie outside the map.
   glm::vec4 shadowSent{0};
   // The shader record and feature set it was compiled for, and the scene that last drew with it:
@@ -132,7 +149,11 @@ struct State {
   // Vertices and indices packed for an upload: kept for the meshes remade every frame, let go
   // after a large one.
   std::vector<PackedVertex> packed;
+  std::vector<UvlessVertex> packedUvless;
   std::vector<uint16_t> packedIndices;
+  // The vertex arrays whose vertices leave uv out, and those of them that a draw reading uv found
+  // after their mesh let its data go.
+  std::unordered_set<GLuint> uvless, uvLost;
   // The corners of a round view, at the near plane in clip space: drawn into its depth first,
   // they fail every later draw there.
   std::unique_ptr<Mesh> roundMask;
@@ -224,6 +245,22 @@ ProgramInfo& Info(GLuint program) {
   return p;
 }
 
+// Whether a linked program reads the uv attribute: the driver lists as active only the
+// attributes that reach its output, so a lit program without a main texture reads none.
+bool ReadsUv(GLuint program) {
+  GLint count = 0, longest = 0;
+  glGetProgramiv(program, GL_ACTIVE_ATTRIBUTES, &count);
+  glGetProgramiv(program, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH, &longest);
+  std::string name(static_cast<std::size_t>(std::max(longest, 1)), '\0');
+  for (GLint i = 0; i < count; ++i) {
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveAttrib(program, static_cast<GLuint>(i), longest, nullptr, &size, &type, name.data());
+    if (glGetAttribLocation(program, name.c_str()) == static_cast<GLint>(kUvAttribute)) return true;
+  }
+  return false;
+}
+
 // The program of a shader with a set of its features, compiled at first use. One that fails is
 // logged by name once and drawn with the plain unlit program from then on.
 GLuint ProgramOf(const Shader& shader, uint32_t features = 0) {
@@ -257,6 +294,7 @@ GLuint ProgramOf(const Shader& shader, uint32_t features = 0) {
   ProgramInfo& info = Info(program);
   info.owner = &gpu;
   info.features = features;
+  info.readsUv = ReadsUv(program);
   if (info.mainTex >= 0) glUniform1i(info.mainTex, 0);
   if (info.shadowMap >= 0) glUniform1i(info.shadowMap, 1);
   if (info.nearShadowMap >= 0) glUniform1i(info.nearShadowMap, kNearShadowUnit);
@@ -267,51 +305,100 @@ GLuint ProgramOf(const Shader& shader, uint32_t features = 0) {
 
 constexpr std::size_t kKeptPackedVertices = 1 << 16;
 
-// Binds a mesh's vertex array, sending its data first when it changed. False when there is
-// nothing to draw: a mesh that let its data go in an earlier context.
-bool Upload(const Mesh& mesh) {
+// What the draws that upload a mesh read of it. A mesh that every draw so far leaves the uv of
+// goes without; the first that reads it sends the mesh again with it, and from then on it keeps
+// it. Kept: the layout it has, the whole one for a mesh not yet sent.
+enum class UvUse { Unread, Read, Kept };
+
+// Points a vertex array's attributes into its buffer, with or without uv. Without, the attribute
+// reads the constant that no program using such an array reads.
+void SetLayout(bool uv) {
+  struct Attribute {
+    GLuint at;
+    GLint size;
+    GLenum type;
+    GLboolean normalised;
+    std::size_t offset, uvlessOffset;
+  };
+  static constexpr Attribute kAttributes[] = {
+      {0, 3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position),
+       offsetof(UvlessVertex, position)},
+      {1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(PackedVertex, normal),
+       offsetof(UvlessVertex, normal)},
+      {kUvAttribute, 2, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, uv), 0},
+      {3, 4, GL_HALF_FLOAT, GL_FALSE, offsetof(PackedVertex, color), offsetof(UvlessVertex, color)},
+  };
+  const GLsizei stride = uv ? sizeof(PackedVertex) : sizeof(UvlessVertex);
+  for (const Attribute& a : kAttributes) {
+    if (!uv && a.at == kUvAttribute) {
+      glDisableVertexAttribArray(a.at);
+      continue;
+    }
+    glEnableVertexAttribArray(a.at);
+    glVertexAttribPointer(a.at, a.size, a.type, a.normalised, stride,
+                          reinterpret_cast<void*>(uv ? a.offset : a.uvlessOffset));
+  }
+}
+
+// Packs a mesh's vertices into the buffer bound, which grows anew when they no longer fit.
+template <class V>
+void SendVertices(const Mesh& mesh, std::vector<V>& packed, Mesh::Gpu& gpu) {
+  packed.resize(mesh.vertices.size());
+  std::transform(mesh.vertices.begin(), mesh.vertices.end(), packed.begin(), V::From);
+  const std::size_t bytes = packed.size() * sizeof(V);
+  if (bytes > gpu.vertexCapacity) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), packed.data(), GL_STATIC_DRAW);
+    gpu.vertexCapacity = bytes;
+  } else if (bytes > 0) {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), packed.data());
+  }
+  if (packed.capacity() > kKeptPackedVertices) std::vector<V>().swap(packed);
+}
+
+// Binds a mesh's vertex array, sending its data first when it changed or lacks the uv that the
+// draw reads. False when there is nothing to draw: a mesh that let its data go in an earlier
+// context, or without the uv that a later draw reads.
+bool Upload(const Mesh& mesh, UvUse use = UvUse::Kept) {
+  State& s = S();
   Mesh::Gpu& gpu = Fresh(mesh.GpuState());
-  if (gpu.array != 0 && gpu.version == mesh.Version()) {
+  const bool sent = gpu.array != 0;
+  const auto withUv = [&] { return !sent || !s.uvless.contains(gpu.array); };
+  if (sent && gpu.version == mesh.Version() && (use != UvUse::Read || withUv())) {
     glBindVertexArray(gpu.array);
     return true;
   }
-  if (mesh.Released()) return false;
-  if (gpu.array == 0) {
+  const bool hadUv = withUv();
+  const bool lacksUv = use == UvUse::Read && !hadUv;
+  if (mesh.Released()) {
+    if (lacksUv && s.uvLost.insert(gpu.array).second)
+      Log::Error(
+          "mesh {} was sent without uv and has let its data go: a draw that reads them "
+          "is left out",
+          mesh.Name());
+    return false;
+  }
+  const bool uv = sent ? hadUv || use == UvUse::Read : use != UvUse::Unread;
+  if (!sent) {
     glGenVertexArrays(1, &gpu.array);
     glGenBuffers(1, &gpu.vertexBuffer);
     glGenBuffers(1, &gpu.indexBuffer);
     glBindVertexArray(gpu.array);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    struct Attribute {
-      GLint size;
-      GLenum type;
-      GLboolean normalised;
-      std::size_t offset;
-    };
-    static constexpr Attribute kAttributes[] = {
-        {3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position)},
-        {4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(PackedVertex, normal)},
-        {2, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, uv)},
-        {4, GL_HALF_FLOAT, GL_FALSE, offsetof(PackedVertex, color)},
-    };
-    for (GLuint at = 0; at < std::size(kAttributes); ++at) {
-      const Attribute& a = kAttributes[at];
-      glEnableVertexAttribArray(at);
-      glVertexAttribPointer(at, a.size, a.type, a.normalised, sizeof(PackedVertex),
-                            reinterpret_cast<void*>(a.offset));
-    }
   } else {
     glBindVertexArray(gpu.array);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
   }
-  // Grown buffers are made anew; smaller data goes into the old ones.
-  std::vector<PackedVertex>& packed = S().packed;
-  packed.resize(mesh.vertices.size());
-  std::transform(mesh.vertices.begin(), mesh.vertices.end(), packed.begin(), PackedVertex::From);
-  const std::size_t vertexBytes = packed.size() * sizeof(PackedVertex);
+  if (!sent || uv != hadUv) SetLayout(uv);
+  if (uv) {
+    s.uvless.erase(gpu.array);
+    SendVertices(mesh, s.packed, gpu);
+  } else {
+    s.uvless.insert(gpu.array);
+    SendVertices(mesh, s.packedUvless, gpu);
+  }
   // Indices in half the room where every vertex has a 16-bit number.
-  std::vector<uint16_t>& shorts = S().packedIndices;
+  std::vector<uint16_t>& shorts = s.packedIndices;
   gpu.shortIndices = mesh.vertices.size() <= 65536;
   const void* indices = mesh.indices.data();
   std::size_t indexBytes = mesh.indices.size() * sizeof(uint32_t);
@@ -319,13 +406,6 @@ bool Upload(const Mesh& mesh) {
     shorts.assign(mesh.indices.begin(), mesh.indices.end());
     indices = shorts.data();
     indexBytes = shorts.size() * sizeof(uint16_t);
-  }
-  if (vertexBytes > gpu.vertexCapacity) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), packed.data(),
-                 GL_STATIC_DRAW);
-    gpu.vertexCapacity = vertexBytes;
-  } else if (vertexBytes > 0) {
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), packed.data());
   }
   if (indexBytes > gpu.indexCapacity) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices,
@@ -335,7 +415,6 @@ bool Upload(const Mesh& mesh) {
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices);
   }
   gpu.version = mesh.Version();
-  if (packed.capacity() > kKeptPackedVertices) std::vector<PackedVertex>().swap(packed);
   if (shorts.capacity() > 3 * kKeptPackedVertices) std::vector<uint16_t>().swap(shorts);
   mesh.Uploaded();
   return true;
@@ -742,8 +821,39 @@ ProgramInfo& BeginDepthPass(const glm::mat4& light, int size) {
   return info;
 }
 
+// The features a material's draws take wherever they lie: its main texture, its metal and the
+// scene's fog.
+uint32_t MaterialFeatures(const Material& material) {
+  uint32_t features = S().environment.fogStrength > 0 ? ShaderFeature::Fog : 0u;
+  if (material.mainTexture) features |= ShaderFeature::MainTexture;
+  if (material.GetFloat("_Metallic") > 0) features |= ShaderFeature::Metallic;
+  return features;
+}
+
+// What a caster's mesh goes with when the depth pass sends it before any view has drawn it:
+// what the programs made so far for its material read, whatever their shadows; the whole layout
+// where there are none yet.
+UvUse CasterUse(const DrawItem& item) {
+  const Mesh& mesh = *item.mesh;
+  const Mesh::Gpu& sent = mesh.GpuState();
+  if (sent.array != 0 && sent.context == GpuGarbage::Context() && sent.version == mesh.Version())
+    return UvUse::Kept;
+  const Shader& shader = *item.material->GetShader();
+  const uint32_t base = MaterialFeatures(*item.material) & shader.Features();
+  const Shader::Gpu& gpu = Fresh(shader.GpuState());
+  namespace F = ShaderFeature;
+  constexpr uint32_t kShadowParts = F::Shadows | F::NearShadows;
+  bool made = false;
+  for (uint32_t features = 0; features < gpu.programs.size(); ++features) {
+    if (gpu.programs[features] == 0 || (features & ~kShadowParts) != base) continue;
+    if (Info(gpu.programs[features]).readsUv) return UvUse::Read;
+    made = true;
+  }
+  return made && !gpu.failed ? UvUse::Unread : UvUse::Read;
+}
+
 void DrawCaster(ProgramInfo& info, const DrawItem& item, int& count) {
-  if (!Upload(*item.mesh)) return;
+  if (!Upload(*item.mesh, CasterUse(item))) return;
   Uniform(info.model, item.model);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount()), IndexType(*item.mesh),
                  nullptr);
@@ -1175,6 +1285,9 @@ bool Renderer::Start(int width, int height) {
   s.shadowCorners.reserve(16 * 8);
   s.present.reserve(1024);
   s.bounds.reserve(1024);
+  // The vertex arrays of an earlier context are gone with it.
+  s.uvless.clear();
+  s.uvLost.clear();
   s.started = true;
   ResetBindings();
   return true;
@@ -1216,8 +1329,13 @@ void Renderer::BeginFrame() {
   auto list = [&](K kind) -> std::vector<uint32_t>& { return names[static_cast<int>(kind)]; };
   auto count = [](const std::vector<uint32_t>& v) { return static_cast<GLsizei>(v.size()); };
   if (!list(K::Buffer).empty()) glDeleteBuffers(count(list(K::Buffer)), list(K::Buffer).data());
-  if (!list(K::VertexArray).empty())
+  if (!list(K::VertexArray).empty()) {
+    for (uint32_t array : list(K::VertexArray)) {
+      s.uvless.erase(array);
+      s.uvLost.erase(array);
+    }
     glDeleteVertexArrays(count(list(K::VertexArray)), list(K::VertexArray).data());
+  }
   if (!list(K::Texture).empty()) glDeleteTextures(count(list(K::Texture)), list(K::Texture).data());
   if (!list(K::Framebuffer).empty())
     glDeleteFramebuffers(count(list(K::Framebuffer)), list(K::Framebuffer).data());
@@ -1249,22 +1367,26 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
   const bool shadows = SceneShadows();
   const uint32_t fog = env.fogStrength > 0 ? ShaderFeature::Fog : 0u;
   bool anyShadowed = false, anyLit = false;
+  // Each mesh's programs, which tell whether any of its draws reads its uv.
+  std::vector<std::tuple<const Mesh*, const Shader*, uint32_t>> drawn;
   for (const DrawItem& item : items) {
     if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
     const Material& material = *item.material;
     const Shader& shader = *material.GetShader();
     anyLit = anyLit || shader.lit;
-    uint32_t base = fog;
-    if (material.mainTexture) base |= ShaderFeature::MainTexture;
-    if (material.GetFloat("_Metallic") > 0) base |= ShaderFeature::Metallic;
+    const uint32_t base = MaterialFeatures(material);
     // A draw that may take shadows takes a shadowed program wherever it lies (see Render).
     const bool shadowed = shadows && item.receiveShadows && shader.lit;
     anyShadowed = anyShadowed || shadowed;
     namespace F = ShaderFeature;
     const bool metal = (base & F::Metallic) != 0;
     for (uint32_t shadow : {0u, F::Shadows, F::Shadows | F::NearShadows})
-      if ((shadow != 0) == shadowed && (!metal || shadow == 0 || shadow == kMetalShadows))
-        wanted.emplace_back(&shader, (base | shadow) & shader.Features());
+      if ((shadow != 0) == shadowed && (!metal || shadow == 0 || shadow == kMetalShadows)) {
+        const uint32_t features = (base | shadow) & shader.Features();
+        wanted.emplace_back(&shader, features);
+        drawn.emplace_back(item.mesh, &shader, features);
+        if (item.mesh->coarse) drawn.emplace_back(item.mesh->coarse.get(), &shader, features);
+      }
   }
   // Particle systems draw nothing until they emit, as at a shot: a world's particle program is
   // made with the rest, not in that frame, where the compiler would make its built-ins again.
@@ -1301,10 +1423,17 @@ void Renderer::PrepareScene(std::span<const DrawItem> items) {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+  // A mesh that none of the scene's draws reads the uv of goes without them.
+  std::unordered_map<const Mesh*, bool> readsUv;
+  for (const auto& [mesh, shader, features] : drawn)
+    readsUv[mesh] |= Info(ProgramOf(*shader, features)).readsUv;
+  const auto upload = [&](const Mesh& mesh) {
+    Upload(mesh, readsUv[&mesh] ? UvUse::Read : UvUse::Unread);
+  };
   for (const DrawItem& item : items) {
     if (item.mesh == nullptr || item.material == nullptr || item.mesh->IndexCount() == 0) continue;
-    Upload(*item.mesh);
-    if (item.mesh->coarse) Upload(*item.mesh->coarse);
+    upload(*item.mesh);
+    if (item.mesh->coarse) upload(*item.mesh->coarse);
     Bind(item.material->mainTexture.get(), 0);
     for (const auto& [name, texture] : item.material->Textures()) Bind(texture.get(), 2);
   }
@@ -1515,7 +1644,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
     SetDepthWrite(shader.depthWrite);
     const Mesh& mesh =
         ShownMesh(item, view, static_cast<float>(rect.w), s.bounds[entry.index], entry.distance);
-    if (!Upload(mesh)) continue;
+    if (!Upload(mesh, info.readsUv ? UvUse::Read : UvUse::Unread)) continue;
     Uniform(info.model, item.model);
     if (info.normalMatrix >= 0) {
       const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));

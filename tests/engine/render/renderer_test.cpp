@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -924,6 +925,92 @@ TEST_F(GlTest, PackedVerticesDrawTheirColourAndAReleasedMeshDrawsOn) {
     for (int c = 0; c < 3; ++c)
       EXPECT_NEAR(middle[c], expected[c], 1.5f / 255) << "frame " << frame;
   }
+}
+
+// The bytes a vertex that the driver holds for a mesh's vertex buffer.
+int BytesPerVertex(const Mesh& mesh, std::size_t vertices) {
+  GLint size = 0;
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.GpuState().vertexBuffer);
+  glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  return size / static_cast<int>(vertices);
+}
+
+// A mesh that no draw reads the uv of goes to the GPU without them, in 24 bytes a vertex rather
+// than 32, and looks as with them; a draw with a texture sends the mesh again with them. A mesh
+// that let its data go sends them wherever any draw of the scene reads them, and one that a later
+// draw finds without them is left out rather than drawn with the texture's corner.
+TEST_F(GlTest, MeshesThatNoDrawReadsTheUvOfGoWithoutThem) {
+  Texture halves(2, 1);
+  halves.filter = TextureFilter::Point;
+  halves.SetPixel(0, 0, {1, 0, 0, 1});
+  halves.SetPixel(1, 0, {0, 0, 1, 1});
+  halves.Apply();
+  Material plain("Lit"), pictured("Lit");
+  plain.color = {0.9f, 0.8f, 0.3f, 1};
+  pictured.mainTexture = std::shared_ptr<Texture>(&halves, [](Texture*) {});
+  View view = LookFrom({0, 0, -3}, {0, 0, 0}, 40, float(kWidth) / kHeight);
+  view.clear = ClearMode::SolidColor;
+  view.background = {0, 0, 0, 1};
+  auto shoot = [&](const Mesh& mesh, const Material& material, Texture& into) {
+    DrawItem item{&mesh, &material, glm::rotate(glm::mat4(1), 0.5f, glm::vec3(0, 1, 0))};
+    Renderer::BeginFrame();
+    Renderer::Render(view, std::span(&item, 1));
+    Renderer::ReadPixels(nullptr, into);
+  };
+  const std::size_t vertices = Shapes::Box({1, 1, 1})->vertices.size();
+  MeshPtr whole = Shapes::Box({1, 1, 1}), lean = Shapes::Box({1, 1, 1});
+  Renderer::Prepare(*whole);  // sent with no draw to tell it: with uv
+  Texture wholePlain(1, 1), leanPlain(1, 1), wholePictured(1, 1), leanPictured(1, 1);
+  shoot(*whole, plain, wholePlain);
+  shoot(*lean, plain, leanPlain);
+  EXPECT_EQ(BytesPerVertex(*whole, vertices), 32);
+  EXPECT_EQ(BytesPerVertex(*lean, vertices), 24);
+  EXPECT_EQ(DifferingPixels(wholePlain, leanPlain), 0);
+  EXPECT_GT(Brightness(Pixel(leanPlain, kWidth / 2, kHeight / 2)), 0.5f);
+
+  shoot(*whole, pictured, wholePictured);
+  shoot(*lean, pictured, leanPictured);
+  EXPECT_EQ(BytesPerVertex(*lean, vertices), 32) << "sent again with uv";
+  EXPECT_EQ(DifferingPixels(wholePictured, leanPictured), 0);
+  // Both halves of the texture show across the box.
+  int red = 0, blue = 0;
+  for (int x = 0; x < kWidth; ++x) {
+    const glm::vec3 c = Pixel(leanPictured, x, kHeight / 2);
+    red += c.r > 0.2f && c.r > 4 * c.b;
+    blue += c.b > 0.2f && c.b > 4 * c.r;
+  }
+  EXPECT_GT(red, 5);
+  EXPECT_GT(blue, 5);
+  shoot(*lean, plain, leanPlain);
+  EXPECT_EQ(BytesPerVertex(*lean, vertices), 32) << "keeps its uv";
+  EXPECT_EQ(DifferingPixels(wholePlain, leanPlain), 0);
+
+  // Meshes that let their data go: one that the scene draws with and without a texture, one
+  // that it draws without alone.
+  MeshPtr shared = Shapes::Box({1, 1, 1}), gone = Shapes::Box({1, 1, 1});
+  shared->ReleaseAfterUpload();
+  gone->ReleaseAfterUpload();
+  const DrawItem scene[] = {
+      {shared.get(), &plain}, {shared.get(), &pictured}, {gone.get(), &plain}};
+  Renderer::PrepareScene(scene);
+  EXPECT_TRUE(shared->Released());
+  EXPECT_TRUE(gone->Released());
+  EXPECT_EQ(BytesPerVertex(*shared, vertices), 32);
+  EXPECT_EQ(BytesPerVertex(*gone, vertices), 24);
+  Texture shot(1, 1);
+  shoot(*shared, pictured, shot);
+  EXPECT_EQ(DifferingPixels(wholePictured, shot), 0);
+  shoot(*gone, plain, shot);
+  EXPECT_EQ(DifferingPixels(wholePlain, shot), 0);
+  std::vector<std::string> errors;
+  Log::Sink before = Log::SetSink([&](LogChannel channel, std::string_view line) {
+    if (channel == LogChannel::Error) errors.emplace_back(line);
+  });
+  for (int frame = 0; frame < 2; ++frame) shoot(*gone, pictured, shot);
+  Log::SetSink(before);
+  EXPECT_EQ(Brightness(Pixel(shot, kWidth / 2, kHeight / 2)), 0) << "left out";
+  EXPECT_EQ(errors.size(), 1u) << "logged once";
 }
 
 // A mesh of up to 65536 vertices sends its indices in 16 bits, a larger one in 32: a triangle
