@@ -78,29 +78,40 @@ void MeshCollider::PrepareNew() {
   // Taken out first, so that nothing enabled while a mesh is built changes the list under it.
   std::vector<MeshCollider*> colliders;
   std::swap(colliders, NewMeshColliders());
-  for (const MeshCollider* collider : colliders) collider->Source();
+  for (const MeshCollider* collider : colliders) collider->Tree();
 }
 
-const Mesh* MeshCollider::Source() const {
-  const Mesh* source = mesh.get();
-  if (source == nullptr) {
-    if (Ref<ShapeBase> shape = GetComponent<ShapeBase>())
-      source = const_cast<ShapeBase&>(*shape).Built().get();
-    else if (Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>())
-      source = renderer->mesh.get();
+const TriangleTree* MeshCollider::Tree() const {
+  if (mesh == nullptr) {
+    // A shape's mesh is made again for the tree, which keeps the faces, and let go once it has
+    // them: the renderer draws from the GPU alone.
+    if (Ref<ShapeBase> shape = GetComponent<ShapeBase>()) {
+      if (!tree_ || treeMesh_ != nullptr || treeVersion_ != shape->Revision()) {
+        tree_ = std::make_unique<TriangleTree>(*shape->Built());
+        treeMesh_ = nullptr;
+        treeVersion_ = shape->Revision();
+        shape->LetBuiltGo();
+      }
+      return tree_.get();
+    }
   }
-  if (source != nullptr && (!tree_ || treeMesh_ != source || treeVersion_ != source->Version())) {
+  const Mesh* source = mesh.get();
+  if (source == nullptr)
+    if (Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) source = renderer->mesh.get();
+  if (source == nullptr) return nullptr;
+  if (!tree_ || treeMesh_ != source || treeVersion_ != source->Version()) {
     tree_ = std::make_unique<TriangleTree>(*source);
     treeMesh_ = source;
     treeVersion_ = source->Version();
   }
-  return source;
+  return tree_.get();
 }
 
 std::optional<Collider::LocalHit> MeshCollider::CastLocal(const Ray& ray,
                                                           double maxDistance) const {
-  if (Source() == nullptr) return std::nullopt;
-  const auto hit = tree_->Cast(ray, maxDistance, twoSided);
+  const TriangleTree* tree = Tree();
+  if (tree == nullptr) return std::nullopt;
+  const auto hit = tree->Cast(ray, maxDistance, twoSided);
   if (!hit) return std::nullopt;
   return LocalHit{hit->distance, hit->normal, hit->triangle};
 }

@@ -64,10 +64,10 @@ class MeshCollider : public Collider {
   void OnDisabled() override;
 
  private:
-  // The mesh rays strike, and its tree brought up to date.
-  const Mesh* Source() const;
+  // The tree of the faces rays strike, brought up to date with its mesh or shape; null with none.
+  const TriangleTree* Tree() const;
   mutable std::unique_ptr<TriangleTree> tree_;
-  mutable const Mesh* treeMesh_ = nullptr;
+  mutable const Mesh* treeMesh_ = nullptr;  // null where a shape's revision is the version
   mutable uint64_t treeVersion_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes/shape_components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -92,6 +93,43 @@ TEST_F(Range, TriggersAndTheIgnoreLayerLetRaysThrough) {
   EXPECT_EQ(hit.node.Get(), backstop);
   backstop->SetLayer(Physics::kIgnoreRaycastLayer);
   EXPECT_FALSE(Physics::Raycast(glm::vec3(0.3f, 1.5f, 0), glm::vec3(0, 0, 1), hit));
+}
+
+// A box that remembers the last mesh it built.
+class WatchedBox : public BoxShape {
+ public:
+  mutable std::weak_ptr<Mesh> last;
+
+ protected:
+  MeshPtr Build() const override {
+    MeshPtr built = BoxShape::Build();
+    last = built;
+    return built;
+  }
+};
+
+// A shape's collider keeps its faces in its tree alone: once the renderer has let the drawn mesh's
+// data go, the copy made again for rays goes too, and a rebuild with other fields moves what rays
+// strike.
+TEST(ShapeCollider, KeepsTheFacesAloneAndFollowsARebuild) {
+  Node* node = Scenes::Current().CreateNode("Box");
+  auto* box = static_cast<WatchedBox*>(node->AddComponent(std::make_unique<WatchedBox>()));
+  node->AddComponent<MeshCollider>();
+  auto drawn = [&] { node->GetComponent<MeshRenderer>()->mesh->Uploaded(); };
+  auto strikes = [&](double x) {
+    RaycastHit hit;
+    return Physics::Raycast(glm::dvec3(x, 0, -5), glm::dvec3(0, 0, 1), hit, 10, ~0u);
+  };
+  drawn();
+  EXPECT_TRUE(strikes(0));
+  EXPECT_TRUE(box->last.expired()) << "the copy the tree was made from is let go";
+  box->center = {3, 0, 0};
+  box->Rebuild();
+  drawn();
+  EXPECT_FALSE(strikes(0));
+  EXPECT_TRUE(strikes(3));
+  EXPECT_TRUE(box->last.expired());
+  DestroyNow(node);
 }
 
 }  // namespace

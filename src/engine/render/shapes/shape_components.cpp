@@ -86,7 +86,18 @@ const MeshPtr& ShapeBase::Built() {
 
 void ShapeBase::Rebuild() {
   mesh_.reset();
+  revision_ = NextRevision();
   Show();
+}
+
+uint64_t ShapeBase::NextRevision() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+void ShapeBase::LetBuiltGo() {
+  Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+  if (!renderer || renderer->mesh != mesh_) mesh_.reset();
 }
 
 void ShapeBase::Show() {

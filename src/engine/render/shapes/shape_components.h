@@ -30,6 +30,12 @@ class ShapeBase : public Component {
   const MeshPtr& Built();
   // Builds again after a change of fields.
   void Rebuild();
+  // Unique to this shape's fields as they were last built: what was made from its mesh, such as a
+  // collider's tree, is out of date once this changes.
+  uint64_t Revision() const { return revision_; }
+  // Lets the mesh go unless the renderer draws it, as once a collider has taken its faces; the
+  // next call to Built() makes it again.
+  void LetBuiltGo();
   // A mesh with fewer triangles, made anew, for where the shape is small; null when it has none.
   MeshPtr Coarse() const { return BuildCoarse(); }
   // Fewer triangles still, for a copy of a scattered piece a few pixels across, where its shape
@@ -53,6 +59,8 @@ class ShapeBase : public Component {
 
  private:
   MeshPtr mesh_;
+  uint64_t revision_ = NextRevision();
+  static uint64_t NextRevision();
 };
 
 class BoxShape : public ShapeBase {

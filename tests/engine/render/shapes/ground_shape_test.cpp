@@ -37,6 +37,7 @@ TEST(GroundShape, LaneIsFlatUpToItsEndAndBumpyBeyond) {
   }
   EXPECT_GT(onLane, 0);
   EXPECT_EQ(beyond, 0);
+  DestroyNow(&ground->GetNode());
 }
 
 // Drawn in pieces, the ground lets its whole mesh go; a collider on it still finds the ground where
