@@ -3,9 +3,15 @@
 // nine-slice borders in layout pixels as data-slice="left right bottom top" on its root element.
 // The sheet packs sprites on shelves, tallest first, in the width that leaves it smallest, each
 // ringed by a copy of its edge pixels so that filtering never reaches a neighbour.
+//
+// brisvane-atlas --flat PNG moves every colour of an opaque picture of flat colours to the nearest
+// that the GPU holds at 16 bits a texel (5-6-5), in place: its flat areas and its edges' ramps then
+// look the same there at half the memory.
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+
+#include "engine/render/assets/rgb565.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +22,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -147,10 +154,35 @@ int Pack(int argc, char** argv) {
   return out ? 0 : 1;
 }
 
+int Flatten(const char* png) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* data = stbi_load(png, &width, &height, &channels, 4);
+  if (data == nullptr) {
+    std::fprintf(stderr, "%s: not a PNG\n", png);
+    return 1;
+  }
+  std::vector<glm::u8vec4> pixels(reinterpret_cast<const glm::u8vec4*>(data),
+                                  reinterpret_cast<const glm::u8vec4*>(data) + width * height);
+  stbi_image_free(data);
+  for (glm::u8vec4& c : pixels) {
+    if (c.a != 255) {
+      std::fprintf(stderr, "%s: not opaque\n", png);
+      return 1;
+    }
+    c = brisvane::rgb565::Nearest(c);
+  }
+  if (stbi_write_png(png, width, height, 4, pixels.data(), width * 4) == 0) {
+    std::fprintf(stderr, "%s: cannot be written\n", png);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
+    if (argc == 3 && std::string_view(argv[1]) == "--flat") return Flatten(argv[2]);
     return Pack(argc, argv);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "brisvane-atlas: %s\n", error.what());

@@ -13,6 +13,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/render/assets/mip_chain.h"
 #include "engine/render/assets/model.h"
+#include "engine/render/assets/rgb565.h"
 #include "engine/render/assets/shader_sources.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_garbage.h"
@@ -475,62 +477,125 @@ std::vector<uint8_t> AlphaOf(const glm::u8vec4* pixels, std::size_t count) {
   return alpha;
 }
 
-// Sends the levels below level 0, down to one texel, each made from the one above.
+// The ways a texture's levels go to the GPU, and what a texel of each costs the driver.
+struct Format {
+  GLenum internal, format, type;
+  int bytes;
+};
+constexpr Format kRgba8{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4};
+constexpr Format kRgb565{GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
+constexpr Format kR8{GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
+
+// Opaque colour whose every texel 5-6-5 holds as it is goes at 16 bits, looking the same.
+const Format& ColourFormat(std::span<const glm::u8vec4> texels) {
+  return rgb565::AllExact(texels) ? kRgb565 : kRgba8;
+}
+
+// The bytes a texture of that size holds on the GPU, with its levels if it has them.
+std::size_t HeldBytes(glm::ivec2 size, bool mipmaps, const Format& format) {
+  std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * format.bytes;
+  while (mipmaps && (size.x > 1 || size.y > 1)) {
+    size = HalfSize(size.x, size.y);
+    bytes += static_cast<std::size_t>(size.x) * size.y * format.bytes;
+  }
+  return bytes;
+}
+
+// Sends level `n` whole, or rows first to last - 1 of level 0 when `rows` is not empty (the
+// texels then start at row first). RGBA texels sent as 5-6-5 go as the nearest of each.
 template <class Texel>
-void SendMips(std::span<const Texel> top, glm::ivec2 size, GLenum internal, GLenum format) {
+void SendLevel(int n, glm::ivec2 size, const Format& format, std::span<const Texel> texels,
+               Texture::Rows rows = {}) {
+  std::vector<uint16_t> packed;
+  const void* data = texels.data();
+  if constexpr (std::is_same_v<Texel, glm::u8vec4>) {
+    if (format.type == GL_UNSIGNED_SHORT_5_6_5) {
+      packed.resize(texels.size());
+      std::ranges::transform(texels, packed.begin(), rgb565::Pack);
+      data = packed.data();
+    }
+  }
+  if (rows.Empty())
+    glTexImage2D(GL_TEXTURE_2D, n, format.internal, size.x, size.y, 0, format.format, format.type,
+                 data);
+  else
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, size.x, rows.last - rows.first, format.format,
+                    format.type, data);
+}
+
+// Sends the levels below level 0, down to one texel, each made from the one above at 8 bits a
+// channel: levels sent at 16 bits take the nearest 5-6-5 of each mean, within half a step.
+template <class Texel>
+void SendMips(std::span<const Texel> top, glm::ivec2 size, const Format& format) {
   std::vector<Texel> level;
   for (int n = 1; size.x > 1 || size.y > 1; ++n) {
     level = HalfLevel(n == 1 ? top : std::span<const Texel>(level), size.x, size.y);
     size = HalfSize(size.x, size.y);
-    glTexImage2D(GL_TEXTURE_2D, n, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
-                 level.data());
+    SendLevel(n, size, format, std::span<const Texel>(level));
   }
 }
 
 // Sends a texture's pixels halved `halvings` times, always whole.
-void SendHalved(const Texture& texture) {
+void SendHalved(const Texture& texture, Texture::Gpu& gpu) {
   const glm::ivec2 size = texture.HalvedSize();
-  const std::vector<glm::u8vec4>& level = texture.Halved();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               level.data());
-  if (texture.mipmaps) SendMips(std::span<const glm::u8vec4>(level), size, GL_RGBA8, GL_RGBA);
+  const std::span<const glm::u8vec4> level(texture.Halved());
+  const Format& format = ColourFormat(level);
+  SendLevel(0, size, format, level);
+  if (texture.mipmaps) SendMips(level, size, format);
+  gpu.texelBytes = format.bytes;
+  gpu.bytes = HeldBytes(size, texture.mipmaps, format);
 }
 
 // Sends a texture's pixels whole, or rows first to last - 1 of them into the level 0 that the GPU
-// holds already; then its mip levels, if it has them.
-void SendPixels(const Texture& texture, Texture::Rows rows) {
+// holds already; then its mip levels, if it has them. Rows that the GPU's 16-bit copy cannot hold
+// as they are send the texture whole again, at 8 bits a channel.
+void SendPixels(const Texture& texture, Texture::Rows rows, Texture::Gpu& gpu) {
   if (texture.halvings > 0 && !texture.alphaOnly && (texture.Width() > 1 || texture.Height() > 1))
-    return SendHalved(texture);
+    return SendHalved(texture, gpu);
   const glm::ivec2 size(texture.Width(), texture.Height());
-  const bool whole = rows.Empty();
-  // The rows read: the levels below need every one, a strip alone only its own.
-  const bool every = whole || texture.mipmaps;
-  const int from = every ? 0 : rows.first, to = every ? size.y : rows.last;
-  const std::size_t offset = static_cast<std::size_t>(from) * size.x;
-  const std::size_t count = static_cast<std::size_t>(to - from) * size.x;
-  auto send = [&]<class Texel>(std::span<const Texel> texels, GLenum internal, GLenum format) {
-    if (whole) {
-      glTexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
-                   texels.data());
-    } else {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, size.x, rows.last - rows.first, format,
-                      GL_UNSIGNED_BYTE,
-                      texels.data() + static_cast<std::size_t>(rows.first - from) * size.x);
-    }
-    if (texture.mipmaps) SendMips(texels, size, internal, format);
+  auto read = [&](Texture::Rows sent) {
+    // The rows read: the levels below need every one, a strip alone only its own.
+    const bool every = sent.Empty() || texture.mipmaps;
+    return Texture::Rows{every ? 0 : sent.first, every ? size.y : sent.last};
   };
+  auto span = [&]<class Texel>(const Texel* texels, Texture::Rows from) {
+    return std::span<const Texel>(texels + static_cast<std::size_t>(from.first) * size.x,
+                                  static_cast<std::size_t>(from.last - from.first) * size.x);
+  };
+  auto send = [&]<class Texel>(std::span<const Texel> texels, Texture::Rows from,
+                               const Format& format) {
+    SendLevel(0, size, format,
+              rows.Empty()
+                  ? texels
+                  : texels.subspan(static_cast<std::size_t>(rows.first - from.first) * size.x),
+              rows);
+    if (texture.mipmaps) SendMips(texels, size, format);
+    gpu.texelBytes = format.bytes;
+    gpu.bytes = HeldBytes(size, texture.mipmaps, format);
+  };
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (texture.alphaOnly) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const Texture::Rows from = read(rows);
     if (const uint8_t* kept = texture.KeptAlpha()) {
-      send(std::span<const uint8_t>(kept + offset, count), GL_R8, GL_RED);
+      send(span(kept, from), from, kR8);
     } else {
-      const std::vector<uint8_t> alpha = AlphaOf(texture.Pixels() + offset, count);
-      send(std::span<const uint8_t>(alpha), GL_R8, GL_RED);
+      const std::vector<uint8_t> alpha =
+          AlphaOf(texture.Pixels() + from.first * size.x,
+                  static_cast<std::size_t>(from.last - from.first) * size.x);
+      send(std::span<const uint8_t>(alpha), from, kR8);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   } else {
-    send(std::span<const glm::u8vec4>(texture.Pixels() + offset, count), GL_RGBA8, GL_RGBA);
+    if (!rows.Empty() && gpu.texelBytes == kRgb565.bytes &&
+        !rgb565::AllExact(span(texture.Pixels(), read(rows))))
+      rows = {};
+    const Texture::Rows from = read(rows);
+    const std::span<const glm::u8vec4> texels = span(texture.Pixels(), from);
+    send(texels, from,
+         rows.Empty()                      ? ColourFormat(texels)
+         : gpu.texelBytes == kRgb565.bytes ? kRgb565
+                                           : kRgba8);
   }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void SetSwizzle(bool alpha) {
@@ -557,6 +622,8 @@ void SendBlocks(const Texture& texture, Texture::Gpu& gpu) {
                       GL_UNSIGNED_BYTE, clear.data());
     SetSwizzle(true);
     SetSampling(texture);
+    gpu.texelBytes = kR8.bytes;
+    gpu.bytes = HeldBytes({width, height}, false, kR8);
   } else {
     glBindTexture(GL_TEXTURE_2D, gpu.texture);
   }
@@ -587,7 +654,7 @@ void Bind(const Texture* texture, int unit) {
                                  : Texture::Rows{};
   if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
   glBindTexture(GL_TEXTURE_2D, gpu.texture);
-  SendPixels(*texture, rows);
+  SendPixels(*texture, rows, gpu);
   if (!rows.Empty()) {
     gpu.version = texture->Version();
     texture->Uploaded();

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/render/assets/rgb565.h"
 #include "engine/render/gl_fixture.h"
 #include "engine/render/shapes/shapes.h"
 
@@ -1115,6 +1116,62 @@ TEST_F(GlTest, AFarTextureShowsTheMeanOfItsStripesInEveryLevel) {
     stripes->ApplyRows(0, c.height);
     EXPECT_GT(centre().g, 0.95f) << "the changed rows in the levels below";
   }
+}
+
+// An opaque texture whose every colour 5-6-5 holds is kept at 16 bits a texel, levels and all, and
+// draws each of them as it is, every step of each channel; alpha or a colour between the steps
+// keeps it at 8 bits a channel, and so do rows that leave the steps.
+TEST_F(GlTest, FlatOpaqueColoursAreHeldAtSixteenBitsAndDrawAsTheyAre) {
+  using namespace rgb565;
+  auto flat = std::make_shared<Texture>(16, 16);
+  flat->filter = TextureFilter::Point;
+  Material glass{"Unlit"};
+  glass.mainTexture = flat;
+  MeshPtr plate = Shapes::Box({4, 4, 0.01f});
+  DrawItem item{plate.get(), &glass};
+  auto fill = [&](glm::u8vec4 c) {
+    for (int i = 0; i < 16 * 16; ++i) flat->Pixels()[i] = c;
+    flat->Apply();
+  };
+  auto drawn = [&] {
+    return glm::u8vec3(glm::round(CentreOverBlack(item, kWidth, kHeight) * 255.f));
+  };
+  for (int v = 0; v < 64; ++v) {
+    const glm::u8vec4 held(Widen(v % 32, kRedBlue), Widen(v, kGreen), Widen(31 - v % 32, kRedBlue),
+                           255);
+    SCOPED_TRACE(fmt::format("{} {} {}", held.r, held.g, held.b));
+    fill(held);
+    EXPECT_EQ(drawn(), glm::u8vec3(held));
+    EXPECT_EQ(flat->GpuState().texelBytes, 2);
+    EXPECT_EQ(flat->GpuState().bytes, (256u + 64 + 16 + 4 + 1) * 2);
+  }
+  struct Case {
+    const char* name;
+    glm::u8vec4 colour;
+  };
+  for (const Case& c :
+       {Case{"between the steps", {200, 100, 50, 255}}, Case{"a green between", {255, 66, 0, 255}},
+        Case{"alpha", {255, 255, 255, 254}}}) {
+    SCOPED_TRACE(c.name);
+    fill(c.colour);
+    if (c.colour.a == 255)
+      EXPECT_EQ(drawn(), glm::u8vec3(c.colour));
+    else
+      drawn();
+    EXPECT_EQ(flat->GpuState().texelBytes, 4);
+    EXPECT_EQ(flat->GpuState().bytes, (256u + 64 + 16 + 4 + 1) * 4);
+  }
+  fill({255, 0, 0, 255});
+  drawn();
+  ASSERT_EQ(flat->GpuState().texelBytes, 2);
+  for (int x = 0; x < 16; ++x) flat->SetPixel(x, 3, {0.5f, 0.5f, 0.5f, 1});
+  flat->ApplyRows(3, 4);
+  drawn();
+  EXPECT_EQ(flat->GpuState().texelBytes, 4) << "rows off the steps send it whole at 8 bits";
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) flat->SetPixel(x, y, {0.5f, 0.5f, 0.5f, 1});
+  flat->ApplyRows(0, 16);
+  EXPECT_EQ(drawn(), glm::u8vec3(128, 128, 128)) << "rows into the 8-bit copy";
 }
 
 // A texture halved for the GPU shows, even drawn large, the mean of each 2x2 block of its pixels;

@@ -110,6 +110,10 @@ class Texture {
     uint32_t texture = 0;
     uint64_t version = 0;
     uint32_t context = 0;
+    // What the driver holds of it: the bytes of a texel (1 for alpha alone, 2 for opaque colours
+    // that 5-6-5 holds as they are, 4 otherwise) and of every level.
+    int texelBytes = 0;
+    std::size_t bytes = 0;
   };
   Gpu& GpuState() const { return gpu_; }
   uint64_t Version() const { return version_; }
