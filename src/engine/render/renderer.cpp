@@ -107,6 +107,13 @@ struct State {
   // Mesa's llvmpipe takes a derivative within each row and column of a 2x2 block of pixels,
   // which lets the block share its shadow taps.
   bool fineDerivatives = false;
+  // It also bins triangles on the thread that sends them and shades them on its own threads only
+  // once they are flushed, a batch at a time. A frame sent whole is binned whole and then shaded;
+  // flushed whenever the last batch is done, it is shaded in part while the rest is binned, with
+  // no more than one batch waiting beside the one being binned.
+  bool shadesWhenFlushed = false;
+  GLsync shading = nullptr;  // the last batch flushed
+  uint64_t unflushed = 0;    // triangles sent since
   glm::ivec2 screen{0}, screenOrigin{0};
   Environment environment;
   RenderSettings settings;
@@ -717,6 +724,33 @@ ProgramInfo& UseProgram(GLuint program) {
   return info;
 }
 
+void ForgetBatch() {
+  State& s = S();
+  if (s.shading != nullptr) glDeleteSync(s.shading);
+  s.shading = nullptr;
+  s.unflushed = 0;
+}
+
+// Flushes what was sent, as a change of target does, and keeps the batch to wait on.
+void EndBatch() {
+  State& s = S();
+  if (!s.shadesWhenFlushed) return;
+  ForgetBatch();
+  s.shading = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+// Hands what was sent so far to the shading threads once the last batch is shaded and this one
+// is worth a batch: fewer triangles cost more in the batch's own work than they would overlap.
+constexpr uint64_t kBatchTriangles = 4000;
+void FlushIfShaded(uint64_t triangles) {
+  State& s = S();
+  if (!s.shadesWhenFlushed) return;
+  s.unflushed += triangles;
+  if (s.unflushed < kBatchTriangles) return;
+  if (s.shading != nullptr && glClientWaitSync(s.shading, 0, 0) == GL_TIMEOUT_EXPIRED) return;
+  EndBatch();
+}
+
 // A depth texture of the shadow map's size and kind, and the frame buffer that draws into it.
 void MakeDepthTarget(GLuint& map, GLuint& target, int size) {
   if (map == 0) glGenTextures(1, &map);
@@ -1041,6 +1075,7 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   s.drawnCasters.clear();
   for (const Caster& caster : s.casters) s.drawnCasters.push_back(caster.drawn);
   ProgramInfo& info = BeginDepthPass(light, s.shadowSize);
+  EndBatch();
   glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
   if (change == Change::Mend) {
     const glm::ivec4 rect = TexelRect(s.shadowCache.Went(), light, s.shadowSize);
@@ -1093,6 +1128,7 @@ void DrawNearShadows(std::span<const DrawItem> items) {
       if (cache.StoodStill(key)) s.stillKeys.push_back(key);
     cache.Drew(s.nearLight, s.stillKeys);
     info = &BeginDepthPass(s.nearLight, s.nearSize);
+    EndBatch();
     glBindFramebuffer(GL_FRAMEBUFFER, s.stillTarget);
     glClear(GL_DEPTH_BUFFER_BIT);
     for (std::size_t i = 0; i < s.nearCasters.size(); ++i)
@@ -1105,10 +1141,12 @@ void DrawNearShadows(std::span<const DrawItem> items) {
     return;
   }
   if (info == nullptr) info = &BeginDepthPass(s.nearLight, s.nearSize);
+  EndBatch();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.stillTarget);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.nearTarget);
   glBlitFramebuffer(0, 0, s.nearSize, s.nearSize, 0, 0, s.nearSize, s.nearSize, GL_DEPTH_BUFFER_BIT,
                     GL_NEAREST);
+  EndBatch();
   glBindFramebuffer(GL_FRAMEBUFFER, s.nearTarget);
   for (std::size_t i = 0; i < s.nearCasters.size(); ++i)
     if (!cache.Took(s.nearKeys[i]))
@@ -1337,7 +1375,7 @@ bool Renderer::Start(int width, int height) {
   if (name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
       name.find("Software") != name.npos)
     s.settings.antiAliasing = 0;
-  s.fineDerivatives = name.find("llvmpipe") != name.npos;
+  s.fineDerivatives = s.shadesWhenFlushed = name.find("llvmpipe") != name.npos;
   s.sky = Shader::Find("Sky");
   s.depth = Shader::Find("Depth");
   s.unlit = Shader::Find("Unlit");
@@ -1369,6 +1407,7 @@ void Renderer::Stop() {
   for (auto& [program, info] : s.programs) glDeleteProgram(program);
   s.programs.clear();
   ReleaseShadowMaps();
+  ForgetBatch();
   glDeleteVertexArrays(1, &s.emptyArray);
   s.emptyArray = 0;
   s.started = false;
@@ -1632,10 +1671,12 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   glm::ivec2 size = s.screen, origin = s.screenOrigin;
   if (view.target != nullptr) {
     PrepareTarget(*view.target);
+    EndBatch();
     glBindFramebuffer(GL_FRAMEBUFFER, view.target->TargetState().framebuffer);
     size = {view.target->Width(), view.target->Height()};
     origin = {0, 0};
   } else {
+    EndBatch();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   const glm::ivec4 rect(origin.x + view.rect.x * size.x, origin.y + view.rect.y * size.y,
@@ -1687,6 +1728,7 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   s.boundProgram = 0;
   for (const SortEntry& entry : s.visible) {
     const DrawItem& item = items[entry.index];
+    if (!view.warm) FlushIfShaded(item.mesh->TriangleCount());
     const Material& material = *item.material;
     const Shader& shader = *material.GetShader();
     if (skyDue && ((entry.key >> 48) >= RenderQueue::Transparent ||
@@ -1783,7 +1825,10 @@ void Renderer::ShareShadows(std::span<const View> views, std::span<const DrawIte
 }
 
 void Renderer::Finish() {
-  if (S().started) glFinish();
+  State& s = S();
+  if (!s.started) return;
+  glFinish();
+  ForgetBatch();
 }
 
 void Renderer::Prepare(const Texture& texture) {
