@@ -109,8 +109,9 @@ struct State {
   bool fineDerivatives = false;
   // It also bins triangles on the thread that sends them and shades them on its own threads only
   // once they are flushed, a batch at a time. A frame sent whole is binned whole and then shaded;
-  // flushed whenever the last batch is done, it is shaded in part while the rest is binned, with
-  // no more than one batch waiting beside the one being binned.
+  // flushed whenever the last batch is done, it is shaded in part while the rest is binned. The
+  // driver makes a scene for each batch still being shaded, and keeps it: waiting for the last
+  // one, change of target included, holds that to one beside the batch being binned.
   bool shadesWhenFlushed = false;
   GLsync shading = nullptr;  // the last batch flushed
   uint64_t unflushed = 0;    // triangles sent since
