@@ -1429,6 +1429,11 @@ void Renderer::BeginFrame() {
   State& s = S();
   s.stats = {};
   s.sharedShadow = false;
+  DeleteDead();
+}
+
+void Renderer::DeleteDead() {
+  State& s = S();
   if (!s.started) return;
   GpuGarbage::Take(s.garbage);
   auto& names = s.garbage.byKind;

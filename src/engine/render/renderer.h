@@ -73,6 +73,8 @@ class Renderer {
 
   // Deletes what died since the last frame and starts the frame's figures.
   static void BeginFrame();
+  // Deletes the GL objects of what died since, now; the context must be current when started.
+  static void DeleteDead();
   // Draws one shadow map for all of a frame's views when one ball around them is not much larger
   // than the largest view's own; their Render calls then use it. Otherwise each draws its own.
   // Readies a newly built scene's draws while the loading screen still shows: compiles the

@@ -11,6 +11,8 @@
 #include "engine/core/content_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/routine_runner.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/template.h"
 
@@ -127,6 +129,11 @@ void SceneGraph::RunSceneChange() {
       DestroyRoots(*state.current);
       state.current = std::make_unique<Scene>(request.name);
       Changed();
+      // The old scene's memory, and what it held in the driver, go before the next one is built,
+      // not at the frame's end and the next frame's start.
+      RoutineRunner::Sweep();
+      FreeDestroyed();
+      Renderer::DeleteDead();
       ContentCaches::ForgetUnheld();
       ReturnFreedMemory();
       BuildScene(*request.doc, *state.current);

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "engine/core/paths.h"
 #include "engine/scene/scene_cancel.h"
@@ -55,6 +57,30 @@ TEST_F(SceneLoadTest, ALoadReplacesTheSceneAfterTheDestructionStep) {
   EXPECT_THAT(Take(), ElementsAre("F1.OnStarted", "F2.OnStarted", "F1.OnFrame", "F2.OnFrame",
                                   "F1.OnAfterFrame", "F2.OnAfterFrame"));
   EXPECT_EQ(Scenes::FindObjectsOfType<Probe>().size(), 3u);
+}
+
+// Notes its line when it is freed.
+struct Freed {
+  explicit Freed(std::string line) : line(std::move(line)) {}
+  ~Freed() { Note(line); }
+  std::string line;
+};
+
+Routine Holding(std::shared_ptr<Freed> held) {
+  for (;;) co_await NextFrame();
+}
+
+TEST_F(SceneLoadTest, TheOldScenesObjectsAndRoutinesAreFreedBeforeTheNextSceneIsBuilt) {
+  old->destroyed = [held = std::make_shared<Freed>("component freed")](Probe&) {
+    EXPECT_EQ(held.use_count(), 1);
+  };
+  old->StartRoutine(Holding(std::make_shared<Freed>("routine freed")));
+  Scenes::Load("LoadFirst");
+  Frames();
+  EXPECT_THAT(Take(), ElementsAre("Old.OnFrame", "Old.OnAfterFrame", "Old.OnDisabled",
+                                  "Old.OnDestroyed", "routine freed", "component freed",
+                                  "F1.OnCreated", "F1.OnEnabled", "F2.OnCreated", "F2.OnEnabled"));
+  EXPECT_EQ(Scenes::CurrentName(), "LoadFirst");
 }
 
 TEST_F(SceneLoadTest, AMissingSceneIsLoggedAndTheCurrentOneStays) {
