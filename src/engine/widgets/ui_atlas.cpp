@@ -1,6 +1,5 @@
 #include "engine/widgets/ui_atlas.h"
 
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -61,7 +60,7 @@ std::shared_ptr<UIAtlas> UIAtlas::Parse(std::string name, std::string_view descr
 namespace {
 struct Cached {
   std::shared_ptr<UIAtlas> atlas;
-  uint32_t scene = 0;  // the count of scene loads when it was last asked for, or read ahead for
+  uint32_t scene = 0;  // the count of scene loads when it was last asked for
 };
 std::map<std::string, Cached, std::less<>>& Cache() {
   static std::map<std::string, Cached, std::less<>> cache;
@@ -112,7 +111,7 @@ void UIAtlas::ReleaseUnused() {
   std::erase_if(Cache(), [&](const auto& entry) {
     const Cached& cached = entry.second;
     // A copy of an atlas shares its sheet: the sheet is let go only when the cache alone has it.
-    return cached.scene < scene && cached.atlas && cached.atlas.use_count() == 1 &&
+    return cached.scene + 1 < scene && cached.atlas && cached.atlas.use_count() == 1 &&
            cached.atlas->Sheet().use_count() == 1;
   });
 }
@@ -120,7 +119,7 @@ void UIAtlas::ReleaseUnused() {
 std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view name) {
   auto& cache = Cache();
   if (auto it = cache.find(name); it != cache.end()) {
-    it->second.scene = std::max(it->second.scene, SceneGraph::LoadCount());
+    it->second.scene = SceneGraph::LoadCount();
     return it->second.atlas;
   }
   // Generated files sit beside the content of an installation, or beside a build's executables.
@@ -149,12 +148,6 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view name) {
   }
   if (!atlas) Log::Error("missing atlas '{}'", name);
   cache.emplace(std::string(name), Cached{atlas, SceneGraph::LoadCount()});
-  return atlas;
-}
-
-std::shared_ptr<UIAtlas> UIAtlas::ReadAhead(std::string_view name) {
-  std::shared_ptr<UIAtlas> atlas = Load(name);
-  Cache().find(name)->second.scene = SceneGraph::LoadCount() + 1;
   return atlas;
 }
 

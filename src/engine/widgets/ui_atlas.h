@@ -4,8 +4,7 @@
 // pixels. Sheets are rasterised at `Scale()` sheet pixels per layout pixel, so that they stay sharp
 // on dense screens; the GPU holds them halved where the screen has half as many pixels or fewer
 // (FitSheets). Loaded atlases are cached by name; once a scene has replaced the one before,
-// those that nothing holds and that the new scene neither asked for nor had read ahead are let go
-// (ReleaseUnused).
+// those that nothing holds and that neither scene asked for are let go (ReleaseUnused).
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -30,13 +29,10 @@ class UIAtlas {
  public:
   // The atlas of that name, cached; nullptr (logged as missing) when it cannot be read.
   static std::shared_ptr<UIAtlas> Load(std::string_view name);
-  // The same, read for the scene that comes next (a loading screen's read-ahead): the cache keeps
-  // it into that scene as if that scene had asked for it.
-  static std::shared_ptr<UIAtlas> ReadAhead(std::string_view name);
   // Once for each scene, at its first drawing, when the scene before has gone: drops from the cache
-  // the atlases that only the cache holds and that this scene has not asked for nor had read ahead
-  // for it, so that the sheets of screens left behind go with their GPU copies at once rather than
-  // staying through the next scene.
+  // the atlases that only the cache holds and that neither this scene nor the one before loaded,
+  // so that a sheet read ahead while loading lasts into the scene it was read for, and the sheets
+  // of screens left behind go with their GPU copies.
   static void ReleaseUnused();
   // Once a frame, before drawing: a sheet's GPU copy holds as many halvings of its pixels as the
   // screen leaves it at least one sheet pixel a screen pixel, so that a sheet drawn at half its

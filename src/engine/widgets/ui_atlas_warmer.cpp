@@ -7,9 +7,7 @@
 namespace brisvane {
 
 void UIAtlasWarmer::Describe(Class<UIAtlasWarmer>& c) {
-  c.Field("atlases", &UIAtlasWarmer::atlases)
-      .Field("delay", &UIAtlasWarmer::delay)
-      .Field("ahead", &UIAtlasWarmer::ahead);
+  c.Field("atlases", &UIAtlasWarmer::atlases).Field("delay", &UIAtlasWarmer::delay);
 }
 
 void UIAtlasWarmer::OnStarted() { StartRoutine(Warm()); }
@@ -17,8 +15,7 @@ void UIAtlasWarmer::OnStarted() { StartRoutine(Warm()); }
 Routine UIAtlasWarmer::Warm() {
   co_await RealSeconds(delay);
   for (const std::string& name : atlases) {
-    if (std::shared_ptr<UIAtlas> atlas = ahead ? UIAtlas::ReadAhead(name) : UIAtlas::Load(name))
-      Renderer::Prepare(*atlas->Sheet());
+    if (std::shared_ptr<UIAtlas> atlas = UIAtlas::Load(name)) Renderer::Prepare(*atlas->Sheet());
     co_await NextFrame();
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Reads and uploads atlas sheets ahead of need, one a frame once its delay has passed, so that the
 // first panel to show a sprite of a sheet does not pay for reading it in the frame of a tap. A
-// screen lists the sheets its later panels use, or with `ahead` a loading screen those of the
-// scene it loads, which the cache then keeps into that scene.
+// screen lists the sheets its later panels use; they stay cached for the run, as every atlas does
+// once loaded.
 
 #include <string>
 #include <vector>
@@ -18,7 +18,6 @@ class UIAtlasWarmer : public Component {
 
   std::vector<std::string> atlases;
   float delay = 1;  // unscaled seconds after start, so that the screen's own first frames go first
-  bool ahead = false;  // read for the next scene
 
  protected:
   void OnStarted() override;
