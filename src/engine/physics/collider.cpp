@@ -38,6 +38,25 @@ void BoxCollider::Describe(Class<BoxCollider>& c) {
   c.Base<Collider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }
 
+bool BoxCollider::MayStrike(const Ray& world, double maxDistance) const {
+  const Node& node = GetNode();
+  const uint64_t version = node.PoseVersion();
+  if (version != worldBoxVersion_ || center != worldBoxOf_[0] || size != worldBoxOf_[1]) {
+    // Room for the rounding of the node's transforms, far below a tenth of a millimetre away.
+    const glm::dmat4 toWorld(node.LocalToWorld());
+    const glm::dvec3 half = glm::dvec3(glm::abs(size)) * 0.5;
+    const glm::dvec3 middle(toWorld * glm::dvec4(glm::dvec3(center), 1));
+    glm::dvec3 reach(0);
+    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(glm::dvec3(toWorld[axis])) * half[axis];
+    const glm::dvec3 room = (glm::abs(middle) + reach) * 1e-6 + 1e-4;
+    worldBox_ = {middle - reach - room, middle + reach + room};
+    worldBoxOf_[0] = center;
+    worldBoxOf_[1] = size;
+    worldBoxVersion_ = version;
+  }
+  return RayTouches(world, worldBox_, maxDistance);
+}
+
 std::optional<Collider::LocalHit> BoxCollider::CastLocal(const Ray& ray, double maxDistance) const {
   const glm::dvec3 half = glm::dvec3(glm::abs(size)) * 0.5;
   const glm::dvec3 min = glm::dvec3(center) - half, max = glm::dvec3(center) + half;

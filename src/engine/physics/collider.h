@@ -26,6 +26,9 @@ class Collider : public Component {
   };
   // The nearest hit of a ray given in the node's own space.
   virtual std::optional<LocalHit> CastLocal(const Ray& ray, double maxDistance) const = 0;
+  // False when a ray given in world space cannot strike the collider within maxDistance: a quick
+  // test ahead of the transform into the node's space and the cast.
+  virtual bool MayStrike(const Ray& /*world*/, double /*maxDistance*/) const { return true; }
 
   static const std::vector<Collider*>& All();
   // The node's world-to-local transform in double precision, kept until the node moves.
@@ -46,6 +49,13 @@ class BoxCollider : public Collider {
   glm::vec3 center{0};
   glm::vec3 size{1};
   std::optional<LocalHit> CastLocal(const Ray& ray, double maxDistance) const override;
+  // Against a world box around the turned box, kept until the node moves or the box changes.
+  bool MayStrike(const Ray& world, double maxDistance) const override;
+
+ private:
+  mutable Aabb worldBox_;
+  mutable glm::vec3 worldBoxOf_[2]{};                // the center and size worldBox_ was made for
+  mutable uint64_t worldBoxVersion_ = ~uint64_t{0};  // and the node's PoseVersion
 };
 
 // Front faces of a mesh; the mesh of the MeshRenderer on the node unless one is given.

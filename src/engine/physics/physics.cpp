@@ -18,6 +18,7 @@ bool Physics::Raycast(glm::dvec3 origin, glm::dvec3 direction, RaycastHit& hit, 
   const double length = glm::length(direction);
   if (!(length > 0) || std::isnan(maxDistance)) return false;
   const glm::dvec3 unit = direction / length;
+  const Ray world{origin, unit};
   double best = maxDistance;
   Collider* struck = nullptr;
   Collider::LocalHit bestLocal{};
@@ -25,6 +26,7 @@ bool Physics::Raycast(glm::dvec3 origin, glm::dvec3 direction, RaycastHit& hit, 
     if (collider->isTrigger) continue;
     const Node& node = collider->GetNode();
     if ((layerMask & (1u << (node.Layer() & 31))) == 0) continue;
+    if (!collider->MayStrike(world, best)) continue;
     // Into the node's space in double precision; the local direction keeps its length, so a
     // local distance is the world one.
     const glm::dmat4& toLocal = collider->WorldToLocal();

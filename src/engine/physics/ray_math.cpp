@@ -81,6 +81,10 @@ glm::vec3 Outward(glm::dvec3 p, float away) {
 
 }  // namespace
 
+bool RayTouches(const Ray& ray, const Aabb& box, double maxDistance) {
+  return Touches(ray, box.min, box.max, maxDistance);
+}
+
 TriangleTree::TriangleTree(const Mesh& mesh) {
   triangles_.reserve(mesh.indices.size() / 3);
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {

@@ -16,12 +16,20 @@ struct Ray {
   glm::dvec3 direction{0, 0, 1};  // unit length
 };
 
+// An axis-aligned box.
+struct Aabb {
+  glm::dvec3 min{0}, max{0};
+};
+
 // The distance to a triangle seen from its front (counter-clockwise as the ray sees it), or both
 // sides when asked.
 std::optional<double> RayTriangle(const Ray& ray, glm::dvec3 a, glm::dvec3 b, glm::dvec3 c,
                                   bool twoSided = false);
 // The distance at which the ray enters a box; none when it misses or starts inside.
 std::optional<double> RayBox(const Ray& ray, glm::dvec3 min, glm::dvec3 max);
+// Whether the ray, from its origin up to maxDistance, passes through or along the box, or starts
+// inside it.
+bool RayTouches(const Ray& ray, const Aabb& box, double maxDistance);
 
 // A bounding-volume tree over a mesh's triangles, for the nearest hit.
 class TriangleTree {

@@ -95,6 +95,38 @@ TEST_F(Range, TriggersAndTheIgnoreLayerLetRaysThrough) {
   EXPECT_FALSE(Physics::Raycast(glm::vec3(0.3f, 1.5f, 0), glm::vec3(0, 0, 1), hit));
 }
 
+// Rays pass a box by a world box kept between casts: the box is struck where it stands after its
+// node, a parent or its own fields move it, and a ray that ends on its face still strikes it.
+TEST(BoxColliderRays, StrikeTheBoxWhereItNowStands) {
+  Node* parent = Scenes::Current().CreateNode("Parent");
+  Node* node = Scenes::Current().CreateNode("Box");
+  node->SetParent(parent);
+  node->SetPosition({0, 0, 10});
+  auto* box = node->AddComponent<BoxCollider>();
+  auto distance = [](double x, double reach = 100) {
+    RaycastHit hit;
+    const bool struck = Physics::Raycast(glm::dvec3(x, 0, 0), glm::dvec3(0, 0, 1), hit, reach, ~0u);
+    return struck ? hit.distance : -1.0f;
+  };
+  EXPECT_NEAR(distance(0), 9.5f, 1e-5);
+  EXPECT_NEAR(distance(0, 9.5 + 1e-9), 9.5f, 1e-5) << "a ray ending on the face";
+  EXPECT_EQ(distance(0, 9.4), -1) << "a ray short of the face";
+  node->SetPosition({0, 0, 20});
+  EXPECT_NEAR(distance(0), 19.5f, 1e-5);
+  parent->SetPosition({5, 0, 0});
+  EXPECT_EQ(distance(0), -1);
+  EXPECT_NEAR(distance(5), 19.5f, 1e-5);
+  box->size = {1, 1, 3};
+  EXPECT_NEAR(distance(5), 18.5f, 1e-5);
+  box->center = {0, 0, -2};
+  EXPECT_NEAR(distance(5), 16.5f, 1e-5);
+  EXPECT_EQ(distance(6), -1);
+  box->center = {0, 0, 0};
+  node->SetEulerAngles({0, 90, 0});  // the box's long side now lies across the ray
+  EXPECT_NEAR(distance(6), 19.5f, 1e-5);
+  DestroyNow(parent);
+}
+
 // A box that remembers the last mesh it built.
 class WatchedBox : public BoxShape {
  public:
