@@ -137,6 +137,16 @@ struct State {
   ShadowCache stillCache;             // the still layer's light and casters
   std::vector<uint32_t> nearCasters;  // the frame's draws in the near light's view
   std::vector<uint64_t> nearKeys, stillKeys;
+  // The moving casters as the near map holds them over the still layer, when it does: a frame
+  // in which none of them has moved by a visible part of a texel since leaves the map as it is.
+  struct Moving {
+    const Mesh* mesh;
+    uint64_t version;  // with the mesh's index count, as the caches know a mesh
+    std::size_t indices;
+    glm::mat4 model;
+  };
+  std::vector<Moving> moving, movingNow;
+  bool movingHeld = false;
   // The far map's casters, those of them whose shadows a view sees, and all in its light's view.
   std::vector<Caster> present;  // every caster in the far map's light
   std::vector<uint64_t> seenKeys, presentKeys;
@@ -783,6 +793,7 @@ void EnsureShadowMap() {
   s.shadowSize = size;
   s.shadowCache.Clear();
   s.stillCache.Clear();
+  s.movingHeld = false;
 }
 
 void ReleaseShadowMaps() {
@@ -794,6 +805,7 @@ void ReleaseShadowMaps() {
   s.nearRead = 0;
   s.shadowSize = s.nearSize = 0;
   s.nearShown = false;
+  s.movingHeld = false;
   s.shadowCache.Clear();
   s.stillCache.Clear();
 }
@@ -1101,10 +1113,34 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+// How far a moving caster may stray from where the near map drew it, in the map's texels, before
+// it is drawn again: the shooter's breath takes him that far only every few frames, and a shadow
+// that lags him by a quarter of a texel, a few millimetres, is a lag that nobody sees.
+constexpr float kMovingSlack = 0.25f;
+
+// Whether the moving casters are the ones the near map holds, none of them further than `slack`
+// metres from where it was drawn: the farthest corner of its box from where the matrix it was
+// drawn with put it, which bounds how far any point of it went.
+bool MovingHeld(std::span<const State::Moving> held, std::span<const State::Moving> now,
+                float slack) {
+  return std::ranges::equal(held, now, [slack](const State::Moving& a, const State::Moving& b) {
+    if (a.mesh != b.mesh || a.version != b.version || a.indices != b.indices) return false;
+    const Bounds& box = a.mesh->GetBounds();
+    const glm::mat4 change = b.model - a.model;
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec4 at((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                         (corner & 4) ? box.max.z : box.min.z, 1);
+      if (glm::length(glm::vec3(change * at)) > slack) return false;
+    }
+    return true;
+  });
+}
+
 // The near map: every caster in its light's view (they are few: the shooter, the rifle, the
 // firing point). Those that have stood still for a while make the still layer, drawn again only
 // when the light moves, one of them moves or goes, or another comes to stand; the ones that move,
-// as the shooter does as he breathes, are drawn over a copy of it each frame.
+// as the shooter does as he breathes, are drawn over a copy of it whenever one of them has moved
+// by more than a little of a texel.
 void DrawNearShadows(std::span<const DrawItem> items) {
   State& s = S();
   if (!s.nearShown) return;
@@ -1137,10 +1173,24 @@ void DrawNearShadows(std::span<const DrawItem> items) {
         DrawCaster(*info, items[s.nearCasters[i]], s.stats.nearShadowDrawCalls);
   }
   s.nearRead = s.stillMap;
-  if (std::ranges::all_of(s.nearKeys, [&](uint64_t key) { return cache.Took(key); })) {
+  s.movingNow.clear();
+  for (std::size_t i = 0; i < s.nearCasters.size(); ++i) {
+    const DrawItem& item = items[s.nearCasters[i]];
+    if (!cache.Took(s.nearKeys[i]))
+      s.movingNow.push_back({item.mesh, item.mesh->Version(), item.mesh->IndexCount(), item.model});
+  }
+  if (s.movingNow.empty()) {
+    s.movingHeld = false;
     if (info != nullptr) glDisable(GL_POLYGON_OFFSET_FILL);
     return;
   }
+  const float texel = 2 * s.nearBall.radius / static_cast<float>(s.nearSize);
+  if (stands && s.movingHeld && MovingHeld(s.moving, s.movingNow, kMovingSlack * texel)) {
+    s.nearRead = s.nearMap;
+    return;
+  }
+  std::swap(s.moving, s.movingNow);
+  s.movingHeld = true;
   if (info == nullptr) info = &BeginDepthPass(s.nearLight, s.nearSize);
   EndBatch();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.stillTarget);

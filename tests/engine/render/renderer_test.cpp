@@ -378,32 +378,38 @@ TEST_F(LitScene, ACasterSwayingByTheEyeLeavesTheFarMapStanding) {
   EXPECT_GT(DifferingPixels(frame, *fresh[0]), 20);
 }
 
-// The near map stands while nothing in it moves. A caster that moves is drawn each frame over the
-// layer of those that stand, and joins that layer once it has stood for half a second; a light
-// that moves has the layer drawn again. Each frame is as a first drawing of it would be.
+// The near map stands while nothing in it moves. A caster that moves is drawn over the layer of
+// those that stand whenever it has strayed by a quarter of a texel from where the map has it, and
+// joins that layer once it has stood for half a second; a light that moves has the layer drawn
+// again. Each frame is as a first drawing of it would be, but for the shadow of a caster that has
+// strayed by less.
 TEST_F(LitScene, TheNearMapDrawsOnlyWhatMoves) {
   const glm::vec3 suns[] = {glm::normalize(glm::vec3(0.3f, 0.8f, 0.5f)),
                             glm::normalize(glm::vec3(0.4f, 0.8f, 0.5f))};
   MeshPtr rifle = Shapes::Box({0.1f, 0.1f, 0.6f});
   items.push_back({rifle.get(), &paint});
   const View view = LookFrom({0, 2, -10}, {0, 0, -4}, 60, float(kWidth) / kHeight);
-  auto set = [&](int place, int sun) {
-    items[2].model = glm::translate(glm::mat4(1), glm::vec3(0.3f + 0.05f * place, 0.8f, -7));
+  auto set = [&](float place, int sun) {
+    items[2].model = glm::translate(glm::mat4(1), glm::vec3(0.3f + place, 0.8f, -7));
     Renderer::Env().sunDirection = suns[sun];
   };
   struct Step {
     const char* what;
-    int place, sun, frames, draws;
+    float place;  // metres to the side
+    int sun, frames, draws;
+    int held = -1;  // the step whose shadow of the rifle the map still holds, if not this one's
   } steps[] = {
       {"the first frame draws every caster", 0, 0, 1, 3},
       {"nothing moves", 0, 0, 1, 0},
-      {"the rifle moves: the layer without it, then the rifle", 1, 0, 1, 3},
-      {"it moves on: the rifle alone", 2, 0, 1, 1},
-      {"it stands, drawn each frame for half a second", 2, 0, 14, 1},
-      {"then it joins the layer", 2, 0, 1, 3},
-      {"and nothing is drawn", 2, 0, 1, 0},
-      {"the sun moves", 2, 1, 1, 3},
-      {"and stands", 2, 1, 1, 0},
+      {"the rifle moves: the layer without it, then the rifle", 0.05f, 0, 1, 3},
+      {"it moves on: the rifle alone", 0.1f, 0, 1, 1},
+      {"it strays by a millimetre: the map holds it", 0.101f, 0, 1, 0, 3},
+      {"and by another", 0.102f, 0, 1, 0, 3},
+      {"it stands for half a second", 0.102f, 0, 14, 0, 3},
+      {"then it joins the layer", 0.102f, 0, 1, 3},
+      {"and nothing is drawn", 0.102f, 0, 1, 0},
+      {"the sun moves", 0.102f, 1, 1, 3},
+      {"and stands", 0.102f, 1, 1, 0},
   };
   // Each state drawn first, as after a scene's preparation.
   std::vector<std::unique_ptr<Texture>> fresh;
@@ -423,16 +429,17 @@ TEST_F(LitScene, TheNearMapDrawsOnlyWhatMoves) {
       Draw(view);
       EXPECT_EQ(Renderer::Stats().nearShadowDrawCalls, step.draws) << step.what << ", frame " << n;
     }
-    int differ = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) differ += Pixel(frame, x, y) != Pixel(*fresh[i], x, y);
-    EXPECT_EQ(differ, 0) << step.what;
+    if (step.held < 0) {
+      EXPECT_EQ(DifferingPixels(frame, *fresh[i]), 0) << step.what;
+    } else {
+      // The rifle shows where it is: only its shadow lags, nearer what a fresh drawing gives
+      // than the drawing of where the shadow was made.
+      EXPECT_LT(DifferingPixels(frame, *fresh[i]), DifferingPixels(*fresh[step.held], *fresh[i]))
+          << step.what;
+    }
   }
   // The rifle's shadow moved with it.
-  int moved = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) moved += Pixel(*fresh[0], x, y) != Pixel(*fresh[3], x, y);
-  EXPECT_GT(moved, 20);
+  EXPECT_GT(DifferingPixels(*fresh[0], *fresh[3]), 20);
 }
 
 // A caster behind the view whose shadow falls away from it, as the shooter's behind the bullet's
