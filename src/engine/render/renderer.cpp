@@ -750,6 +750,12 @@ void EndBatch() {
   s.shading = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
+// Draws into another target from here on: what was sent goes as a batch of its own.
+void BindTarget(GLuint framebuffer, GLenum which = GL_FRAMEBUFFER) {
+  EndBatch();
+  glBindFramebuffer(which, framebuffer);
+}
+
 // Hands what was sent so far to the shading threads once the last batch is shaded and this one
 // is worth a batch: fewer triangles cost more in the batch's own work than they would overlap.
 constexpr uint64_t kBatchTriangles = 4000;
@@ -1088,8 +1094,7 @@ void DrawShadows(std::span<const DrawItem> items, const glm::mat4& light) {
   s.drawnCasters.clear();
   for (const Caster& caster : s.casters) s.drawnCasters.push_back(caster.drawn);
   ProgramInfo& info = BeginDepthPass(light, s.shadowSize);
-  EndBatch();
-  glBindFramebuffer(GL_FRAMEBUFFER, s.shadowTarget);
+  BindTarget(s.shadowTarget);
   if (change == Change::Mend) {
     const glm::ivec4 rect = TexelRect(s.shadowCache.Went(), light, s.shadowSize);
     glEnable(GL_SCISSOR_TEST);
@@ -1165,8 +1170,7 @@ void DrawNearShadows(std::span<const DrawItem> items) {
       if (cache.StoodStill(key)) s.stillKeys.push_back(key);
     cache.Drew(s.nearLight, s.stillKeys);
     info = &BeginDepthPass(s.nearLight, s.nearSize);
-    EndBatch();
-    glBindFramebuffer(GL_FRAMEBUFFER, s.stillTarget);
+    BindTarget(s.stillTarget);
     glClear(GL_DEPTH_BUFFER_BIT);
     for (std::size_t i = 0; i < s.nearCasters.size(); ++i)
       if (cache.Took(s.nearKeys[i]))
@@ -1192,13 +1196,11 @@ void DrawNearShadows(std::span<const DrawItem> items) {
   std::swap(s.moving, s.movingNow);
   s.movingHeld = true;
   if (info == nullptr) info = &BeginDepthPass(s.nearLight, s.nearSize);
-  EndBatch();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.stillTarget);
+  BindTarget(s.stillTarget, GL_READ_FRAMEBUFFER);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.nearTarget);
   glBlitFramebuffer(0, 0, s.nearSize, s.nearSize, 0, 0, s.nearSize, s.nearSize, GL_DEPTH_BUFFER_BIT,
                     GL_NEAREST);
-  EndBatch();
-  glBindFramebuffer(GL_FRAMEBUFFER, s.nearTarget);
+  BindTarget(s.nearTarget);
   for (std::size_t i = 0; i < s.nearCasters.size(); ++i)
     if (!cache.Took(s.nearKeys[i]))
       DrawCaster(*info, items[s.nearCasters[i]], s.stats.nearShadowDrawCalls);
@@ -1727,13 +1729,11 @@ void Renderer::Render(const View& view, std::span<const DrawItem> items) {
   glm::ivec2 size = s.screen, origin = s.screenOrigin;
   if (view.target != nullptr) {
     PrepareTarget(*view.target);
-    EndBatch();
-    glBindFramebuffer(GL_FRAMEBUFFER, view.target->TargetState().framebuffer);
+    BindTarget(view.target->TargetState().framebuffer);
     size = {view.target->Width(), view.target->Height()};
     origin = {0, 0};
   } else {
-    EndBatch();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindTarget(0);
   }
   const glm::ivec4 rect(origin.x + view.rect.x * size.x, origin.y + view.rect.y * size.y,
                         view.rect.z * size.x, view.rect.w * size.y);
