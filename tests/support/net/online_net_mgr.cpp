@@ -44,7 +44,10 @@ void OnlineNetMgr::Update() {
   GoOnToMenu();
 }
 
-void OnlineNetMgr::ConnectSuccess() { NetMgr::ConnectSuccess(); }
+void OnlineNetMgr::ConnectSuccess() {
+  unanswered_.clear();
+  NetMgr::ConnectSuccess();
+}
 
 void OnlineNetMgr::Connect() { BaseNetMgr::Connect(SEVER, port_, ProtocolType::Tcp); }
 
@@ -78,6 +81,7 @@ void OnlineNetMgr::OnDisConnect() {
   Log::Info("OnDisConnect");
   loggedIn_ = false;
   beatOut_ = false;
+  unanswered_.clear();
   m_WaittingResponseMsgMgr.ClearAll();
   NetSM::loginState().state = Flag::NONE;
   m_NetSm.ChangeState(&NetSM::connectState());
@@ -85,6 +89,7 @@ void OnlineNetMgr::OnDisConnect() {
 
 void OnlineNetMgr::Request(Msg msgCode, const Bytes& content, int32_t time_out) {
   auto message = std::make_shared<RequestMessage>(static_cast<int32_t>(msgCode), content, time_out);
+  unanswered_.insert(message->transactionId);
   std::make_shared<WaittingResponseMessage>(static_cast<INetMessageCallback&>(sendMsgHandler),
                                             m_WaittingResponseMsgMgr, SocketMgr(), message)
       ->Send();
@@ -92,6 +97,7 @@ void OnlineNetMgr::Request(Msg msgCode, const Bytes& content, int32_t time_out) 
 
 void OnlineNetMgr::OnRecResponseMessage(const NetMessage& msg) {
   if (msg.msgCode == static_cast<int32_t>(Msg::MSG_HEART_BEAT_RESPONSE)) beatOut_ = false;
+  unanswered_.erase(msg.transactionId);
   m_WaittingResponseMsgMgr.OnResponse(msg.transactionId);
 }
 
@@ -103,13 +109,15 @@ void OnlineNetMgr::HeartbeatRequest() {
 }
 
 // A connect counts until the game has heard how it went: the socket's state turns before the
-// outcome is handed over.
+// outcome is handed over. A request counts until its answer comes, the start-up steps' too, which
+// time themselves by the game clock: a clock run on while the server is slow to answer, as on a
+// busy machine, would time them out.
 bool OnlineNetMgr::AwaitsServer() const {
   const bool connecting = m_NetSocketMgr->State() == ConnectState::CONNNECTING ||
                           (m_NetSm.CurState() == &NetSM::connectState() &&
                            NetSM::connectState().state == Flag::RUNNING);
   return connecting || m_WaittingResponseMsgMgr.Count() > 0 ||
-         (beatOut_ && m_NetSocketMgr->Linked());
+         ((beatOut_ || !unanswered_.empty()) && m_NetSocketMgr->Linked());
 }
 
 // The requests, each through its builder.

@@ -5,6 +5,7 @@
 // installed through the holder before first use; the shipped game keeps its inert front object.
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "game/net/messages/net_mgr.h"
@@ -145,6 +146,9 @@ class OnlineNetMgr : public NetMgr {
  private:
   int32_t port_;
   bool beatOut_ = false;
+  // The requests of this link that the server has not answered yet, by transaction: the steps'
+  // own ones, which they time themselves, as well as those the waiting list times.
+  std::set<int64_t> unanswered_;
   NetSM m_NetSm{*this};
   NetQualityMgrByHeartbeat m_NetQualityMgr{this};
   WaittingResponseMessageMgr m_WaittingResponseMsgMgr;
