@@ -20,6 +20,7 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_graph.h"
 #include "script.h"
+#include "support/net/net_seam.h"
 
 namespace brisvane::drive {
 namespace {
@@ -45,6 +46,13 @@ double Percentile(const std::vector<double>& sorted, double fraction) {
   if (sorted.empty()) return 0;
   auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
   return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+// The real time the network seam has spent so far settling the link with the scripted server,
+// which stands in for another machine: its work is no part of the game's frame.
+double SeamMs() {
+  const testing::NetSeam* seam = testing::NetSeam::Current();
+  return seam != nullptr ? seam->SettledMs() : 0;
 }
 
 // A figure of /proc/self/status in megabytes: VmRSS, resident now, or VmHWM, the most so far.
@@ -150,7 +158,7 @@ void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
     const bool drawing = window_ && (draw_ || afterFrame);
     // Drawing is the frame's GL work: the window's clear, the loop's drawing step (the scene and
     // the interface), the wait for the GPU to finish, a screenshot's read-back and the swap.
-    // Simulation is the rest.
+    // Simulation is the rest, less the time the network seam settles the link in the input step.
     Clock::duration gl{};
     auto timed = [&gl](auto&& work) {
       const Clock::time_point start = Clock::now();
@@ -159,6 +167,7 @@ void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
     };
     const Clock::time_point start = Clock::now();
     const double cpuStart = ProcessCpuMs();
+    const double seamStart = SeamMs();
     const uint32_t loads = SceneGraph::LoadCount();
     if (drawing) timed([&] { window_->Clear(); });
     time_->Advance(kFrameSeconds);
@@ -179,7 +188,7 @@ void Driver::RunFrames(int count, const std::function<void()>& afterFrame) {
     if (SceneGraph::LoadCount() != loads || loads != lastLoads_)
       sceneStartMs_ = std::max(sceneStartMs_, frameMs_.back());
     lastLoads_ = loads;
-    simMs_.push_back(frameMs_.back() - drawMs);
+    simMs_.push_back(frameMs_.back() - drawMs - (SeamMs() - seamStart));
     if (!firstFrameMs_) firstFrameMs_ = Milliseconds(end - launch_);
   }
 }

@@ -47,13 +47,15 @@ void NetSeam::Settle() {
   const auto began = std::chrono::steady_clock::now();
   struct Timed {
     std::chrono::steady_clock::time_point began;
-    std::vector<double>& into;
+    NetSeam& seam;
     ~Timed() {
-      into.push_back(
+      const double ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-              .count());
+              .count();
+      seam.settleMs_.push_back(ms);
+      seam.settledMs_ += ms;
     }
-  } timed{began, settleMs_};
+  } timed{began, *this};
   const double now = Time::RealTime();
   const auto seconds = static_cast<float>(lastTime_ < 0 ? 0 : now - lastTime_);
   lastTime_ = now;

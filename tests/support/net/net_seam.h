@@ -29,9 +29,12 @@ class NetSeam : public Object {
   void Settle();
   // What went wrong in the seam or the server; empty while all is well.
   std::string Failure() const;
-  // The real milliseconds each settling took since the last call: the seam's own waiting, which
-  // a frame's simulation time includes.
+  // The real milliseconds each settling took since the last call: the seam's own waiting and the
+  // server's work, which stand for another machine and the link to it.
   std::vector<double> TakeSettleMs() { return std::exchange(settleMs_, {}); }
+  // The real milliseconds of every settling so far, which the driver keeps out of the game's
+  // simulation time.
+  double SettledMs() const { return settledMs_; }
 
  private:
   NetSeam(std::unique_ptr<ScriptedServer> server, OnlineNetMgr* net);
@@ -41,6 +44,7 @@ class NetSeam : public Object {
   double lastTime_ = -1;
   std::string failure_;
   std::vector<double> settleMs_;
+  double settledMs_ = 0;
 };
 
 }  // namespace brisvane::testing
