@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "engine/scene/component_as.h"
 #include "engine/scene/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/node.h"
@@ -34,7 +35,7 @@ State& S() {
 bool TakesTouches(Node& node, const UIWidget& widget) {
   if (widget.blocksTouches) return true;
   for (const auto& c : node.Components()) {
-    auto* r = dynamic_cast<UIEventReceiver*>(c.get());
+    auto* r = ComponentAs<UIEventReceiver>(c.get());
     if (r != nullptr && r->ActiveAndEnabled()) return true;
   }
   return false;

@@ -1,6 +1,7 @@
 #include "engine/widgets/ui_draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,6 +10,7 @@
 #include "engine/render/assets/texture.h"
 #include "engine/render/gpu_garbage.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/component_as.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_panel.h"
@@ -89,19 +91,25 @@ void UIDrawList::Collect() {
       break;
     }
   }
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-    if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
-    if (a.panelOrder != b.panelOrder) return a.panelOrder < b.panelOrder;
-    if (a.depth != b.depth) return a.depth < b.depth;
-    return a.side < b.side;
-  });
+  // In a stable order by panel depth, panel, depth and side. The entries are large, so their keys
+  // are sorted, the walk's order last, and the entries then moved once.
+  keys_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    keys_.push_back({e.panelDepth, e.panelOrder, e.depth, e.side, static_cast<int>(i)});
+  }
+  std::sort(keys_.begin(), keys_.end());
+  sorted_.clear();
+  for (const std::array<int, 5>& key : keys_)
+    sorted_.push_back(entries_[static_cast<std::size_t>(key[4])]);
+  entries_.swap(sorted_);
 }
 
 void UIDrawList::Walk(Node& node, UIPanel* panel, int panelDepth, int panelOrder, float alpha,
                       const Clip* clip, const glm::mat4& rootInverse) {
   Clip ownClip;
   for (const auto& component : node.Components()) {
-    auto* p = dynamic_cast<UIPanel*>(component.get());
+    auto* p = ComponentAs<UIPanel>(component.get());
     if (p == nullptr || !p->Enabled()) continue;
     panel = p;
     panelDepth = p->Depth();
@@ -119,7 +127,7 @@ void UIDrawList::Walk(Node& node, UIPanel* panel, int panelDepth, int panelOrder
     break;
   }
   for (const auto& component : node.Components()) {
-    auto* widget = dynamic_cast<UIWidget*>(component.get());
+    auto* widget = ComponentAs<UIWidget>(component.get());
     if (widget == nullptr || !widget->Enabled()) continue;
     widget->UpdateAnchors();
     widget->OnBeforeDraw();

@@ -5,6 +5,7 @@
 // poses, alpha and clipping are all as they were keeps its mesh, so a still screen rebuilds
 // nothing. The hit test reads the same entries.
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
@@ -80,6 +81,9 @@ class UIDrawList {
 
   UIRoot& root_;
   std::vector<Entry> entries_;
+  // Scratch of the sort: each entry's keys and place, and the entries in their new order.
+  std::vector<std::array<int, 5>> keys_;
+  std::vector<Entry> sorted_;
   std::vector<std::unique_ptr<Batch>> batches_;
   std::vector<DrawItem> items_;
   // By texture and custom material. An entry holds both, so neither address can be taken by a

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/assets/texture.h"
+#include "engine/scene/component_as.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_font.h"
 #include "engine/widgets/ui_root.h"
@@ -135,7 +136,7 @@ void UILabel::SetSpacing(float x, float y) {
 }
 
 float UILabel::PixelScale() const {
-  auto root = GetComponentInParent<UIRoot>(true);
+  const UIRoot* root = ComponentInParent<UIRoot>(GetNode());
   float ppu = root ? root->PixelsPerUnit() : 1.0f;
   // A label scaled up by its nodes is drawn larger on the screen: rasterise for that.
   glm::vec3 scale = GetNode().LossyScale();

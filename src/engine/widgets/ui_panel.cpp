@@ -1,5 +1,6 @@
 #include "engine/widgets/ui_panel.h"
 
+#include "engine/scene/component_as.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_root.h"
 
@@ -55,8 +56,8 @@ void UIPanel::UpdateClipAnchors() {
 
 glm::vec2 UIPanel::GetViewSize() const {
   if (Clips()) return {baseClipRegion.z, baseClipRegion.w};
-  auto root = GetComponentInParent<UIRoot>(true);
-  return root ? root->LayoutSize() : glm::vec2(720, 1280);
+  const UIRoot* root = ComponentInParent<UIRoot>(GetNode());
+  return root != nullptr ? root->LayoutSize() : glm::vec2(720, 1280);
 }
 
 UIRectangle UIPanel::ClipRect() const {

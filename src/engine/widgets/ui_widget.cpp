@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/assets/resource_fields.h"
 #include "engine/render/assets/texture.h"
+#include "engine/scene/component_as.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
@@ -93,16 +94,16 @@ std::optional<UIRectangle> UIAnchors::RectIn(const Node* in, const Component& fr
   // The target's rectangle as four corners in world space.
   glm::vec3 corners[4];
   if (target != nullptr) {
-    if (auto widget = target->GetComponent<UIWidget>()) {
+    if (UIWidget* widget = ComponentOn<UIWidget>(*target)) {
       widget->WorldCorners(corners);
-    } else if (auto panel = target->GetComponent<UIPanel>()) {
+    } else if (UIPanel* panel = ComponentOn<UIPanel>(*target)) {
       panel->WorldCorners(corners);
     } else {
       return std::nullopt;
     }
   } else {
-    auto root = from.GetComponentInParent<UIRoot>(true);
-    if (!root) return std::nullopt;
+    const UIRoot* root = ComponentInParent<UIRoot>(from.GetNode());
+    if (root == nullptr) return std::nullopt;
     glm::vec2 half = root->LayoutSize() * 0.5f;
     Node& rootNode = root->GetNode();
     corners[0] = rootNode.TransformPoint({-half.x, -half.y, 0});
