@@ -140,6 +140,7 @@ struct State {
   // The moving casters as the near map holds them over the still layer, when it does: a frame
   // in which none of them has moved by a visible part of a texel since leaves the map as it is.
   struct Moving {
+    uint32_t item;  // the frame's draw
     const Mesh* mesh;
     uint64_t version;  // with the mesh's index count, as the caches know a mesh
     std::size_t indices;
@@ -1181,7 +1182,8 @@ void DrawNearShadows(std::span<const DrawItem> items) {
   for (std::size_t i = 0; i < s.nearCasters.size(); ++i) {
     const DrawItem& item = items[s.nearCasters[i]];
     if (!cache.Took(s.nearKeys[i]))
-      s.movingNow.push_back({item.mesh, item.mesh->Version(), item.mesh->IndexCount(), item.model});
+      s.movingNow.push_back(
+          {s.nearCasters[i], item.mesh, item.mesh->Version(), item.mesh->IndexCount(), item.model});
   }
   if (s.movingNow.empty()) {
     s.movingHeld = false;
@@ -1201,9 +1203,8 @@ void DrawNearShadows(std::span<const DrawItem> items) {
   glBlitFramebuffer(0, 0, s.nearSize, s.nearSize, 0, 0, s.nearSize, s.nearSize, GL_DEPTH_BUFFER_BIT,
                     GL_NEAREST);
   BindTarget(s.nearTarget);
-  for (std::size_t i = 0; i < s.nearCasters.size(); ++i)
-    if (!cache.Took(s.nearKeys[i]))
-      DrawCaster(*info, items[s.nearCasters[i]], s.stats.nearShadowDrawCalls);
+  for (const State::Moving& caster : s.moving)
+    DrawCaster(*info, items[caster.item], s.stats.nearShadowDrawCalls);
   s.nearRead = s.nearMap;
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
