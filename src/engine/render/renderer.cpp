@@ -659,7 +659,11 @@ void Bind(const Texture* texture, int unit) {
   if (texture == nullptr) texture = Texture::White().get();
   Texture::Gpu& gpu = Fresh(texture->GpuState());
   if (texture->IsRenderTarget()) {
-    PrepareTarget(static_cast<const RenderTexture&>(*texture));
+    // A target is made at its first drawing, at the size it has by then: until that it reads as
+    // clear, as it would cleared, and takes nothing on the GPU.
+    const auto& target = static_cast<const RenderTexture&>(*texture);
+    if (Fresh(target.TargetState()).framebuffer == 0) return Bind(Texture::Clear().get(), unit);
+    PrepareTarget(target);
     glBindTexture(GL_TEXTURE_2D, gpu.texture);
     return;
   }

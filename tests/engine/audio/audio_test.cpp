@@ -160,6 +160,64 @@ TEST(ContentClip, KeepsNoSamplesYetPlaysOnEveryDevice) {
   Paths::SetContentRoot(saved);
 }
 
+// The reader takes the chunks as they come, widens 8 bits to 16 and keeps whole frames only.
+TEST(WavFile, ReadsTheSamplesOfEveryLayoutItTakesAndRefusesTheRest) {
+  // A RIFF file of the chunks, each given as its id and bytes.
+  auto write = [](const std::filesystem::path& file,
+                  const std::vector<std::pair<std::string, std::string>>& chunks, bool cut = false) {
+    std::string body = "WAVE";
+    for (const auto& [id, bytes] : chunks) {
+      body += id;
+      for (int i = 0; i < 4; ++i) body += static_cast<char>(bytes.size() >> (8 * i) & 0xff);
+      body += bytes;
+      if (bytes.size() % 2 == 1) body += '\0';
+    }
+    if (cut) body.resize(body.size() - 3);
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF" << std::string("\0\0\0\0", 4) << body;
+  };
+  auto fmt = [](int format, int channels, int bits) {
+    std::string f(16, '\0');
+    f[0] = static_cast<char>(format);
+    f[2] = static_cast<char>(channels);
+    f[4] = static_cast<char>(kRate & 0xff);
+    f[5] = static_cast<char>(kRate >> 8 & 0xff);
+    f[14] = static_cast<char>(bits);
+    return f;
+  };
+  const std::string pcm16("\x01\x00\xff\x7f\x00\x80\x02\x00\x07", 9);  // 1, 32767, -32768, 2, a stray byte
+  const std::string pcm8("\x80\xff\x00", 3);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> chunks;
+    bool cut;
+    std::vector<int16_t> samples;  // empty: refused
+  } cases[] = {
+      {"16-bit mono", {{"fmt ", fmt(1, 1, 16)}, {"data", pcm16}}, false, {1, 32767, -32768, 2}},
+      {"16-bit stereo, half a frame left over",
+       {{"fmt ", fmt(1, 2, 16)}, {"data", pcm16.substr(0, 6)}}, false, {1, 32767}},
+      {"8-bit, after a chunk it skips", {{"LIST", "odd"}, {"fmt ", fmt(1, 1, 8)}, {"data", pcm8}},
+       false, {0, 127 * 256, -128 * 256}},
+      {"not PCM", {{"fmt ", fmt(3, 1, 16)}, {"data", pcm16}}, false, {}},
+      {"24 bits", {{"fmt ", fmt(1, 1, 24)}, {"data", pcm16}}, false, {}},
+      {"no samples", {{"fmt ", fmt(1, 1, 16)}}, false, {}},
+      {"cut short", {{"fmt ", fmt(1, 1, 16)}, {"data", pcm16}}, true, {}},
+  };
+  const std::filesystem::path file = ::testing::TempDir() + "/layout.wav";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(file, c.chunks, c.cut);
+    const AudioClipPtr clip = AudioClip::FromWav(file, "layout");
+    if (c.samples.empty()) {
+      EXPECT_FALSE(clip);
+      continue;
+    }
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Samples(), c.samples);
+    EXPECT_EQ(clip->Frames() * clip->Channels(), static_cast<int>(c.samples.size()));
+  }
+}
+
 TEST(SilentAudio, ClipsStillEndOnTheUnscaledClock) {
   Audio::Close();
   Node* node = Scenes::Current().CreateNode("Speaker");

@@ -317,6 +317,11 @@ std::shared_ptr<Texture> Texture::White() {
   return white;
 }
 
+std::shared_ptr<Texture> Texture::Clear() {
+  static auto clear = std::make_shared<Texture>(4, 4, Color::Clear(), "Clear");
+  return clear;
+}
+
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
   if (!alpha_.empty()) return {1, 1, 1, alpha_[static_cast<std::size_t>(y) * width_ + x] / 255.f};

@@ -41,6 +41,7 @@ class Texture {
   static std::shared_ptr<Texture> FromPngBytes(std::span<const uint8_t> bytes, std::string name,
                                                int64_t maxPixels = 0);
   static std::shared_ptr<Texture> White();
+  static std::shared_ptr<Texture> Clear();  // of no colour and no alpha
 
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
