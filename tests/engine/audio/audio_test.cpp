@@ -164,7 +164,8 @@ TEST(ContentClip, KeepsNoSamplesYetPlaysOnEveryDevice) {
 TEST(WavFile, ReadsTheSamplesOfEveryLayoutItTakesAndRefusesTheRest) {
   // A RIFF file of the chunks, each given as its id and bytes.
   auto write = [](const std::filesystem::path& file,
-                  const std::vector<std::pair<std::string, std::string>>& chunks, bool cut = false) {
+                  const std::vector<std::pair<std::string, std::string>>& chunks,
+                  bool cut = false) {
     std::string body = "WAVE";
     for (const auto& [id, bytes] : chunks) {
       body += id;
@@ -185,7 +186,8 @@ TEST(WavFile, ReadsTheSamplesOfEveryLayoutItTakesAndRefusesTheRest) {
     f[14] = static_cast<char>(bits);
     return f;
   };
-  const std::string pcm16("\x01\x00\xff\x7f\x00\x80\x02\x00\x07", 9);  // 1, 32767, -32768, 2, a stray byte
+  // 1, 32767, -32768, 2 and a stray byte.
+  const std::string pcm16("\x01\x00\xff\x7f\x00\x80\x02\x00\x07", 9);
   const std::string pcm8("\x80\xff\x00", 3);
   struct Case {
     const char* what;
@@ -195,9 +197,13 @@ TEST(WavFile, ReadsTheSamplesOfEveryLayoutItTakesAndRefusesTheRest) {
   } cases[] = {
       {"16-bit mono", {{"fmt ", fmt(1, 1, 16)}, {"data", pcm16}}, false, {1, 32767, -32768, 2}},
       {"16-bit stereo, half a frame left over",
-       {{"fmt ", fmt(1, 2, 16)}, {"data", pcm16.substr(0, 6)}}, false, {1, 32767}},
-      {"8-bit, after a chunk it skips", {{"LIST", "odd"}, {"fmt ", fmt(1, 1, 8)}, {"data", pcm8}},
-       false, {0, 127 * 256, -128 * 256}},
+       {{"fmt ", fmt(1, 2, 16)}, {"data", pcm16.substr(0, 6)}},
+       false,
+       {1, 32767}},
+      {"8-bit, after a chunk it skips",
+       {{"LIST", "odd"}, {"fmt ", fmt(1, 1, 8)}, {"data", pcm8}},
+       false,
+       {0, 127 * 256, -128 * 256}},
       {"not PCM", {{"fmt ", fmt(3, 1, 16)}, {"data", pcm16}}, false, {}},
       {"24 bits", {{"fmt ", fmt(1, 1, 24)}, {"data", pcm16}}, false, {}},
       {"no samples", {{"fmt ", fmt(1, 1, 16)}}, false, {}},
