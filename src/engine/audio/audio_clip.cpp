@@ -29,6 +29,8 @@ struct WavLayout {
   int channels = 0, rate = 0, bits = 0;
   std::streamoff data = -1;  // where the samples start
   std::size_t bytes = 0;     // whole frames only
+  std::size_t FrameBytes() const { return static_cast<std::size_t>(channels * bits / 8); }
+  int Frames() const { return static_cast<int>(bytes / FrameBytes()); }
 };
 
 // Chunks: "fmt " says the layout, "data" holds the samples; others are skipped.
@@ -61,8 +63,7 @@ std::optional<WavLayout> ReadLayout(std::ifstream& in) {
   if (wav.data < 0 || (wav.channels != 1 && wav.channels != 2) || wav.rate <= 0 ||
       (wav.bits != 8 && wav.bits != 16))
     return std::nullopt;
-  const std::size_t frame = static_cast<std::size_t>(wav.channels * wav.bits / 8);
-  wav.bytes -= wav.bytes % frame;
+  wav.bytes -= wav.bytes % wav.FrameBytes();
   return wav;
 }
 
@@ -132,10 +133,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
     if (clip) AudioInternal::BufferOf(*clip);
   } else if (std::ifstream in(file, std::ios::binary); const auto wav = ReadLayout(in)) {
     // Silent: the length is all a source needs, and a device opened later reads the file.
-    const int frameBytes = wav->channels * wav->bits / 8;
     clip = std::make_shared<AudioClip>(std::string(name), wav->rate, wav->channels,
                                        std::vector<int16_t>());
-    clip->frames_ = static_cast<int>(wav->bytes / static_cast<std::size_t>(frameBytes));
+    clip->frames_ = wav->Frames();
   }
   if (clip) {
     clip->KeepOnlyFile(file);
